@@ -1,0 +1,13 @@
+#include "support/TemporaryHome.h"
+
+#include <QCoreApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const test::TemporaryHome home;
+    const QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
