@@ -3,5 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/build.sh nevaro nevaro-server
+scripts/build.sh
+if [[ ! -x build/bin/nevaro ]]; then
+    echo "The nevaro program is not part of this build yet; the libraries and tests are built." >&2
+    exit 1
+fi
 exec build/bin/nevaro "$@"
