@@ -67,6 +67,11 @@ void setConnectionLog(bool on, const QString& folder)
     file->setEnabled(on);
 }
 
+void setConnectionLog(bool on)
+{
+    setConnectionLog(on, LogFile::defaultFolder());
+}
+
 namespace tools {
 
 QDate compilationDate()

@@ -31,6 +31,8 @@ void initializeLog(LogGroup& group);
 /// Switches the daily log file on or off. On: the lines go to the application's file in `folder` (see
 /// `LogFile::fileNameIn`), which is created when missing. Off: nothing more is written, and no file is made.
 void setConnectionLog(bool on, const QString& folder);
+/// The same in `LogFile::defaultFolder()`.
+void setConnectionLog(bool on);
 
 namespace tools {
 

@@ -4,6 +4,7 @@
 #include "base/LogGlobals.h"
 #include "base/LogGroup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -147,6 +148,19 @@ TEST_F(ConnectionLog, OffWritesNoFileOnMakesTodaysFile)
     EXPECT_EQ(contentOf(todaysFile()), "WARN> 2018-05-14T09:30:00.125+2 on\r\n");
 }
 
+TEST_F(ConnectionLog, GoesToTheUsersDataFolderUnlessToldOtherwise)
+{
+    const QString folder = LogFile::defaultFolder();
+    EXPECT_TRUE(folder.startsWith(QDir::homePath() + "/")) << qPrintable(folder);
+    EXPECT_TRUE(folder.endsWith("/Logs")) << qPrintable(folder);
+
+    logglobals::setConnectionLog(true);
+    logInfo("in the default folder");
+    logglobals::setConnectionLog(false);
+    EXPECT_EQ(contentOf(folder + "/" + QCoreApplication::applicationName() + "_180514.log"),
+              "2018-05-14T09:30:00.125+2 in the default folder\r\n");
+}
+
 TEST_F(ConnectionLog, TakesQtsMessagesAtTheirLevels)
 {
     qInstallMessageHandler(myMessageOutput);
@@ -181,6 +195,7 @@ TEST_F(ConnectionLog, LinesOfManyThreadsStayWholeAndInOrder)
     logglobals::logFile()->setClock(LogClock::system());
     logglobals::setConnectionLog(true, folder());
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread)
         threads.emplace_back([thread] {
             const QByteArray name = QByteArray::number(thread);
