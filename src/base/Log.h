@@ -99,6 +99,9 @@ void logEvent(Log::Level level, const QString& text);
 void logEvent(Log::Level level, const char* text);
 void logEvent(Log::Level level, const void* object, const QString& text);
 void logEvent(Log::Level level, const void* object, const char* text);
+// A text is no object: logEvent(level, "failed: %1", reason) would log the address of the format. Use logEvent1.
+void logEvent(Log::Level, const char*, const QString&) = delete;
+void logEvent(Log::Level, const char*, const char*) = delete;
 void logEvent1(Log::Level level, const char* format, const char* a1);
 void logEvent1(Log::Level level, const void* object, const char* format, const char* a1);
 void logEvent2(Log::Level level, const char* format, const char* a1, const char* a2);
@@ -113,6 +116,8 @@ void logEvent(const QString& text);
 void logEvent(const char* text);
 void logEvent(const void* object, const QString& text);
 void logEvent(const void* object, const char* text);
+void logEvent(const char*, const QString&) = delete;
+void logEvent(const char*, const char*) = delete;
 void logEvent1(const char* format, const char* a1);
 void logEvent1(const void* object, const char* format, const char* a1);
 void logEvent2(const char* format, const char* a1, const char* a2);
@@ -155,6 +160,9 @@ struct LevelFunction {
         logEvent(level, object, text);
         afterLine<level>();
     }
+    // A text is no object: logError("failed: %1", reason) would log the address of the format. Use logError1.
+    void operator()(const char*, const QString&) const = delete;
+    void operator()(const char*, const char*) const = delete;
 };
 
 /// `logDebug1(format, a1)` and `logDebug1(object, format, a1)`.
