@@ -1,17 +1,15 @@
 #include "base/XMLItem.h"
 
-#include <QFile>
+#include "base/File.h"
+#include "base/RuntimeProperties.h"
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 
 namespace {
 
 constexpr const char* kDefaultName = "xml";
-/// The line end of the indented form.
-constexpr std::string_view kLineSeparator = "\n";
 /// The bytes that end a name in a start tag.
 constexpr std::string_view kNameDelimiters = " />\t\r\n";
 
@@ -159,33 +157,6 @@ std::string_view nameOf(std::string_view tag)
     return trimmed(rest.substr(0, rest.find_first_of(kNameDelimiters)));
 }
 
-// Whole-file reads and writes, for as long as the foundation has no file layer of its own.
-
-std::optional<QByteArray> readFile(const char* fileName)
-{
-    if (fileName == nullptr)
-        return std::nullopt;
-    QFile file(QFile::decodeName(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
-}
-
-bool writeFile(const char* fileName, const String& text)
-{
-    if (fileName == nullptr)
-        return false;
-    QFile file(QFile::decodeName(fileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(text.data(), text.length()) == text.length() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 XMLItem::XMLItem()
@@ -261,13 +232,14 @@ bool XMLItem::parse(const char* text)
 
 bool XMLItem::load(const char* fileName)
 {
-    const std::optional<QByteArray> bytes = readFile(fileName);
-    return bytes && parse(bytes->constData());
+    String text;
+    return File::load(fileName, text) && parse(text.c_str());
 }
 
 bool XMLItem::save(const char* fileName, bool compact) const
 {
-    return writeFile(fileName, generate(compact ? kCompactForm : kIndentedForm, true));
+    const String text = generate(compact ? kCompactForm : kIndentedForm, true);
+    return File::save(fileName, text.data(), text.length());
 }
 
 String XMLItem::generate(int indent, bool shortEmpty) const
@@ -285,7 +257,7 @@ void XMLItem::write(String& out, int indent, bool shortEmpty) const
         for (int level = 0; level < indent; ++level)
             out += '\t';
     };
-    const std::string_view lineEnd = compact ? std::string_view() : kLineSeparator;
+    const std::string_view lineEnd = compact ? std::string_view() : RuntimeProperties::LINE_SEPARATOR;
 
     indentation();
     out += '<';
