@@ -14,6 +14,9 @@ namespace jpeg {
 ///
 /// The writer owns the array's storage while it works: callers `reserve()` room before each stretch of writing, so the
 /// bit path never checks for space, and `finish()` sets the array's count to what was written.
+///
+/// A writer is a small value. A hot loop works on a copy of its own and hands it back, which lets the compiler keep
+/// the window in registers: stores of bytes may alias anything, a local copy's fields excepted.
 class BitWriter {
 public:
     /// The room one 8 × 8 block can take at worst, stuffing and a pending word included.
@@ -21,20 +24,18 @@ public:
 
     /// Writes after the array's current content.
     explicit BitWriter(ByteArray& out)
-        : m_out(out)
+        : m_out(&out)
     {
         attach(out.count());
     }
-    BitWriter(const BitWriter&) = delete;
-    BitWriter& operator=(const BitWriter&) = delete;
 
     void reserve(int bytes)
     {
         if (m_limit - m_next >= bytes)
             return;
         const int used = written();
-        m_out.setCount(used);
-        m_out.ensureCapacity(used + bytes);
+        m_out->setCount(used);
+        m_out->ensureCapacity(used + bytes);
         attach(used);
     }
 
@@ -80,7 +81,7 @@ public:
     }
 
     /// Sets the array's count to the bytes written. The writer must not be used afterwards.
-    void finish() { m_out.setCount(written()); }
+    void finish() { m_out->setCount(written()); }
 
 private:
     static bool holdsByteFF(std::uint64_t word)
@@ -88,12 +89,12 @@ private:
         return ((word & 0x8080808080808080u) & ~(word + 0x0101010101010101u)) != 0;
     }
 
-    int written() const { return static_cast<int>(m_next - m_out.items()); }
+    int written() const { return static_cast<int>(m_next - m_out->items()); }
 
     void attach(int used)
     {
-        m_next = m_out.items() + used;
-        m_limit = m_out.items() + m_out.capacity();
+        m_next = m_out->items() + used;
+        m_limit = m_out->items() + m_out->capacity();
     }
 
     void writeByte(std::uint8_t byte)
@@ -115,7 +116,7 @@ private:
             writeByte(static_cast<std::uint8_t>(word >> shift));
     }
 
-    ByteArray& m_out;
+    ByteArray* m_out;
     std::uint8_t* m_next = nullptr;
     std::uint8_t* m_limit = nullptr;
     std::uint64_t m_window = 0;

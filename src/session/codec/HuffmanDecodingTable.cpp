@@ -5,6 +5,7 @@ namespace jpeg {
 void HuffmanDecodingTable::clear()
 {
     m_lookup.fill(0);
+    m_values.fill(0);
     m_largest.fill(-1);
     m_offset.fill(0);
 }
@@ -40,7 +41,24 @@ bool HuffmanDecodingTable::assign(const std::uint8_t* counts, const std::uint8_t
             m_largest[length] = code - 1;
         code <<= 1;
     }
+    fillValues();
     return true;
+}
+
+void HuffmanDecodingTable::fillValues()
+{
+    for (std::size_t bits = 0; bits < m_lookup.size(); ++bits) {
+        const int entry = m_lookup[bits];
+        const int length = entry >> 8;
+        const int symbol = entry & 0xFF;
+        const int size = symbol & 0x0F;
+        if (entry == 0 || size == 0 || length + size > kLookupBits)
+            continue;
+        const int extra = static_cast<int>(bits >> (kLookupBits - length - size)) & ((1 << size) - 1);
+        const int value = extra < (1 << (size - 1)) ? extra - (1 << size) + 1 : extra;
+        m_values[bits] =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(value) << 16) | (symbol >> 4) << 8 | (length + size);
+    }
 }
 
 int HuffmanDecodingTable::decodeLong(BitReader& reader) const

@@ -27,42 +27,56 @@ constexpr int kRedSamples = 5;
     return size > 0 && value < (1 << (size - 1)) ? value - (1 << size) + 1 : value;
 }
 
-/// Decodes one block into dequantised coefficients in column-major order. A code that matches nothing, a size that
-/// baseline data cannot have, or a run past coefficient 63 ends the block where it stands.
-[[gnu::always_inline]] inline void decodeBlock(BitReader& reader, const HuffmanDecodingTable& dc,
+/// Decodes one block into coefficients in column-major order. A code that matches nothing, a size that baseline data
+/// cannot have, or a run past coefficient 63 ends the block where it stands. Answers whether the block holds any AC
+/// coefficient; without one, all its samples are equal.
+[[gnu::always_inline]] inline bool decodeBlock(BitReader& reader, const HuffmanDecodingTable& dc,
                                                const HuffmanDecodingTable& ac, int& predictor,
-                                               const float* quantisation, float* coefficients)
+                                               std::int16_t* coefficients)
 {
     constexpr int kSixteenZeros = 0xF0;
 
-    std::fill_n(coefficients, jpeg::kBlockLength, 0.0f);
+    std::fill_n(coefficients, jpeg::kBlockLength, 0);
     reader.fill();
-    const int size = dc.decode(reader);
-    if (size > 0 && size <= 16)
+    if (const std::int32_t difference = dc.decodeValue(reader); difference != 0) {
+        predictor = static_cast<std::int16_t>(predictor + (difference >> 16));
+    } else {
+        const int size = dc.decode(reader);
+        if (size < 0 || size > 16) {
+            coefficients[0] = static_cast<std::int16_t>(predictor);
+            return false;
+        }
         predictor = static_cast<std::int16_t>(predictor + extend(reader.take(size), size));
-    coefficients[0] = static_cast<float>(predictor) * quantisation[0];
-    if (size < 0 || size > 16)
-        return;
+    }
+    coefficients[0] = static_cast<std::int16_t>(predictor);
 
+    bool anyAc = false;
     for (int k = 1; k < jpeg::kBlockLength;) {
         reader.fill();
-        const int symbol = ac.decode(reader);
-        if (symbol < 0)
-            return;
-        const int run = symbol >> 4;
-        const int bits = symbol & 0x0F;
-        if (bits == 0) {
-            if (symbol != kSixteenZeros)
-                return; // end of block
-            k += 16;
-            continue;
+        int value;
+        if (const std::int32_t entry = ac.decodeValue(reader); entry != 0) {
+            k += entry >> 8 & 0x0F;
+            value = entry >> 16;
+        } else {
+            const int symbol = ac.decode(reader);
+            if (symbol < 0)
+                break;
+            const int bits = symbol & 0x0F;
+            if (bits == 0) {
+                if (symbol != kSixteenZeros)
+                    break; // end of block
+                k += 16;
+                continue;
+            }
+            k += symbol >> 4;
+            value = extend(reader.take(bits), bits);
         }
-        k += run;
         if (k >= jpeg::kBlockLength)
-            return;
-        const int index = jpeg::kZigzagToColumnMajor[k++];
-        coefficients[index] = static_cast<float>(extend(reader.take(bits), bits)) * quantisation[index];
+            break;
+        coefficients[jpeg::kZigzagToColumnMajor[k++]] = static_cast<std::int16_t>(value);
+        anyAc = true;
     }
+    return anyAc;
 }
 
 /// Repeats the chrominance samples over the pixels of Y block (column, row) of an MCU sampled h × v.
@@ -164,7 +178,7 @@ void JPEGDecoder::decodeScan(const FrameParameters& frame, const std::uint8_t* d
     BitReader reader(data, length);
     int predictors[3] = {};
     int untilRestart = frame.restartInterval;
-    alignas(32) float coefficients[jpeg::kBlockLength];
+    alignas(32) std::int16_t coefficients[jpeg::kBlockLength];
     alignas(32) std::uint8_t samples[6][jpeg::kBlockLength];
     alignas(32) std::uint8_t blue[jpeg::kBlockLength];
     alignas(32) std::uint8_t red[jpeg::kBlockLength];
@@ -186,10 +200,14 @@ void JPEGDecoder::decodeScan(const FrameParameters& frame, const std::uint8_t* d
                 const int blocks = component.horizontal * component.vertical;
                 std::uint8_t(*destination)[jpeg::kBlockLength] =
                     index == FrameParameters::Luma ? samples : samples + kBlueSamples + (index - 1);
+                const float* multipliers = frame.quantisation[component.quantisation].data();
                 for (int block = 0; block < blocks; ++block) {
-                    decodeBlock(reader, frame.dc[component.dc], frame.ac[component.ac], predictors[index],
-                                frame.quantisation[component.quantisation].data(), coefficients);
-                    m_kernels->inverseDct(coefficients, destination[block]);
+                    if (decodeBlock(reader, frame.dc[component.dc], frame.ac[component.ac], predictors[index],
+                                    coefficients))
+                        m_kernels->inverseDct(coefficients, multipliers, destination[block]);
+                    else // what the transform gives for a lone DC value, without the work
+                        std::fill_n(destination[block], jpeg::kBlockLength,
+                                    jpeg::sampleOf(static_cast<float>(coefficients[0]) * multipliers[0]));
                 }
             }
 

@@ -40,8 +40,9 @@ constexpr int kMaxSegmentPayload = 65535 - 2;
 
 /// Codes one block (ITU-T T.81 F.1.2): the DC difference, then every non-zero AC coefficient with the run of zeros
 /// before it, sixteen zeros at a time as ZRL, and EOB unless coefficient 63 is the last one.
-[[gnu::always_inline]] inline void writeBlock(BitWriter& writer, const jpeg::QuantisedBlock& block, int& predictor,
-                                              const HuffmanEncodingTable& dc, const HuffmanEncodingTable& ac)
+[[gnu::always_inline]] [[nodiscard]] inline BitWriter writeBlock(BitWriter writer, const jpeg::QuantisedBlock& block,
+                                                                 int& predictor, const HuffmanEncodingTable& dc,
+                                                                 const HuffmanEncodingTable& ac)
 {
     constexpr int kEndOfBlock = 0x00;
     constexpr int kSixteenZeros = 0xF0;
@@ -57,12 +58,13 @@ constexpr int kMaxSegmentPayload = 65535 - 2;
         int run = k - last - 1;
         for (; run >= 16; run -= 16)
             writer.writeBits(ac[kSixteenZeros].bits, ac[kSixteenZeros].length);
-        writeSymbol(writer, ac, run, block.coefficients[k]);
+        writeSymbol(writer, ac, run, block.coefficients[jpeg::kZigzagToColumnMajor[k]]);
         last = k;
         pending &= pending - 1;
     }
     if (last != jpeg::kBlockLength - 1)
         writer.writeBits(ac[kEndOfBlock].bits, ac[kEndOfBlock].length);
+    return writer;
 }
 
 /// The block at (x, y) that reaches past the image, with the image's last column and row repeated into it.
@@ -245,11 +247,11 @@ void JPEGEncoder::writeScan(BitWriter& writer, ConstPixelSpan image) const
             }
             m_kernels->rgbToYcc(pixels, stride, y, cb, cr);
             m_kernels->forwardDct(y, m_divisors[0].data(), block);
-            writeBlock(writer, block, predictors[0], m_dc[0], m_ac[0]);
+            writer = writeBlock(writer, block, predictors[0], m_dc[0], m_ac[0]);
             m_kernels->forwardDct(cb, m_divisors[1].data(), block);
-            writeBlock(writer, block, predictors[1], m_dc[1], m_ac[1]);
+            writer = writeBlock(writer, block, predictors[1], m_dc[1], m_ac[1]);
             m_kernels->forwardDct(cr, m_divisors[1].data(), block);
-            writeBlock(writer, block, predictors[2], m_dc[1], m_ac[1]);
+            writer = writeBlock(writer, block, predictors[2], m_dc[1], m_ac[1]);
         }
     }
 }

@@ -37,38 +37,29 @@ void forwardDctPlain(const float* samples, const float* divisors, QuantisedBlock
         for (int v = 0; v < 8; ++v)
             work[v * 8 + x] = d[v];
     }
-    std::int16_t quantised[64];
     for (int v = 0; v < 8; ++v) {
         float d[8];
         std::copy_n(work + v * 8, 8, d);
         forwardTransform(d);
         for (int u = 0; u < 8; ++u) {
             const int i = u * 8 + v;
-            quantised[i] = static_cast<std::int16_t>(static_cast<int>(d[u] * divisors[i] + 16384.5f) - 16384);
+            const int quantised = static_cast<int>(d[u] * divisors[i] + 16384.5f) - 16384;
+            block.coefficients[i] = static_cast<std::int16_t>(std::clamp(quantised, -32768, 32767));
         }
     }
     block.nonZero = 0;
-    for (int k = 0; k < kBlockLength; ++k) {
-        const std::int16_t c = quantised[kZigzagToColumnMajor[k]];
-        block.coefficients[k] = c;
-        block.nonZero |= std::uint64_t{c != 0} << k;
-    }
+    for (int k = 0; k < kBlockLength; ++k)
+        block.nonZero |= std::uint64_t{block.coefficients[kZigzagToColumnMajor[k]] != 0} << k;
 }
 
-std::uint8_t toSample(float value)
-{
-    const int truncated = static_cast<int>(std::clamp(value, -4096.0f, 4096.0f));
-    return static_cast<std::uint8_t>(std::clamp(((truncated + 4) >> 3) + 128, 0, 255));
-}
-
-void inverseDctPlain(const float* coefficients, std::uint8_t* samples)
+void inverseDctPlain(const std::int16_t* coefficients, const float* multipliers, std::uint8_t* samples)
 {
     // Rows first, then columns: the order in which the vector form needs a single transposition.
     float work[64];
     for (int v = 0; v < 8; ++v) {
         float d[8];
         for (int u = 0; u < 8; ++u)
-            d[u] = coefficients[u * 8 + v];
+            d[u] = static_cast<float>(coefficients[u * 8 + v]) * multipliers[u * 8 + v];
         inverseTransform(d);
         std::copy_n(d, 8, work + v * 8);
     }
@@ -78,7 +69,7 @@ void inverseDctPlain(const float* coefficients, std::uint8_t* samples)
             d[v] = work[v * 8 + x];
         inverseTransform(d);
         for (int y = 0; y < 8; ++y)
-            samples[y * 8 + x] = toSample(d[y]);
+            samples[y * 8 + x] = sampleOf(d[y]);
     }
 }
 

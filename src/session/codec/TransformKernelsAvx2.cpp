@@ -4,6 +4,8 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 
+#include <array>
+
 #include <immintrin.h>
 
 // Everything below is compiled for AVX2 and only reached through `TransformKernels::avx2()`, which first asks the
@@ -15,6 +17,19 @@
 namespace jpeg {
 
 namespace {
+
+/// Byte shuffles that gather the zigzag positions 16 × out … 16 × out + 15 from column-major group `in` (bytes
+/// 16 × in … 16 × in + 15); 0x80 yields 0 for positions that lie in another group.
+struct alignas(16) ShuffleControl : std::array<std::uint8_t, 16> {};
+constexpr auto kZigzagShuffles = [] {
+    std::array<std::array<ShuffleControl, 4>, 4> shuffles{};
+    for (int k = 0; k < kBlockLength; ++k)
+        for (int in = 0; in < 4; ++in) {
+            const int source = kZigzagToColumnMajor[k];
+            shuffles[k / 16][in][k % 16] = static_cast<std::uint8_t>(source / 16 == in ? source % 16 : 0x80);
+        }
+    return shuffles;
+}();
 
 [[gnu::always_inline]] inline void transpose(__m256 (&r)[8])
 {
@@ -70,6 +85,14 @@ namespace {
     return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), _mm256_set1_epi32(255));
 }
 
+/// 0xFF for each of 32 16-bit values that is 0, else 0x00; in order.
+[[gnu::always_inline]] inline __m256i zeroBytes(__m256i first, __m256i second)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i words = _mm256_packs_epi16(_mm256_cmpeq_epi16(first, zero), _mm256_cmpeq_epi16(second, zero));
+    return _mm256_permute4x64_epi64(words, 0xD8);
+}
+
 void rgbToYccAvx2(const std::uint32_t* pixels, std::ptrdiff_t stride, float* y, float* cb, float* cr)
 {
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
@@ -102,30 +125,40 @@ void forwardDctAvx2(const float* samples, const float* divisors, QuantisedBlock&
         const __m256 scaled = _mm256_add_ps(_mm256_mul_ps(d[u], _mm256_load_ps(divisors + u * 8)), rounding);
         quantised[u] = _mm256_sub_epi32(_mm256_cvttps_epi32(scaled), offset);
     }
-    alignas(32) std::int16_t columnMajorOrder[64];
-    for (int u = 0; u < 8; u += 2)
-        _mm256_store_si256(reinterpret_cast<__m256i*>(columnMajorOrder + u * 8),
-                           packInOrder(quantised[u], quantised[u + 1]));
-    for (int k = 0; k < kBlockLength; ++k)
-        block.coefficients[k] = columnMajorOrder[kZigzagToColumnMajor[k]];
+    __m256i coefficients[4];
+    for (int pair = 0; pair < 4; ++pair) {
+        coefficients[pair] = packInOrder(quantised[2 * pair], quantised[2 * pair + 1]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(block.coefficients.data() + pair * 16), coefficients[pair]);
+    }
 
-    const __m256i zero = _mm256_setzero_si256();
+    // One byte per coefficient, 0xFF where it is 0, in column-major order; then shuffled into zigzag order, so that
+    // each bit of the byte masks stands for one zigzag position.
+    const __m256i low = zeroBytes(coefficients[0], coefficients[1]);
+    const __m256i high = zeroBytes(coefficients[2], coefficients[3]);
+    const __m128i groups[4] = {_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1),
+                               _mm256_castsi256_si128(high), _mm256_extracti128_si256(high, 1)};
     std::uint64_t zeros = 0;
-    for (int half = 0; half < 2; ++half) {
-        const auto* words = reinterpret_cast<const __m256i*>(block.coefficients.data() + half * 32);
-        const __m256i first = _mm256_cmpeq_epi16(_mm256_load_si256(words), zero);
-        const __m256i second = _mm256_cmpeq_epi16(_mm256_load_si256(words + 1), zero);
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packs_epi16(first, second), 0xD8);
-        zeros |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes))} << (half * 32);
+#pragma GCC unroll 4
+    for (int out = 0; out < 4; ++out) {
+        __m128i bytes = _mm_setzero_si128();
+#pragma GCC unroll 4
+        for (int in = 0; in < 4; ++in) {
+            const auto* control = reinterpret_cast<const __m128i*>(kZigzagShuffles[out][in].data());
+            bytes = _mm_or_si128(bytes, _mm_shuffle_epi8(groups[in], _mm_load_si128(control)));
+        }
+        zeros |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << (16 * out);
     }
     block.nonZero = ~zeros;
 }
 
-void inverseDctAvx2(const float* coefficients, std::uint8_t* samples)
+void inverseDctAvx2(const std::int16_t* coefficients, const float* multipliers, std::uint8_t* samples)
 {
     __m256 d[8];
-    for (int u = 0; u < 8; ++u)
-        d[u] = _mm256_load_ps(coefficients + u * 8);
+    for (int u = 0; u < 8; ++u) {
+        const __m128i column = _mm_load_si128(reinterpret_cast<const __m128i*>(coefficients + u * 8));
+        const __m256 values = _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(column));
+        d[u] = _mm256_mul_ps(values, _mm256_load_ps(multipliers + u * 8));
+    }
     inverseTransform(d); // rows: one lane per row
     transpose(d);
     inverseTransform(d); // columns: d[y] holds row y of the samples

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 using test::bytesOf;
 using test::findSegment;
@@ -368,4 +369,31 @@ TEST(JPEGDecoder, DamagedStreamsEndQuietlyAndLeaveTheDecoderSound)
     fresh.setDecoderParams(26, 37, 29);
     EXPECT_EQ(decodeRaw(decoder, data), decodeRaw(fresh, data));
     EXPECT_EQ(decodeFile(decoder, file), decodeFile(fresh, file));
+}
+
+TEST(JPEGCoders, OneCoderPerThreadNeedsNoLock)
+{
+    const test::Pixels screen = test::sharpPattern(128, 64, 8);
+    const auto codeAll = [&screen] {
+        JPEGEncoder encoder;
+        JPEGDecoder decoder;
+        ByteArray data;
+        test::Pixels decoded(screen.size());
+        for (int top = 0; top < 64; top += 16)
+            for (int left = 0; left < 128; left += 16) {
+                encoder.encodeRaw(ConstPixelSpan{screen.data() + top * 128 + left, 16, 16, 128}, data);
+                decoder.decodeRaw(data.items(), data.count(),
+                                  PixelSpan{decoded.data() + top * 128 + left, 16, 16, 128});
+            }
+        return decoded;
+    };
+    std::vector<test::Pixels> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&result, &codeAll] { result = codeAll(); });
+    for (auto& thread : threads)
+        thread.join();
+    const test::Pixels alone = codeAll();
+    for (const auto& result : results)
+        EXPECT_EQ(result, alone);
 }

@@ -65,6 +65,10 @@ struct AlignedBlock {
     alignas(32) float values[kBlock];
 };
 
+struct AlignedCoefficients {
+    alignas(32) std::int16_t values[kBlock];
+};
+
 struct AlignedSamples {
     alignas(32) std::uint8_t values[kBlock];
 };
@@ -102,8 +106,9 @@ TEST(JPEGKernels, ForwardTransformQuantisesLikeTheDefinition)
             const auto expected = referenceForward(samples.values);
             for (int k = 0; k < kBlock; ++k) {
                 const double reference = expected[jpeg::kZigzagToNatural[k]];
-                EXPECT_NEAR(block.coefficients[k], reference, 0.51) << kernels->name << " zigzag position " << k;
-                EXPECT_EQ((block.nonZero >> k & 1) != 0, block.coefficients[k] != 0) << kernels->name;
+                const int coefficient = block.coefficients[jpeg::kZigzagToColumnMajor[k]];
+                EXPECT_NEAR(coefficient, reference, 0.51) << kernels->name << " zigzag position " << k;
+                EXPECT_EQ((block.nonZero >> k & 1) != 0, coefficient != 0) << kernels->name << " position " << k;
             }
         }
     }
@@ -119,12 +124,16 @@ TEST(JPEGKernels, InverseTransformMatchesTheDefinition)
             natural[0] = random.below(1600) - 800;
             for (int i = 1; i < kBlock; ++i)
                 natural[i] = random.below(5) == 0 ? random.below(81) - 40 : 0;
-            AlignedBlock coefficients;
-            for (int i = 0; i < kBlock; ++i)
-                coefficients.values[jpeg::columnMajor(i)] =
-                    static_cast<float>(natural[i] * jpeg::kTransformScale[i / 8] * jpeg::kTransformScale[i % 8]);
+            // The decoder's multipliers for a table of ones.
+            AlignedCoefficients coefficients;
+            AlignedBlock multipliers;
+            for (int i = 0; i < kBlock; ++i) {
+                coefficients.values[jpeg::columnMajor(i)] = static_cast<std::int16_t>(natural[i]);
+                multipliers.values[jpeg::columnMajor(i)] =
+                    static_cast<float>(jpeg::kTransformScale[i / 8] * jpeg::kTransformScale[i % 8]);
+            }
             AlignedSamples samples;
-            kernels->inverseDct(coefficients.values, samples.values);
+            kernels->inverseDct(coefficients.values, multipliers.values, samples.values);
             const auto expected = referenceInverse(natural);
             for (int i = 0; i < kBlock; ++i) {
                 const double reference = std::clamp(expected[i] + 128, 0.0, 255.0);
@@ -206,13 +215,18 @@ TEST(JPEGKernels, VectorFormsGiveThePlainFormsBits)
         ASSERT_EQ(quantised[0].coefficients, quantised[1].coefficients);
         ASSERT_EQ(quantised[0].nonZero, quantised[1].nonZero);
 
-        // Coefficients far outside what real data holds, so the clamping is compared too.
-        AlignedBlock coefficients;
-        for (float& value : coefficients.values)
-            value = static_cast<float>(static_cast<int>(random.next() % 4000) - 2000) * (round % 3 == 0 ? 1e4f : 1.0f);
+        // Coefficients and multipliers far outside what real data holds, so the clamping is compared too.
+        AlignedCoefficients coefficients;
+        AlignedBlock multipliers;
+        for (int i = 0; i < kBlock; ++i) {
+            coefficients.values[i] = static_cast<std::int16_t>(random.next());
+            if (round % 2 == 1)
+                coefficients.values[i] = static_cast<std::int16_t>(coefficients.values[i] % (i < 3 ? 2000 : 60));
+            multipliers.values[i] = static_cast<float>(1 + random.below(round % 3 == 0 ? 2000 : 80)) / 16.0f;
+        }
         AlignedSamples samples[2];
-        plain.inverseDct(coefficients.values, samples[0].values);
-        avx2->inverseDct(coefficients.values, samples[1].values);
+        plain.inverseDct(coefficients.values, multipliers.values, samples[0].values);
+        avx2->inverseDct(coefficients.values, multipliers.values, samples[1].values);
         ASSERT_EQ(std::memcmp(&samples[0], &samples[1], sizeof samples[0]), 0);
 
         std::vector<std::uint32_t> decoded[2] = {std::vector<std::uint32_t>(kBlock),

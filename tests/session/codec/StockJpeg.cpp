@@ -69,7 +69,7 @@ bool compress(const std::uint32_t* pixels, int width, int height, const StockOpt
     return true;
 }
 
-bool decompress(const unsigned char* data, unsigned long size, StockPicture& picture)
+bool decompress(const unsigned char* data, unsigned long size, StockTransform transform, StockPicture& picture)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -83,7 +83,8 @@ bool decompress(const unsigned char* data, unsigned long size, StockPicture& pic
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX;
     info.do_fancy_upsampling = FALSE;
-    info.dct_method = JDCT_FLOAT;
+    if (transform == StockTransform::Float)
+        info.dct_method = JDCT_FLOAT;
     jpeg_start_decompress(&info);
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
@@ -111,10 +112,10 @@ std::vector<unsigned char> stockEncode(const std::uint32_t* pixels, int width, i
     return file;
 }
 
-std::optional<StockPicture> stockDecode(const std::vector<unsigned char>& data)
+std::optional<StockPicture> stockDecode(const std::vector<unsigned char>& data, StockTransform transform)
 {
     StockPicture picture;
-    if (!decompress(data.data(), data.size(), picture))
+    if (!decompress(data.data(), data.size(), transform, picture))
         return std::nullopt;
     return picture;
 }

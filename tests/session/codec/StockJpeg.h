@@ -33,9 +33,16 @@ struct StockPicture {
     long warnings = 0;
 };
 
-/// libjpeg-turbo's reading of the data, chrominance repeated rather than interpolated, with the float transform;
-/// empty when it refuses the data.
-std::optional<StockPicture> stockDecode(const std::vector<unsigned char>& data);
+enum class StockTransform {
+    /// The floating-point transform, closest to the codec's own.
+    Float,
+    /// libjpeg-turbo's default, its fastest accurate one.
+    Default,
+};
+
+/// libjpeg-turbo's reading of the data, chrominance repeated rather than interpolated; empty when it refuses the data.
+std::optional<StockPicture> stockDecode(const std::vector<unsigned char>& data,
+                                        StockTransform transform = StockTransform::Float);
 
 /// libjpeg-turbo's file of one 16 × 16 box at `scale`, cut after its SOS segment: the standard headers that a raw box
 /// of the screen stream lacks.
