@@ -1,12 +1,11 @@
 #include "base/SockAddress.h"
 
+#include "base/Convert.h"
 #include "base/Exception.h"
 #include "base/SocketSupport.h"
 #include "base/SocketSystem.h"
 
-#include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string_view>
 
 #include <cxxabi.h>
@@ -21,23 +20,6 @@ constexpr int kMaxByte = 255;
 bool isPort(int port)
 {
     return port >= 0 && port <= kHighestPort;
-}
-
-/// Leading blanks and control bytes, an optional sign, then decimal digits up to the first other byte; 0 when there
-/// are none. Never fails, whatever the text.
-int leadingNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && static_cast<unsigned char>(text[i]) < '!')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    constexpr long long kLimit = std::numeric_limits<int>::max();
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min(value * 10 + (text[i] - '0'), kLimit);
-    return static_cast<int>(negative ? -value : value);
 }
 
 } // namespace
@@ -94,7 +76,7 @@ bool SockAddress::parse(const char* text, int port)
     const std::size_t separator = whole.find_first_of(": ");
     const String host(whole.substr(0, separator));
     if (separator != std::string_view::npos)
-        port = leadingNumber(whole.substr(separator + 1));
+        port = Convert::str2int(String(whole.substr(separator + 1)));
     std::uint32_t address = 0;
     try {
         if (!host.isEmpty())

@@ -539,14 +539,10 @@ String SocketSystem::getHostByAddress(const SockAddress& address)
 
 String SocketSystem::getIPString(std::uint32_t address)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&address);
-    std::string text;
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            text += '.';
-        text += std::to_string(bytes[i]);
-    }
-    return String(text.c_str());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&address); // first octet first
+    String text;
+    text.format("%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
+    return text;
 }
 
 int SocketSystem::getSoLinger(int fd)
@@ -610,10 +606,7 @@ String getSocketInfo(int fd)
     if (fd == 0)
         return {};
     const SockAddress peer = SocketSystem::getPeerAddress(fd);
-    String info("<");
-    info += peer.getIPString();
-    info += ":";
-    info += std::to_string(peer.getPort()).c_str();
-    info += ">";
+    String info;
+    info.format("<%s:%d>", peer.getIPString().c_str(), peer.getPort());
     return info;
 }
