@@ -1,6 +1,6 @@
 #include "base/InputStream.h"
 
-#include "base/SocketSupport.h"
+#include "base/DateTime.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int kEndOfStream = -1;
 String InputStream::readLine()
 {
     const int timeout = m_defaultTimeout;
-    const std::int64_t deadline = socketsupport::currentTimeMillis() + timeout;
+    const std::int64_t deadline = DateTime::currentTimeMillis() + timeout;
     for (int wait = timeout;;) {
         const int c = read(wait);
         if (c == kEndOfStream || c == kLineFeed) {
@@ -26,7 +26,7 @@ String InputStream::readLine()
             throw LineSizeLimitExceeded();
         m_line += static_cast<char>(c);
         if (timeout >= 0) {
-            const std::int64_t now = socketsupport::currentTimeMillis();
+            const std::int64_t now = DateTime::currentTimeMillis();
             if (now > deadline)
                 throw TimeoutException();
             wait = static_cast<int>(deadline - now);

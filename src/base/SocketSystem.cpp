@@ -1,5 +1,6 @@
 #include "base/SocketSystem.h"
 
+#include "base/DateTime.h"
 #include "base/Exception.h"
 #include "base/SocketSupport.h"
 
@@ -60,17 +61,17 @@ class Deadline {
 public:
     explicit Deadline(int ms)
         : m_unlimited(ms < 0)
-        , m_end(socketsupport::currentTimeMillis() + std::max(ms, 0))
+        , m_end(DateTime::currentTimeMillis() + std::max(ms, 0))
     {
     }
 
-    bool passed() const { return !m_unlimited && socketsupport::currentTimeMillis() > m_end; }
+    bool passed() const { return !m_unlimited && DateTime::currentTimeMillis() > m_end; }
     /// The milliseconds left, as a wait takes them: -1 without limit, else 0 or more.
     int left() const
     {
         if (m_unlimited)
             return -1;
-        return static_cast<int>(std::max<std::int64_t>(m_end - socketsupport::currentTimeMillis(), 0));
+        return static_cast<int>(std::max<std::int64_t>(m_end - DateTime::currentTimeMillis(), 0));
     }
 
 private:
@@ -415,10 +416,9 @@ bool SocketSystem::connect(int fd, const SockAddress& address, int ms)
 {
     if (ms == -1)
         return connect(fd, address);
-    const std::int64_t start = socketsupport::currentTimeMillis();
+    const std::int64_t start = DateTime::currentTimeMillis();
     int error = startConnect(fd, address);
-    for (std::int64_t left = ms; error == EINPROGRESS && left >= 0;
-         left = start + ms - socketsupport::currentTimeMillis()) {
+    for (std::int64_t left = ms; error == EINPROGRESS && left >= 0; left = start + ms - DateTime::currentTimeMillis()) {
         const bool settled = canWrite(fd, static_cast<int>(std::min<std::int64_t>(left, kConnectSlice)));
         error = getSocketError(fd);
         if (settled)

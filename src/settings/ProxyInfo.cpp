@@ -104,7 +104,7 @@ bool ProxyInfo::hasBasiclySameType(const ProxyInfo& other) const
     };
     // Credentials for a CONNECT proxy also open the plain HTTP proxy and the tunnel behind it, but not the reverse.
     static constexpr Pair kSharedCredentials[] = {
-        {PT_HTTPS, PT_HTTP_WEB}, {PT_HTTP_WEB, PT_HTTPS},   {PT_HTTP_WEB, PT_TCP_HTTP},
+        {PT_HTTPS, PT_HTTP_WEB},    {PT_HTTP_WEB, PT_HTTPS}, {PT_HTTP_WEB, PT_TCP_HTTP},
         {PT_TCP_HTTP, PT_HTTP_WEB}, {PT_HTTPS, PT_TCP_HTTP},
     };
     if (m_type == other.m_type)

@@ -35,7 +35,8 @@ bool SessionTools::isValidSessionKey(QString key)
     key.remove(kDash);
     if (key.size() != kKeyDigits)
         return false;
-    return std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::all_of(key.cbegin(), key.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 } // namespace tools
