@@ -2,7 +2,7 @@
 
 #include "base/Convert.h"
 #include "base/Exception.h"
-#include "base/SocketSupport.h"
+#include "base/Log.h"
 #include "base/SocketSystem.h"
 
 #include <cstring>
@@ -83,15 +83,15 @@ bool SockAddress::parse(const char* text, int port)
             address = SocketSystem::getAddressByHost(host.c_str());
     } catch (const SocketException& e) {
         if (e.getErrorSender() != excSocketSender)
-            socketsupport::logError(QStringLiteral("SockAddress::parse:SocketException: %1").arg(e.getErrorSender()));
+            logError(QStringLiteral("SockAddress::parse:SocketException: %1").arg(e.getErrorSender()));
         return false;
     } catch (const Exception& e) {
-        socketsupport::logError(QStringLiteral("SockAddress::parse:Exception: %1").arg(e.getErrorSender()));
+        logError(QStringLiteral("SockAddress::parse:Exception: %1").arg(e.getErrorSender()));
         return false;
     } catch (abi::__forced_unwind&) {
         throw; // the thread is being cancelled inside the resolver
     } catch (...) {
-        socketsupport::logError(QStringLiteral("SockAddress::parse: Unhandled C Exception"));
+        logError(QStringLiteral("SockAddress::parse: Unhandled C Exception"));
         return false;
     }
     setAddress(address);

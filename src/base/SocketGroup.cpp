@@ -1,7 +1,7 @@
 #include "base/SocketGroup.h"
 
 #include "base/Exception.h"
-#include "base/SocketSupport.h"
+#include "base/Log.h"
 #include "base/SocketSystem.h"
 
 #include <algorithm>
@@ -143,7 +143,7 @@ int SocketGroup::wait(unsigned conditions, const char* failureText)
     if (ready < 0) {
         const int error = errno;
         m_results.clear();
-        socketsupport::logError(QString::fromLatin1(failureText));
+        logError(QString::fromLatin1(failureText));
         errno = error;
         throw SocketException();
     }

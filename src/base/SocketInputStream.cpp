@@ -1,7 +1,7 @@
 #include "base/SocketInputStream.h"
 
 #include "base/Exception.h"
-#include "base/SocketSupport.h"
+#include "base/Log.h"
 #include "base/SocketSystem.h"
 #include "base/TCPSocket.h"
 
@@ -27,14 +27,13 @@ int receive(int fd, unsigned char* buffer, int size, int timeout, Fallback onUnk
         return kEndOfStream;
     } catch (const SocketException& e) {
         if (e.getErrorSender() != excSocketSender)
-            socketsupport::logError(
-                QStringLiteral("SocketInputStream::read:SocketException %1").arg(e.getErrorSender()));
+            logError(QStringLiteral("SocketInputStream::read:SocketException %1").arg(e.getErrorSender()));
     } catch (const Exception& e) {
-        socketsupport::logError(QStringLiteral("SocketInputStream::read:Exception %1").arg(e.getErrorSender()));
+        logError(QStringLiteral("SocketInputStream::read:Exception %1").arg(e.getErrorSender()));
     } catch (abi::__forced_unwind&) {
         throw; // the thread is being cancelled while it waits
     } catch (...) {
-        socketsupport::logError(QStringLiteral("SocketInputStream::read: Unhandled C Exception"));
+        logError(QStringLiteral("SocketInputStream::read: Unhandled C Exception"));
         return onUnknownFailure();
     }
     throw IOException();

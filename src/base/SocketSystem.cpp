@@ -2,7 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Exception.h"
-#include "base/SocketSupport.h"
+#include "base/Log.h"
 
 #include <QScopeGuard>
 
@@ -243,7 +243,7 @@ void ignore_sigpipe()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     if (::sigaction(SIGPIPE, &action, nullptr) != 0)
-        socketsupport::logError(QStringLiteral("sigaction"));
+        logError(QStringLiteral("sigaction"));
 }
 
 void SocketSystem::initialize()

@@ -1,7 +1,7 @@
 #include "base/TCPSocket.h"
 
 #include "base/Exception.h"
-#include "base/SocketSupport.h"
+#include "base/Log.h"
 #include "base/SocketSystem.h"
 
 #include <utility>
@@ -47,13 +47,13 @@ bool TCPSocket::accept(TCPSocket& client, SockAddress& peer)
         return true;
     } catch (const SocketException& e) {
         if (e.getErrorSender() != excSocketSender)
-            socketsupport::logError(QStringLiteral("TCPSocket::accept:SocketException: %1").arg(e.getErrorSender()));
+            logError(QStringLiteral("TCPSocket::accept:SocketException: %1").arg(e.getErrorSender()));
     } catch (const Exception& e) {
-        socketsupport::logError(QStringLiteral("TCPSocket::accept:Exception: %1").arg(e.getErrorSender()));
+        logError(QStringLiteral("TCPSocket::accept:Exception: %1").arg(e.getErrorSender()));
     } catch (abi::__forced_unwind&) {
         throw; // the thread is being cancelled while it waits
     } catch (...) {
-        socketsupport::logError(QStringLiteral("TCPSocket::accept: Unhandled C Exception"));
+        logError(QStringLiteral("TCPSocket::accept: Unhandled C Exception"));
     }
     return false;
 }
