@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/String.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -127,6 +129,24 @@ void logEvent3(const void* object, const char* format, const char* a1, const cha
 
 namespace logdetail {
 
+inline QString toLogText(const QString& text)
+{
+    return text;
+}
+inline QString toLogText(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+inline QString toLogText(const String& text)
+{
+    return QString::fromLatin1(text.data(), text.length());
+}
+template <typename Number>
+requires std::is_arithmetic_v<Number> QString toLogText(Number number)
+{
+    return QString::number(number);
+}
+
 /// Ends the process at once, with exit status 255: no destructors, no exit handlers.
 [[noreturn]] void endProcessAfterFatal();
 
@@ -160,9 +180,23 @@ struct LevelFunction {
         logEvent(level, object, text);
         afterLine<level>();
     }
-    // A text is no object: logError("failed: %1", reason) would log the address of the format. Use logError1.
-    void operator()(const char*, const QString&) const = delete;
-    void operator()(const char*, const char*) const = delete;
+    /// `logError("no %1 in %2", name, folder)`: up to three arguments, texts (`QString`, `String`, Latin-1
+    /// `const char*`) or numbers, fill the markers all at once, so a marker inside an argument stays as it is. The
+    /// format matches exactly, so a text is never taken for the object of the form above.
+    template <typename... Arguments>
+    requires(sizeof...(Arguments) >= 1 && sizeof...(Arguments) <= 3) void
+    operator()(const char* format, const Arguments&... arguments) const
+    {
+        logEvent(level, QString::fromLatin1(format).arg(toLogText(arguments)...));
+        afterLine<level>();
+    }
+    template <typename... Arguments>
+    requires(sizeof...(Arguments) >= 1 && sizeof...(Arguments) <= 3) void
+    operator()(const QString& format, const Arguments&... arguments) const
+    {
+        logEvent(level, format.arg(toLogText(arguments)...));
+        afterLine<level>();
+    }
 };
 
 /// `logDebug1(format, a1)` and `logDebug1(object, format, a1)`.

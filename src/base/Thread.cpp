@@ -1,6 +1,7 @@
 #include "base/Thread.h"
 
 #include "base/Exception.h"
+#include "base/Log.h"
 #include "base/TLSManager.h"
 
 #include <QtGlobal>
@@ -12,11 +13,6 @@
 #include <cxxabi.h>
 
 namespace {
-
-void logUnhandled(const char* text)
-{
-    qWarning("%s", text);
-}
 
 bool isAlive(Thread::State state)
 {
@@ -218,11 +214,11 @@ __attribute__((no_sanitize("null"))) void Thread::runReportingExceptions()
     } catch (const abi::__forced_unwind&) {
         throw; // pthread_exit or cancellation: the system ends the thread only if this unwinding goes on
     } catch (const ThreadStopException&) {
-        logUnhandled("Unhandled ThreadStopException !");
+        logError("Thread::run: Unhandled ThreadStopException !");
     } catch (const Exception&) {
-        logUnhandled("Unhandled Exception !");
+        logError("Thread::run: Unhandled Exception !");
     } catch (...) {
-        logUnhandled("Unhandled unknown Exception !");
+        logError("Thread::run: Unhandled unknown Exception !");
     }
 }
 

@@ -85,7 +85,7 @@ public:
     /// Also sets `requiresDomain` to whether the domain is not empty.
     void setDomain(const QString& domain);
     void setScript(const QString& script) { m_script = script; }
-    void setRequiresDomain(bool requires) { m_requiresDomain = requires; }
+    void setRequiresDomain(bool required) { m_requiresDomain = required; }
     void setIsNull(bool isNull) { m_isNull = isNull; }
 
     /// True when there is no host or no port.

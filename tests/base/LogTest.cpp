@@ -248,6 +248,16 @@ TEST_F(ProcessLog, ArgumentsFillTheLowestMarkerLeft)
                                            QStringLiteral("café\r\n")));
 }
 
+TEST_F(ProcessLog, ArgumentsOfAnyKindFillTheMarkersAtOnce)
+{
+    logWarning("%1 of %2 in %3", 3, String("items"), QStringLiteral("list"));
+    logError("%1 and %2", "x%2", "b"); // a marker inside an argument is text
+    logDebug(QStringLiteral("size=%1"), 6);
+
+    EXPECT_THAT(sink->lines(),
+                ElementsAre("WARN> 3 of items in list\r\n", "ERROR> x%2 and b\r\n", "DEBUG> size=6\r\n"));
+}
+
 TEST_F(ProcessLog, ObjectFormsNameTheObject)
 {
     const int object = 0;

@@ -1,6 +1,7 @@
 #include "base/Thread.h"
 
 #include "base/Exception.h"
+#include "base/LogGroup.h"
 #include "support/Wait.h"
 
 #include <QThread>
@@ -75,30 +76,43 @@ bool waitForState(const Thread& thread, Thread::State state)
     return test::waitUntil([&] { return thread.getState() == state; });
 }
 
-/// Collects the warnings that Qt reports while it exists, from any thread.
-class CapturedWarnings {
+/// Collects the error lines logged while it exists, from any thread, without their level and line end.
+class CapturedErrors {
 public:
-    CapturedWarnings() { s_previous = qInstallMessageHandler(&CapturedWarnings::capture); }
-    ~CapturedWarnings() { qInstallMessageHandler(s_previous); }
+    CapturedErrors() { LogGroup::Instance()->add(m_sink); }
+    ~CapturedErrors() { LogGroup::Instance()->remove(m_sink); }
 
-    static std::vector<std::string> take()
-    {
-        const std::lock_guard lock(s_mutex);
-        return std::exchange(s_messages, {});
-    }
+    std::vector<std::string> take() { return m_sink->take(); }
 
 private:
-    static void capture(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type != QtWarningMsg)
-            return;
-        const std::lock_guard lock(s_mutex);
-        s_messages.push_back(message.toStdString());
-    }
+    class Sink : public Log {
+    public:
+        Sink()
+        {
+            setTimeStamped(false);
+            setEnabled(true);
+        }
+        std::vector<std::string> take()
+        {
+            const std::lock_guard lock(m_mutex);
+            return std::exchange(m_lines, {});
+        }
 
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline std::vector<std::string> s_messages;
+    protected:
+        void writeEvent(Level level, const QString& line, const QDateTime&) override
+        {
+            if (level != Log::Error)
+                return;
+            const std::lock_guard lock(m_mutex);
+            m_lines.push_back(line.trimmed().toStdString());
+        }
+
+    private:
+        std::mutex m_mutex;
+        std::vector<std::string> m_lines;
+    };
+
+    QSharedPointer<Sink> m_sink = QSharedPointer<Sink>::create();
 };
 
 TEST(Thread, interruptWakesASleepOrAWaitAtOnce)
@@ -275,24 +289,26 @@ TEST(Thread, anExceptionFromRunEndsOnlyTheThreadAndIsReported)
         std::string expected;
     };
     const Case cases[] = {
-        {"ThreadStopException", [] { throw ThreadStopException(); }, "Unhandled ThreadStopException !"},
-        {"another Exception", [] { throw FileCantOpenException(); }, "Unhandled Exception !"},
-        {"a standard exception", [] { throw std::runtime_error("broken"); }, "Unhandled unknown Exception !"},
-        {"anything else", [] { throw 7; }, "Unhandled unknown Exception !"},
+        {"ThreadStopException", [] { throw ThreadStopException(); },
+         "ERROR> Thread::run: Unhandled ThreadStopException !"},
+        {"another Exception", [] { throw FileCantOpenException(); }, "ERROR> Thread::run: Unhandled Exception !"},
+        {"a standard exception", [] { throw std::runtime_error("broken"); },
+         "ERROR> Thread::run: Unhandled unknown Exception !"},
+        {"anything else", [] { throw 7; }, "ERROR> Thread::run: Unhandled unknown Exception !"},
     };
-    const CapturedWarnings warnings;
+    CapturedErrors errors;
     for (const Case& c : cases) {
         WorkThread thread(c.raise);
         thread.start();
         thread.stop(true);
         EXPECT_EQ(thread.getState(), Thread::State::Finished) << c.what;
-        EXPECT_EQ(CapturedWarnings::take(), std::vector{c.expected}) << c.what;
+        EXPECT_EQ(errors.take(), std::vector{c.expected}) << c.what;
     }
 }
 
 TEST(Thread, aThreadThatExitsOnItsOwnStillFinishes)
 {
-    const CapturedWarnings warnings;
+    CapturedErrors errors;
     std::atomic<bool> wentOn = false;
     WorkThread thread([&] {
         pthread_exit(nullptr); // unwinds through run() and the thread body, which must let it pass
@@ -302,7 +318,7 @@ TEST(Thread, aThreadThatExitsOnItsOwnStillFinishes)
     thread.stop(true);
     EXPECT_EQ(thread.getState(), Thread::State::Finished);
     EXPECT_FALSE(wentOn);
-    EXPECT_TRUE(CapturedWarnings::take().empty());
+    EXPECT_TRUE(errors.take().empty());
 }
 
 TEST(Thread, theStackIsAsLargeAsAskedAndAtLeastTheSystemsMinimum)

@@ -52,7 +52,7 @@ QString Text::encode(const QString& text)
 QString Text::decode(const QString& hex)
 {
     if (hex.size() % kDigitsPerUnit != 0)
-        logError("ASSERT activated in Text::decode() - (len % 4) != 0 : len=%1", QString::number(hex.size()));
+        logError("ASSERT activated in Text::decode() - (len % 4) != 0 : len=%1", hex.size());
     // A unit above 255 is no digit the 8-bit wire could have carried: it reads as code 0.
     return decodeGroups(hex.size(), [&hex](qsizetype i) {
         const char16_t unit = hex.at(i).unicode();
@@ -63,7 +63,7 @@ QString Text::decode(const QString& hex)
 QString Text::decode(const String& hex)
 {
     if (hex.length() % kDigitsPerUnit != 0)
-        logError("ASSERT activated in Text::decode() - (size % 4) != 0 : size=%1", QString::number(hex.length()));
+        logError("ASSERT activated in Text::decode() - (size % 4) != 0 : size=%1", hex.length());
     return decodeGroups(hex.length(), [&hex](qsizetype i) { return hex[static_cast<int>(i)]; });
 }
 
