@@ -2,6 +2,7 @@
 
 #include "base/Array.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdarg>
@@ -85,8 +86,9 @@ public:
     void compose(const char* separator, const Array<String, int>& parts);
 
     /// Replaces the content with the printf-style result. The formatter is the program's own and ignores the locale.
-    String& format(const char* format, ...);
-    String& formatArgumentsList(const char* format, va_list arguments);
+    /// The compiler checks the arguments against the format as it would for printf.
+    [[gnu::format(printf, 2, 3)]] String& format(const char* format, ...);
+    [[gnu::format(printf, 2, 0)]] String& formatArgumentsList(const char* format, va_list arguments);
 
 private:
     std::string m_bytes;
