@@ -1,6 +1,6 @@
 // The JPEG coder on a screen's worth of boxes, against libjpeg-turbo coding the same picture in one piece, 4:4:4, with
-// the same tables. Run: build/bench/codec_jpeg_bench. The summary at the end gives our processor time as a multiple
-// of libjpeg-turbo's.
+// the same tables. Run: build/bench/codec_jpeg_bench [--benchmark_repetitions=5]. The summary at the end gives our
+// processor time as a multiple of libjpeg-turbo's.
 
 #include "session/codec/JPEGDecoder.h"
 #include "session/codec/JPEGEncoder.h"
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,9 +132,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // With repetitions, the median stands for the benchmark.
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians.insert(name);
+            if (run.run_type == Run::RT_Iteration ? m_medians.count(name) == 0 : run.aggregate_name == "median")
+                m_cpu[name] = run.GetAdjustedCPUTime();
+        }
     }
 
     void Finalize() override
@@ -159,6 +165,7 @@ private:
     }
 
     std::map<std::string, double> m_cpu;
+    std::set<std::string> m_medians;
 };
 
 } // namespace
