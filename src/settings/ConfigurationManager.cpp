@@ -446,12 +446,24 @@ AccountAuthInfo ConfigurationManager::getSharedAccountAuthInfo() const
         getAppSettingString(ApplicationSettings::ITEM_SHARED_ACCOUNT_PASSWORD, DEFAULT_SHARED_ACCOUNT_PASSWORD));
 }
 
-int ConfigurationManager::getProfileSettingInt(const QString& key, int defaultValue) const
+int ConfigurationManager::readSelectedProfileId() const
 {
-    return value(groupPath(ProfileManagerSettings::GROUP_PROFILES, key), defaultValue).toInt();
+    return value(groupPath(ProfileManagerSettings::GROUP_PROFILES, ProfileManagerSettings::SELECTED_PROFILE_ID), 0)
+        .toInt();
 }
 
-void ConfigurationManager::setProfileSetting(const QString& key, int value)
+void ConfigurationManager::writeSelectedProfileId(int id)
 {
-    setValue(groupPath(ProfileManagerSettings::GROUP_PROFILES, key), value);
+    setValue(groupPath(ProfileManagerSettings::GROUP_PROFILES, ProfileManagerSettings::SELECTED_PROFILE_ID), id);
+}
+
+int ConfigurationManager::readDefaultProfileId() const
+{
+    return value(groupPath(ProfileManagerSettings::GROUP_PROFILES, ProfileManagerSettings::DEFAULT_PROFILE_ID), 0)
+        .toInt();
+}
+
+void ConfigurationManager::writeDefaultProfileId(int id)
+{
+    setValue(groupPath(ProfileManagerSettings::GROUP_PROFILES, ProfileManagerSettings::DEFAULT_PROFILE_ID), id);
 }

@@ -155,13 +155,17 @@ public:
     AccountAuthInfo getSharedAccountAuthInfo() const;
 
     // Session profiles: group "profiles". The account's profile list, the selected and the default profile and the
-    // account data that arrives with the profiles have a class of their own, which the store owns; it keeps the two
-    // ids of this group through these two accessors.
+    // account data that arrives with the profiles have a class of their own, which the store owns and which keeps
+    // the two ids of this group through the four accessors below.
     //
     // >>> The profile list's member and its accessor go here. <<<
 
-    int getProfileSettingInt(const QString& key, int defaultValue) const;
-    void setProfileSetting(const QString& key, int value);
+    /// The stored id, or 0 when none is stored.
+    int readSelectedProfileId() const;
+    void writeSelectedProfileId(int id);
+    /// The stored id, or 0 when none is stored.
+    int readDefaultProfileId() const;
+    void writeDefaultProfileId(int id);
 
 signals:
     /// The stored screen name became the user's current one. Emitted by `initialize` and `setAccountDisplayName`.

@@ -101,7 +101,8 @@ TEST_F(ConfigurationManagerTest, KeysLandInTheirGroupAndSubgroup)
     store.setBalloonSetting(ConfigurationManager::BalloonTooltips::ITEM_SHOW_SCHEDULER, false);
     store.setSchedulerRemindEmail("me@example.org");
     store.setWhiteboardFolder("/tmp/boards");
-    store.setProfileSetting(ConfigurationManager::ProfileManagerSettings::SELECTED_PROFILE_ID, 17);
+    store.writeSelectedProfileId(17);
+    store.writeDefaultProfileId(4);
 
     EXPECT_EQ(stored("APPLICATION_SETTINGS/LANGUAGE"), "fr");
     EXPECT_EQ(stored("APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_HOST"), "proxy");
@@ -112,12 +113,14 @@ TEST_F(ConfigurationManagerTest, KeysLandInTheirGroupAndSubgroup)
     EXPECT_EQ(stored("SCHEDULER_SETTINGS/scheduler_remind_email"), "me@example.org");
     EXPECT_EQ(stored("WHITEBOARD_SETTINGS/folder"), "/tmp/boards");
     EXPECT_EQ(stored("profiles/selected_profile_Id").toInt(), 17);
+    EXPECT_EQ(stored("profiles/default_profile_Id").toInt(), 4);
 
     EXPECT_EQ(store.getAutoJoinSessionKey(), "111222333");
     EXPECT_EQ(store.getAutoCreateSessionKey(), "");
     EXPECT_TRUE(store.getAppSettingBool(Keys::ITEM_CREATECONNLOG, false));
     EXPECT_FALSE(store.getBalloonSetting(ConfigurationManager::BalloonTooltips::ITEM_SHOW_SCHEDULER, true));
-    EXPECT_EQ(store.getProfileSettingInt(ConfigurationManager::ProfileManagerSettings::SELECTED_PROFILE_ID, 0), 17);
+    EXPECT_EQ(store.readSelectedProfileId(), 17);
+    EXPECT_EQ(store.readDefaultProfileId(), 4);
     EXPECT_FALSE(store.containsAppSetting(Keys::ITEM_WEB_PROXY_HOST));
     EXPECT_TRUE(store.containsAppSetting(Keys::ITEM_WEB_PROXY_HOST, Keys::GROUP_LAST_CONFIG_SETTINGS));
 }
@@ -135,6 +138,7 @@ TEST_F(ConfigurationManagerTest, DefaultsApplyOnlyToAbsentKeys)
     EXPECT_EQ(store.getPauseText(), "") << "a stored empty text is a value";
     EXPECT_EQ(store.getAutoCreateSessionTime(), 5);
     EXPECT_EQ(store.getAutoJoinSessionTime(), 0);
+    EXPECT_EQ(store.readSelectedProfileId(), 0);
     EXPECT_EQ(store.getAddressOfWebDb(), "http://127.0.0.1:8470/getServer.aspx");
     EXPECT_EQ(store.getAddressOfWebDb2(), "http://127.0.0.1:8470/getServer.aspx");
     for (const QString& address : {store.getUpdateServerAddress(), store.getWebSiteAddress(),
