@@ -4,7 +4,6 @@
 #include "net/HttpException.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
