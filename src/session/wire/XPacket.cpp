@@ -1,69 +1,20 @@
 #include "session/wire/XPacket.h"
 
 #include "base/DateTime.h"
+#include "base/InputStream.h"
 #include "base/Log.h"
+#include "base/OutputStream.h"
+#include "base/SocketSystem.h"
+#include "base/TCPSocket.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <new>
-
-#include <poll.h>
-#include <sys/socket.h>
 
 namespace {
 
 /// The payload is received in steps that double with what has arrived, so a header alone cannot make us allocate
 /// the length it claims.
 constexpr int kFirstReceiveStep = 64 * 1024;
-
-void throwForErrno()
-{
-    if (errno == ENETUNREACH || errno == EHOSTUNREACH)
-        throw NoRouteToHostException();
-    throw SocketException();
-}
-
-/// Waits up to `ms` (-1 without limit) for the socket to be readable; 0 when nothing came, else the bytes of one
-/// recv(). The peer's orderly close throws `NoConnectionException`.
-int receiveFromSocket(int socket, unsigned char* buffer, int count, int ms)
-{
-    pollfd entry{socket, POLLIN, 0};
-    const int ready = ::poll(&entry, 1, ms);
-    if (ready < 0) {
-        if (errno == EINTR)
-            return 0;
-        throwForErrno();
-    }
-    if (ready == 0)
-        return 0;
-    const ssize_t received = ::recv(socket, buffer, static_cast<std::size_t>(count), 0);
-    if (received > 0)
-        return static_cast<int>(received);
-    if (received == 0)
-        throw NoConnectionException();
-    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-        return 0;
-    throwForErrno();
-    return 0;
-}
-
-/// Writes every byte, waiting for the socket to take more as often as needed.
-void sendToSocket(int socket, const unsigned char* data, int count)
-{
-    while (count > 0) {
-        const ssize_t sent = ::send(socket, data, static_cast<std::size_t>(count), MSG_NOSIGNAL);
-        if (sent > 0) {
-            data += sent;
-            count -= static_cast<int>(sent);
-            continue;
-        }
-        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            throwForErrno();
-        pollfd entry{socket, POLLOUT, 0};
-        if (::poll(&entry, 1, -1) < 0 && errno != EINTR)
-            throwForErrno();
-    }
-}
 
 /// Grows `buffer` to `count` bytes; running out of memory is the program's `MemoryException`.
 void resize(ByteArray& buffer, int count)
@@ -109,6 +60,11 @@ XPacket::XPacket(int socket)
     m_received.setCount(kHeaderLength);
 }
 
+XPacket::XPacket(const TCPSocket& socket)
+    : XPacket(socket.descriptor)
+{
+}
+
 XPacket::~XPacket() = default;
 
 void XPacket::setSocket(int socket)
@@ -123,12 +79,16 @@ void XPacket::resetReadState()
     m_payloadReceived = 0;
 }
 
-void XPacket::requireTransport(const char* function) const
+void XPacket::refuseWithoutTransport(const char* function) const
 {
-    if (m_socket != 0)
-        return;
-    logError("%1: m_hSocket=%2, m_input=%3)", function, m_socket, 0);
+    logError("%1: m_hSocket=%2, m_input=%3)", function, m_socket, reinterpret_cast<quintptr>(m_input));
     throw SocketException();
+}
+
+void XPacket::requireInput(const char* function) const
+{
+    if (m_socket == 0 && m_input == nullptr)
+        refuseWithoutTransport(function);
 }
 
 void XPacket::startDeadline()
@@ -139,9 +99,21 @@ void XPacket::startDeadline()
 int XPacket::receiveBeforeDeadline(unsigned char* buffer, int count)
 {
     for (;;) {
-        const std::int64_t left =
-            m_timeout < 0 ? -1 : std::max<std::int64_t>(0, m_deadline - DateTime::currentTimeMillis());
-        const int received = receiveFromSocket(m_socket, buffer, count, static_cast<int>(left));
+        const int wait = m_timeout < 0
+                             ? -1
+                             : static_cast<int>(std::max<std::int64_t>(0, m_deadline - DateTime::currentTimeMillis()));
+        int received = 0;
+        if (m_socket != 0) {
+            received = SocketSystem::receive(m_socket, buffer, count, wait);
+        } else {
+            try {
+                received = m_input->read(buffer, count, wait);
+            } catch (const TimeoutException&) {
+                received = 0; // judged against the deadline below, like a socket's empty wait
+            }
+            if (received < 0)
+                throw IOException();
+        }
         if (received > 0)
             return received;
         if (m_timeout >= 0 && DateTime::currentTimeMillis() >= m_deadline)
@@ -151,7 +123,7 @@ int XPacket::receiveBeforeDeadline(unsigned char* buffer, int count)
 
 void XPacket::readHeader()
 {
-    requireTransport("XPacket::readHeader()");
+    requireInput("XPacket::readHeader()");
     startDeadline();
     if (m_headerBytes == kHeaderLength)
         return;
@@ -180,7 +152,7 @@ void XPacket::receivePayload()
 
 void XPacket::read(ByteArray& message)
 {
-    requireTransport("XPacket::read()");
+    requireInput("XPacket::read()");
     message.clear();
     readHeader();
     receivePayload();
@@ -228,7 +200,11 @@ void XPacket::prepareSendBuffer(const unsigned char* data, int length, ByteArray
 
 void XPacket::send(const unsigned char* data, int length)
 {
-    requireTransport("XPacket::send()");
+    if (m_socket == 0 && m_output == nullptr)
+        refuseWithoutTransport("XPacket::send()");
     prepareSendBuffer(data, length, m_sendBuffer);
-    sendToSocket(m_socket, m_sendBuffer.items(), m_sendBuffer.count());
+    if (m_socket != 0)
+        SocketSystem::send(m_socket, m_sendBuffer.items(), m_sendBuffer.count());
+    else
+        m_output->write(m_sendBuffer.items(), m_sendBuffer.count());
 }

@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
-/// Reads and writes the packets of the session wire on a socket.
+class InputStream;
+class OutputStream;
+class TCPSocket;
+
+/// Reads and writes the packets of the session wire on a socket, or where no socket is set, on a pair of streams.
 ///
 /// A packet is an 8-byte header and a payload:
 ///
@@ -74,6 +78,7 @@ public:
     XPacket();
     /// Works on `socket` (0 for none), which stays its owner's.
     explicit XPacket(int socket);
+    explicit XPacket(const TCPSocket& socket);
     XPacket(const XPacket&) = delete;
     XPacket& operator=(const XPacket&) = delete;
     virtual ~XPacket();
@@ -81,6 +86,9 @@ public:
     int socket() const { return m_socket; }
     /// Changes the socket and drops what was held of a packet from the old one.
     void setSocket(int socket);
+    /// Used while there is no socket; not owned. A stream's end of input is an `IOException`.
+    void setInput(InputStream* input) { m_input = input; }
+    void setOutput(OutputStream* output) { m_output = output; }
     /// Milliseconds that `read` waits; negative waits without limit.
     int timeout() const { return m_timeout; }
     void setTimeout(int ms) { m_timeout = ms; }
@@ -100,14 +108,15 @@ public:
     /// The first half of `read`: returns once the header is whole.
     void readHeader();
 
-    /// Sends the message as one packet and returns once every byte is handed to the socket.
+    /// Sends the message as one packet and returns once every byte is handed to the socket or the output stream.
     void send(const unsigned char* data, int length);
     /// Builds the packet for a message into `out`, for an owner that sends it in pieces. A null or empty message
     /// gives an empty buffer.
     void prepareSendBuffer(const unsigned char* data, int length, ByteArray& out);
 
 private:
-    void requireTransport(const char* function) const;
+    void requireInput(const char* function) const;
+    [[noreturn]] void refuseWithoutTransport(const char* function) const;
     void startDeadline();
     /// Receives up to `count` bytes, waiting until the deadline. Throws `TimeoutException` when nothing came in time.
     int receiveBeforeDeadline(unsigned char* buffer, int count);
@@ -115,6 +124,8 @@ private:
     void deliver(ByteArray& message);
 
     int m_socket = 0;
+    InputStream* m_input = nullptr;
+    OutputStream* m_output = nullptr;
     ByteArray m_filtered;
     ByteArray m_decoded;
     ByteArray m_sendBuffer;

@@ -8,6 +8,7 @@ class XPacketZipAes : public XPacket {
 public:
     XPacketZipAes();
     explicit XPacketZipAes(int socket);
+    explicit XPacketZipAes(const TCPSocket& socket);
 
     XPacketFilterZipAes& zipAes() { return m_zipAes; }
 

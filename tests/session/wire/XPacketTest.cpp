@@ -2,13 +2,16 @@
 
 #include "ReferencePeer.h"
 #include "SocketPair.h"
+#include "base/InputStream.h"
+#include "base/OutputStream.h"
 #include "session/wire/XPacketZipAes.h"
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 using reference::Bytes;
 using reference::Compression;
-using testing::ElementsAreArray;
 
 namespace {
 
@@ -73,6 +76,49 @@ Bytes withFlags(Bytes packet, std::uint8_t flags)
     packet[5] |= flags;
     return packet;
 }
+
+/// Hands out the bytes given to it a few at a time; when it has none, it times out until it is ended.
+class TrickleInput : public InputStream {
+public:
+    void give(const Bytes& bytes, std::size_t step)
+    {
+        for (std::size_t i = 0; i < bytes.size(); i += step)
+            m_chunks.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(i),
+                                  bytes.begin() + static_cast<std::ptrdiff_t>(std::min(i + step, bytes.size())));
+    }
+    void end() { m_ended = true; }
+
+    using InputStream::read;
+    int read(int) override { throw std::logic_error("packets are read in blocks"); }
+    int read(unsigned char* buffer, int size, int) override
+    {
+        if (m_chunks.empty()) {
+            if (m_ended)
+                return -1;
+            throw TimeoutException();
+        }
+        Bytes& chunk = m_chunks.front();
+        const auto count = std::min(chunk.size(), static_cast<std::size_t>(size));
+        std::copy_n(chunk.begin(), count, buffer);
+        chunk.erase(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
+        if (chunk.empty())
+            m_chunks.pop_front();
+        return static_cast<int>(count);
+    }
+    int available() override { return m_chunks.empty() ? 0 : static_cast<int>(m_chunks.front().size()); }
+
+private:
+    std::deque<Bytes> m_chunks;
+    bool m_ended = false;
+};
+
+class CollectingOutput : public OutputStream {
+public:
+    void write(unsigned char byte) override { bytes.push_back(byte); }
+    void write(const unsigned char* data, int length) override { bytes.insert(bytes.end(), data, data + length); }
+
+    Bytes bytes;
+};
 
 const Bytes kFollowing = reference::compressibleBytes(100);
 
@@ -312,4 +358,33 @@ TEST(XPacket, EmptyPacketsTimeOutsAndLostConnections)
     ByteArray message;
     EXPECT_THROW(unconnected.read(message), SocketException);
     EXPECT_THROW(unconnected.send(message.items(), 0), SocketException);
+}
+
+TEST(XPacket, WorksOnStreamsWhereThereIsNoSocket)
+{
+    XPacketZipAes packet;
+    packet.zipAes().setKey(toArray(kKey));
+    const Bytes message = reference::compressibleBytes(3000);
+
+    CollectingOutput output;
+    packet.setOutput(&output);
+    packet.send(message.data(), static_cast<int>(message.size()));
+    const auto written = reference::readPacket(output.bytes, kKey);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->message, message);
+
+    TrickleInput input;
+    packet.setInput(&input);
+    packet.setTimeout(0);
+    const Bytes packed = reference::writePacket(message, {Compression::Zlib, kKey, 0});
+    const auto half = packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2);
+    ByteArray read;
+    input.give(Bytes(packed.begin(), half), 5);
+    EXPECT_THROW(packet.read(read), TimeoutException);
+    input.give(Bytes(half, packed.end()), 7);
+    packet.read(read);
+    EXPECT_EQ(toBytes(read), message);
+
+    input.end();
+    EXPECT_THROW(packet.read(read), IOException);
 }
