@@ -3,7 +3,7 @@
 #include "base/Array.h"
 
 /// LZO1X-1 over byte buffers and whole files, the second compression of session packets. Keeps no state but the
-/// library's one-time initialisation; any thread may call it.
+/// library's one-time initialisation and one compression work area per thread; any thread may call it.
 class LZO {
 public:
     LZO() = delete;
