@@ -297,13 +297,19 @@ void ImageDrawing::ellipse(unsigned int* buffer, int width, int height, int x1, 
         return plotAll(buffer, width, height,
                        {{cx - px, cy - py}, {cx + px, cy - py}, {cx - px, cy + py}, {cx + px, cy + py}}, colour);
     };
+    // With a side of 0 the stop values below never move and the walks would not end: such a box is a line.
+    if (a == 0 || b == 0) {
+        for (long long y = -b; y <= b; ++y)
+            pixel::span(buffer, width, height, static_cast<int>(cy + y), static_cast<int>(cx - a),
+                        static_cast<int>(cx + a), colour);
+        return;
+    }
     const long long aa = a * a;
     const long long bb = b * b;
-    // Phase 1 runs from (a, 0) up the steep part, phase 2 from (0, b) along the flat part. Neither passes its half
-    // axis in a proper ellipse; the bounds end the phases of a box with a side of 0, whose stop values never move.
+    // Phase 1 runs from (a, 0) up the steep part, phase 2 from (0, b) along the flat part.
     {
         long long x = a, y = 0, xChange = bb * (1 - 2 * a), yChange = aa, error = 0, stopX = 2 * bb * a, stopY = 0;
-        while (stopX >= stopY && y <= b) {
+        while (stopX >= stopY) {
             if (!draw(x, y))
                 return;
             ++y;
@@ -320,7 +326,7 @@ void ImageDrawing::ellipse(unsigned int* buffer, int width, int height, int x1, 
     }
     {
         long long x = 0, y = b, xChange = bb, yChange = aa * (1 - 2 * b), error = 0, stopX = 0, stopY = 2 * aa * b;
-        while (stopX <= stopY && x <= a) {
+        while (stopX <= stopY) {
             if (!draw(x, y))
                 return;
             ++x;
