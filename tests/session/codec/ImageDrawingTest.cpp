@@ -3,11 +3,14 @@
 #include "session/codec/BitmapFont.h"
 #include "session/codec/FramePictures.h"
 #include "session/codec/VideoFrame.h"
+#include "session/codec/VideoFrameException.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
 #include <numbers>
+#include <random>
 
 using namespace test::pictures;
 using testing::Each;
@@ -278,4 +281,41 @@ TEST(ImageDrawing, RotationByNothingFramesThePicture)
     ImageDrawing::rotate(frame, 1.0f, BACKGROUND, true);
     EXPECT_GT(frame.width(), 6);
     EXPECT_GT(frame.height(), 4);
+}
+
+TEST(ImageDrawing, DrawingStaysInsideTheBufferAtAnyPosition)
+{
+    // Run under the sanitizers: every shape, anywhere around a small buffer, writes only into it.
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> coordinate(-40, 40);
+    std::uniform_int_distribution<int> radius(-2, 30);
+    for (int round = 0; round < 500; ++round) {
+        const int width = 1 + round % 13;
+        const int height = 1 + round % 7;
+        VideoFrame frame = blank(width, height);
+        unsigned int* p = frame.pixels();
+        const int x1 = coordinate(random), y1 = coordinate(random), x2 = coordinate(random), y2 = coordinate(random);
+        const int r = radius(random);
+        const bool filled = round % 2 == 0;
+        ImageDrawing::line(p, width, height, x1, y1, x2, y2, INK);
+        ImageDrawing::rectangle(p, width, height, x1, y1, x2, y2, INK);
+        ImageDrawing::ellipse(p, width, height, x1, y1, x2, y2, INK, filled);
+        ImageDrawing::_circle(p, width, height, x1, y1, r, INK, filled);
+        ImageDrawing::rasterCircle(p, width, height, x1, y1, r, INK, filled);
+        ImageDrawing::rasterCircle2(p, width, height, x1, y1, r, INK, filled);
+        VideoFrame::circle(p, width, height, x1, y1, r, INK, filled);
+        ImageDrawing::fill(p, width, height, x2, y2, 0x0000FF);
+        ImageDrawing::drawNumber(frame, x1, y1, x2 * 1000 + y2, INK, r % 4);
+        ImageDrawing::drawTextOutline(frame, x1, y1, "Ag|\n_", INK, 0xFFFFFF, r % 3);
+    }
+    VideoFrame frame = blank(4, 4);
+    for (const int far : {INT_MIN, INT_MIN + 1, -1, INT_MAX - 1, INT_MAX}) {
+        VideoFrame::bar(frame.pixels(), 4, 4, far, far, 0, 0, INK);
+        frame.drawText(far, far, "WW\nWW", INK, 1 << 20);
+        try {
+            VideoFrame::copy(frame.pixels(), 4, 4, frame.pixels(), 4, 4, far, far, far, far, far, far);
+        } catch (const VideoFrameException&) {
+            // A rectangle that clips to a negative width is refused.
+        }
+    }
 }
