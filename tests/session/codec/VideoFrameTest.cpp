@@ -44,7 +44,7 @@ void smoothZoom(const unsigned int* source, int sourceWidth, int sourceHeight, u
 
 } // namespace
 
-TEST(VideoFrame, CopiesOwnTheirPixels)
+TEST(VideoFrame, CopiesOwnTheirPixelsAndMovesLeaveTheSourceEmpty)
 {
     VideoFrame original = fromPixels({1, 2, 3, 4, 5, 6}, 3, 2);
     VideoFrame copy = original;
@@ -58,6 +58,12 @@ TEST(VideoFrame, CopiesOwnTheirPixels)
     assigned = original;
     EXPECT_NE(assigned.pixels(), original.pixels());
     EXPECT_EQ(pixelsOf(assigned), pixelsOf(original));
+
+    VideoFrame moved = std::move(assigned);
+    EXPECT_EQ(pixelsOf(moved), pixelsOf(original));
+    EXPECT_EQ(assigned.width(), 0); // NOLINT(bugprone-use-after-move): a moved-from frame is empty
+    EXPECT_EQ(assigned.height(), 0);
+    EXPECT_EQ(assigned.pixelCount(), 0);
 }
 
 TEST(VideoFrame, SetSizeZeroesOnlyWhenTheSizeChanges)
