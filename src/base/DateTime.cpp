@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -111,16 +110,6 @@ String expand(const char* pattern, const std::tm& fields)
             return {};
         buffer.resize(std::min(buffer.size() * 2, limit));
     }
-}
-
-/// "+02", "-05": the sign and at least two digits of a whole-hour offset.
-std::string signedHours(int hours)
-{
-    std::string text(1, hours < 0 ? '-' : '+');
-    const int magnitude = std::abs(hours);
-    if (magnitude < 10)
-        text += '0';
-    return text + std::to_string(magnitude);
 }
 
 /// Cuts a text at its first blank: the part before it, and the rest when the blank is not the last byte.
@@ -332,13 +321,12 @@ String DateTime::getString() const
     const auto fields = localFields(m_time);
     if (!fields)
         return {};
-    String text = expand("%B %d, %Y %H:%M:%S", *fields);
-    if (text.isEmpty())
+    const String local = expand("%B %d, %Y %H:%M:%S", *fields);
+    if (local.isEmpty())
         return {};
+    // The offset in force at that moment, with its sign and at least two digits: "GMT+02", "GMT-05".
     const auto hours = static_cast<int>(fields->tm_gmtoff / kSecondsPerHour);
-    text += " GMT";
-    text += signedHours(hours).c_str();
-    return text;
+    return String().format("%s GMT%+03d", local.c_str(), hours);
 }
 
 String DateTime::getGMTString() const
