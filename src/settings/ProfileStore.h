@@ -20,10 +20,11 @@
 /// panels and the controller through its signals, which the controller connects.
 ///
 /// Threads: replies, requests and the remembered panels belong to the GUI thread, and every signal is emitted there.
-/// The look-ups, the list, the flags and the account data may be used on any thread (the session worker looks
-/// profiles up while a reply is handled): the list and the account data are guarded by a lock of their own, and a
-/// reply replaces the list in one step, so no thread sees it empty half-way through. No signal is emitted and no
-/// IProfileSelection call is made under that lock.
+/// The look-ups by id and standard flag, the list, the selection, the flags and the account data may be used on any
+/// thread (the session worker looks profiles up while a reply is handled): the list and the account data are guarded
+/// by a lock of their own, and a reply replaces the list in one step, so no thread sees it empty half-way through.
+/// Profile names, and so `findProfileByNameAndId`, belong to the GUI thread. No signal is emitted and no
+/// IProfileSelection call is made under the lock.
 class ProfileStore : public QObject {
     Q_OBJECT
 
