@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "base/Log.h"
+#include "base/SocketSystem.h"
 #include "base/TLSManager.h"
 
 #include <QtGlobal>
@@ -197,6 +198,11 @@ void* Thread::threadEntry(void* object)
 void Thread::runBody()
 {
     TLSManager::addThread(this);
+    try {
+        SocketSystem::initialize();
+    } catch (const Exception&) {
+        logError("Thread::run: SocketSystem failed to initialize");
+    }
     // Also runs when the thread ends early through pthread_exit or cancellation, which unwind the stack.
     struct Finisher {
         Thread& thread;
@@ -226,6 +232,7 @@ void Thread::finish() noexcept
 {
     int previousCancelState = 0;
     pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &previousCancelState);
+    SocketSystem::cleanup();
     // Asked before "finished" is published: from then on an owner back from stop(true) may destroy this object.
     const bool deleteItself = autoDelete();
     TLSManager::removeThread(this);

@@ -1,6 +1,10 @@
 #include "base/Convert.h"
 #include "base/String.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -111,10 +115,23 @@ TEST(StringFormat, FloatingPointIsFixedAndTruncated)
     EXPECT_EQ(formatted("%F|%f", 1.0 / 0.0, -1.0 / 0.0), "INF|-inf");
 }
 
+/// Builds a locale with a decimal comma in a folder of its own, so the test needs no locale installed system-wide.
+bool useDecimalCommaLocale(const QTemporaryDir& folder)
+{
+    const QString target = folder.filePath(QStringLiteral("de_DE.UTF-8"));
+    if (QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", target}) != 0)
+        return false;
+    qputenv("LOCPATH", QFile::encodeName(folder.path()));
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
 TEST(StringFormat, IgnoresTheLocale)
 {
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(useDecimalCommaLocale(folder));
+    char comma[8];
+    std::snprintf(comma, sizeof comma, "%.1f", 1.5);
+    ASSERT_STREQ(comma, "1,5"); // the C library now writes a comma
     EXPECT_EQ(formatted("%.1f|%'d", 1.5, 1234567), "1.5|1234567");
     EXPECT_EQ(Convert::str2double("1.5"), 1.5);
     EXPECT_EQ(Convert::double2str(1.5, 1), "1.5");

@@ -1,6 +1,7 @@
 #include "settings/ProfileStore.h"
 
 #include "session/wire/Text.h"
+#include "settings/ConfigurationManager.h"
 
 #include <gmock/gmock.h>
 
@@ -370,4 +371,19 @@ TEST_F(ProfileStoreTest, AnotherThreadNeverFindsTheListEmptyDuringAReply)
     done = true;
     worker.join();
     EXPECT_EQ(misses, 0);
+}
+
+TEST(ProfileStoreInConfiguration, KeepsTheSelectionInTheSettingsFileAndPassesOnTheButtonsSignal)
+{
+    ConfigurationManager configuration;
+    int buttons = 0;
+    QObject::connect(&configuration, &ConfigurationManager::updateActionButtons, [&buttons] { ++buttons; });
+    ProfileStore& store = configuration.getProfileStore();
+    store.onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, loadReply("0", {{17, "s", true}, {4, "d"}}), 0);
+    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(configuration.readSelectedProfileId(), 17);
+    store.setDefaultProfile(4);
+    store.setSelectedProfile(4);
+    EXPECT_EQ(configuration.readDefaultProfileId(), 4);
+    EXPECT_EQ(ConfigurationManager().getProfileStore().getSelectedProfileID(), 4) << "another store reads the file";
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace jpeg {
+
+/// A sample from the inverse transform's output, which carries 8 times the sample's scale: rounded, divided by 8,
+/// level-shifted by 128 and kept within 0 … 255. Outputs far beyond any real picture's are cut short first.
+inline std::uint8_t sampleOf(float output)
+{
+    const int truncated = static_cast<int>(std::clamp(output, -4096.0f, 4096.0f));
+    return static_cast<std::uint8_t>(std::clamp(((truncated + 4) >> 3) + 128, 0, 255));
+}
+
+/// One 8 × 8 block of quantised coefficients.
+struct QuantisedBlock {
+    /// In column-major order.
+    alignas(32) std::array<std::int16_t, 64> coefficients;
+    /// Bit k is set when the coefficient at zigzag position k is not 0, so a coder finds the next one at once.
+    std::uint64_t nonZero;
+};
+
+/// The arithmetic that the coders spend their time in, per 8 × 8 block: colour conversion, transform and
+/// quantisation. There is a plain form and one for processors with AVX2; all forms give bit-identical results, so
+/// what a stream holds does not depend on the machine that coded it.
+///
+/// Coefficients travel in column-major order (column × 8 + row, see `columnMajor`). Sample, coefficient and divisor
+/// buffers are 32-byte aligned; pixel rows lie `stride` words apart and need no alignment. The functions keep no
+/// state, so any thread may call them.
+struct TransformKernels {
+    const char* name;
+    /// 8 × 8 pixels 0x00RRGGBB (the top byte is ignored) to Y − 128, Cb and Cr, each 64 samples in row order.
+    void (*rgbToYcc)(const std::uint32_t* pixels, std::ptrdiff_t stride, float* y, float* cb, float* cr);
+    /// Forward transform of 64 samples in row order, then quantisation: c = ⌊dct × divisor + 16384.5⌋ − 16384.
+    void (*forwardDct)(const float* samples, const float* divisors, QuantisedBlock& block);
+    /// Dequantisation (coefficient × multiplier) and inverse transform of 64 coefficients into samples 0 … 255 in row
+    /// order; each sample is `sampleOf` its transform output.
+    void (*inverseDct)(const std::int16_t* coefficients, const float* multipliers, std::uint8_t* samples);
+    /// 8 × 8 samples of Y, Cb and Cr, each in row order, to opaque pixels 0xFFRRGGBB.
+    void (*yccToRgb)(const std::uint8_t* y, const std::uint8_t* cb, const std::uint8_t* cr, std::uint32_t* pixels,
+                     std::ptrdiff_t stride);
+
+    static const TransformKernels& plain();
+    /// Null when this processor, or this build, has no AVX2.
+    static const TransformKernels* avx2();
+    /// The fastest form that this processor runs.
+    static const TransformKernels& best();
+};
+
+} // namespace jpeg
