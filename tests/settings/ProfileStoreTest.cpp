@@ -319,11 +319,21 @@ TEST_F(ProfileStoreTest, AWorkerFailureEndsTheWaitButKeepsTheList)
     EXPECT_THAT(freshEvents.take(), ElementsAre("failed 11 1", "failed 10 1"));
 }
 
-TEST_F(ProfileStoreTest, TheLoadAnswerHasNotArrivedWhileOnlyOtherRepliesCame)
+TEST_F(ProfileStoreTest, EachLoadRequestAwaitsItsOwnAnswer)
 {
     store.onCommThreadError(ProfileStore::RC_SAVE_PROFILE, XMLItem(), 2);
     store.onCommThreadResponse(ProfileStore::RC_DELETE_PROFILE, resultReply("-1"), 4);
+    EXPECT_FALSE(store.hasLoadAnswerArrived()) << "only other replies came";
+
+    store.onCommThreadError(ProfileStore::RC_LOAD_PROFILES, XMLItem(), 1);
+    EXPECT_TRUE(store.hasLoadAnswerArrived());
+    store.loadProfiles();
+    EXPECT_FALSE(store.hasLoadAnswerArrived()) << "a new request is waited for, although the last one failed";
+    store.onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, loadReply("-1"), 0);
+    EXPECT_TRUE(store.hasLoadAnswerArrived());
+    store.loadProfiles();
     EXPECT_FALSE(store.hasLoadAnswerArrived());
+    EXPECT_TRUE(store.isProfileLoaded()) << "the list loaded before stays until the answer";
 }
 
 TEST_F(ProfileStoreTest, LocalChangesKeepStandardProfilesInFront)
