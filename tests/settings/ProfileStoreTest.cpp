@@ -3,6 +3,8 @@
 #include "session/wire/Text.h"
 #include "settings/ConfigurationManager.h"
 
+#include <QSettings>
+
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -391,9 +393,12 @@ TEST(ProfileStoreInConfiguration, KeepsTheSelectionInTheSettingsFileAndPassesOnT
     ProfileStore& store = configuration.getProfileStore();
     store.onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, loadReply("0", {{17, "s", true}, {4, "d"}}), 0);
     EXPECT_EQ(buttons, 2);
-    EXPECT_EQ(configuration.readSelectedProfileId(), 17);
+    const auto stored = [&configuration](const char* key) {
+        return QSettings(configuration.getUserConfigPathFName(), QSettings::IniFormat).value(key);
+    };
+    EXPECT_EQ(stored("profiles/selected_profile_Id").toInt(), 17);
     store.setDefaultProfile(4);
     store.setSelectedProfile(4);
-    EXPECT_EQ(configuration.readDefaultProfileId(), 4);
+    EXPECT_EQ(stored("profiles/default_profile_Id").toInt(), 4);
     EXPECT_EQ(ConfigurationManager().getProfileStore().getSelectedProfileID(), 4) << "another store reads the file";
 }
