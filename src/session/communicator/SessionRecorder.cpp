@@ -319,9 +319,9 @@ bool SessionRecorder::onScreenData(const unsigned char* data, int length, unsign
         }
         if (m_state == Recording && !forceScreenInitNeeded) {
             // A pause is stored as its command byte alone.
-            static constexpr unsigned char pause = screen::RESP_SCREEN_PAUSE;
+            static constexpr unsigned char pauseCommand = screen::RESP_SCREEN_PAUSE;
             written = command == screen::RESP_SCREEN_PAUSE
-                          ? writeUnitLocked(RecordUnitHeader::ScreenMessage, &pause, 1, value)
+                          ? writeUnitLocked(RecordUnitHeader::ScreenMessage, &pauseCommand, 1, value)
                           : writeUnitLocked(RecordUnitHeader::ScreenMessage, data, length, value);
         }
     }

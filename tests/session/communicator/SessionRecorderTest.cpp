@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -429,28 +430,30 @@ TEST_F(SessionRecorderTest, UnitsFromManyThreadsStayWhole)
 
     constexpr int kRecordings = 10;
     for (int i = 0; i < kRecordings; ++i) {
-        useNewFolder();
+        const QString path = useNewFolder();
         ASSERT_TRUE(recorder.start());
         screen(test::screenInfo());
-        std::this_thread::yield();
+        // Until the feeders have written beside the screen header.
+        const qint64 headerAndInfo = 32 + 24 + test::screenInfo().size();
+        ASSERT_TRUE(test::waitUntil([&] {
+            const QStringList names = files(path);
+            return names.size() == 1 && QFileInfo(QDir(path).filePath(names[0])).size() > headerAndInfo;
+        }));
         recorder.stop(false);
     }
     done = true;
     for (std::thread& feeder : feeders)
         feeder.join();
 
-    qsizetype units = 0;
     for (int i = 1; i <= kRecordings; ++i) {
         const Recording recording = finish(folder.filePath(QString::number(i)));
         for (const test::RecordedUnit& unit : recording.units) {
             const QList<QByteArray> known = {test::screenInfo(), mouse, stream, microphone};
             EXPECT_TRUE(known.contains(unit.data)) << unit.data.size() << " bytes of type " << unit.type;
         }
-        ASSERT_FALSE(recording.units.isEmpty());
+        ASSERT_GE(recording.units.size(), 2);
         EXPECT_EQ(recording.units[0].data, test::screenInfo());
-        units += recording.units.size();
     }
-    EXPECT_GE(units, kRecordings);
 }
 
 TEST(SessionRecorderKilled, LeavesItsFileUnderTheRecordingNameWithAZeroHeader)
