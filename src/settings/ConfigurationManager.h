@@ -3,6 +3,8 @@
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationKeys.h"
 #include "settings/FolderSettings.h"
+#include "settings/IProfileSelection.h"
+#include "settings/ProfileStore.h"
 #include "settings/ProxyInfo.h"
 
 #include <QMutex>
@@ -27,7 +29,7 @@
 /// folder only its owner may enter, since the file holds the account token and session passwords).
 ///
 /// The store tells its owner about changes through its signals, so it needs none of the layers above it.
-class ConfigurationManager : public QObject {
+class ConfigurationManager : public QObject, public IProfileSelection {
     Q_OBJECT
 
 public:
@@ -157,15 +159,17 @@ public:
     // Session profiles: group "profiles". The account's profile list, the selected and the default profile and the
     // account data that arrives with the profiles have a class of their own, which the store owns and which keeps
     // the two ids of this group through the four accessors below.
-    //
-    // >>> The profile list's member and its accessor go here. <<<
+
+    /// The account's profiles, the selection and the account data; its threads are its own (see ProfileStore).
+    ProfileStore& getProfileStore() { return m_profileStore; }
+    const ProfileStore& getProfileStore() const { return m_profileStore; }
 
     /// The stored id, or 0 when none is stored.
-    int readSelectedProfileId() const;
-    void writeSelectedProfileId(int id);
+    int readSelectedProfileId() const override;
+    void writeSelectedProfileId(int id) override;
     /// The stored id, or 0 when none is stored.
-    int readDefaultProfileId() const;
-    void writeDefaultProfileId(int id);
+    int readDefaultProfileId() const override;
+    void writeDefaultProfileId(int id) override;
 
 signals:
     /// The stored screen name became the user's current one. Emitted by `initialize` and `setAccountDisplayName`.
@@ -175,7 +179,8 @@ signals:
     void proxySettingsChanged();
     /// The folder of the service files, once, from `initialize`.
     void setServiceDir(const QString& folder);
-    /// The action buttons should follow a reply to a profile-list load, successful or not.
+    /// The action buttons should follow a reply to a profile-list load, successful or not: the profile store's own
+    /// signal, passed on.
     void updateActionButtons();
 
 public slots:
@@ -199,4 +204,6 @@ private:
     session::settings::FolderSettings m_folderSettings{false};
     bool m_hideAutostartRecFlag = false;
     std::atomic<bool> m_proxySettingsChanged = false;
+    /// Reaches config.ini through the four accessors of the group "profiles" only.
+    ProfileStore m_profileStore{*this};
 };
