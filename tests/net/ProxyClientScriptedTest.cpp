@@ -429,9 +429,9 @@ TEST_F(ScriptedProxyTest, SilentProxiesFailWithinTheTimeOut)
         else
             EXPECT_THROW(client.connect(tunnel, kTarget, kTargetPort, proxyAt(c.type, proxy.port())),
                          ProxyClient::ProxyException);
-        // Each of the three automatic attempts has the whole time-out.
+        // Each of the three automatic attempts has the whole time-out, give or take the clock's millisecond.
         const int attempts = c.type == ProxyInfo::PT_AUTO ? 3 : 1;
-        EXPECT_GE(clock.elapsed(), attempts * kTimeout) << c.type;
+        EXPECT_GE(clock.elapsed(), attempts * (kTimeout - 2)) << c.type;
         EXPECT_LT(clock.elapsed(), attempts * kTimeout + 5000) << c.type;
         EXPECT_EQ(client.lastError(), c.error) << c.type;
     }
