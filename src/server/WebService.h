@@ -1,0 +1,58 @@
+#pragma once
+
+#include "server/ConferenceCommands.h"
+#include "server/Directory.h"
+#include "server/KeyRegistry.h"
+#include "server/ProfileCommands.h"
+#include "server/SchedulerCommands.h"
+#include "server/WebHandler.h"
+
+class BrandingPictures;
+class TunnelService;
+class UpdateManifest;
+
+/// Everything the web port answers:
+/// - "/getServer.aspx": the key request (a GET with "cmd" and "uid"), then the enciphered request that the key opens
+///   (a POST), for the planned meetings, the profiles, the voice and dial-in data and the session directory;
+/// - "/tcp": the HTTP tunnel;
+/// - ".../version_mac.xml": the update manifest; "/branding/...": the branding pictures;
+/// - any other page: a plain page, since clients link to a few.
+///
+/// An enciphered request is authorised by the account whose secret opens it; what the request claims is checked
+/// against that account. A request that no account opens gets a plain XML answer with an "err_code" that tells the
+/// client its login failed.
+class WebService : public WebHandler {
+public:
+    static constexpr const char* kServicePath = "/getServer.aspx";
+    static constexpr const char* kKeyCommand = "GET_RANDOM_KEY_V2";
+    /// The largest enciphered request of a client that holds a key, and of one that does not.
+    static constexpr int kMaxRequestBytes = 1024 * 1024;
+    static constexpr int kMaxUnkeyedBytes = 64 * 1024;
+
+    struct Parts {
+        Store& store;
+        const QString& sharedLogin;
+        KeyRegistry& keys;
+        SchedulerCommands& scheduler;
+        ProfileCommands& profiles;
+        ConferenceCommands& conference;
+        Directory& directory;
+        TunnelService& tunnels;
+        const UpdateManifest& manifest;
+        const BrandingPictures& pictures;
+    };
+
+    explicit WebService(const Parts& parts);
+
+    int bodyLimit(const WebRequest& head) const override;
+    void handle(WebRequest request, Responder respond) override;
+
+private:
+    WebAnswer keyAnswer(const WebRequest& request);
+    WebAnswer serviceAnswer(const WebRequest& request);
+    CommandAnswer dispatch(const Caller& caller, const XMLItem& request);
+    WebAnswer fileAnswer(const WebRequest& request) const;
+    static WebAnswer loginRefused(const char* why);
+
+    Parts m_parts;
+};
