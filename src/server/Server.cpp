@@ -111,8 +111,9 @@ Server::~Server() = default;
 bool Server::listen(const ServerOptions& options, QString* error)
 {
     m_listenAddress = options.listenAddress;
-    m_sessionPort = std::make_unique<SessionPort>(ChannelCheck::probe(m_configuration.probeWord.toStdString()),
-                                                  m_configuration.answerWord.toLatin1());
+    m_sessionPort =
+        std::make_unique<SessionPort>(ChannelCheck::probe(m_configuration.probeWord.toStdString()),
+                                      m_configuration.answerWord.toLatin1(), m_configuration.requestTimeout);
     if (!m_sessionPort->listen(m_listenAddress, options.sessionPort, error))
         return false;
     m_addresses.sessionPort = m_sessionPort->port();

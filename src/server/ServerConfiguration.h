@@ -38,7 +38,8 @@ struct ServerConfiguration {
     int welcomeSeconds = 0;
     QString sessionLoginUrl;
 
-    /// The time that one HTTP request may take from its first byte to its last.
+    /// The time that one HTTP request may take from its first byte to its last, and that a connection of the session
+    /// port may wait before its first byte.
     std::chrono::milliseconds requestTimeout{10'000};
     /// How long a handed-out random key may wait for its request.
     std::chrono::milliseconds keyLifetime{60'000};

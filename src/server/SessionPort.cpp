@@ -14,11 +14,12 @@ namespace {
 class Greeting : public QObject {
 public:
     Greeting(QTcpSocket* socket, const QByteArray& probe, const QByteArray& answer,
-             SessionChannelHandler* channelHandler, QObject* parent)
+             std::chrono::milliseconds firstByteTimeout, SessionChannelHandler* channelHandler, QObject* parent)
         : QObject(parent)
         , m_socket(socket)
         , m_probe(probe)
         , m_answer(answer)
+        , m_firstByteTimeout(firstByteTimeout)
         , m_channelHandler(channelHandler)
     {
         m_socket->setParent(this);
@@ -26,7 +27,7 @@ public:
         connect(&m_deadline, &QTimer::timeout, this, &Greeting::finish);
         connect(m_socket, &QTcpSocket::readyRead, this, &Greeting::read);
         connect(m_socket, &QTcpSocket::disconnected, this, &Greeting::finish);
-        m_deadline.start(SessionPort::kFirstByteTimeout);
+        m_deadline.start(m_firstByteTimeout);
         read();
     }
 
@@ -48,7 +49,7 @@ private:
                 return;
             }
             m_state = State::Probe;
-            m_deadline.start(SessionPort::kCheckTimeout);
+            m_deadline.start(std::min<std::chrono::milliseconds>(SessionPort::kCheckTimeout, m_firstByteTimeout));
         }
         if (m_state == State::Probe) {
             m_received += m_socket->read(m_probe.size() - m_received.size());
@@ -95,6 +96,7 @@ private:
     QTcpSocket* m_socket;
     QByteArray m_probe;
     QByteArray m_answer;
+    std::chrono::milliseconds m_firstByteTimeout;
     SessionChannelHandler* m_channelHandler;
     State m_state = State::FirstByte;
     QByteArray m_received;
@@ -103,15 +105,17 @@ private:
 
 } // namespace
 
-SessionPort::SessionPort(const QByteArray& probe, const QByteArray& answer, QObject* parent)
+SessionPort::SessionPort(const QByteArray& probe, const QByteArray& answer, std::chrono::milliseconds firstByteTimeout,
+                         QObject* parent)
     : QObject(parent)
     , m_probe(probe)
     , m_answer(answer)
+    , m_firstByteTimeout(firstByteTimeout)
     , m_listener([this](QTcpSocket* socket) { greet(socket); }, this)
 {
 }
 
 void SessionPort::greet(QTcpSocket* socket)
 {
-    new Greeting(socket, m_probe, m_answer, m_channelHandler, this);
+    new Greeting(socket, m_probe, m_answer, m_firstByteTimeout, m_channelHandler, this);
 }

@@ -18,13 +18,14 @@ class SessionPort : public QObject {
     Q_OBJECT
 
 public:
-    /// The first byte must come within this time of the connection.
-    static constexpr std::chrono::seconds kFirstByteTimeout{10};
-    /// The probe must be complete, and its answer taken, within this time of the first byte.
+    /// The probe must be complete, and its answer taken, within this time of the first byte, or within the
+    /// first-byte time-out when that is shorter.
     static constexpr std::chrono::seconds kCheckTimeout{5};
 
-    /// The probe as it travels (the word, "\r", "\n") and the answer word.
-    SessionPort(const QByteArray& probe, const QByteArray& answer, QObject* parent = nullptr);
+    /// The probe as it travels (the word, "\r", "\n") and the answer word. The first byte must come within
+    /// `firstByteTimeout` of the connection.
+    SessionPort(const QByteArray& probe, const QByteArray& answer, std::chrono::milliseconds firstByteTimeout,
+                QObject* parent = nullptr);
 
     bool listen(const QHostAddress& address, quint16 port, QString* error)
     {
@@ -40,6 +41,7 @@ private:
 
     QByteArray m_probe;
     QByteArray m_answer;
+    std::chrono::milliseconds m_firstByteTimeout;
     SessionChannelHandler* m_channelHandler = nullptr;
     TcpListener m_listener;
 };
