@@ -104,18 +104,36 @@ WebAnswer WebService::serviceAnswer(const WebRequest& request)
         return loginRefused("Incorrect login or password");
     }
 
+    const QByteArray requestText = toBytes(*plain);
     XMLItem xml;
-    CommandAnswer answer;
-    if (!XmlFields::parse(toBytes(*plain), xml)) {
-        answer = CommandAnswer::of(XmlFields::answer(IncorrectRequest));
+    const bool parsed = XmlFields::parse(requestText, xml);
+    const bool remembered = parsed && creates(xml);
+    QByteArray answerText;
+    bool inClear = false;
+    if (const auto earlier = remembered ? m_repeated.earlierAnswer(login, requestText) : std::nullopt) {
+        answerText = *earlier;
     } else {
         const Caller caller{login, login == m_parts.sharedLogin, request.clientHost};
-        answer = dispatch(caller, xml);
+        const CommandAnswer answer =
+            parsed ? dispatch(caller, xml) : CommandAnswer::of(XmlFields::answer(IncorrectRequest));
+        answerText = XmlFields::toBytes(answer.xml);
+        inClear = answer.plain;
+        if (remembered && !inClear)
+            m_repeated.remember(login, requestText, answerText);
     }
-    const QByteArray text = XmlFields::toBytes(answer.xml);
-    if (answer.plain)
-        return WebAnswer::ok("text/xml", text);
-    return WebAnswer::ok("application/octet-stream", toBytes(WebEnvelope::seal(key, toArray(text))));
+    if (inClear)
+        return WebAnswer::ok("text/xml", answerText);
+    return WebAnswer::ok("application/octet-stream", toBytes(WebEnvelope::seal(key, toArray(answerText))));
+}
+
+bool WebService::creates(const XMLItem& request)
+{
+    const QString command = XmlFields::text(request, "cmd");
+    if (command == u"reservations")
+        return XmlFields::text(request, "rcmd") == u"new";
+    if (command == u"PROFILES")
+        return XmlFields::text(request, "pcmd") == u"save" && XmlFields::text(request, "id").toInt() == 0;
+    return false;
 }
 
 CommandAnswer WebService::dispatch(const Caller& caller, const XMLItem& request)

@@ -4,6 +4,7 @@
 #include "server/Directory.h"
 #include "server/KeyRegistry.h"
 #include "server/ProfileCommands.h"
+#include "server/RepeatedRequests.h"
 #include "server/SchedulerCommands.h"
 #include "server/WebHandler.h"
 
@@ -51,8 +52,11 @@ private:
     WebAnswer keyAnswer(const WebRequest& request);
     WebAnswer serviceAnswer(const WebRequest& request);
     CommandAnswer dispatch(const Caller& caller, const XMLItem& request);
+    /// Whether the request stores something new, so that a repeat of it must not.
+    static bool creates(const XMLItem& request);
     WebAnswer fileAnswer(const WebRequest& request) const;
     static WebAnswer loginRefused(const char* why);
 
     Parts m_parts;
+    RepeatedRequests m_repeated;
 };

@@ -90,6 +90,26 @@ TEST_F(Directory, CreateNamesTheSessionServerThatJoinsFind)
     EXPECT_EQ(client("bob").post(join("bob", "12-34")).errorCode(), 3);
 }
 
+TEST_F(Directory, AddressesAreBuiltOnTheHostTheClientReachedTheServerBy)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"localhost", "localhost"},
+        {"[::1]", "::1"},
+        {"bad host!", "127.0.0.1"},
+    };
+    for (const auto& [host, expected] : cases) {
+        ServiceClient alice = client("alice");
+        alice.setHostHeader(host + ':' + QByteArray::number(m_server.webPort()));
+        const ServiceAnswer created = alice.post(create("alice", "", false));
+        ASSERT_EQ(created.errorCode(), -1) << host.toStdString();
+        const QDomElement server = created.root().firstChildElement("server_info");
+        EXPECT_EQ(server.firstChildElement("host").text(), expected);
+        const QString urlHost = expected.contains(u':') ? u'[' + expected + u']' : expected;
+        EXPECT_EQ(server.firstChildElement("tcp_http_url").text(),
+                  QStringLiteral("http://%1:%2/tcp").arg(urlHost).arg(m_server.webPort()));
+    }
+}
+
 TEST_F(Directory, TakenKeysFollowTheStrictFlag)
 {
     const ServiceAnswer first = client("alice").post(create("alice", "123456789", true));

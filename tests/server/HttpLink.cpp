@@ -26,6 +26,7 @@ QList<QByteArray> HttpReply::headerValues(const QByteArray& name) const
 
 HttpLink::HttpLink(std::uint16_t port)
     : m_port(port)
+    , m_host("127.0.0.1:" + QByteArray::number(port))
 {
     m_socket.connectToHost(QHostAddress::LocalHost, port);
     EXPECT_TRUE(m_socket.waitForConnected(5000)) << m_socket.errorString().toStdString();
@@ -40,7 +41,7 @@ void HttpLink::sendRaw(const QByteArray& bytes)
 HttpReply HttpLink::exchange(const QByteArray& method, const QByteArray& target, const QByteArray& body,
                              const Headers& headers)
 {
-    QByteArray request = method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
+    QByteArray request = method + ' ' + target + " HTTP/1.1\r\nHost: " + m_host + "\r\n";
     for (const auto& [name, value] : headers)
         request += name + ": " + value + "\r\n";
     if (method == "POST" || !body.isEmpty())

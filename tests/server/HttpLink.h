@@ -28,6 +28,9 @@ public:
 
     explicit HttpLink(std::uint16_t port);
 
+    /// The "Host" header of the requests that follow; "127.0.0.1:" and the port until set.
+    void setHostHeader(const QByteArray& host) { m_host = host; }
+
     /// Sends one request with "Host" and "Content-Length" and reads its answer; status 0 when none came.
     HttpReply exchange(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                        const Headers& headers = {});
@@ -43,6 +46,7 @@ private:
     bool fill(std::chrono::steady_clock::time_point deadline);
 
     std::uint16_t m_port;
+    QByteArray m_host;
     QTcpSocket m_socket;
     QByteArray m_input;
 };

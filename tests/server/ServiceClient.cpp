@@ -112,9 +112,13 @@ ServiceAnswer ServiceClient::send(HttpLink& link, const Key& key, const QByteArr
 ServiceAnswer ServiceClient::post(const QByteArray& xml)
 {
     HttpLink keyLink(m_port);
+    HttpLink postLink(m_port); // as through a proxy that opens a connection for each request
+    if (!m_host.isEmpty()) {
+        keyLink.setHostHeader(m_host);
+        postLink.setHostHeader(m_host);
+    }
     const Key key = fetchKey(keyLink, hexText(m_login));
     EXPECT_EQ(key.randomKey.size(), 32);
-    HttpLink postLink(m_port); // as through a proxy that opens a connection for each request
     return send(postLink, key, xml);
 }
 

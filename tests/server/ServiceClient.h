@@ -50,6 +50,8 @@ public:
     ServiceAnswer send(HttpLink& link, const Key& key, const QByteArray& xml);
 
     const QString& login() const { return m_login; }
+    /// The "Host" header of the requests that follow, as when the server is reached under another name.
+    void setHostHeader(const QByteArray& host) { m_host = host; }
     void setToken(const QByteArray& token) { m_token = token; }
 
     /// The account token: upper-case hex SHA-256 of upper(hex MD5 login) + upper(hex MD5 password).
@@ -68,6 +70,7 @@ private:
     std::uint16_t m_port;
     QString m_login;
     QByteArray m_token;
+    QByteArray m_host;
 };
 
 } // namespace servertest

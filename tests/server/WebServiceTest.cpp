@@ -241,6 +241,31 @@ TEST_F(WebService, PlannedMeetingsEchoTheirTextsAndFollowTheSchedulerCodes)
     EXPECT_EQ(client.post(remove).errorCode(), 3);
 }
 
+TEST_F(WebService, ARepeatedRequestStoresNothingTwice)
+{
+    // A client whose request timed out sends it again; the first may have arrived all the same.
+    const ServiceAnswer first = alice().post(meeting("alice", "new", "", "Weekly"));
+    const ServiceAnswer repeat = alice().post(meeting("alice", "new", "", "Weekly"));
+    const ServiceAnswer other = alice().post(meeting("alice", "new", "", "Monthly"));
+    const auto keyOf = [](const ServiceAnswer& a) {
+        return a.root().firstChildElement("session").firstChildElement("key").text();
+    };
+    EXPECT_EQ(keyOf(repeat), keyOf(first));
+    EXPECT_NE(keyOf(other), keyOf(first));
+    EXPECT_EQ(alice()
+                  .post({{"cmd", "reservations"}, {"rcmd", "list"}, {"uid", uid("alice")}})
+                  .document.elementsByTagName("topic")
+                  .size(),
+              2);
+
+    const auto idOf = [](const ServiceAnswer& a) {
+        return a.root().firstChildElement("profile").firstChildElement("id").text();
+    };
+    const ServiceAnswer saved = alice().post(profileSave("alice", 0, "Once", "<options/>"));
+    EXPECT_EQ(idOf(alice().post(profileSave("alice", 0, "Once", "<options/>"))), idOf(saved));
+    EXPECT_EQ(profilesOf(alice().post(profileLoad("alice"))).size(), 1);
+}
+
 TEST(WebServiceLimits, APlannedMeetingBeyondTheLimitIsRefused)
 {
     ServerProcess server;
@@ -248,14 +273,16 @@ TEST(WebServiceLimits, APlannedMeetingBeyondTheLimitIsRefused)
     server.addAccount("carol", "carol-password");
     server.start();
     ServiceClient carol(server.webPort(), "carol", "carol-password");
-    const Fields create{{"cmd", "reservations"},
-                        {"rcmd", "new"},
-                        {"uid", ServiceClient::hexText("carol")},
-                        {"session_key", ""},
-                        {"topic", "0041"}};
-    EXPECT_EQ(carol.post(create).errorCode(), -1);
-    EXPECT_EQ(carol.post(create).errorCode(), -1);
-    EXPECT_EQ(carol.post(create).errorCode(), 5);
+    const auto create = [](const QString& topic) {
+        return Fields{{"cmd", "reservations"},
+                      {"rcmd", "new"},
+                      {"uid", ServiceClient::hexText("carol")},
+                      {"session_key", ""},
+                      {"topic", ServiceClient::hexText(topic)}};
+    };
+    EXPECT_EQ(carol.post(create("one")).errorCode(), -1);
+    EXPECT_EQ(carol.post(create("two")).errorCode(), -1);
+    EXPECT_EQ(carol.post(create("three")).errorCode(), 5);
 }
 
 TEST_F(WebService, TheSharedAccountReadsButChangesNothing)
