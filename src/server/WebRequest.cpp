@@ -43,18 +43,19 @@ bool WebRequest::hasQueryValue(QByteArrayView name) const
     return findQueryValue(query, name).has_value();
 }
 
-QByteArray WebRequest::cookie(QByteArrayView name) const
+QList<QByteArray> WebRequest::cookies(QByteArrayView name) const
 {
+    QList<QByteArray> values;
     for (int index = headers.getHeaderIndex("Cookie"); index >= 0;
          index = headers.getHeaderIndex("Cookie", index + 1)) {
         const QByteArray value = headers.at(index).value.toByteArray();
         for (const QByteArray& pair : value.split(';')) {
             const qsizetype equals = pair.indexOf('=');
             if (equals >= 0 && pair.first(equals).trimmed() == name)
-                return pair.sliced(equals + 1).trimmed();
+                values.append(pair.sliced(equals + 1).trimmed());
         }
     }
-    return {};
+    return values;
 }
 
 QByteArray WebRequest::formDecode(QByteArrayView text)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHostAddress>
+#include <QList>
 #include <QString>
 
 /// One HTTP request as the web service sees it, complete with its body.
@@ -29,8 +30,8 @@ struct WebRequest {
     /// The first query parameter of that name, form-decoded ("+" is a blank, "%XX" a byte); empty when absent.
     QByteArray queryValue(QByteArrayView name) const;
     bool hasQueryValue(QByteArrayView name) const;
-    /// The value of the first cookie of that name in the "Cookie" headers; empty when absent.
-    QByteArray cookie(QByteArrayView name) const;
+    /// The values of the cookies of that name in the "Cookie" headers, in order.
+    QList<QByteArray> cookies(QByteArrayView name) const;
 
     /// Form decoding, as `queryValue` applies it.
     static QByteArray formDecode(QByteArrayView text);

@@ -10,6 +10,8 @@
 #include "session/wire/Text.h"
 #include "session/wire/WebEnvelope.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBadRequest = 400;
@@ -47,8 +49,12 @@ int WebService::bodyLimit(const WebRequest& head) const
         return 0;
     if (head.path == TunnelService::kPath)
         return TunnelService::kMaxBodyBytes;
-    if (isServicePath(head.path))
-        return m_parts.keys.contains(head.cookie(KeyRegistry::kCookieName)) ? kMaxRequestBytes : kMaxUnkeyedBytes;
+    if (isServicePath(head.path)) {
+        const QList<QByteArray> cookies = head.cookies(KeyRegistry::kCookieName);
+        const bool keyed = std::any_of(cookies.begin(), cookies.end(),
+                                       [this](const QByteArray& cookie) { return m_parts.keys.contains(cookie); });
+        return keyed ? kMaxRequestBytes : kMaxUnkeyedBytes;
+    }
     return 0;
 }
 
@@ -89,7 +95,12 @@ WebAnswer WebService::loginRefused(const char* why)
 
 WebAnswer WebService::serviceAnswer(const WebRequest& request)
 {
-    const auto grant = m_parts.keys.take(request.cookie(KeyRegistry::kCookieName));
+    // A client may hold older cookies of the same name, from lists of other paths; the one that names a key counts.
+    std::optional<KeyRegistry::Grant> grant;
+    for (const QByteArray& cookie : request.cookies(KeyRegistry::kCookieName)) {
+        if ((grant = m_parts.keys.take(cookie)))
+            break;
+    }
     if (!grant)
         return loginRefused("No valid key");
     const QString login = tools::Text::decode(grant->uid);

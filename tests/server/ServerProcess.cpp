@@ -17,7 +17,15 @@ ServerProcess::ServerProcess()
 {
 }
 
-ServerProcess::~ServerProcess() = default;
+ServerProcess::~ServerProcess()
+{
+    if (!m_process)
+        return;
+    m_process->stop();
+    // A sanitizer build reports its findings in the server's output, which the tests otherwise do not read.
+    const QByteArray output = m_process->output();
+    EXPECT_FALSE(output.contains("Sanitizer") || output.contains("runtime error:")) << output.toStdString();
+}
 
 void ServerProcess::writeFile(const QString& name, const QByteArray& content) const
 {
