@@ -86,14 +86,14 @@ WebAnswer WebService::keyAnswer(const WebRequest& request)
     return answer;
 }
 
-WebAnswer WebService::loginRefused(const char* why)
+WebAnswer WebService::loginRefused()
 {
     XMLItem answer = XmlFields::answer(AuthenticationFailed);
-    XmlFields::add(answer, "reason", QLatin1StringView(why));
+    XmlFields::add(answer, "reason", QStringLiteral("Incorrect login or password"));
     return WebAnswer::ok("text/xml", XmlFields::toBytes(answer));
 }
 
-WebAnswer WebService::serviceAnswer(const WebRequest& request)
+std::optional<WebService::OpenedRequest> WebService::openRequest(const WebRequest& request)
 {
     // A client may hold older cookies of the same name, from lists of other paths; the one that names a key counts.
     std::optional<KeyRegistry::Grant> grant;
@@ -102,39 +102,49 @@ WebAnswer WebService::serviceAnswer(const WebRequest& request)
             break;
     }
     if (!grant)
-        return loginRefused("No valid key");
-    const QString login = tools::Text::decode(grant->uid);
-    const auto token = m_parts.store.token(login);
+        return std::nullopt;
+    OpenedRequest opened;
+    opened.login = tools::Text::decode(grant->uid);
+    const auto token = m_parts.store.token(opened.login);
     if (!token)
-        return loginRefused("Incorrect login or password");
-    const ByteArray key = WebEnvelope::makeKey(toArray(grant->randomKey), String(token->toLatin1().constData()));
-    const auto plain = WebEnvelope::open(key, toArray(request.body));
+        return std::nullopt;
+    opened.key = WebEnvelope::makeKey(toArray(grant->randomKey), String(token->toLatin1().constData()));
+    const auto plain = WebEnvelope::open(opened.key, toArray(request.body));
     if (!plain) {
-        logInfo("WebService::serviceAnswer: a request for %1 from %2 did not open", login,
+        logInfo("WebService::openRequest: a request for %1 from %2 did not open", opened.login,
                 request.peerAddress.toString());
-        return loginRefused("Incorrect login or password");
+        return std::nullopt;
     }
+    opened.text = toBytes(*plain);
+    return opened;
+}
 
-    const QByteArray requestText = toBytes(*plain);
+WebAnswer WebService::serviceAnswer(const WebRequest& request)
+{
+    const auto opened = openRequest(request);
+    if (!opened)
+        return loginRefused();
+
     XMLItem xml;
-    const bool parsed = XmlFields::parse(requestText, xml);
+    const bool parsed = XmlFields::parse(opened->text, xml);
     const bool remembered = parsed && creates(xml);
-    QByteArray answerText;
-    bool inClear = false;
-    if (const auto earlier = remembered ? m_repeated.earlierAnswer(login, requestText) : std::nullopt) {
-        answerText = *earlier;
-    } else {
-        const Caller caller{login, login == m_parts.sharedLogin, request.clientHost};
-        const CommandAnswer answer =
-            parsed ? dispatch(caller, xml) : CommandAnswer::of(XmlFields::answer(IncorrectRequest));
-        answerText = XmlFields::toBytes(answer.xml);
-        inClear = answer.plain;
-        if (remembered && !inClear)
-            m_repeated.remember(login, requestText, answerText);
-    }
-    if (inClear)
-        return WebAnswer::ok("text/xml", answerText);
-    return WebAnswer::ok("application/octet-stream", toBytes(WebEnvelope::seal(key, toArray(answerText))));
+    if (const auto earlier = remembered ? m_repeated.earlierAnswer(opened->login, opened->text) : std::nullopt)
+        return sealed(opened->key, *earlier);
+
+    const Caller caller{opened->login, opened->login == m_parts.sharedLogin, request.clientHost};
+    const CommandAnswer answer =
+        parsed ? dispatch(caller, xml) : CommandAnswer::of(XmlFields::answer(IncorrectRequest));
+    const QByteArray text = XmlFields::toBytes(answer.xml);
+    if (answer.plain)
+        return WebAnswer::ok("text/xml", text);
+    if (remembered && XmlFields::text(answer.xml, "err_code").toInt() == Success)
+        m_repeated.remember(opened->login, opened->text, text);
+    return sealed(opened->key, text);
+}
+
+WebAnswer WebService::sealed(const ByteArray& key, const QByteArray& text)
+{
+    return WebAnswer::ok("application/octet-stream", toBytes(WebEnvelope::seal(key, toArray(text))));
 }
 
 bool WebService::creates(const XMLItem& request)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Array.h"
 #include "server/ConferenceCommands.h"
 #include "server/Directory.h"
 #include "server/KeyRegistry.h"
@@ -7,6 +8,8 @@
 #include "server/RepeatedRequests.h"
 #include "server/SchedulerCommands.h"
 #include "server/WebHandler.h"
+
+#include <optional>
 
 class BrandingPictures;
 class TunnelService;
@@ -49,13 +52,24 @@ public:
     void handle(WebRequest request, Responder respond) override;
 
 private:
+    /// An enciphered request that an account's token opened.
+    struct OpenedRequest {
+        QString login;
+        ByteArray key;
+        QByteArray text;
+    };
+
     WebAnswer keyAnswer(const WebRequest& request);
+    /// Nothing when the request names no waiting key or no account's token opens it.
+    std::optional<OpenedRequest> openRequest(const WebRequest& request);
     WebAnswer serviceAnswer(const WebRequest& request);
+    static WebAnswer sealed(const ByteArray& key, const QByteArray& text);
     CommandAnswer dispatch(const Caller& caller, const XMLItem& request);
     /// Whether the request stores something new, so that a repeat of it must not.
     static bool creates(const XMLItem& request);
     WebAnswer fileAnswer(const WebRequest& request) const;
-    static WebAnswer loginRefused(const char* why);
+    /// The plain answer that tells a client its login failed.
+    static WebAnswer loginRefused();
 
     Parts m_parts;
     RepeatedRequests m_repeated;
