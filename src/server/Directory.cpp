@@ -96,7 +96,6 @@ CommandAnswer Directory::create(const Caller& caller, const XMLItem& request, bo
     const bool strict = flag(request, "strict_key");
 
     QString key;
-    bool fromReservation = false;
     if (!asked.isEmpty()) {
         const QString wanted = SessionKeys::normalised(asked);
         const auto reservation = wanted.isEmpty() ? std::nullopt : m_store.reservation(wanted);
@@ -108,8 +107,7 @@ CommandAnswer Directory::create(const Caller& caller, const XMLItem& request, bo
         if (ownReservation) {
             if (running != nullptr)
                 return failure(AlreadyStarted, "The session has already started");
-            key = wanted;
-            fromReservation = true;
+            key = wanted; // the owner starts the planned meeting
         } else if (!wanted.isEmpty() && !reservation && running == nullptr) {
             key = wanted;
         } else if (strict) {
@@ -123,18 +121,17 @@ CommandAnswer Directory::create(const Caller& caller, const XMLItem& request, bo
         key = m_keys.fresh();
     if (m_sessions.count() >= kMaxSessions)
         return failure(CannotStart, "No session can be started right now");
-    const int id = start(key, caller, request, fromReservation);
+    const int id = start(key, caller, request);
     return CommandAnswer::of(sessionAnswer(*m_sessions.find(id), caller, false));
 }
 
-int Directory::start(const QString& key, const Caller& caller, const XMLItem& request, bool fromReservation)
+int Directory::start(const QString& key, const Caller& caller, const XMLItem& request)
 {
     ServerSession session;
     session.key = key;
     session.password = decodedText(request, "session_password");
     session.ownerLogin = caller.login;
     session.showParticipants = flag(request, "show_participants");
-    session.fromReservation = fromReservation;
     session.maxParticipants = m_configuration.maxParticipants;
     session.maxDurationSeconds = m_configuration.maxSessionMinutes * kSecondsPerMinute;
     if (!m_configuration.videoServiceData.isEmpty()) {

@@ -46,7 +46,8 @@ private:
     XMLItem sessionAnswer(const ServerSession& session, const Caller& caller, bool forJoin) const;
     /// The facts of a planned meeting that a waiting participant is shown.
     void addMeeting(XMLItem& answer, const Reservation& reservation, const Caller& caller) const;
-    int start(const QString& key, const Caller& caller, const XMLItem& request, bool fromReservation);
+    /// Registers a new session under the key; answers its id.
+    int start(const QString& key, const Caller& caller, const XMLItem& request);
 
     const Store& m_store;
     SessionRegistry& m_sessions;

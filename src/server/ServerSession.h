@@ -15,8 +15,6 @@ struct ServerSession {
     /// The account that created it.
     QString ownerLogin;
     bool showParticipants = true;
-    /// It runs one of its owner's planned meetings, under the meeting's key.
-    bool fromReservation = false;
     QDateTime createdAt;
 
     /// 0: no limit.
