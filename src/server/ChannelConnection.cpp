@@ -77,7 +77,8 @@ void ChannelConnection::checkLiveness()
         return;
     }
     // One ping per interval of silence: the answer resets the clock.
-    if (silent >= kPingInterval && (!m_lastPing.isValid() || m_lastPing.elapsed() >= std::chrono::milliseconds(kPingInterval).count())) {
+    if (silent >= kPingInterval &&
+        (!m_lastPing.isValid() || m_lastPing.elapsed() >= std::chrono::milliseconds(kPingInterval).count())) {
         m_lastPing.start();
         send(m_ping);
     }
@@ -148,8 +149,8 @@ bool ChannelConnection::takePacket()
     } else {
         const int prefix = header.plainPrefix;
         m_decoded.clear();
-        if (prefix > length || !m_receiveFilter.decode(payload + prefix, length - prefix, m_decoded, header.flags)
-            || m_decoded.count() > m_maxPacketLength) {
+        if (prefix > length || !m_receiveFilter.decode(payload + prefix, length - prefix, m_decoded, header.flags) ||
+            m_decoded.count() > m_maxPacketLength) {
             abort();
             return false;
         }

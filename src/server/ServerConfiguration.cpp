@@ -42,7 +42,7 @@ const QStringList& knownKeys()
     static const QStringList keys{kSharedLogin, kSharedPassword, kProbe,           kAnswer,          kMaxParticipants,
                                   kMaxDuration, kVoiceAddress,   kVoicePort,       kVoiceMaximum,    kVoicePassword,
                                   kVideo,       kHybridAudio,    kWelcomeSeconds,  kSessionLoginUrl, kRequestTimeout,
-                                  kKeyLifetime, kTunnelIdle,     kMaxReservations, kMaxProfiles, kMaxReconnect};
+                                  kKeyLifetime, kTunnelIdle,     kMaxReservations, kMaxProfiles,     kMaxReconnect};
     return keys;
 }
 

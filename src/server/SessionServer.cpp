@@ -207,8 +207,8 @@ void SessionServer::onFirstRequest(Handshake& handshake, const QByteArray& messa
     const int sessionId = value(request, "session_id").toInt(&idOk);
     const ServerSession* session = idOk ? m_sessions.find(sessionId) : nullptr;
     const Room* room = findRoom(sessionId);
-    if (session == nullptr || session->key.toLatin1() != value(request, "session_key")
-        || (room != nullptr && room->ended)) {
+    if (session == nullptr || session->key.toLatin1() != value(request, "session_key") ||
+        (room != nullptr && room->ended)) {
         refuse(handshake.connection, RefusedSessionGone, QStringLiteral("The session has ended."), false);
         return;
     }
@@ -232,9 +232,9 @@ void SessionServer::onSecondRequest(Handshake& handshake, const QByteArray& mess
 {
     XMLItem request;
     // Anything else than the echo of our random key means the client derived another key: a wrong password.
-    if (message.at(0) != kSecondRequest || !parseRequest(message, request)
-        || value(request, "random_key") != handshake.randomKeyText
-        || value(request, "session_id").toInt() != handshake.sessionId) {
+    if (message.at(0) != kSecondRequest || !parseRequest(message, request) ||
+        value(request, "random_key") != handshake.randomKeyText ||
+        value(request, "session_id").toInt() != handshake.sessionId) {
         refuse(handshake.connection, RefusedAuthentication, QStringLiteral("Authentication failed."), false);
         return;
     }
@@ -407,6 +407,11 @@ void SessionServer::announceNewcomer(Room& room, Party& party)
         if (id != party.id && other.state != Party::State::Joining)
             sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, other, true));
     }
+    // Those whose connection is lost are members still, and may return.
+    for (const auto& [id, other] : room.parties) {
+        if (other.state == Party::State::Lost)
+            sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_DISCONNECTED, 0, other, false));
+    }
     // The creator makes its own row; a joiner learns of itself from us.
     if (!party.creator)
         sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, party, true));
@@ -524,7 +529,8 @@ void SessionServer::leave(Room& room, int partyId, bool answer)
         if (*id == partyId)
             *id = 0;
     }
-    if (announced)
+    // After an end everyone is leaving: nobody needs to hear of the others.
+    if (announced && !room.ended)
         sendToOthers(room, partyId, partyNotice(control::NOTIFY_PARTICIPANT_LEFT, kNotify, gone, false));
     removeRoomIfEmpty(room.sessionId);
 }
@@ -763,8 +769,7 @@ QByteArray SessionServer::notice(unsigned char command, unsigned char flags, int
     return bytes;
 }
 
-QByteArray SessionServer::partyNotice(unsigned char command, unsigned char flags, const Party& party,
-                                      bool withFeatures)
+QByteArray SessionServer::partyNotice(unsigned char command, unsigned char flags, const Party& party, bool withFeatures)
 {
     QByteArray bytes = notice(command, flags, party.id);
     bytes.append(party.name).append('\0');

@@ -76,8 +76,8 @@ private:
     void onSecondRequest(Handshake& handshake, const QByteArray& message);
     void refuse(ChannelConnection* connection, int code, const QString& reason, bool enciphered);
     /// Answers the second request and hands the connection to the party. False when it refuses instead.
-    bool admit(Handshake& handshake, Room& room, int partyId, Channel channel, bool reconnecting, const QByteArray& name,
-               const QByteArray& features);
+    bool admit(Handshake& handshake, Room& room, int partyId, Channel channel, bool reconnecting,
+               const QByteArray& name, const QByteArray& features);
     void attach(Room& room, Party& party, Channel channel, ChannelConnection* connection);
     void dropHandshake(ChannelConnection* connection);
 

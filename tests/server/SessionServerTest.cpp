@@ -1,0 +1,397 @@
+#include "server/ServerProcess.h"
+#include "server/ServiceClient.h"
+#include "server/SessionClient.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace servertest {
+namespace {
+
+// The CONTROL commands, as the client's protocol numbers them.
+enum : unsigned char {
+    Pong = 2,
+    InitOrganizer = 3,
+    InitOrganizerOk = 4,
+    InitOrganizerDenied = 5,
+    Leave = 6,
+    LeaveOk = 7,
+    End = 8,
+    EndNotice = 9,
+    Lock = 30,
+    Unlock = 31,
+    Disconnect = 32,
+    Module = 40,
+    Joined = 60,
+    Left = 61,
+    Lost = 62,
+    Returned = 63,
+    OrganizerInfo = 64,
+    PresenterInfo = 65,
+    SwitchOrganizer = 67,
+    StopPresenter = 74,
+    StopPresenterOk = 75,
+    StartPresenter = 76,
+    StartPresenterOk = 77,
+    StartPresenterFail = 78,
+};
+// Module message ids.
+enum : unsigned char { Chat = 61, AskBecomePresenter = 226, BecomePresenterOk = 228 };
+
+constexpr unsigned char kNotify = 0x80;
+
+QByteArray one(unsigned char command)
+{
+    return QByteArray(1, static_cast<char>(command));
+}
+
+class SessionServer : public testing::Test {
+protected:
+    void SetUp() override { start({}); }
+
+    void start(const QByteArray& ini)
+    {
+        if (!ini.isEmpty())
+            m_server.writeFile("server.ini", ini);
+        m_server.addAccount("alice", "alice-password");
+        m_server.start();
+    }
+
+    /// A session created through the directory, as the creator's client does it.
+    SessionClient::Target create(const QString& password = {})
+    {
+        ServiceClient alice(m_server.webPort(), "alice", "alice-password");
+        const ServiceAnswer answer = alice.post({{"cmd", "CREATE_SESSION"},
+                                                 {"protocol_version", "4.0"},
+                                                 {"application_id", "1"},
+                                                 {"username", ServiceClient::hexText("alice")},
+                                                 {"session_key", ""},
+                                                 {"session_password", ServiceClient::hexText(password)},
+                                                 {"strict_key", "no"},
+                                                 {"show_participants", "1"},
+                                                 {"screen_name", ServiceClient::hexText("Alice")},
+                                                 {"group", ""},
+                                                 {"screen_width", "1920"},
+                                                 {"screen_height", "1080"}});
+        EXPECT_EQ(answer.errorCode(), -1) << answer.text.toStdString();
+        return {m_server.sessionPort(), answer.field("session_id").toInt(), answer.field("session_key"), password};
+    }
+
+    static QByteArray joinedNotice(const SessionClient& party, unsigned char flags)
+    {
+        return SessionClient::notice(Joined, flags, party.partyId()) + ServiceClient::hexText(party.name()) + '\0' +
+               SessionClient::featuresXml() + '\0';
+    }
+    static QByteArray partyNotice(unsigned char command, const SessionClient& party)
+    {
+        return SessionClient::notice(command, kNotify, party.partyId()) + ServiceClient::hexText(party.name()) + '\0';
+    }
+
+    /// The creator in, organizer and presenter, as a creator's client sets itself up.
+    std::unique_ptr<SessionClient> creator(const SessionClient::Target& target)
+    {
+        auto alice = std::make_unique<SessionClient>(target, "Alice");
+        EXPECT_EQ(alice->join().refusal, 0);
+        EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0)) << "no row of its own";
+        alice->sendControl(one(InitOrganizer));
+        EXPECT_EQ(alice->nextControl(), one(InitOrganizerOk));
+        EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
+        alice->sendControl(one(StopPresenter));
+        EXPECT_EQ(alice->nextControl(), one(StopPresenterOk)) << "nobody presents: answered at once";
+        alice->sendControl(SessionClient::command(StartPresenter, alice->partyId()));
+        EXPECT_EQ(alice->nextControl(), one(StartPresenterOk));
+        EXPECT_EQ(alice->nextControl(), SessionClient::notice(PresenterInfo, 1, alice->partyId()));
+        return alice;
+    }
+
+    /// A joiner in: its sequence checked, and everyone present told of it.
+    std::unique_ptr<SessionClient> joiner(const SessionClient::Target& target, const QString& name,
+                                          const QList<SessionClient*>& present, int organizer, int presenter)
+    {
+        auto party = std::make_unique<SessionClient>(target, name);
+        EXPECT_EQ(party->join().refusal, 0);
+        for (SessionClient* other : present)
+            EXPECT_EQ(party->nextControl(), joinedNotice(*other, 0)) << name.toStdString();
+        EXPECT_EQ(party->nextControl(), joinedNotice(*party, 0)) << "a joiner's own row";
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(OrganizerInfo, 0, organizer));
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(PresenterInfo, 0, presenter));
+        for (SessionClient* other : present)
+            EXPECT_EQ(other->nextControl(), joinedNotice(*party, kNotify));
+        return party;
+    }
+
+    ServerProcess m_server;
+};
+
+TEST_F(SessionServer, HandshakeChecksSessionAndPassword)
+{
+    const SessionClient::Target open = create();
+    const SessionClient::Target guarded = create("pass word");
+    struct Case {
+        const char* what;
+        SessionClient::Target target;
+        QString password;
+        int refusal;
+    };
+    SessionClient::Target unknown = open;
+    unknown.key = "999999999";
+    // A session that everyone has left is over, so the refusals come first.
+    const Case cases[] = {
+        {"wrong key", unknown, "", 102},
+        {"no password", open, "", 0},
+        {"wrong password", guarded, "pass wort", 107},
+        {"no password given", guarded, "", 107},
+        {"right password", guarded, "pass word", 0},
+    };
+    for (const Case& c : cases) {
+        SessionClient client(c.target, "Bob");
+        client.setPassword(c.password);
+        const SessionClient::Outcome outcome = client.connectChannel(SessionClient::Control, false);
+        EXPECT_EQ(outcome.refusal, c.refusal) << c.what;
+        if (c.refusal == 0) {
+            EXPECT_GT(outcome.partyId, 0) << c.what;
+            const auto screen = client.connectChannel(SessionClient::Screen, false);
+            EXPECT_EQ(screen.refusal, 0) << c.what;
+            EXPECT_EQ(screen.partyId, outcome.partyId) << c.what;
+            EXPECT_EQ(client.nextControl(), SessionClient::notice(OrganizerInfo, 0, 0)) << c.what;
+            client.sendControl(one(Leave));
+            EXPECT_EQ(client.nextControl(), one(LeaveOk)) << c.what;
+        } else {
+            EXPECT_TRUE(outcome.refusalInClear) << c.what;
+            EXPECT_TRUE(client.waitForClose(SessionClient::Control)) << c.what;
+        }
+    }
+}
+
+TEST_F(SessionServer, NobodyTakesOverAnotherPartysChannels)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+
+    // Everyone knows Bob's id. A fresh SCREEN channel joins only a party that waits for one, and a reconnection
+    // displaces a live party only from the party's own address.
+    SessionClient screenThief(target, "Mallory");
+    screenThief.setPartyId(bob->partyId());
+    EXPECT_EQ(screenThief.connectChannel(SessionClient::Screen, false).refusal, 108);
+    SessionClient elsewhere(target, "Mallory", QHostAddress("127.0.0.2"));
+    elsewhere.setPartyId(bob->partyId());
+    EXPECT_EQ(elsewhere.connectChannel(SessionClient::Control, true).refusal, 108);
+
+    // Bob still works.
+    const QByteArray hello = SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, "still here");
+    bob->sendControl(hello);
+    EXPECT_EQ(alice->nextControl(), hello);
+
+    // From Bob's own address a reconnection replaces both of his channels, even while they look alive.
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+}
+
+TEST_F(SessionServer, ThreePartiesJoinAndLearnOfEachOther)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    EXPECT_NE(bob->partyId(), carol->partyId());
+
+    // Only the organizer or presenter locks; a lock keeps newcomers out and reaches the others.
+    bob->sendControl(one(Lock));
+    alice->sendControl(one(Lock));
+    EXPECT_EQ(bob->nextControl(), one(Lock));
+    EXPECT_EQ(carol->nextControl(), one(Lock));
+    SessionClient dave(target, "Dave");
+    EXPECT_EQ(dave.connectChannel(SessionClient::Control, false).refusal, 106);
+    alice->sendControl(one(Unlock));
+    EXPECT_EQ(bob->nextControl(), one(Unlock));
+    EXPECT_EQ(carol->nextControl(), one(Unlock));
+
+    // A second 3 from someone else is denied.
+    bob->sendControl(one(InitOrganizer));
+    EXPECT_EQ(bob->nextControl(), one(InitOrganizerDenied));
+}
+
+TEST_F(SessionServer, ModuleMessagesReachTheirListedRecipientsOnly)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    // Forged sender, then an empty list, then 0 and an unknown id: none of them goes anywhere.
+    bob->sendControl(SessionClient::moduleMessage(Chat, alice->partyId(), {carol->partyId()}, "forged"));
+    bob->sendControl(SessionClient::moduleMessage(Chat, bob->partyId(), {}, "nobody"));
+    bob->sendControl(SessionClient::moduleMessage(Chat, bob->partyId(), {0, 999}, "nobody"));
+    const QByteArray real =
+        SessionClient::moduleMessage(Chat, bob->partyId(), {carol->partyId(), bob->partyId(), alice->partyId()}, "hi");
+    bob->sendControl(real);
+    EXPECT_EQ(carol->nextControl(), real);
+    EXPECT_EQ(bob->nextControl(), real) << "the sender gets it too when it lists itself";
+    EXPECT_EQ(alice->nextControl(), real);
+
+    // Messages that receivers obey unchecked are never passed on.
+    bob->sendControl(SessionClient::notice(Left, kNotify, alice->partyId()));
+    bob->sendControl(one(EndNotice));
+    const QByteArray after = SessionClient::moduleMessage(Chat, bob->partyId(), {carol->partyId()}, "after");
+    bob->sendControl(after);
+    EXPECT_EQ(carol->nextControl(), after);
+}
+
+TEST_F(SessionServer, LeaveAndEndReachEveryone)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    carol->sendControl(one(Leave));
+    EXPECT_EQ(carol->nextControl(), one(LeaveOk));
+    EXPECT_TRUE(carol->waitForClose(SessionClient::Control));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *carol));
+    EXPECT_EQ(bob->nextControl(), partyNotice(Left, *carol));
+
+    bob->sendControl(one(End)); // a viewer cannot end the session
+    alice->sendControl(one(End));
+    for (SessionClient* party : {alice.get(), bob.get()}) {
+        EXPECT_EQ(party->nextControl(), one(EndNotice));
+        party->sendControl(one(Leave));
+        EXPECT_EQ(party->nextControl(), one(LeaveOk));
+    }
+    // The session is gone.
+    SessionClient late(target, "Late");
+    EXPECT_EQ(late.connectChannel(SessionClient::Control, false).refusal, 102);
+}
+
+TEST_F(SessionServer, TheOrganizerHandsItsRoleOver)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    carol->sendControl(SessionClient::command(SwitchOrganizer, carol->partyId())); // not the organizer
+    alice->sendControl(SessionClient::command(SwitchOrganizer, bob->partyId()));
+    EXPECT_EQ(bob->nextControl(), one(SwitchOrganizer));
+    for (SessionClient* party : {alice.get(), bob.get(), carol.get()})
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(OrganizerInfo, 0, bob->partyId()));
+
+    // Now only Bob may; the old organizer's attempt changes nothing.
+    alice->sendControl(SessionClient::command(SwitchOrganizer, carol->partyId()));
+    bob->sendControl(SessionClient::command(SwitchOrganizer, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(SwitchOrganizer));
+    EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, carol->partyId()));
+}
+
+TEST_F(SessionServer, PresenterSwitchGoesThroughThePresenter)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    // A viewer without the presenter's yes cannot stop the presenter.
+    carol->sendControl(one(StopPresenter));
+    // Bob asks Alice, who agrees; then Bob may switch.
+    const QByteArray ask = SessionClient::moduleMessage(AskBecomePresenter, bob->partyId(), {alice->partyId()},
+                                                        "<xml remote_control=\"no\"/>");
+    bob->sendControl(ask);
+    EXPECT_EQ(alice->nextControl(), ask);
+    const QByteArray yes = SessionClient::moduleMessage(BecomePresenterOk, alice->partyId(), {bob->partyId()}, {});
+    alice->sendControl(yes);
+    EXPECT_EQ(bob->nextControl(), yes);
+    bob->sendControl(one(StopPresenter));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenter)) << "Carol's attempt must not have reached Alice";
+    carol->sendControl(one(StopPresenterOk)); // not the one asked
+    alice->sendControl(one(StopPresenterOk));
+    EXPECT_EQ(bob->nextControl(), one(StopPresenterOk));
+    bob->sendControl(SessionClient::command(StartPresenter, bob->partyId()));
+    EXPECT_EQ(bob->nextControl(), one(StartPresenterOk));
+    for (SessionClient* party : {alice.get(), bob.get(), carol.get()})
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(PresenterInfo, 1, bob->partyId()));
+
+    // The organizer hands presenting on to Carol, who refuses once, then agrees.
+    alice->sendControl(one(StopPresenter));
+    EXPECT_EQ(bob->nextControl(), one(StopPresenter));
+    bob->sendControl(one(StopPresenterOk));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenterOk));
+    alice->sendControl(SessionClient::command(StartPresenter, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(StartPresenter));
+    carol->sendControl(one(StartPresenterFail));
+    EXPECT_EQ(alice->nextControl(), one(StartPresenterFail));
+    alice->sendControl(SessionClient::command(StartPresenter, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(StartPresenter));
+    carol->sendControl(one(StartPresenterOk));
+    EXPECT_EQ(alice->nextControl(), one(StartPresenterOk));
+    for (SessionClient* party : {alice.get(), bob.get(), carol.get()})
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(PresenterInfo, 1, carol->partyId()));
+}
+
+TEST_F(SessionServer, AKickedViewerIsToldToLeave)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    bob->sendControl(SessionClient::command(Disconnect, carol->partyId())); // a viewer may not
+    alice->sendControl(SessionClient::command(Disconnect, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(Disconnect));
+    carol->sendControl(one(Leave));
+    EXPECT_EQ(carol->nextControl(), one(LeaveOk));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *carol));
+    EXPECT_EQ(bob->nextControl(), partyNotice(Left, *carol));
+}
+
+TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    // Meanwhile Carol joins, learns that Bob is away, and the session is locked.
+    auto carol = std::make_unique<SessionClient>(target, "Carol");
+    ASSERT_EQ(carol->join().refusal, 0);
+    EXPECT_EQ(carol->nextControl(), joinedNotice(*alice, 0));
+    EXPECT_EQ(carol->nextControl(), joinedNotice(*bob, 0));
+    EXPECT_EQ(carol->nextControl(),
+              SessionClient::notice(Lost, 0, bob->partyId()) + ServiceClient::hexText("Bob") + '\0');
+    EXPECT_EQ(carol->nextControl(), joinedNotice(*carol, 0));
+    EXPECT_EQ(carol->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
+    EXPECT_EQ(carol->nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*carol, kNotify));
+    alice->sendControl(one(Lock));
+    EXPECT_EQ(carol->nextControl(), one(Lock));
+
+    // A lock never keeps out a returning party.
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    for (SessionClient* other : {alice.get(), carol.get()})
+        EXPECT_EQ(other->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+    EXPECT_EQ(bob->nextControl(), joinedNotice(*carol, 0));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
+    EXPECT_EQ(bob->nextControl(), one(Lock));
+}
+
+class ShortReconnectTime : public SessionServer {
+protected:
+    void SetUp() override { start("[session]\nmax_reconnect_time = 1\n"); }
+};
+
+TEST_F(ShortReconnectTime, APartyThatDoesNotReturnHasLeft)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
+    EXPECT_EQ(bob->reconnect().refusal, 102);
+}
+
+} // namespace
+} // namespace servertest
