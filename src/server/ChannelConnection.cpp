@@ -63,6 +63,33 @@ void ChannelConnection::write(const QByteArray& message, bool filtered)
         abort();
 }
 
+void ChannelConnection::sendCompressed(const ByteArray& compressed)
+{
+    if (m_closed || compressed.count() == 0)
+        return;
+    XPacket::Header header;
+    header.flags = XPacket::FlagZlib;
+    const ByteArray* payload = &compressed;
+    if (m_sendFilter.aes().hasKey()) {
+        constexpr int kBlock = 16;
+        header.flags |= XPacket::FlagAes | static_cast<unsigned char>((kBlock - compressed.count() % kBlock) % kBlock);
+        m_sendFilter.aes().encrypt(compressed.items(), compressed.count(), m_encoded);
+        payload = &m_encoded;
+    }
+    header.length = static_cast<std::uint32_t>(payload->count());
+    unsigned char head[XPacket::kHeaderLength];
+    header.write(head);
+    m_socket->write(reinterpret_cast<const char*>(head), XPacket::kHeaderLength);
+    m_socket->write(reinterpret_cast<const char*>(payload->items()), payload->count());
+    if (m_socket->bytesToWrite() > kMaxUnsent)
+        abort();
+}
+
+qint64 ChannelConnection::unsent() const
+{
+    return m_closed ? 0 : m_socket->bytesToWrite();
+}
+
 void ChannelConnection::startPinging(const QByteArray& ping)
 {
     m_ping = ping;

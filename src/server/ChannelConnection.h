@@ -52,6 +52,12 @@ public:
     /// Sends the message compressed and, once keyed, enciphered.
     void send(const QByteArray& message);
 
+    /// Sends a message that the caller compressed with zlib, enciphered with this connection's key: a message that
+    /// goes to many connections is compressed once.
+    void sendCompressed(const ByteArray& compressed);
+    /// What waits unsent.
+    qint64 unsent() const;
+
     /// Pings with this message after silence; the peer answers with the same bytes.
     void startPinging(const QByteArray& ping);
 

@@ -9,6 +9,7 @@
 #include "session/wire/MessageIds.h"
 #include "session/wire/Text.h"
 #include "session/wire/XPacketFilterZipAes.h"
+#include "session/wire/Zip.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -111,6 +112,8 @@ struct SessionServer::Party {
     std::unique_ptr<QTimer> timer;
     bool creator = false;
     bool leaving = false;
+    /// A viewer gets no screen data until the next screen info: what it would get could not be applied.
+    bool awaitingScreenInfo = true;
 
     bool bothUp() const { return channels[Control] != nullptr && channels[Screen] != nullptr; }
 };
@@ -134,6 +137,13 @@ struct SessionServer::Room {
     int startAskerId = 0;
     int remoteControlHolderId = 0;
     qint64 startedAtMs = 0;
+
+    // The screen requests to the presenter: one at a time, a full screen before updates.
+    unsigned char outstandingRequest = 0;
+    bool wantFull = false;
+    bool wantUpdates = false;
+    bool fullInProgress = false;
+    QTimer requestTimer;
 
     bool isMember(int id) const { return id != 0 && parties.count(id) != 0; }
     bool isPresent(int id) const
@@ -399,6 +409,11 @@ void SessionServer::bothChannelsUp(Room& room, Party& party)
         announceNewcomer(room, party);
     else
         welcomeBack(room, party);
+    party.awaitingScreenInfo = true;
+    if (party.id == room.presenterId)
+        restartScreen(room);
+    else if (presenterScreen(room) != nullptr)
+        requestScreen(room, party, screen::REQ_FULL_SCREEN);
 }
 
 void SessionServer::announceNewcomer(Room& room, Party& party)
@@ -553,6 +568,7 @@ void SessionServer::setPresenter(Room& room, int presenterId)
     room.presenterId = presenterId;
     room.remoteControlHolderId = 0;
     sendToAll(room, notice(control::NOTIFY_PRESENTER_INFO, kChanged, presenterId));
+    restartScreen(room);
 }
 
 void SessionServer::endRemoteControlOf(Room& room, int partyId)
@@ -690,9 +706,21 @@ void SessionServer::onControl(int sessionId, int partyId, const QByteArray& mess
         }
         break;
     }
+    case control::REQ_MOUSE_INFO:
+    case control::RESP_MOUSE_INFO:
+    case control::NOTIFY_PRESENTER_MOUSE_READY:
+    case control::REQ_START_REMOTE_CONTROL:
+    case control::REQ_STOP_REMOTE_CONTROL:
+    case control::REQ_REMOTE_CONTROL_INFO:
+    case control::RESP_REMOTE_CONTROL_INFO_OK:
+    case control::REQ_ASK_REMOTE_CONTROL:
+    case control::RESP_REMOTE_CONTROL_DENIED:
+    case control::NOTIFY_REMOTE_CONTROL_STOPPED:
+    case control::NOTIFY_VIEWER_CLICK:
+        onPointerMessage(*room, partyId, message);
+        break;
     default:
-        // Pongs, and everything that receivers obey unchecked (7, 9, 60-65, 68, 80): never passed on. Mouse, remote
-        // control and screen notices are the screen relay's.
+        // Pongs, and everything that receivers obey unchecked (7, 9, 60-65, 68, 80): never passed on.
         break;
     }
 }
@@ -730,13 +758,201 @@ void SessionServer::onScreen(int sessionId, int partyId, const QByteArray& messa
     Room* room = findRoom(sessionId);
     if (room == nullptr || !room->isPresent(partyId))
         return;
-    if (static_cast<unsigned char>(message.at(0)) == screen::REQ_SCREEN_PING) {
+    Party& party = room->parties.at(partyId);
+    const auto command = static_cast<unsigned char>(message.at(0));
+    switch (command) {
+    case screen::REQ_SCREEN_PING: {
         QByteArray pong = message;
         pong[0] = char(screen::RESP_SCREEN_PONG);
-        if (ChannelConnection* channel = room->parties.at(partyId).channels[Screen])
-            channel->send(pong);
+        party.channels[Screen]->send(pong);
+        break;
     }
-    // Screen distribution is the screen relay's, which is still to come: until then SCREEN carries pings only.
+    case screen::REQ_FULL_SCREEN:
+    case screen::REQ_SCREEN_UPDATES:
+        if (partyId != room->presenterId)
+            requestScreen(*room, party, command);
+        break;
+    case screen::RESP_SCREEN_INFO:
+    case screen::RESP_SCREEN_DATA_START:
+    case screen::RESP_SCREEN_DATA_START_END:
+    case screen::RESP_SCREEN_DATA:
+    case screen::RESP_SCREEN_DATA_END:
+    case screen::RESP_SCREEN_PAUSE:
+    case screen::RESP_SCREEN_RESET:
+        if (partyId == room->presenterId)
+            distributeScreen(*room, message);
+        break;
+    case screen::NOTIFY_PRESENTER_SCREEN_READY:
+        if (partyId == room->presenterId)
+            restartScreen(*room);
+        break;
+    default:
+        break;
+    }
+}
+
+SessionServer::Party* SessionServer::presenterScreen(Room& room)
+{
+    const auto it = room.parties.find(room.presenterId);
+    if (it == room.parties.end() || it->second.state != Party::State::Present || it->second.channels[Screen] == nullptr)
+        return nullptr;
+    return &it->second;
+}
+
+void SessionServer::requestScreen(Room& room, Party& viewer, unsigned char command)
+{
+    if (presenterScreen(room) == nullptr) {
+        // Nobody presents, or the presenter is away: the viewer pauses.
+        if (viewer.channels[Screen] != nullptr)
+            viewer.channels[Screen]->send(QByteArray(1, char(screen::RESP_SCREEN_PAUSE)) +
+                                          char(screen::PAUSE_NO_PRESENTER));
+        return;
+    }
+    if (command == screen::REQ_FULL_SCREEN) {
+        viewer.awaitingScreenInfo = true;
+        if (room.outstandingRequest == screen::REQ_FULL_SCREEN)
+            return;
+        // A full screen outranks updates, and satisfies them too.
+        room.outstandingRequest = 0;
+        room.wantFull = true;
+    } else {
+        room.wantUpdates = true;
+    }
+    if (room.outstandingRequest == 0)
+        sendScreenRequest(room);
+}
+
+void SessionServer::sendScreenRequest(Room& room)
+{
+    Party* presenter = presenterScreen(room);
+    if (presenter == nullptr) {
+        room.outstandingRequest = 0;
+        room.requestTimer.stop();
+        return;
+    }
+    if (room.outstandingRequest == 0) {
+        if (room.wantFull)
+            room.outstandingRequest = screen::REQ_FULL_SCREEN;
+        else if (room.wantUpdates)
+            room.outstandingRequest = screen::REQ_SCREEN_UPDATES;
+        else
+            return;
+        if (room.outstandingRequest == screen::REQ_FULL_SCREEN)
+            room.wantFull = false;
+        room.wantUpdates = false;
+    }
+    // Requests get lost by design; one that goes unanswered is repeated.
+    presenter->channels[Screen]->send(QByteArray(1, char(room.outstandingRequest)));
+    room.requestTimer.start(kScreenRequestRepeat);
+}
+
+void SessionServer::distributeScreen(Room& room, const QByteArray& message)
+{
+    const auto command = static_cast<unsigned char>(message.at(0));
+    if (command == screen::RESP_SCREEN_INFO)
+        room.fullInProgress = true;
+    ByteArray compressed;
+    Zip::zipBuffer(reinterpret_cast<const unsigned char*>(message.constData()), static_cast<int>(message.size()),
+                   compressed, Zip::COMPRESSION_FAST);
+    for (auto& [id, viewer] : room.parties) {
+        ChannelConnection* channel = viewer.channels[Screen];
+        if (id == room.presenterId || viewer.state != Party::State::Present || channel == nullptr)
+            continue;
+        if (command == screen::RESP_SCREEN_INFO)
+            viewer.awaitingScreenInfo = false;
+        if (viewer.awaitingScreenInfo)
+            continue;
+        // A viewer that cannot keep up skips to the next full screen rather than losing a piece of this one.
+        if (channel->unsent() > kSlowViewerBacklog) {
+            viewer.awaitingScreenInfo = true;
+            room.wantFull = true;
+            continue;
+        }
+        channel->sendCompressed(compressed);
+    }
+    if (command != screen::RESP_SCREEN_DATA_START_END && command != screen::RESP_SCREEN_DATA_END)
+        return;
+    const bool satisfied = room.outstandingRequest == screen::REQ_SCREEN_UPDATES ||
+                           (room.outstandingRequest == screen::REQ_FULL_SCREEN && room.fullInProgress);
+    room.fullInProgress = false;
+    if (satisfied) {
+        room.outstandingRequest = 0;
+        room.requestTimer.stop();
+    }
+    if (room.outstandingRequest != 0 || room.wantFull || room.wantUpdates)
+        sendScreenRequest(room);
+}
+
+void SessionServer::restartScreen(Room& room)
+{
+    room.outstandingRequest = 0;
+    room.wantFull = false;
+    room.wantUpdates = false;
+    room.fullInProgress = false;
+    room.requestTimer.stop();
+    for (auto& [id, viewer] : room.parties) {
+        viewer.awaitingScreenInfo = true;
+        if (id != room.presenterId && viewer.state == Party::State::Present && viewer.channels[Screen] != nullptr)
+            viewer.channels[Screen]->send(QByteArray(1, char(screen::RESP_SCREEN_RESET)));
+    }
+    if (presenterScreen(room) != nullptr) {
+        room.wantFull = true;
+        sendScreenRequest(room);
+    }
+}
+
+void SessionServer::onPointerMessage(Room& room, int partyId, const QByteArray& message)
+{
+    const auto command = static_cast<unsigned char>(message.at(0));
+    const bool fromPresenter = partyId == room.presenterId && partyId != 0;
+    switch (command) {
+    case control::REQ_MOUSE_INFO:
+    case control::REQ_ASK_REMOTE_CONTROL:
+    case control::NOTIFY_VIEWER_CLICK:
+        if (!fromPresenter)
+            sendControl(room, room.presenterId, message);
+        break;
+    case control::RESP_MOUSE_INFO:
+    case control::NOTIFY_PRESENTER_MOUSE_READY:
+        if (fromPresenter)
+            sendToOthers(room, partyId, message);
+        break;
+    case control::REQ_START_REMOTE_CONTROL:
+        if (fromPresenter) {
+            const int holder = readNumber(message, 1);
+            if (room.isPresent(holder) && holder != partyId) {
+                room.remoteControlHolderId = holder;
+                sendControl(room, holder, message);
+            }
+        }
+        break;
+    case control::REQ_STOP_REMOTE_CONTROL:
+        if (fromPresenter && room.remoteControlHolderId != 0) {
+            sendControl(room, room.remoteControlHolderId, message);
+            room.remoteControlHolderId = 0;
+        }
+        break;
+    case control::RESP_REMOTE_CONTROL_DENIED:
+        if (fromPresenter)
+            sendControl(room, readNumber(message, 1), message);
+        break;
+    case control::REQ_REMOTE_CONTROL_INFO:
+        if (partyId == room.remoteControlHolderId && partyId != 0)
+            sendControl(room, room.presenterId, message);
+        break;
+    case control::RESP_REMOTE_CONTROL_INFO_OK:
+        if (fromPresenter)
+            sendControl(room, room.remoteControlHolderId, message);
+        break;
+    case control::NOTIFY_REMOTE_CONTROL_STOPPED:
+        if ((partyId == room.remoteControlHolderId && partyId != 0) || partyId == room.organizerId) {
+            room.remoteControlHolderId = 0;
+            sendControl(room, room.presenterId, message);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 // --- Helpers -----------------------------------------------------------------------------------------------------
@@ -799,6 +1015,12 @@ SessionServer::Room& SessionServer::roomFor(int sessionId)
     if (room == nullptr) {
         room = std::make_unique<Room>();
         room->sessionId = sessionId;
+        room->requestTimer.setSingleShot(true);
+        connect(&room->requestTimer, &QTimer::timeout, this, [this, sessionId] {
+            Room* r = findRoom(sessionId);
+            if (r != nullptr && r->outstandingRequest != 0)
+                sendScreenRequest(*r);
+        });
     }
     return *room;
 }

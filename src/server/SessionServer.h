@@ -51,6 +51,10 @@ public:
         RefusedNameTooLong = 52,
     };
 
+    /// A screen request that has no answer in this time is sent again.
+    static constexpr std::chrono::seconds kScreenRequestRepeat{2};
+    /// Screen data that a viewer may leave unread before it skips to the next full screen.
+    static constexpr qint64 kSlowViewerBacklog = 8 * 1024 * 1024;
     /// Hex text of the screen name, four digits a character.
     static constexpr int kMaxNameHexLength = 4 * 256;
     /// Packets of a connection that has not finished its handshake.
@@ -84,6 +88,16 @@ private:
     void onControl(int sessionId, int partyId, const QByteArray& message);
     void onScreen(int sessionId, int partyId, const QByteArray& message);
     void onModuleMessage(Room& room, Party& sender, const QByteArray& message);
+    /// Mouse and remote control: between the presenter and the viewers, and the remote-control holder.
+    void onPointerMessage(Room& room, int partyId, const QByteArray& message);
+
+    // The screen relay. The presenter has one encoder, so every screen message goes to every viewer, in order.
+    Party* presenterScreen(Room& room);
+    void requestScreen(Room& room, Party& viewer, unsigned char command);
+    void sendScreenRequest(Room& room);
+    void distributeScreen(Room& room, const QByteArray& message);
+    /// A new presenter, or the presenter's screen started over: viewers reset and wait for a full screen.
+    void restartScreen(Room& room);
     void onChannelClosed(int sessionId, int partyId, ChannelConnection* connection);
 
     void bothChannelsUp(Room& room, Party& party);

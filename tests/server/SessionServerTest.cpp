@@ -38,6 +38,19 @@ enum : unsigned char {
 };
 // Module message ids.
 enum : unsigned char { Chat = 61, AskBecomePresenter = 226, BecomePresenterOk = 228 };
+// SCREEN messages, and the mouse notices that go with them.
+enum : unsigned char {
+    MouseInfoRequest = 10,
+    MouseInfo = 11,
+    FullScreen = 226,
+    ScreenUpdates = 227,
+    ScreenInfo = 233,
+    DataStart = 234,
+    DataStartEnd = 235,
+    DataEnd = 237,
+    Pause = 238,
+    NoPresenter = 50,
+};
 
 constexpr unsigned char kNotify = 0x80;
 
@@ -375,6 +388,51 @@ TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
     EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
     EXPECT_EQ(bob->nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
     EXPECT_EQ(bob->nextControl(), one(Lock));
+}
+
+TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    EXPECT_EQ(alice->next(SessionClient::Screen), one(FullScreen)) << "a new presenter is asked for a full screen";
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    // Requests wait behind the one outstanding; the screen is copied to every viewer, whoever asked.
+    bob->send(SessionClient::Screen, one(ScreenUpdates));
+    const QByteArray info = one(ScreenInfo) + QByteArray(5000, 'i');
+    const QByteArray frame = one(DataStartEnd) + QByteArray(200'000, 'f');
+    alice->send(SessionClient::Screen, info);
+    alice->send(SessionClient::Screen, frame);
+    for (SessionClient* viewer : {bob.get(), carol.get()}) {
+        EXPECT_EQ(viewer->next(SessionClient::Screen), info);
+        EXPECT_EQ(viewer->next(SessionClient::Screen), frame);
+    }
+    EXPECT_EQ(alice->next(SessionClient::Screen), one(ScreenUpdates)) << "the waiting request follows the answer";
+
+    // Screen data from a viewer goes nowhere.
+    bob->send(SessionClient::Screen, one(DataStartEnd) + "forged");
+    const QByteArray update = one(DataStart) + "update";
+    const QByteArray end = one(DataEnd) + "end";
+    alice->send(SessionClient::Screen, update);
+    alice->send(SessionClient::Screen, end);
+    EXPECT_EQ(carol->next(SessionClient::Screen), update);
+    EXPECT_EQ(carol->next(SessionClient::Screen), end);
+
+    // The mouse: requests go to the presenter, its answers to every viewer.
+    bob->sendControl(one(MouseInfoRequest));
+    EXPECT_EQ(alice->nextControl(), one(MouseInfoRequest));
+    alice->sendControl(one(MouseInfo) + "12,34");
+    EXPECT_EQ(bob->nextControl(), one(MouseInfo) + "12,34");
+    EXPECT_EQ(carol->nextControl(), one(MouseInfo) + "12,34");
+
+    // Without a presenter, requests are answered with a pause.
+    alice->sendControl(one(StopPresenter));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenter));
+    alice->sendControl(one(StopPresenterOk));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenterOk));
+    carol->send(SessionClient::Screen, one(FullScreen));
+    EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + char(NoPresenter));
 }
 
 class ShortReconnectTime : public SessionServer {
