@@ -4,6 +4,8 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+
 ChannelConnection::ChannelConnection(QTcpSocket* socket, int maxPacketLength, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
@@ -149,7 +151,7 @@ void ChannelConnection::read()
         const qint64 need = m_buffer.size() < XPacket::kHeaderLength
                                 ? XPacket::kHeaderLength - m_buffer.size()
                                 : XPacket::kHeaderLength + qint64(m_maxPacketLength) - m_buffer.size();
-        m_buffer += m_socket->read(std::max<qint64>(need, 1));
+        m_buffer += m_socket->read(std::clamp<qint64>(need, 1, m_socket->bytesAvailable()));
         while (!m_closed && takePacket()) {
         }
     }

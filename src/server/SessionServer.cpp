@@ -15,6 +15,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <cctype>
+
 namespace control = session::communicator::channel::control;
 namespace screen = session::communicator::channel::screen;
 namespace modules = session::communicator::channel::modules;
@@ -618,8 +621,15 @@ void SessionServer::onControl(int sessionId, int partyId, const QByteArray& mess
     case control::REQ_SESSION_END:
         if (mayDirect(*room, partyId)) {
             room->ended = true;
-            // Everyone, the sender too, answers with a leave.
+            // Everyone, the sender too, answers with a leave; whoever does not is closed.
             sendToAll(*room, QByteArray(1, char(control::RESP_SESSION_END)));
+            QTimer::singleShot(m_settings.kickTimeout, this, [this, sessionId] {
+                while (Room* r = findRoom(sessionId)) {
+                    if (r->parties.empty())
+                        break;
+                    leave(*r, r->parties.begin()->first, false);
+                }
+            });
         }
         break;
     case control::REQ_LOCK_SESSION:
