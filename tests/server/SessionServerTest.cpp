@@ -1,6 +1,10 @@
 #include "server/ServerProcess.h"
 #include "server/ServiceClient.h"
 #include "server/SessionClient.h"
+#include "support/Wait.h"
+
+#include <QTcpSocket>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -437,8 +441,44 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
 
 class ShortReconnectTime : public SessionServer {
 protected:
-    void SetUp() override { start("[session]\nmax_reconnect_time = 1\n"); }
+    void SetUp() override { start("[session]\nmax_reconnect_time = 1\n[limits]\nrequest_timeout = 1\n"); }
 };
+
+TEST_F(ShortReconnectTime, AMalformedOrSilentChannelEndsAloneAndEarly)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    const auto header = [](quint32 length, char flags) {
+        QByteArray bytes(8, '\0');
+        bytes[0] = '#';
+        qToBigEndian(length, bytes.data() + 1);
+        bytes[5] = flags;
+        return bytes;
+    };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"oversized", "#" + header(1u << 30, 0x40)},
+        {"wrong start byte", "#" + header(4, 0).replace(0, 1, "$") + "abcd"},
+        {"not the first request", "#" + header(4, 0) + "\x01xyz"},
+        {"undecipherable", "#" + header(16, char(0x80)) + QByteArray(16, 'x')},
+        {"truncated", "#" + header(100, 0) + "short"},
+        {"silent", "#"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_server.sessionPort());
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(bytes);
+        EXPECT_TRUE(test::waitUntil([&] {
+            socket.waitForReadyRead(100);
+            socket.readAll();
+            return socket.state() != QAbstractSocket::ConnectedState;
+        })) << what;
+    }
+    // The session goes on.
+    const QByteArray hello = SessionClient::moduleMessage(Chat, alice->partyId(), {alice->partyId()}, "still here");
+    alice->sendControl(hello);
+    EXPECT_EQ(alice->nextControl(), hello);
+}
 
 TEST_F(ShortReconnectTime, APartyThatDoesNotReturnHasLeft)
 {
