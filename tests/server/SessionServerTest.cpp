@@ -439,12 +439,30 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
     EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + char(NoPresenter));
 }
 
-class ShortReconnectTime : public SessionServer {
+class TightLimits : public SessionServer {
 protected:
     void SetUp() override { start("[session]\nmax_reconnect_time = 1\n[limits]\nrequest_timeout = 1\n"); }
 };
 
-TEST_F(ShortReconnectTime, AMalformedOrSilentChannelEndsAloneAndEarly)
+class SmallSessions : public SessionServer {
+protected:
+    void SetUp() override { start("[session]\nmax_participants = 2\n"); }
+};
+
+TEST_F(SmallSessions, AFullSessionRefusesNewcomersButNotReturners)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    SessionClient carol(target, "Carol");
+    EXPECT_EQ(carol.connectChannel(SessionClient::Control, false).refusal, 104);
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+}
+
+TEST_F(TightLimits, AMalformedOrSilentChannelEndsAloneAndEarly)
 {
     const SessionClient::Target target = create();
     auto alice = creator(target);
@@ -480,7 +498,7 @@ TEST_F(ShortReconnectTime, AMalformedOrSilentChannelEndsAloneAndEarly)
     EXPECT_EQ(alice->nextControl(), hello);
 }
 
-TEST_F(ShortReconnectTime, APartyThatDoesNotReturnHasLeft)
+TEST_F(TightLimits, APartyThatDoesNotReturnHasLeft)
 {
     const SessionClient::Target target = create();
     auto alice = creator(target);
