@@ -1,10 +1,12 @@
 #include "server/SessionClient.h"
 
+#include "net/TunnelRecord.h"
 #include "server/ServiceClient.h"
 #include "support/Wait.h"
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -106,12 +108,8 @@ QByteArray SessionClient::featuresXml()
 SessionClient::Outcome SessionClient::connectChannel(Channel channel, bool reconnecting)
 {
     Link& link = m_links[channel];
-    link = Link{};
-    link.socket = std::make_unique<QTcpSocket>();
-    link.socket->bind(m_from);
-    link.socket->connectToHost(QHostAddress::LocalHost, m_target.port);
-    EXPECT_TRUE(link.socket->waitForConnected(5000));
-    link.socket->write("#");
+    open(link);
+    write(link, "#");
 
     const QByteArray yesNo = reconnecting ? "yes" : "no";
     const QByteArray first = requestXml({{"session_key", m_target.key.toLatin1()},
@@ -174,28 +172,102 @@ void SessionClient::writePacket(Link& link, const QByteArray& message, unsigned 
     qToBigEndian(static_cast<quint32>(payload.size()), header.data() + 1);
     header[5] = static_cast<char>(flags);
     qToBigEndian(static_cast<quint16>(flags == 0 ? 0 : plainPrefix), header.data() + 6);
-    link.socket->write(header + payload);
+    write(link, header + payload);
+}
+
+void SessionClient::open(Link& link)
+{
+    if (link.socket != nullptr)
+        link.socket->abort();
+    if (link.tunnel != nullptr)
+        tunnelPass(link, {}, TunnelRecord::kClose);
+    link = Link{};
+    if (m_tunnelPort != 0) {
+        link.tunnel = std::make_unique<HttpLink>(m_tunnelPort);
+        const HttpReply reply =
+            link.tunnel->exchange("POST", "/tcp?host=127.0.0.1&port=" + QByteArray::number(m_target.port), {},
+                                  {{"Content-Type", "application/octet-stream"}});
+        EXPECT_EQ(reply.status, 200);
+        link.tunnelId = reply.body.toInt();
+        return;
+    }
+    link.socket = std::make_unique<QTcpSocket>();
+    link.socket->bind(m_from);
+    link.socket->connectToHost(QHostAddress::LocalHost, m_target.port);
+    EXPECT_TRUE(link.socket->waitForConnected(5000));
+}
+
+bool SessionClient::isConnected(const Link& link) const
+{
+    if (link.tunnel != nullptr)
+        return !link.tunnelClosed;
+    return link.socket != nullptr && link.socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void SessionClient::write(Link& link, const QByteArray& bytes)
+{
+    if (link.tunnel != nullptr) {
+        tunnelPass(link, bytes, TunnelRecord::kData);
+        return;
+    }
+    link.socket->write(bytes);
     link.socket->waitForBytesWritten(5000);
+}
+
+void SessionClient::receive(Link& link, int milliseconds)
+{
+    if (link.tunnel != nullptr) {
+        // The tunnel answers at once with what waits, so the client asks again after a short pause.
+        QThread::msleep(static_cast<unsigned long>(std::min(milliseconds, 10)));
+        tunnelPass(link, {}, TunnelRecord::kData);
+        return;
+    }
+    if (link.socket->bytesAvailable() > 0 || link.socket->waitForReadyRead(milliseconds))
+        link.buffer += link.socket->readAll();
+}
+
+void SessionClient::tunnelPass(Link& link, const QByteArray& bytes, std::uint8_t type)
+{
+    if (link.tunnelClosed)
+        return;
+    QByteArray body(TunnelRecord::kHeaderLength, '\0');
+    body[0] = static_cast<char>(type);
+    qToBigEndian(static_cast<quint32>(link.tunnelId), body.data() + 1);
+    qToBigEndian(static_cast<quint32>(bytes.size()), body.data() + 5);
+    body += bytes;
+    const HttpReply reply = link.tunnel->exchange("POST", "/tcp", body, {{"Content-Type", "application/octet-stream"}});
+    EXPECT_EQ(reply.status, 200);
+    qsizetype at = 0;
+    while (at + TunnelRecord::kHeaderLength <= reply.body.size()) {
+        const auto recordType = static_cast<std::uint8_t>(reply.body[at]);
+        const auto id = qFromBigEndian<qint32>(reply.body.constData() + at + 1);
+        const auto length = qFromBigEndian<quint32>(reply.body.constData() + at + 5);
+        if (id == link.tunnelId) {
+            if (recordType == TunnelRecord::kClose)
+                link.tunnelClosed = true;
+            else
+                link.buffer += reply.body.mid(at + TunnelRecord::kHeaderLength, length);
+        }
+        at += TunnelRecord::kHeaderLength + length;
+    }
+    if (type == TunnelRecord::kClose)
+        link.tunnelClosed = true;
 }
 
 QByteArray SessionClient::readPacket(Link& link, unsigned char* flagsOut)
 {
+    const auto whole = [&] {
+        return link.buffer.size() >= kHeaderLength &&
+               link.buffer.size() >= kHeaderLength + qsizetype(qFromBigEndian<quint32>(link.buffer.constData() + 1));
+    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    for (;;) {
-        if (link.buffer.size() >= kHeaderLength) {
-            const auto length = qFromBigEndian<quint32>(link.buffer.constData() + 1);
-            if (link.buffer.size() >= kHeaderLength + qsizetype(length))
-                break;
-        }
-        if (std::chrono::steady_clock::now() > deadline || link.socket->state() != QAbstractSocket::ConnectedState) {
-            link.buffer += link.socket->readAll();
-            if (link.buffer.size() >= kHeaderLength &&
-                link.buffer.size() >= kHeaderLength + qFromBigEndian<quint32>(link.buffer.constData() + 1))
-                break;
+    while (!whole()) {
+        const bool connected = isConnected(link);
+        receive(link, 200);
+        if (whole())
+            break;
+        if (!connected || std::chrono::steady_clock::now() > deadline)
             return {};
-        }
-        if (link.socket->waitForReadyRead(200))
-            link.buffer += link.socket->readAll();
     }
     const auto length = qFromBigEndian<quint32>(link.buffer.constData() + 1);
     const auto flags = static_cast<unsigned char>(link.buffer[5]);
@@ -229,7 +301,7 @@ QByteArray SessionClient::nextControl()
 QByteArray SessionClient::next(Channel channel)
 {
     Link& link = m_links[channel];
-    if (link.socket == nullptr)
+    if (link.socket == nullptr && link.tunnel == nullptr)
         return {};
     for (;;) {
         QByteArray message = readPacket(link);
@@ -246,11 +318,11 @@ QByteArray SessionClient::next(Channel channel)
 
 bool SessionClient::waitForClose(Channel channel)
 {
-    QTcpSocket& socket = *m_links[channel].socket;
+    Link& link = m_links[channel];
     return test::waitUntil([&] {
-        socket.waitForReadyRead(100);
-        socket.readAll();
-        return socket.state() != QAbstractSocket::ConnectedState;
+        receive(link, 100);
+        link.buffer.clear();
+        return !isConnected(link);
     });
 }
 
@@ -259,6 +331,8 @@ void SessionClient::abort()
     for (Link& link : m_links) {
         if (link.socket != nullptr)
             link.socket->abort();
+        if (link.tunnel != nullptr)
+            tunnelPass(link, {}, TunnelRecord::kClose);
         link = Link{};
     }
 }

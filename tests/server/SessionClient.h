@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/HttpLink.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QString>
@@ -35,6 +37,9 @@ public:
 
     SessionClient(Target target, QString name, QHostAddress from = QHostAddress::LocalHost);
 
+    /// Connects through the HTTP tunnel of this web port from now on, as a client that can reach nothing else.
+    void useTunnel(std::uint16_t webPort) { m_tunnelPort = webPort; }
+
     /// CONTROL, then SCREEN with the id that CONTROL was given. Stops at the first refusal.
     Outcome join();
     /// Both channels again, as a client whose connection was lost.
@@ -67,9 +72,21 @@ public:
 private:
     struct Link {
         std::unique_ptr<QTcpSocket> socket;
+        /// Instead of the socket: the tunnel's web connection and id.
+        std::unique_ptr<HttpLink> tunnel;
+        int tunnelId = 0;
+        bool tunnelClosed = false;
         QByteArray key;
         QByteArray buffer;
     };
+
+    void open(Link& link);
+    bool isConnected(const Link& link) const;
+    void write(Link& link, const QByteArray& bytes);
+    /// Adds what arrives within about the time to the buffer.
+    void receive(Link& link, int milliseconds);
+    /// One pass of the tunnel: sends the bytes (none names the tunnel only) and takes what waits for it.
+    void tunnelPass(Link& link, const QByteArray& bytes, std::uint8_t type);
 
     /// Reads one packet; empty on time-out or end. `flags` tells how it came.
     QByteArray readPacket(Link& link, unsigned char* flags = nullptr);
@@ -79,6 +96,7 @@ private:
     QString m_name;
     QHostAddress m_from;
     int m_partyId = 0;
+    std::uint16_t m_tunnelPort = 0;
     Link m_links[2];
 };
 

@@ -444,6 +444,37 @@ protected:
     void SetUp() override { start("[session]\nmax_reconnect_time = 1\n[limits]\nrequest_timeout = 1\n"); }
 };
 
+TEST_F(SessionServer, EverythingWorksThroughTheTunnelAlone)
+{
+    const SessionClient::Target target = create("secret");
+    auto alice = std::make_unique<SessionClient>(target, "Alice");
+    alice->useTunnel(m_server.webPort());
+    ASSERT_EQ(alice->join().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0));
+    auto bob = std::make_unique<SessionClient>(target, "Bob");
+    bob->useTunnel(m_server.webPort());
+    ASSERT_EQ(bob->join().refusal, 0);
+    EXPECT_EQ(bob->nextControl(), joinedNotice(*alice, 0));
+    EXPECT_EQ(bob->nextControl(), joinedNotice(*bob, 0));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0));
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify));
+
+    const QByteArray big =
+        SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, QByteArray(300'000, 'z'));
+    bob->sendControl(big);
+    EXPECT_EQ(alice->nextControl(), big);
+
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+    bob->sendControl(one(Leave));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0));
+    EXPECT_EQ(bob->nextControl(), one(Unlock));
+    EXPECT_EQ(bob->nextControl(), one(LeaveOk));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
+}
+
 class SmallSessions : public SessionServer {
 protected:
     void SetUp() override { start("[session]\nmax_participants = 2\n"); }
