@@ -165,11 +165,7 @@ SessionServer::SessionServer(SessionRegistry& sessions, const TunnelService* tun
 {
     connect(&m_sessions, &SessionRegistry::sessionRemoved, this, [this](int id) {
         // The directory cleared it or it expired: whoever is still in it has nothing left to talk to.
-        Room* room = findRoom(id);
-        if (room == nullptr)
-            return;
-        room->ended = true;
-        sendToAll(*room, QByteArray(1, char(control::RESP_SESSION_END)));
+        endSession(id);
     });
 }
 
@@ -406,8 +402,13 @@ void SessionServer::bothChannelsUp(Room& room, Party& party)
     const Party::State was = party.state;
     party.state = Party::State::Present;
     m_sessions.markUsed(room.sessionId);
-    if (room.startedAtMs == 0)
+    if (room.startedAtMs == 0) {
         room.startedAtMs = QDateTime::currentMSecsSinceEpoch();
+        const ServerSession* session = m_sessions.find(room.sessionId);
+        if (session != nullptr && session->maxDurationSeconds > 0)
+            QTimer::singleShot(std::chrono::seconds(session->maxDurationSeconds), this,
+                               [this, sessionId = room.sessionId] { endSession(sessionId); });
+    }
     if (was == Party::State::Joining)
         announceNewcomer(room, party);
     else
@@ -553,6 +554,23 @@ void SessionServer::leave(Room& room, int partyId, bool answer)
     removeRoomIfEmpty(room.sessionId);
 }
 
+void SessionServer::endSession(int sessionId)
+{
+    Room* room = findRoom(sessionId);
+    if (room == nullptr || room->ended)
+        return;
+    room->ended = true;
+    // Everyone, the sender too, answers with a leave; whoever does not is closed.
+    sendToAll(*room, QByteArray(1, char(control::RESP_SESSION_END)));
+    QTimer::singleShot(m_settings.kickTimeout, this, [this, sessionId] {
+        while (Room* r = findRoom(sessionId)) {
+            if (r->parties.empty())
+                break;
+            leave(*r, r->parties.begin()->first, false);
+        }
+    });
+}
+
 void SessionServer::removeRoomIfEmpty(int sessionId)
 {
     const auto it = m_rooms.find(sessionId);
@@ -619,18 +637,8 @@ void SessionServer::onControl(int sessionId, int partyId, const QByteArray& mess
         leave(*room, partyId, true);
         break;
     case control::REQ_SESSION_END:
-        if (mayDirect(*room, partyId)) {
-            room->ended = true;
-            // Everyone, the sender too, answers with a leave; whoever does not is closed.
-            sendToAll(*room, QByteArray(1, char(control::RESP_SESSION_END)));
-            QTimer::singleShot(m_settings.kickTimeout, this, [this, sessionId] {
-                while (Room* r = findRoom(sessionId)) {
-                    if (r->parties.empty())
-                        break;
-                    leave(*r, r->parties.begin()->first, false);
-                }
-            });
-        }
+        if (mayDirect(*room, partyId))
+            endSession(sessionId);
         break;
     case control::REQ_LOCK_SESSION:
     case control::REQ_UNLOCK_SESSION:

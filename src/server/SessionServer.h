@@ -107,6 +107,8 @@ private:
     void leave(Room& room, int partyId, bool answer);
     void setPresenter(Room& room, int presenterId);
     void endRemoteControlOf(Room& room, int partyId);
+    /// Tells everyone that the session is over (the organizer ended it, or its time ran out).
+    void endSession(int sessionId);
     void removeRoomIfEmpty(int sessionId);
 
     void sendControl(Room& room, int partyId, const QByteArray& message);
