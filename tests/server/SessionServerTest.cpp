@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 namespace servertest {
 namespace {
@@ -437,6 +438,56 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
     EXPECT_EQ(alice->nextControl(), one(StopPresenterOk));
     carol->send(SessionClient::Screen, one(FullScreen));
     EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + char(NoPresenter));
+}
+
+TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScreen)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    EXPECT_EQ(alice->next(SessionClient::Screen), one(FullScreen));
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    const QByteArray info = one(ScreenInfo) + "info";
+    alice->send(SessionClient::Screen, info);
+    EXPECT_EQ(bob->next(SessionClient::Screen), info);
+    EXPECT_EQ(carol->next(SessionClient::Screen), info);
+
+    // Carol reads nothing while far more than any buffer holds goes by; Bob gets every update.
+    // Screen data is compressed already, so these are random bytes, and more of them than the buffers of both
+    // ends hold.
+    constexpr int kUpdates = 200;
+    std::mt19937 random(3);
+    QByteArray update(200'000, '\0');
+    for (char& byte : update)
+        byte = static_cast<char>(random());
+    update[0] = static_cast<char>(DataStartEnd);
+    for (int i = 0; i < kUpdates; ++i) {
+        update.replace(1, 4, QByteArray::number(1000 + i));
+        alice->send(SessionClient::Screen, update);
+        ASSERT_EQ(bob->next(SessionClient::Screen), update) << i;
+    }
+    // Carol gets whole updates in order up to where she fell behind, then nothing until a screen info comes while
+    // she keeps up again; the screen infos that the presenter sends meanwhile reach Bob all the same.
+    const QByteArray nextInfo = one(ScreenInfo) + "next";
+    int received = 0;
+    for (;;) {
+        alice->send(SessionClient::Screen, nextInfo);
+        ASSERT_EQ(bob->next(SessionClient::Screen), nextInfo);
+        const QByteArray message = carol->next(SessionClient::Screen);
+        ASSERT_FALSE(message.isEmpty());
+        if (message == nextInfo)
+            break;
+        ASSERT_EQ(message.size(), update.size());
+        ASSERT_EQ(message.mid(1, 4).toInt(), 1000 + received) << "an update was dropped midway";
+        ++received;
+    }
+    EXPECT_LT(received, kUpdates);
+    // And the presenter was asked for that full screen.
+    QByteArray request;
+    do
+        request = alice->next(SessionClient::Screen);
+    while (request == one(ScreenUpdates));
+    EXPECT_EQ(request, one(FullScreen));
 }
 
 class TightLimits : public SessionServer {
