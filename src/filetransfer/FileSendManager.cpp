@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "base/FileSystem.h"
 #include "base/Log.h"
+#include "base/SocketSystem.h"
 #include "filetransfer/FileCancel.h"
 #include "filetransfer/FileChunk.h"
 #include "filetransfer/FileOffer.h"
@@ -31,7 +32,7 @@ QString withForwardSlashes(QString path)
 /// Seconds since 1970, read without a detour through local time.
 std::int64_t modificationTime(const QFileInfo& info)
 {
-    return FileSystem::getLastModifiedTime(info.filePath().toLocal8Bit().constData());
+    return FileSystem::getLastModifiedTime(QFile::encodeName(info.filePath()).constData());
 }
 
 } // namespace
@@ -273,6 +274,7 @@ TransferProgress FileSendManager::getGeneralProgressInfo(int recipient) const
 void FileSendManager::run(std::stop_token stop)
 {
     logInfo("FileSendManager: Started thread");
+    SocketSystem::initialize(); // the session's sending code runs on this thread
     {
         std::unique_lock lock(m_mutex);
         while (!stop.stop_requested() && m_work.wait(lock, stop, [this] { return hasIdleUser(); })) {
@@ -318,6 +320,8 @@ void FileSendManager::processNextFile(UserInfo& user)
         return;
     }
     user.queue.front()->started = true;
+    // An answer to a resume request sent before this START was written before the recipient saw the START.
+    user.resumeRequested = false;
     sendStart(user);
     if (m_listener != nullptr)
         m_listener->onTransferStarted(user.recipient);

@@ -12,7 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <random>
+
+#include <sys/resource.h>
 
 namespace session::communicator::file {
 namespace {
@@ -379,6 +382,70 @@ TEST_F(ScriptedPeerTest, MessagesFromASenderWithNothingQueuedAreDropped)
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "x"));
     EXPECT_EQ(m_peer.pending(), 0) << "a chunk before the START";
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("early.bin"))));
+}
+
+TEST_F(ScriptedPeerTest, RepeatedEndOfTheFileBeforeIsOnlyAnswered)
+{
+    FileRequestList list;
+    list.append({QStringLiteral("first.bin"), QStringLiteral("/far"), 3, kTime, -1});
+    list.append({QStringLiteral("second.bin"), QStringLiteral("/far"), 3, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "one"));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
+    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("second.bin")))) << "created at the first one's end";
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END); // sent again after a reconnection
+    EXPECT_EQ(m_peer.pending(), 2 + 3 + 1);
+    EXPECT_TRUE(m_engine.receiveManager().haveActiveTransfers(kPeer));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "two"));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
+
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 1);
+    EXPECT_EQ(contents(m_folder.filePath(QStringLiteral("first.bin"))), "one");
+    EXPECT_EQ(contents(m_folder.filePath(QStringLiteral("second.bin"))), "two");
+}
+
+TEST_F(ScriptedPeerTest, StartWhileAFileIsBeingWrittenCancels)
+{
+    FileRequestList list;
+    list.append({QStringLiteral("first.bin"), QStringLiteral("/far"), 6, kTime, -1});
+    list.append({QStringLiteral("second.bin"), QStringLiteral("/far"), 3, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "one"));
+
+    // The sender has lost count: it starts its next file while the first is half written.
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "two"));
+
+    EXPECT_THAT(m_peer.wire(), testing::Contains(modules::MM_FILE_SEND_CANCEL));
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("first.bin"))));
+    EXPECT_FALSE(m_engine.receiveManager().haveActiveTransfers(-1));
+}
+
+TEST_F(ScriptedPeerTest, FailedWriteCancelsAndDeletesThePartialFile)
+{
+    // Writes past 30000 bytes fail in this process, as on a full disk.
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    const rlimit small{30000, original.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QByteArray data = randomBytes(45000, 5);
+    receiveOffer(QStringLiteral("big.bin"), data.size());
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, data.mid(0, 20000)));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(20000, data.mid(20000, 20000)));
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(m_peer.wire().back(), modules::MM_FILE_SEND_CANCEL);
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 0);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("big.bin"))));
 }
 
 TEST_F(ScriptedPeerTest, DeclineIsReportedWithTheScreenName)

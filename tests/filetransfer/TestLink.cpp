@@ -119,6 +119,12 @@ void TestLink::hold(int id)
 void TestLink::release(int id)
 {
     const std::scoped_lock lock(m_mutex);
+    Party& target = *m_parties.at(id);
+    {
+        const std::scoped_lock partyLock(target.m_mutex);
+        for (Party::Item& item : target.m_inbox)
+            item.holdAfter = false;
+    }
     setHeld(id, false);
 }
 

@@ -105,6 +105,7 @@ public:
     void setInterleaving(bool on);
     /// Holds back everything for the participant until `release`.
     void hold(int id);
+    /// Lets everything through that waits for the participant, also what a rule meant to hold it again.
     void release(int id);
     bool isHeld(int id) const;
 

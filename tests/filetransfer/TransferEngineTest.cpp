@@ -317,6 +317,44 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
     }
 }
 
+TEST_F(TransferEngineTest, CancellingEverythingTellsEverySenderAndRecipient)
+{
+    TestLink::Party& carol = m_link.addParty(kCarol);
+    const QString path = makeFile(QStringLiteral("slow.bin"), 400000);
+    const QTemporaryDir carolFolder;
+    const FileRequestList aliceToBob = offer(m_alice, m_bob, {path});
+    const FileRequestList carolToBob = offer(carol, m_bob, {path});
+    const FileRequestList aliceToCarol = offer(m_alice, carol, {path});
+    // Every receiver stops listening after its first chunk, so that all three transfers are under way.
+    m_link.setRule([](const LinkMessage& message) {
+        return message.id == modules::MM_FILE_SEND_DATA ? Fate::HoldRecipient : Fate::Deliver;
+    });
+    accept(m_alice, m_bob, aliceToBob, m_target.path());
+    accept(carol, m_bob, carolToBob, m_target.path());
+    accept(m_alice, carol, aliceToCarol, carolFolder.path());
+    ASSERT_TRUE(test::waitUntil([&] { return m_link.isHeld(kBob) && m_link.isHeld(kCarol); }));
+    m_link.setRule({});
+
+    // Bob's cancel reaches both his senders; Alice's, made after it, reaches Carol, who is held meanwhile.
+    m_bob.engine().cancelAllFileTransfers();
+    EXPECT_TRUE(test::waitUntil([&] { return m_alice.recorder().sending(kBob).canceled == 1; }));
+    m_alice.engine().cancelAllFileTransfers();
+    m_link.release(kBob);
+    m_link.release(kCarol);
+
+    EXPECT_TRUE(test::waitUntil([&] {
+        return carol.recorder().sending(kBob).canceled == 1 && carol.recorder().receiving(kAlice).canceled == 1;
+    }));
+    for (TestLink::Party* party : {&m_alice, &m_bob, &carol}) {
+        EXPECT_TRUE(test::waitUntil([&] {
+            return !party->engine().sendManager().haveActiveTransfers(-1) &&
+                   !party->engine().receiveManager().haveActiveTransfers(-1);
+        })) << party->id();
+    }
+    EXPECT_TRUE(QDir(m_target.path()).isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return QDir(carolFolder.path()).isEmpty(); }));
+}
+
 enum class Trouble { GoneBeforeAcceptance, GoneBeforeReading, BecameAFolder, FolderUnderAFile, TargetIsAFolder };
 
 TEST_F(TransferEngineTest, VanishedSourceOrUnwritableTargetIsCanceledOnBothSides)
