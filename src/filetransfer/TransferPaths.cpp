@@ -25,12 +25,12 @@ QString TransferPaths::distinctPath(const QString& path, const std::function<boo
 {
     if (!isTaken(path))
         return path;
-    const QFileInfo original(path);
-    const QString folder = original.path();
+    const QFileInfo wanted(path);
+    const QString folder = wanted.path();
     // "notes.txt" gives "notes (2).txt"; a name that is all suffix, ".profile", gives ".profile (2)".
-    const bool hasStem = !original.completeBaseName().isEmpty();
-    const QString stem = hasStem ? original.completeBaseName() : original.fileName();
-    const QString suffix = hasStem && !original.suffix().isEmpty() ? QLatin1Char('.') + original.suffix() : QString();
+    const bool hasStem = !wanted.completeBaseName().isEmpty();
+    const QString stem = hasStem ? wanted.completeBaseName() : wanted.fileName();
+    const QString suffix = hasStem && !wanted.suffix().isEmpty() ? QLatin1Char('.') + wanted.suffix() : QString();
     for (int number = 2;; ++number) {
         const QString candidate = join(folder, QStringLiteral("%1 (%2)%3").arg(stem, QString::number(number), suffix));
         if (!isTaken(candidate) && !QFileInfo::exists(candidate))
