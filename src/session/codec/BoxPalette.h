@@ -25,4 +25,8 @@ struct BoxPalette {
     /// Finds the colours of the visible pixels (at most 16 × 16 of them) and answers their count, or `kTooMany` as soon
     /// as a 17th colour turns up. A box of one colour leaves the indices as they stand.
     int scan(ConstPixelSpan visible);
+
+private:
+    template <typename Slots>
+    int scanColours(ConstPixelSpan visible);
 };

@@ -5,10 +5,13 @@
 #include "session/codec/BoxStreamReader.h"
 #include "session/codec/IndexBits.h"
 #include "session/codec/ScreenHeader.h"
+#include "session/codec/WorkerPool.h"
 
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <stdexcept>
+#include <thread>
 
 using namespace boxstream;
 
@@ -23,6 +26,12 @@ constexpr int kInitialJpegQuality = 70;
 /// The tints of debug colourisation, by kind of box.
 constexpr std::uint32_t kTints[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
 constexpr std::uint32_t kJpegTint = 0xE0C0A0;
+
+/// Below this many JPEG boxes in a piece, the calling thread decodes alone: waking the pool would cost more.
+constexpr int kParallelJpegBoxes = 32;
+constexpr int kMaxDecodingThreads = 4;
+/// JPEG boxes that a thread claims at a time.
+constexpr int kJpegGrain = 4;
 
 std::uint32_t colourAt(const std::uint8_t* rgb)
 {
@@ -82,15 +91,58 @@ void markBox(VideoFrame& box, std::uint32_t colour, bool centre)
             box.pixels()[y * kBoxSide + x] = colour;
 }
 
+/// Debug colourisation of a JPEG box: each channel blended with the tint, one part to two.
+void tintJpegBox(VideoFrame& box)
+{
+    std::uint32_t* pixels = box.pixels();
+    for (int i = 0; i < kBoxPixels; ++i) {
+        std::uint32_t tinted = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const std::uint32_t tint = kJpegTint >> shift & 0xFF;
+            const std::uint32_t channel = pixels[i] >> shift & 0xFF;
+            tinted |= (tint + 2 * channel) / 3 << shift;
+        }
+        pixels[i] = tinted;
+    }
+}
+
 } // namespace
 
 GridDecoder::GridDecoder(QObject* parent)
     : IDecoder(parent)
+    , m_threadLimit(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxDecodingThreads))
 {
+    m_jpegJob = [this](int worker, int item) {
+        JpegBox& box = m_jpegBoxes[static_cast<std::size_t>(item)];
+        JPEGDecoder& decoder = worker == 0 ? m_jpeg : *m_jpegDecoders[static_cast<std::size_t>(worker - 1)];
+        try {
+            decodeJpeg(decoder, box.data, box.length, m_jpegFrames[static_cast<std::size_t>(item)]);
+        } catch (...) {
+            box.failed = true;
+        }
+    };
     reset();
 }
 
 GridDecoder::~GridDecoder() = default;
+
+void GridDecoder::setDecodingThreads(int threads)
+{
+    m_threadLimit = std::clamp(threads, 1, kMaxDecodingThreads);
+    m_pool.reset();
+}
+
+WorkerPool* GridDecoder::pool()
+{
+    if (m_threadLimit <= 1)
+        return nullptr;
+    if (!m_pool) {
+        m_pool = std::make_unique<WorkerPool>(m_threadLimit - 1);
+        while (static_cast<int>(m_jpegDecoders.size()) < m_pool->threads())
+            m_jpegDecoders.push_back(std::make_unique<JPEGDecoder>());
+    }
+    return m_pool->threads() > 0 ? m_pool.get() : nullptr;
+}
 
 void GridDecoder::reset()
 {
@@ -160,10 +212,25 @@ void GridDecoder::decode(const unsigned char* data, int length)
 
 void GridDecoder::decodeChunk(const unsigned char* data, int length)
 {
+    WorkerPool* workers = startJpegBoxes(data, length);
+    // Whatever happens, the pool must be done with this piece before it goes.
+    struct Finish {
+        WorkerPool* pool;
+        ~Finish()
+        {
+            try {
+                if (pool != nullptr)
+                    pool->finish();
+            } catch (...) {
+            }
+        }
+    } finish{workers};
+
     const int boxes = m_columns * m_rows;
     BoxStreamReader reader(data, length);
     BoxOperation operation;
     int index = 0;
+    int jpegItem = 0;
     while (reader.next(operation)) {
         switch (operation.opcode) {
         case OP_STREAM_START:
@@ -186,7 +253,14 @@ void GridDecoder::decodeChunk(const unsigned char* data, int length)
                            reader.position());
                 return;
             }
-            const VideoFrame& box = decodeBox(operation);
+            const VideoFrame* decoded = nullptr;
+            if (operation.opcode == OP_X_COLORS_JPEG && workers != nullptr) {
+                workers->awaitItem(jpegItem);
+                if (m_jpegBoxes[static_cast<std::size_t>(jpegItem)].failed)
+                    throw std::runtime_error("JPEG box not decoded");
+                decoded = &m_jpegFrames[static_cast<std::size_t>(jpegItem++)];
+            }
+            const VideoFrame& box = decoded != nullptr ? *decoded : decodeBox(operation);
             const bool run = operation.opcode >= OP_1_COLOR_MUL && operation.opcode <= OP_1_COLOR_MUL_EXT_NOPAL;
             const int count = std::min(run ? std::max(operation.count, 1) : 1, boxes - index);
             for (const int end = index + count; index < end; ++index)
@@ -214,10 +288,7 @@ const VideoFrame& GridDecoder::decodeBox(const BoxOperation& operation)
             readPalette(operation, OneColourKind);
         return oneColourBox(opcode);
     case OP_X_COLORS_JPEG:
-        m_jpeg.decodeRaw(operation.payload, operation.payloadLength,
-                         PixelSpan{m_work.pixels(), kBoxSide, kBoxSide, kBoxSide});
-        if (m_colourise)
-            tintJpegBox();
+        decodeJpeg(m_jpeg, operation.payload, operation.payloadLength, m_work);
         return m_work;
     case OP_X_COLORS_RAW: {
         std::uint32_t* pixels = m_work.pixels();
@@ -256,18 +327,33 @@ void GridDecoder::readPalette(const BoxOperation& operation, Kind kind)
         m_palette[static_cast<std::size_t>(entry)] = colourAt(operation.colours + kColourBytes * entry) | mask;
 }
 
-void GridDecoder::tintJpegBox()
+WorkerPool* GridDecoder::startJpegBoxes(const unsigned char* data, int length)
 {
-    std::uint32_t* pixels = m_work.pixels();
-    for (int i = 0; i < kBoxPixels; ++i) {
-        std::uint32_t tinted = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const std::uint32_t tint = kJpegTint >> shift & 0xFF;
-            const std::uint32_t channel = pixels[i] >> shift & 0xFF;
-            tinted |= (tint + 2 * channel) / 3 << shift;
-        }
-        pixels[i] = tinted;
-    }
+    m_jpegBoxes.clear();
+    BoxStreamReader reader(data, length);
+    BoxOperation operation;
+    while (reader.next(operation))
+        if (operation.opcode == OP_X_COLORS_JPEG)
+            m_jpegBoxes.push_back({operation.payload, operation.payloadLength, false});
+    const int count = static_cast<int>(m_jpegBoxes.size());
+    WorkerPool* workers = count >= kParallelJpegBoxes ? pool() : nullptr;
+    if (workers == nullptr)
+        return nullptr;
+
+    if (m_jpegFrames.size() < m_jpegBoxes.size())
+        m_jpegFrames.resize(m_jpegBoxes.size());
+    for (auto& decoder : m_jpegDecoders)
+        decoder->setDecoderParams(m_jpeg.scaleFactor(), kBoxSide, kBoxSide);
+    workers->begin(count, kJpegGrain, m_jpegJob);
+    return workers;
+}
+
+void GridDecoder::decodeJpeg(JPEGDecoder& decoder, const std::uint8_t* data, int length, VideoFrame& box) const
+{
+    box.setSize(kBoxSide, kBoxSide);
+    decoder.decodeRaw(data, length, PixelSpan{box.pixels(), kBoxSide, kBoxSide, kBoxSide});
+    if (m_colourise)
+        tintJpegBox(box);
 }
 
 void GridDecoder::place(const VideoFrame& box, int index)

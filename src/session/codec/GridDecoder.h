@@ -7,8 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 struct BoxOperation;
+class WorkerPool;
 
 namespace session::view::decoder {
 
@@ -19,7 +23,9 @@ namespace session::view::decoder {
 /// end of the grid, and the next screen header and full stream decode as if nothing had happened. Headers of absurd
 /// sizes are refused; until a valid header arrives, pieces are ignored.
 ///
-/// Used on one thread, the viewer's screen thread; its signals are emitted on it.
+/// Pieces with many JPEG boxes have them decoded on several threads; the boxes still come out in stream order, and
+/// every signal is emitted on the calling thread. The decoder itself belongs to one thread, the viewer's screen
+/// thread.
 class GridDecoder : public IDecoder {
     Q_OBJECT
 
@@ -57,15 +63,29 @@ public:
     bool isEnabledDebugBoxColorization() const { return m_colourise; }
     void enableDebugBoxOutline(bool on) { m_outline = on; }
 
+    /// The most threads that decode JPEG boxes, the calling one included; 1 decodes everything on the calling thread.
+    void setDecodingThreads(int threads);
+    int decodingThreads() const { return m_threadLimit; }
+
 private:
+    /// A JPEG box of the piece being decoded, decoded ahead of its place in the stream.
+    struct JpegBox {
+        const std::uint8_t* data = nullptr;
+        int length = 0;
+        bool failed = false;
+    };
+
     enum Kind { OneColourKind, TwoColoursKind, FourColoursKind, EightColoursKind, SixteenColoursKind, KindCount };
 
     void decodeChunk(const unsigned char* data, int length);
+    /// Finds the piece's JPEG boxes and, when there are enough, starts decoding them on the pool.
+    WorkerPool* startJpegBoxes(const unsigned char* data, int length);
+    void decodeJpeg(JPEGDecoder& decoder, const std::uint8_t* data, int length, VideoFrame& box) const;
+    WorkerPool* pool();
     /// The frame of a box opcode, from the cache or in the work box.
     const VideoFrame& decodeBox(const BoxOperation& operation);
     const VideoFrame& oneColourBox(std::uint8_t opcode);
     void readPalette(const BoxOperation& operation, Kind kind);
-    void tintJpegBox();
     void place(const VideoFrame& box, int index);
 
     std::array<std::uint32_t, 16> m_palette{};
@@ -81,6 +101,16 @@ private:
     bool m_buildUp = false;
     bool m_colourise = false;
     bool m_outline = false;
+
+    int m_threadLimit;
+    std::unique_ptr<WorkerPool> m_pool;
+    /// One decoder for each thread of the pool; the calling thread uses m_jpeg.
+    std::vector<std::unique_ptr<JPEGDecoder>> m_jpegDecoders;
+    std::vector<JpegBox> m_jpegBoxes;
+    /// The decoded JPEG boxes of the piece, in order; the frames stay for the next piece.
+    std::vector<VideoFrame> m_jpegFrames;
+    /// Decodes item n of m_jpegBoxes into m_jpegFrames[n], on any thread of the pool.
+    std::function<void(int worker, int item)> m_jpegJob;
 };
 
 } // namespace session::view::decoder

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <new>
 #include <thread>
 
@@ -39,6 +40,7 @@ constexpr int kParallelClassification = 512;
 constexpr int kParallelJpegBoxes = 32;
 /// Boxes that a thread claims at a time when it classifies them.
 constexpr int kClassificationGrain = 32;
+constexpr int kJpegGrain = 4;
 constexpr int kMaxCodingThreads = 4;
 
 int defaultThreads()
@@ -60,16 +62,63 @@ struct GridEncoder::Box {
     BoxType type = Unchanged;
     std::array<std::uint32_t, kPaletteSize> colours{};
     std::array<std::uint8_t, indexBytes(kPaletteSize)> indexBits{};
-    ByteArray jpeg;
+    /// The JPEG data, in the coding thread's scratch or arena.
+    const std::uint8_t* jpeg = nullptr;
+    int jpegLength = 0;
     /// The JPEG coder failed; the box is left out and goes with a later stream.
     bool failed = false;
 };
+
+namespace {
+
+/// Bytes kept until the stream is written, in blocks that never move once written and serve call after call.
+class Arena {
+public:
+    void rewind()
+    {
+        m_block = 0;
+        m_used = 0;
+    }
+
+    /// A copy of the bytes, valid until the next rewind.
+    const std::uint8_t* keep(const std::uint8_t* bytes, int length)
+    {
+        const auto size = static_cast<std::size_t>(length);
+        if (m_block < m_blocks.size() && m_used + size > m_blocks[m_block].size) {
+            ++m_block;
+            m_used = 0;
+        }
+        if (m_block == m_blocks.size())
+            m_blocks.push_back(
+                {std::make_unique<std::uint8_t[]>(std::max(size, kBlockBytes)), std::max(size, kBlockBytes)});
+        std::uint8_t* copy = m_blocks[m_block].bytes.get() + m_used;
+        std::memcpy(copy, bytes, size);
+        m_used += size;
+        return copy;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 1 << 16;
+    struct Block {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t size;
+    };
+    std::vector<Block> m_blocks;
+    std::size_t m_block = 0;
+    std::size_t m_used = 0;
+};
+
+} // namespace
 
 /// What one coding thread works with.
 struct GridEncoder::Worker {
     JPEGEncoder jpeg;
     BoxPalette palette;
     std::array<std::uint32_t, kBoxPixels> padded{};
+    /// The JPEG data of the box coded last; stays hot in the cache, unlike a buffer per box.
+    ByteArray scratch;
+    /// The JPEG data of the boxes that this thread coded ahead of the stream.
+    Arena kept;
 };
 
 GridEncoder::GridEncoder(QObject* parent)
@@ -165,28 +214,30 @@ void GridEncoder::findChangedBoxes(ConstPixelSpan frame, int left, int top, int 
     const bool limited = !m_updates.isEmpty();
     if (limited)
         markUpdates(width, height, columns);
+    m_band.resize(static_cast<std::size_t>(columns));
 
     m_boxCount = 0;
     for (int row = 0; row < rows; ++row) {
         const int y = top + row * kBoxSide;
-        const int boxHeight = std::min(kBoxSide, top + height - y);
+        const ConstPixelSpan band{frame.row(y) + left, width, std::min(kBoxSide, top + height - y), frame.stride};
         // Most of a screen stays as it was: a band of unchanged boxes costs one comparison of its memory.
-        if (!limited && m_screen.equals({frame.row(y) + left, width, boxHeight, frame.stride}, left, y))
+        if (limited)
+            std::copy_n(m_marked.begin() + row * columns, columns, m_band.begin());
+        else if (m_screen.equals(band, left, y))
+            continue;
+        else
+            std::fill(m_band.begin(), m_band.end(), std::uint8_t{1});
+        if (m_screen.takeBand(band, left, y, m_band.data()) == 0)
             continue;
         for (int column = 0; column < columns; ++column) {
-            const int index = row * columns + column;
-            if (limited && m_marked[static_cast<std::size_t>(index)] == 0)
-                continue;
-            const int x = left + column * kBoxSide;
-            const int boxWidth = std::min(kBoxSide, left + width - x);
-            if (!m_screen.takeBox({frame.row(y) + x, boxWidth, boxHeight, frame.stride}, x, y))
+            if (m_band[static_cast<std::size_t>(column)] == 0)
                 continue;
             Box& box = m_boxes[static_cast<std::size_t>(m_boxCount++)];
-            box.index = index;
-            box.x = x;
+            box.index = row * columns + column;
+            box.x = left + column * kBoxSide;
             box.y = y;
-            box.width = boxWidth;
-            box.height = boxHeight;
+            box.width = std::min(kBoxSide, width - column * kBoxSide);
+            box.height = band.height;
         }
     }
 }
@@ -241,7 +292,7 @@ void GridEncoder::classify(Box& box, Worker& worker, ConstPixelSpan frame) const
         IndexBits::pack(worker.palette.indices.data(), paletteSizeFor(colours), box.indexBits.data());
 }
 
-void GridEncoder::codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame)
+void GridEncoder::codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame, bool keep)
 {
     ConstPixelSpan source{frame.row(box.y) + box.x, kBoxSide, kBoxSide, frame.stride};
     if (box.width < kBoxSide || box.height < kBoxSide) {
@@ -252,7 +303,9 @@ void GridEncoder::codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame)
         source = {worker.padded.data(), kBoxSide, kBoxSide, kBoxSide};
     }
     try {
-        worker.jpeg.encodeRaw(source, box.jpeg);
+        worker.jpeg.encodeRaw(source, worker.scratch);
+        box.jpegLength = worker.scratch.count();
+        box.jpeg = keep ? worker.kept.keep(worker.scratch.items(), box.jpegLength) : worker.scratch.items();
     } catch (const Exception&) {
         // Only the screen map's part of this box is touched: other threads code other boxes.
         box.failed = true;
@@ -263,11 +316,13 @@ void GridEncoder::codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame)
 void GridEncoder::writePasses(ConstPixelSpan frame)
 {
     WorkerPool* workers = static_cast<int>(m_jpegBoxes.size()) >= kParallelJpegBoxes ? pool() : nullptr;
-    for (const auto& worker : m_workers)
+    for (const auto& worker : m_workers) {
         worker->jpeg.setScaleFactor(m_scale);
+        worker->kept.rewind();
+    }
     auto job = [&](int worker, int item) {
         codeJpeg(m_boxes[static_cast<std::size_t>(m_jpegBoxes[static_cast<std::size_t>(item)])],
-                 *m_workers[static_cast<std::size_t>(worker)], frame);
+                 *m_workers[static_cast<std::size_t>(worker)], frame, true);
     };
     // The JPEG boxes are coded while the passes before theirs are written. Whatever happens, the pool must be done
     // with `job` before it goes.
@@ -284,7 +339,7 @@ void GridEncoder::writePasses(ConstPixelSpan frame)
         }
     } finish{workers};
     if (workers != nullptr)
-        workers->begin(static_cast<int>(m_jpegBoxes.size()), 1, job);
+        workers->begin(static_cast<int>(m_jpegBoxes.size()), kJpegGrain, job);
 
     m_writer.writeStreamStart(m_buildUp);
     int jpegItem = 0;
@@ -299,7 +354,7 @@ void GridEncoder::writePasses(ConstPixelSpan frame)
                 if (workers != nullptr)
                     workers->awaitItem(jpegItem++);
                 else
-                    codeJpeg(box, *m_workers.front(), frame);
+                    codeJpeg(box, *m_workers.front(), frame, false);
                 if (box.failed) {
                     logError(QStringLiteral("GridEncoder::encodeBoxes: switch( box.m_boxType ) : C Exception caught: "
                                             "bt: %1:%2 %3/%4(%5)")
@@ -343,7 +398,7 @@ void GridEncoder::writeBox(const Box& box)
         break;
     }
     case Jpeg:
-        m_writer.writeJpegBox(box.jpeg.items(), box.jpeg.count());
+        m_writer.writeJpegBox(box.jpeg, box.jpegLength);
         break;
     default:
         break;

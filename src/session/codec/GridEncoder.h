@@ -78,7 +78,8 @@ private:
     void markUpdates(int width, int height, int columns);
     void classifyBoxes(ConstPixelSpan frame);
     void classify(Box& box, Worker& worker, ConstPixelSpan frame) const;
-    void codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame);
+    /// Codes a JPEG box into the worker's scratch; `keep` copies it aside, for a box coded ahead of the stream.
+    void codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame, bool keep);
     void writePasses(ConstPixelSpan frame);
     void writeBox(const Box& box);
     void prepareWorkers(int count);
@@ -87,6 +88,8 @@ private:
     ScreenMap m_screen;
     QList<QRect> m_updates;
     std::vector<std::uint8_t> m_marked;
+    /// The boxes of one band to look at, then the changed ones.
+    std::vector<std::uint8_t> m_band;
     /// The changed boxes of the current call in raster order; the records stay for the next call, with their buffers.
     std::vector<Box> m_boxes;
     int m_boxCount = 0;

@@ -11,7 +11,7 @@
 /// from every pixel and makes the next stream carry the box. The map holds width × height pixels in raster order
 /// without the boxes' padding, which follows from the visible pixels.
 ///
-/// Not thread-safe as a whole; `takeBox` on different boxes may run on several threads at once.
+/// Not thread-safe as a whole; `forgetBox` on different boxes may run on several threads at once.
 class ScreenMap {
 public:
     /// What a new size leaves in the map.
@@ -32,9 +32,10 @@ public:
 
     /// Whether the pixels of `area`, whose top-left pixel lies at (x, y) of the screen, equal what was sent.
     bool equals(ConstPixelSpan area, int x, int y) const;
-    /// Compares the pixels of `box` (at (x, y) of the screen) with what was sent; when they differ, takes them in and
-    /// answers true.
-    bool takeBox(ConstPixelSpan box, int x, int y);
+    /// Compares a band of boxes, at most 16 rows of `band` whose top-left pixel lies at (x, y) of the screen, with
+    /// what was sent. `boxes` holds a byte per box of the band: on entry, whether to look at the box; on return,
+    /// whether it changed, in which case its pixels have been taken in. Answers how many changed.
+    int takeBand(ConstPixelSpan band, int x, int y, std::uint8_t* boxes);
     /// Marks the pixels of a box that did not reach the viewers, so that the next stream carries it again.
     void forgetBox(int x, int y, int width, int height);
 
@@ -46,6 +47,8 @@ private:
     }
 
     std::vector<std::uint32_t> m_pixels;
+    /// The differences found per box of a band.
+    std::vector<std::uint32_t> m_differences;
     int m_width = 0;
     int m_height = 0;
 };

@@ -156,25 +156,30 @@ TEST(GridDecoder, StopsAtTheEndOfTheGrid)
 TEST(GridDecoder, DamagedStreamsLeaveTheNextScreenIntact)
 {
     // Random bytes, and every cut of a real stream, then a header and a whole stream: the picture comes out right.
-    const test::Pixels photo = test::photoLike(90, 40);
-    const VideoFrame frame = frameOf(90, 40, [&](int x, int y) {
-        const std::uint32_t pixel = photo[static_cast<std::size_t>(y * 90 + x)];
-        return x < 45 ? pixel & 0xC0C0C0 : pixel; // palette boxes on the left, JPEG boxes on the right
+    // Enough JPEG boxes on the right to be decoded on several threads.
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 120;
+    const test::Pixels photo = test::photoLike(kWidth, kHeight);
+    const VideoFrame frame = frameOf(kWidth, kHeight, [&](int x, int y) {
+        const std::uint32_t pixel = photo[static_cast<std::size_t>(y * kWidth + x)];
+        return x < kWidth / 2 ? pixel & 0xC0C0C0 : pixel;
     });
     GridEncoder encoder;
     EncodedStreams streams(encoder);
-    encoder.setScreenDimension(90, 40);
-    encoder.encode(frame, 0, 0, 90, 40);
+    encoder.setScreenDimension(kWidth, kHeight);
+    encoder.encode(frame, 0, 0, kWidth, kHeight);
     const Bytes whole = streams.last();
 
     GridDecoder reference;
+    reference.setDecodingThreads(1);
     DecodedScreen expected(reference);
-    decodeHeader(reference, 90, 40);
+    decodeHeader(reference, kWidth, kHeight);
     decodeBytes(reference, whole);
 
     GridDecoder decoder;
+    decoder.setDecodingThreads(4);
     DecodedScreen screen(decoder);
-    decodeHeader(decoder, 90, 40);
+    decodeHeader(decoder, kWidth, kHeight);
     test::Random random(7);
     for (int round = 0; round < 300; ++round) {
         Bytes noise(static_cast<std::size_t>(1 + random.below(3000)));
@@ -188,7 +193,7 @@ TEST(GridDecoder, DamagedStreamsLeaveTheNextScreenIntact)
     for (std::size_t cut = 1; cut < whole.size(); cut += 7)
         decoder.decode(whole.data(), static_cast<int>(cut));
 
-    decodeHeader(decoder, 90, 40);
+    decodeHeader(decoder, kWidth, kHeight);
     decodeBytes(decoder, whole);
     EXPECT_EQ(screen.colours(), expected.colours());
     const auto colours = screen.colours();
