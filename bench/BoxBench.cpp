@@ -1,4 +1,4 @@
-// The box encoder and decoder on whole screens, against libjpeg-turbo coding the same picture in one piece, 4:4:4,
+// The box encoder and decoder on whole screens, against libjpeg-turbo coding the same picture as one image, 4:4:4,
 // with the same tables, and the encoder's look at an unchanged screen against a memcmp of two such frames.
 // Run: build/bench/codec_box_bench [--benchmark_repetitions=5]. The summary at the end gives our processor time
 // (every thread's) as a multiple of the reference's; with several coding threads, the wall time follows it.

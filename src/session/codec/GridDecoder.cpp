@@ -27,7 +27,7 @@ constexpr int kInitialJpegQuality = 70;
 constexpr std::uint32_t kTints[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
 constexpr std::uint32_t kJpegTint = 0xE0C0A0;
 
-/// Below this many JPEG boxes in a piece, the calling thread decodes alone: waking the pool would cost more.
+/// Below this many JPEG boxes in a chunk, the calling thread decodes alone: waking the pool would cost more.
 constexpr int kParallelJpegBoxes = 32;
 constexpr int kMaxDecodingThreads = 4;
 /// JPEG boxes that a thread claims at a time.
@@ -213,7 +213,7 @@ void GridDecoder::decode(const unsigned char* data, int length)
 void GridDecoder::decodeChunk(const unsigned char* data, int length)
 {
     WorkerPool* workers = startJpegBoxes(data, length);
-    // Whatever happens, the pool must be done with this piece before it goes.
+    // Whatever happens, the pool must be done with this chunk before it goes.
     struct Finish {
         WorkerPool* pool;
         ~Finish()
@@ -329,6 +329,8 @@ void GridDecoder::readPalette(const BoxOperation& operation, Kind kind)
 
 WorkerPool* GridDecoder::startJpegBoxes(const unsigned char* data, int length)
 {
+    if (m_threadLimit <= 1)
+        return nullptr;
     m_jpegBoxes.clear();
     BoxStreamReader reader(data, length);
     BoxOperation operation;

@@ -18,20 +18,20 @@ namespace session::view::decoder {
 
 /// Reads the screen header and the box streams (see `BoxStream.h`) and emits every box with its place on the screen.
 ///
-/// Each piece of a stream is decoded on its own, in arrival order. Damaged data never makes the decoder read past a
-/// piece or place a box outside the screen announced: it stops at the end of the piece, at a cut-off opcode or at the
+/// Each chunk of a stream is decoded on its own, in arrival order. Damaged data never makes the decoder read past a
+/// chunk or place a box outside the screen announced: it stops at the end of the chunk, at a cut-off opcode or at the
 /// end of the grid, and the next screen header and full stream decode as if nothing had happened. Headers of absurd
-/// sizes are refused; until a valid header arrives, pieces are ignored.
+/// sizes are refused; until a valid header arrives, chunks are ignored.
 ///
-/// Pieces with many JPEG boxes have them decoded on several threads; the boxes still come out in stream order, and
+/// Chunks with many JPEG boxes have them decoded on several threads; the boxes still come out in stream order, and
 /// every signal is emitted on the calling thread. The decoder itself belongs to one thread, the viewer's screen
 /// thread.
 class GridDecoder : public IDecoder {
     Q_OBJECT
 
 public:
-    /// The largest screens accepted: sides up to 16384 pixels and 2^27 pixels in all.
-    static constexpr int kMaxSide = 16384;
+    /// The largest screens accepted: sides up to 32768 pixels and 2^27 pixels in all, as four monitors of 8K make.
+    static constexpr int kMaxSide = 32768;
     static constexpr long long kMaxPixels = 1LL << 27;
 
     explicit GridDecoder(QObject* parent = nullptr);
@@ -40,7 +40,7 @@ public:
     /// Reads the 6-byte screen header: the palette becomes black, the JPEG boxes take its scale factor, and
     /// `screenDimension()` follows when the size differs from the one before.
     void decodeScreen(const unsigned char* data, int length) override;
-    /// Decodes a piece of a stream; in build-up mode, `decodePassCompleted()` follows.
+    /// Decodes a chunk of a stream; in build-up mode, `decodePassCompleted()` follows.
     void decode(const unsigned char* data, int length) override;
 
     /// Forgets the screen: until the next header, decode does nothing.
@@ -48,7 +48,7 @@ public:
     /// All 16 palette entries become black.
     void clearColors();
 
-    /// Whether the stream being decoded travels in chunks. The screen channel clears it after the last piece.
+    /// Whether the stream being decoded travels in chunks. The screen channel clears it after the last chunk.
     bool isBuildUp() const { return m_buildUp; }
     void setBuildUp(bool on) { m_buildUp = on; }
 
@@ -68,7 +68,7 @@ public:
     int decodingThreads() const { return m_threadLimit; }
 
 private:
-    /// A JPEG box of the piece being decoded, decoded ahead of its place in the stream.
+    /// A JPEG box of the chunk being decoded, decoded ahead of its place in the stream.
     struct JpegBox {
         const std::uint8_t* data = nullptr;
         int length = 0;
@@ -78,7 +78,7 @@ private:
     enum Kind { OneColourKind, TwoColoursKind, FourColoursKind, EightColoursKind, SixteenColoursKind, KindCount };
 
     void decodeChunk(const unsigned char* data, int length);
-    /// Finds the piece's JPEG boxes and, when there are enough, starts decoding them on the pool.
+    /// Finds the chunk's JPEG boxes and, when there are enough, starts decoding them on the pool.
     WorkerPool* startJpegBoxes(const unsigned char* data, int length);
     void decodeJpeg(JPEGDecoder& decoder, const std::uint8_t* data, int length, VideoFrame& box) const;
     WorkerPool* pool();
@@ -107,7 +107,7 @@ private:
     /// One decoder for each thread of the pool; the calling thread uses m_jpeg.
     std::vector<std::unique_ptr<JPEGDecoder>> m_jpegDecoders;
     std::vector<JpegBox> m_jpegBoxes;
-    /// The decoded JPEG boxes of the piece, in order; the frames stay for the next piece.
+    /// The decoded JPEG boxes of the chunk, in order; the frames stay for the next chunk.
     std::vector<VideoFrame> m_jpegFrames;
     /// Decodes item n of m_jpegBoxes into m_jpegFrames[n], on any thread of the pool.
     std::function<void(int worker, int item)> m_jpegJob;

@@ -84,7 +84,7 @@ public:
     const std::uint8_t* keep(const std::uint8_t* bytes, int length)
     {
         const auto size = static_cast<std::size_t>(length);
-        if (m_block < m_blocks.size() && m_used + size > m_blocks[m_block].size) {
+        while (m_block < m_blocks.size() && m_used + size > m_blocks[m_block].size) {
             ++m_block;
             m_used = 0;
         }
@@ -192,16 +192,17 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int width, int h
 
     try {
         findChangedBoxes(pixels, left, top, right - left, bottom - top);
+        m_jpegBoxes.reserve(static_cast<std::size_t>(m_boxCount));
         m_writer.clear();
         m_writer.reserve(static_cast<int>(std::min(3LL * (right - left) * (bottom - top), 1LL << 30)));
+        m_scale = jpegScaleFactor();
+        classifyBoxes(pixels);
+        writePasses(pixels);
     } catch (const std::bad_alloc&) {
         logError("GridEncoder::encode: calling generateBoxMap() : C Exception caught: %1", m_frameNumber);
+        // Boxes may have been taken into the screen map without reaching the viewers: the next stream carries all.
         m_screen.clear(ScreenMap::kNeverSent);
-        return;
     }
-    m_scale = jpegScaleFactor();
-    classifyBoxes(pixels);
-    writePasses(pixels);
 }
 
 void GridEncoder::findChangedBoxes(ConstPixelSpan frame, int left, int top, int width, int height)

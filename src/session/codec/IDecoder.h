@@ -19,7 +19,7 @@ public:
 
     /// Reads a screen header.
     virtual void decodeScreen(const unsigned char* data, int length) = 0;
-    /// Decodes one piece of a box stream, as it arrived.
+    /// Decodes one chunk of a box stream, as it arrived.
     virtual void decode(const unsigned char* data, int length) = 0;
 
     /// Connects the four signals to the listener's slots, directly.
@@ -32,9 +32,9 @@ signals:
     /// top-left pixel at (x, y) of the screen, of which width × height are visible. The frame belongs to the decoder
     /// and changes with the next box: receivers copy what they need before they return.
     void boxDecoded(const VideoFrame& box, int x, int y, int width, int height);
-    /// A piece of a stream in build-up mode is decoded: a good moment to repaint.
+    /// A chunk of a stream in build-up mode is decoded: a good moment to repaint.
     void decodePassCompleted();
-    /// The last piece of a stream is decoded. The decoder cannot tell which piece is the last: the screen channel,
+    /// The last chunk of a stream is decoded. The decoder cannot tell which chunk is the last: the screen channel,
     /// which can, emits this.
     void decodeCompleted();
 };

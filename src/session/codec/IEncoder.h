@@ -42,9 +42,9 @@ public:
 signals:
     /// An encode call begins.
     void encodingStart();
-    /// The last or only piece of a stream.
+    /// The last or only chunk of a stream.
     void encodingEnd(const unsigned char* data, int length);
-    /// A piece of a stream in build-up mode, with more to come.
+    /// A chunk of a stream in build-up mode, with more to come.
     void dataEncoded(const unsigned char* data, int length);
 };
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-/// The two ends of a screen stream in tests: an encoder whose pieces are collected, and a viewer's picture that a
+/// The two ends of a screen stream in tests: an encoder whose chunks are collected, and a viewer's picture that a
 /// decoder paints.
 namespace test::boxes {
 
@@ -35,7 +35,7 @@ inline VideoFrame uniformFrame(int width, int height, std::uint32_t colour)
     return frame;
 }
 
-/// The pieces of each stream an encoder emits; `streams.back()` is the last stream, whose last piece came with
+/// The chunks of each stream an encoder emits; `streams.back()` is the last stream, whose last chunk came with
 /// `encodingEnd`.
 class EncodedStreams {
 public:
@@ -44,20 +44,20 @@ public:
         using session::view::encoder::IEncoder;
         QObject::connect(&encoder, &IEncoder::encodingStart, [this] { ++starts; });
         QObject::connect(&encoder, &IEncoder::dataEncoded,
-                         [this](const unsigned char* data, int length) { piece(data, length); });
+                         [this](const unsigned char* data, int length) { take(data, length); });
         QObject::connect(&encoder, &IEncoder::encodingEnd, [this](const unsigned char* data, int length) {
-            piece(data, length);
-            streams.emplace_back(std::move(m_pieces));
-            m_pieces.clear();
+            take(data, length);
+            streams.emplace_back(std::move(m_chunks));
+            m_chunks.clear();
         });
     }
 
-    /// The last stream in one piece.
+    /// The last stream, its chunks joined.
     Bytes last() const
     {
         Bytes all;
-        for (const Bytes& piece : streams.back())
-            all.insert(all.end(), piece.begin(), piece.end());
+        for (const Bytes& chunk : streams.back())
+            all.insert(all.end(), chunk.begin(), chunk.end());
         return all;
     }
 
@@ -65,9 +65,9 @@ public:
     std::vector<std::vector<Bytes>> streams;
 
 private:
-    void piece(const unsigned char* data, int length) { m_pieces.emplace_back(data, data + length); }
+    void take(const unsigned char* data, int length) { m_chunks.emplace_back(data, data + length); }
 
-    std::vector<Bytes> m_pieces;
+    std::vector<Bytes> m_chunks;
 };
 
 /// The viewer's picture: every decoded box copied in, clipped.

@@ -107,7 +107,7 @@ TEST(GridDecoder, HeadersResetThePaletteAndReportNewSizesOnly)
     EXPECT_THAT(log.dimensions, ElementsAre(std::pair{32, 16}, std::pair{48, 16}));
 }
 
-TEST(GridDecoder, BuildUpModeReportsEveryPiece)
+TEST(GridDecoder, BuildUpModeReportsEveryChunk)
 {
     GridDecoder decoder;
     SignalLog log(decoder);

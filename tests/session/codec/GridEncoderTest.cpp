@@ -33,8 +33,8 @@ struct Link {
     {
         const int before = screen.boxes;
         encoder.encode(frame, 0, 0, frame.width(), frame.height());
-        for (const Bytes& piece : streams.streams.back())
-            decodeBytes(decoder, piece);
+        for (const Bytes& chunk : streams.streams.back())
+            decodeBytes(decoder, chunk);
         return screen.boxes - before;
     }
 
@@ -216,21 +216,21 @@ TEST(GridEncoder, BuildUpChunksDecodeLikeTheWholeStream)
     Link chunked(640, 480);
     chunked.encoder.setBuildUp(true);
     chunked.send(frame);
-    const auto& pieces = chunked.streams.streams.back();
-    ASSERT_GE(pieces.size(), 4u);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const auto& chunks = chunked.streams.streams.back();
+    ASSERT_GE(chunks.size(), 4u);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
         SCOPED_TRACE(i);
-        if (i + 1 < pieces.size()) {
-            EXPECT_GE(pieces[i].size(), 20000u);
+        if (i + 1 < chunks.size()) {
+            EXPECT_GE(chunks[i].size(), 20000u);
         }
-        const bool startsStream = pieces[i][0] == boxstream::OP_STREAM_START;
+        const bool startsStream = chunks[i][0] == boxstream::OP_STREAM_START;
         EXPECT_EQ(startsStream, i == 0);
         if (i > 0) {
-            EXPECT_THAT(pieces[i][0],
+            EXPECT_THAT(chunks[i][0],
                         testing::AnyOf(boxstream::OP_SKIP, boxstream::OP_SKIP_MUL, boxstream::OP_SKIP_MUL_EXT));
         }
     }
-    EXPECT_EQ(chunked.screen.passes, static_cast<int>(pieces.size()));
+    EXPECT_EQ(chunked.screen.passes, static_cast<int>(chunks.size()));
     EXPECT_EQ(chunked.screen.boxes, whole.screen.boxes);
     EXPECT_EQ(chunked.screen.colours(), whole.screen.colours());
 }
