@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -13,6 +14,17 @@ namespace {
 constexpr int MAX_RECORD = 0xFFFF;
 constexpr int RECORD_HEADER_BYTES = 5;
 constexpr int BYTES_PER_PIXEL = 3;
+
+/// The first index from `from` on at which the buffers differ, or n. Equal stretches are compared by `memcmp` in
+/// chunks, which runs at the speed of memory; only the chunk with the difference is searched word by word.
+int firstDifference(const unsigned int* a, const unsigned int* b, int from, int n)
+{
+    constexpr int CHUNK = 256;
+    int i = from;
+    while (n - i >= CHUNK && std::memcmp(a + i, b + i, CHUNK * sizeof(unsigned int)) == 0)
+        i += CHUNK;
+    return static_cast<int>(std::mismatch(a + i, a + n, b + i).first - a);
+}
 
 bool within(unsigned int a, unsigned int b, int tolerance)
 {
@@ -65,7 +77,7 @@ void FrameDifferences::calcDifferences(const VideoFrame& reference, VideoFrame& 
     int previousRecord = -1;
     int previousStart = 0;
     int previousEnd = 0;
-    for (int i = 0; i < n;) {
+    for (int i = firstDifference(now, old, 0, n); i < n; i = firstDifference(now, old, i, n)) {
         if (within(now[i], old[i], tolerance)) {
             now[i] = old[i];
             ++i;
@@ -102,7 +114,7 @@ void FrameDifferences::calcDifferencesStrict(const VideoFrame& reference, const 
     const unsigned int* old = reference.pixels();
     const unsigned int* now = picture.pixels();
     for (int i = 0; i < n;) {
-        i = static_cast<int>(std::mismatch(now + i, now + n, old + i).first - now);
+        i = firstDifference(now, old, i, n);
         if (i == n)
             return;
         int end = i + 1;

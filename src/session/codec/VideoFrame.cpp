@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,15 +36,27 @@ int interpolate(int a, int b, int fraction)
     return a + ((fraction * (b - a)) >> FRACTION_BITS);
 }
 
-unsigned int bilinear(unsigned int c00, unsigned int c01, unsigned int c10, unsigned int c11, int fx, int fy)
+/// Interpolates each channel of two words: a + f x (b - a) / 65536 per channel, bits 24 to 31 cleared.
+unsigned int interpolateWords(unsigned int a, unsigned int b, int fraction)
 {
-    const auto channel = [fx, fy](int shift, unsigned int p00, unsigned int p01, unsigned int p10, unsigned int p11) {
-        const auto at = [shift](unsigned int p) { return static_cast<int>((p >> shift) & 0xFF); };
-        const int top = interpolate(at(p00), at(p01), fx) & 0xFF;
-        const int bottom = interpolate(at(p10), at(p11), fx) & 0xFF;
-        return static_cast<unsigned int>(interpolate(top, bottom, fy) & 0xFF) << shift;
+    const auto channel = [=](int shift) {
+        const int from = static_cast<int>((a >> shift) & 0xFF);
+        const int to = static_cast<int>((b >> shift) & 0xFF);
+        return static_cast<unsigned int>(interpolate(from, to, fraction) & 0xFF) << shift;
     };
-    return channel(16, c00, c01, c10, c11) | channel(8, c00, c01, c10, c11) | channel(0, c00, c01, c10, c11);
+    return channel(16) | channel(8) | channel(0);
+}
+
+/// The horizontal pass of the smooth zoom over one source row: target column j lies between source columns
+/// offsets[j] and offsets[j] + right, at fractions[j].
+void interpolateRow(const unsigned int* row, const std::vector<int>& offsets, const std::vector<int>& fractions,
+                    std::ptrdiff_t right, unsigned int* out)
+{
+    const std::size_t n = offsets.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const unsigned int* p = row + offsets[j];
+        out[j] = interpolateWords(p[0], p[right], fractions[j]);
+    }
 }
 
 /// The step of `zoom` in 16.16 fixed point. For sizes below 2^24 this is exactly the truncated quotient that single
@@ -79,6 +92,23 @@ struct BlockSum {
 };
 
 } // namespace
+
+VideoFrame::VideoFrame(VideoFrame&& other) noexcept
+    : m_pixels(std::move(other.m_pixels))
+    , m_work(std::move(other.m_work))
+    , m_width(std::exchange(other.m_width, 0))
+    , m_height(std::exchange(other.m_height, 0))
+{
+}
+
+VideoFrame& VideoFrame::operator=(VideoFrame&& other) noexcept
+{
+    m_pixels = std::move(other.m_pixels);
+    m_work = std::move(other.m_work);
+    m_width = std::exchange(other.m_width, 0);
+    m_height = std::exchange(other.m_height, 0);
+    return *this;
+}
 
 int VideoFrame::checkedPixelCount(int width, int height)
 {
@@ -116,9 +146,13 @@ void VideoFrame::setPixels(const unsigned int* source, int width, int height)
 
 void VideoFrame::importRgb32(const unsigned int* source, int width, int height)
 {
-    setPixels(source, width, height);
-    if (source != nullptr)
-        pixel::transform(pixels(), m_width, m_height, [](unsigned int p) { return p & pixel::RGB_MASK; });
+    if (source == nullptr || width < 0 || height < 0)
+        return;
+    const int n = checkedPixelCount(width, height);
+    m_pixels.setCount(n);
+    std::transform(source, source + n, pixels(), [](unsigned int p) { return p & pixel::RGB_MASK; });
+    m_width = width;
+    m_height = height;
 }
 
 void VideoFrame::exportRgb32(unsigned int* target) const
@@ -321,26 +355,54 @@ void VideoFrame::zoom(const unsigned int* source, int sourceWidth, int sourceHei
         return;
     const long long stepX = zoomStep(sourceWidth, targetWidth, smooth);
     const long long stepY = zoomStep(sourceHeight, targetHeight, smooth);
+    std::vector<int> offsets(static_cast<std::size_t>(targetWidth));
+    std::vector<int> fractions(offsets.size());
+    for (std::size_t j = 0; j < offsets.size(); ++j) {
+        const long long position = static_cast<long long>(j) * stepX;
+        offsets[j] = static_cast<int>(position >> FRACTION_BITS);
+        fractions[j] = static_cast<int>(position & FRACTION_MASK);
+    }
+    if (!smooth) {
+        for (int i = 0; i < targetHeight; ++i) {
+            const unsigned int* in = rowOf(source, sourceWidth, static_cast<int>((i * stepY) >> FRACTION_BITS));
+            unsigned int* out = rowOf(target, targetWidth, i);
+            for (int j = 0; j < targetWidth; ++j)
+                out[j] = in[offsets[static_cast<std::size_t>(j)]];
+        }
+        return;
+    }
     // The smooth steps keep every right and lower neighbour inside the source, except in a source one pixel wide or
     // high, whose only column or row is its own neighbour.
     const std::ptrdiff_t right = sourceWidth > 1 ? 1 : 0;
-    const std::ptrdiff_t below = sourceHeight > 1 ? sourceWidth : 0;
-    long long positionY = 0;
-    for (int i = 0; i < targetHeight; ++i, positionY += stepY) {
-        const unsigned int* sourceRow = rowOf(source, sourceWidth, static_cast<int>(positionY >> FRACTION_BITS));
-        unsigned int* targetRow = rowOf(target, targetWidth, i);
-        long long positionX = 0;
-        if (!smooth) {
-            for (int j = 0; j < targetWidth; ++j, positionX += stepX)
-                targetRow[j] = sourceRow[positionX >> FRACTION_BITS];
-            continue;
+    const int below = sourceHeight > 1 ? 1 : 0;
+    // Each source row is interpolated along x once and kept while the target rows still need it; the rows are then
+    // interpolated against each other in a loop the compiler vectorises.
+    std::vector<unsigned int> upper(offsets.size());
+    std::vector<unsigned int> lower(offsets.size());
+    int upperRow = -1;
+    int lowerRow = -1;
+    for (int i = 0; i < targetHeight; ++i) {
+        const long long position = i * stepY;
+        const int top = static_cast<int>(position >> FRACTION_BITS);
+        const int fy = static_cast<int>(position & FRACTION_MASK);
+        if (top != upperRow) {
+            if (top == lowerRow) {
+                upper.swap(lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                interpolateRow(rowOf(source, sourceWidth, top), offsets, fractions, right, upper.data());
+                upperRow = top;
+            }
         }
-        const int fy = static_cast<int>(positionY & FRACTION_MASK);
-        for (int j = 0; j < targetWidth; ++j, positionX += stepX) {
-            const unsigned int* p = sourceRow + (positionX >> FRACTION_BITS);
-            targetRow[j] =
-                bilinear(p[0], p[right], p[below], p[below + right], static_cast<int>(positionX & FRACTION_MASK), fy);
+        const int bottom = top + below;
+        if (bottom != top && bottom != lowerRow) {
+            interpolateRow(rowOf(source, sourceWidth, bottom), offsets, fractions, right, lower.data());
+            lowerRow = bottom;
         }
+        const unsigned int* under = bottom == top ? upper.data() : lower.data();
+        unsigned int* out = rowOf(target, targetWidth, i);
+        for (int j = 0; j < targetWidth; ++j)
+            out[j] = interpolateWords(upper[static_cast<std::size_t>(j)], under[j], fy);
     }
 }
 

@@ -20,6 +20,12 @@
 class VideoFrame {
 public:
     VideoFrame() = default;
+    VideoFrame(const VideoFrame&) = default;
+    VideoFrame& operator=(const VideoFrame&) = default;
+    /// Leaves the source an empty 0 x 0 frame.
+    VideoFrame(VideoFrame&& other) noexcept;
+    VideoFrame& operator=(VideoFrame&& other) noexcept;
+    ~VideoFrame() = default;
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -1,5 +1,9 @@
 #include "session/wire/SessionTools.h"
 
+#include "session/wire/Text.h"
+
+#include <algorithm>
+
 namespace tools {
 
 namespace {
@@ -37,6 +41,23 @@ bool SessionTools::isValidSessionKey(QString key)
         return false;
     return std::all_of(key.cbegin(), key.cend(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QString SessionTools::getMsgCmdControl(const QSharedPointer<session::communicator::channel::PData>& message)
+{
+    if (message.isNull() || message->isEmpty())
+        return {};
+    auto in = message->reader();
+    const unsigned char id = in.readUint8();
+    const unsigned char module = in.atEnd() ? 0 : in.readUint8();
+    return Text::sessionMessageControlStringification(id, module);
+}
+
+QString SessionTools::getMsgCmdScreen(const QSharedPointer<session::communicator::channel::PData>& message)
+{
+    if (message.isNull() || message->isEmpty())
+        return {};
+    return Text::sessionMessageScreenStringification(message->reader().readUint8());
 }
 
 } // namespace tools

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "session/wire/PData.h"
+
+#include <QSharedPointer>
 #include <QString>
 
 namespace tools {
@@ -16,6 +19,11 @@ public:
     static QString getSysKey(const QString& key);
     /// True for nine decimal digits, with or without the two dashes.
     static bool isValidSessionKey(QString key);
+
+    /// The name of a CONTROL message for the log, its module message included; empty for a null or empty message.
+    static QString getMsgCmdControl(const QSharedPointer<session::communicator::channel::PData>& message);
+    /// The name of a SCREEN message for the log; empty for a null or empty message.
+    static QString getMsgCmdScreen(const QSharedPointer<session::communicator::channel::PData>& message);
 };
 
 } // namespace tools

@@ -1,6 +1,7 @@
 #include "session/wire/Text.h"
 
 #include "base/Log.h"
+#include "session/wire/MessageIds.h"
 
 namespace tools {
 
@@ -23,6 +24,13 @@ int digitValue(char digit)
 int hexPairValue(char high, char low)
 {
     return (digitValue(high) << 4 | digitValue(low)) & 0xFF;
+}
+
+QString nameOrFallback(std::string_view name, const char* fallback, unsigned char id)
+{
+    if (name.empty())
+        return QString::fromLatin1(fallback).arg(id);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 template <typename CharAt>
@@ -98,6 +106,24 @@ String Text::hexString2String(const char* hex)
     for (const char* pair = hex; pair[0] != '\0' && pair[1] != '\0'; pair += 2)
         bytes += static_cast<char>(hexPairValue(pair[0], pair[1]));
     return bytes;
+}
+
+QString Text::sessionMessageControlStringification(unsigned char id, unsigned char module)
+{
+    using namespace session::communicator::channel;
+    if (id == control::CMD_MODULE_MESSAGE)
+        return QStringLiteral("CMD_MODULE_MESSAGE : ") + sessionMessageModuleStringification(module);
+    return nameOrFallback(controlCommandName(id), "Unknown control command ID: %1", id);
+}
+
+QString Text::sessionMessageScreenStringification(unsigned char id)
+{
+    return nameOrFallback(session::communicator::channel::screenCommandName(id), "Unknown screen command ID: %1", id);
+}
+
+QString Text::sessionMessageModuleStringification(unsigned char id)
+{
+    return nameOrFallback(session::communicator::channel::moduleMessageName(id), "Unknown module command ID: %1", id);
 }
 
 } // namespace tools

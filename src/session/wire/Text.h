@@ -27,6 +27,14 @@ public:
     static String string2HexString(const char* text);
     /// The bytes that the pairs of hexadecimal digits of `hex` stand for.
     static String hexString2String(const char* hex);
+
+    // The names of session message ids for the log (see MessageIds.h); an id without a name is named by its
+    // table's fallback text with the number.
+
+    /// `module` counts only for CMD_MODULE_MESSAGE, which is named with the module message's name.
+    static QString sessionMessageControlStringification(unsigned char id, unsigned char module);
+    static QString sessionMessageScreenStringification(unsigned char id);
+    static QString sessionMessageModuleStringification(unsigned char id);
 };
 
 } // namespace tools

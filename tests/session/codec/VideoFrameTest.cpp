@@ -44,7 +44,7 @@ void smoothZoom(const unsigned int* source, int sourceWidth, int sourceHeight, u
 
 } // namespace
 
-TEST(VideoFrame, CopiesOwnTheirPixels)
+TEST(VideoFrame, CopiesOwnTheirPixelsAndMovesLeaveTheSourceEmpty)
 {
     VideoFrame original = fromPixels({1, 2, 3, 4, 5, 6}, 3, 2);
     VideoFrame copy = original;
@@ -58,6 +58,12 @@ TEST(VideoFrame, CopiesOwnTheirPixels)
     assigned = original;
     EXPECT_NE(assigned.pixels(), original.pixels());
     EXPECT_EQ(pixelsOf(assigned), pixelsOf(original));
+
+    VideoFrame moved = std::move(assigned);
+    EXPECT_EQ(pixelsOf(moved), pixelsOf(original));
+    EXPECT_EQ(assigned.width(), 0); // NOLINT(bugprone-use-after-move): a moved-from frame is empty
+    EXPECT_EQ(assigned.height(), 0);
+    EXPECT_EQ(assigned.pixelCount(), 0);
 }
 
 TEST(VideoFrame, SetSizeZeroesOnlyWhenTheSizeChanges)
@@ -264,6 +270,42 @@ TEST(VideoFrame, BilinearZoomInterpolatesInFixedPoint)
     EXPECT_THAT(resample(&smoothZoom, std::vector<unsigned int>(9, 0xFF123456), 3, 3, 7, 5), Each(0x123456u));
     EXPECT_THAT(resample(&smoothZoom, {0xFF123456}, 1, 1, 3, 2), Each(0x123456u));
     EXPECT_THAT(resample(&smoothZoom, {0x10, 0x30}, 1, 2, 3, 2), ElementsAre(0x10, 0x10, 0x10, 0x20, 0x20, 0x20));
+}
+
+TEST(VideoFrame, BilinearZoomMatchesThePlainWalkAtAnySize)
+{
+    // The zoom as a plain walk over step tables, one target pixel at a time: the optimised zoom must agree with it.
+    const auto reference = [](const std::vector<unsigned int>& source, int sw, int sh, int dw, int dh) {
+        const long long stepX = (sw - 1LL) * 65536 / dw;
+        const long long stepY = (sh - 1LL) * 65536 / dh;
+        std::vector<unsigned int> target;
+        for (int i = 0; i < dh; ++i) {
+            const int y = static_cast<int>(i * stepY >> 16);
+            const int fy = static_cast<int>(i * stepY & 0xFFFF);
+            for (int j = 0; j < dw; ++j) {
+                const int x = static_cast<int>(j * stepX >> 16);
+                const int fx = static_cast<int>(j * stepX & 0xFFFF);
+                const auto at = [&](int dx, int dy, int shift) {
+                    return static_cast<int>(source[(y + dy) * sw + x + dx] >> shift & 0xFF);
+                };
+                unsigned int word = 0;
+                for (const int shift : {16, 8, 0}) {
+                    const int top = at(0, 0, shift) + ((fx * (at(1, 0, shift) - at(0, 0, shift))) >> 16);
+                    const int bottom = at(0, 1, shift) + ((fx * (at(1, 1, shift) - at(0, 1, shift))) >> 16);
+                    word |= static_cast<unsigned int>(top + ((fy * (bottom - top)) >> 16)) << shift;
+                }
+                target.push_back(word);
+            }
+        }
+        return target;
+    };
+    const int sizes[][4] = {{13, 9, 29, 17}, {40, 30, 27, 21}, {40, 30, 39, 29}, {7, 5, 70, 50}, {64, 48, 16, 80}};
+    for (const auto& size : sizes) {
+        const std::vector<unsigned int> source = noise(size[0], size[1], static_cast<unsigned int>(size[2]));
+        EXPECT_EQ(resample(&smoothZoom, source, size[0], size[1], size[2], size[3]),
+                  reference(source, size[0], size[1], size[2], size[3]))
+            << size[0] << "x" << size[1] << " to " << size[2] << "x" << size[3];
+    }
 }
 
 TEST(VideoFrame, NearestZoomMovesWholeWords)

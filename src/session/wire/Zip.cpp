@@ -1,0 +1,132 @@
+#include "session/wire/Zip.h"
+
+#include "base/File.h"
+#include "session/wire/XPacket.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+#include <zlib.h>
+
+namespace {
+
+/// Ends the inflate stream however decompression leaves.
+class Inflater {
+public:
+    Inflater() { m_ready = inflateInit(&stream) == Z_OK; }
+    ~Inflater()
+    {
+        if (m_ready)
+            inflateEnd(&stream);
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    bool ready() const { return m_ready; }
+    z_stream stream{};
+
+private:
+    bool m_ready = false;
+};
+
+/// Inflates into `out`, growing it as output comes; one byte more than the limit tells a stream that is too large.
+bool inflateAll(const unsigned char* data, int length, ByteArray& out)
+{
+    constexpr qint64 limit = XPacket::kMaxLength;
+    Inflater inflater;
+    if (!inflater.ready())
+        return false;
+    z_stream& stream = inflater.stream;
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(length);
+
+    qint64 size = std::min(std::max<qint64>(out.capacity(), 4 * static_cast<qint64>(length)), limit + 1);
+    for (;;) {
+        try {
+            out.setCount(static_cast<int>(size));
+        } catch (const std::bad_alloc&) {
+            throw MemoryException();
+        }
+        stream.next_out = out.items() + stream.total_out;
+        stream.avail_out = static_cast<uInt>(size - static_cast<qint64>(stream.total_out));
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        if (stream.total_out > static_cast<uLong>(limit))
+            throw XPacket::FormatException();
+        if (status == Z_STREAM_END) {
+            out.setCount(static_cast<int>(stream.total_out));
+            return true;
+        }
+        // Z_BUF_ERROR with output room left means the input ended before the stream did.
+        const bool needsRoom = status == Z_OK || (status == Z_BUF_ERROR && stream.avail_out == 0);
+        if (!needsRoom)
+            return false;
+        if (stream.avail_out == 0)
+            size = std::min(size * 2, limit + 1);
+    }
+}
+
+} // namespace
+
+bool Zip::zipBuffer(const unsigned char* data, int length, ByteArray& out, int level)
+{
+    if (data == nullptr || length <= 0)
+        return false;
+    const uLong bound = compressBound(static_cast<uLong>(length));
+    if (bound > static_cast<uLong>(INT_MAX)) {
+        out.clear();
+        return false;
+    }
+    out.setCount(static_cast<int>(bound));
+    uLongf compressed = bound;
+    if (compress2(out.items(), &compressed, data, static_cast<uLong>(length), level) != Z_OK) {
+        out.clear();
+        return false;
+    }
+    out.setCount(static_cast<int>(compressed));
+    return true;
+}
+
+bool Zip::zipBuffer(const ByteArray& data, ByteArray& out, int level)
+{
+    return zipBuffer(data.items(), data.count(), out, level);
+}
+
+bool Zip::unzipBuffer(const unsigned char* data, int length, ByteArray& out)
+{
+    if (data == nullptr || length <= 0) {
+        out.clear();
+        return false;
+    }
+    try {
+        if (inflateAll(data, length, out))
+            return true;
+    } catch (...) {
+        out.clear();
+        throw;
+    }
+    out.clear();
+    return false;
+}
+
+bool Zip::unzipBuffer(const ByteArray& data, ByteArray& out)
+{
+    return unzipBuffer(data.items(), data.count(), out);
+}
+
+bool Zip::zipBuffer2File(const ByteArray& data, const char* path, int level)
+{
+    if (path == nullptr || *path == '\0')
+        return false;
+    ByteArray compressed;
+    return zipBuffer(data, compressed, level) && File::save(path, compressed.items(), compressed.count());
+}
+
+bool Zip::unzipFile2Buffer(const char* path, ByteArray& out)
+{
+    if (path == nullptr || *path == '\0')
+        return false;
+    ByteArray compressed;
+    File::load(path, compressed);
+    return unzipBuffer(compressed, out);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Array.h"
+
+/// zlib's compress and uncompress over byte buffers and whole files. Stateless; any thread may call it.
+class Zip {
+public:
+    Zip() = delete;
+
+    // The levels that callers pass.
+    static constexpr int COMPRESSION_NONE = 0;
+    static constexpr int COMPRESSION_FAST = 1;
+    static constexpr int COMPRESSION_MAX = 9;
+    static constexpr int COMPRESSION_DEFAULT = -1;
+
+    /// Replaces `out` with the zlib stream of the data. A length below 1 answers false and leaves `out` as it was;
+    /// a failure empties it.
+    static bool zipBuffer(const unsigned char* data, int length, ByteArray& out, int level);
+    static bool zipBuffer(const ByteArray& data, ByteArray& out, int level);
+    /// Replaces `out` with what the zlib stream holds; false, with `out` empty, for data that is not a whole zlib
+    /// stream. Output beyond `XPacket::kMaxLength` throws `XPacket::FormatException`.
+    static bool unzipBuffer(const unsigned char* data, int length, ByteArray& out);
+    static bool unzipBuffer(const ByteArray& data, ByteArray& out);
+
+    /// Compresses the data into the file; false when compressing or writing fails.
+    static bool zipBuffer2File(const ByteArray& data, const char* path, int level);
+    /// Decompresses the file; false when it cannot be read or is no zlib stream.
+    static bool unzipFile2Buffer(const char* path, ByteArray& out);
+};

@@ -1,0 +1,75 @@
+#include "ReferencePeer.h"
+#include "session/wire/LZO.h"
+#include "session/wire/Zip.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+using reference::Bytes;
+
+namespace {
+
+struct Codec {
+    const char* name;
+    bool (*zipBuffer)(const unsigned char*, int, ByteArray&);
+    bool (*unzipBuffer)(const unsigned char*, int, ByteArray&);
+    bool (*zipBuffer2File)(const ByteArray&, const char*);
+    bool (*unzipFile2Buffer)(const char*, ByteArray&);
+};
+
+const Codec kCodecs[] = {
+    {"zlib",
+     [](const unsigned char* data, int length, ByteArray& out) {
+         return Zip::zipBuffer(data, length, out, Zip::COMPRESSION_DEFAULT);
+     },
+     [](const unsigned char* data, int length, ByteArray& out) { return Zip::unzipBuffer(data, length, out); },
+     [](const ByteArray& data, const char* path) { return Zip::zipBuffer2File(data, path, Zip::COMPRESSION_MAX); },
+     [](const char* path, ByteArray& out) { return Zip::unzipFile2Buffer(path, out); }},
+    {"LZO", [](const unsigned char* data, int length, ByteArray& out) { return LZO::zipBuffer(data, length, out); },
+     [](const unsigned char* data, int length, ByteArray& out) { return LZO::unzipBuffer(data, length, out); },
+     [](const ByteArray& data, const char* path) { return LZO::zipBuffer2File(data, path); },
+     [](const char* path, ByteArray& out) { return LZO::unzipFile2Buffer(path, out); }},
+};
+
+} // namespace
+
+TEST(Compression, RoundTripsBuffersAndRefusesEmptyInput)
+{
+    const Bytes text = reference::compressibleBytes(100000);
+    for (const Codec& codec : kCodecs) {
+        SCOPED_TRACE(codec.name);
+        ByteArray packed;
+        ASSERT_TRUE(codec.zipBuffer(text.data(), static_cast<int>(text.size()), packed));
+        EXPECT_LT(packed.count(), 10000);
+        ByteArray unpacked;
+        ASSERT_TRUE(codec.unzipBuffer(packed.items(), packed.count(), unpacked));
+        EXPECT_EQ(Bytes(unpacked.begin(), unpacked.end()), text);
+
+        ByteArray untouched{1, 2, 3};
+        EXPECT_FALSE(codec.zipBuffer(text.data(), 0, untouched));
+        EXPECT_EQ(untouched, (ByteArray{1, 2, 3}));
+        EXPECT_FALSE(codec.unzipBuffer(text.data(), 100, untouched));
+        EXPECT_TRUE(untouched.isEmpty());
+    }
+}
+
+TEST(Compression, ReportsFilesThatCannotBeWrittenOrRead)
+{
+    const ByteArray data(reference::compressibleBytes(5000).data(), 5000);
+    const QByteArray path = QDir::home().filePath(QStringLiteral("unit.bin")).toUtf8();
+    const QByteArray unwritable = QDir::home().filePath(QStringLiteral("missing/unit.bin")).toUtf8();
+    for (const Codec& codec : kCodecs) {
+        SCOPED_TRACE(codec.name);
+        EXPECT_FALSE(codec.zipBuffer2File(data, unwritable.constData()));
+        EXPECT_FALSE(codec.zipBuffer2File(data, ""));
+        EXPECT_FALSE(codec.zipBuffer2File(data, nullptr));
+
+        ASSERT_TRUE(codec.zipBuffer2File(data, path.constData()));
+        ByteArray read;
+        EXPECT_TRUE(codec.unzipFile2Buffer(path.constData(), read));
+        EXPECT_EQ(read, data);
+        EXPECT_FALSE(codec.unzipFile2Buffer(unwritable.constData(), read));
+        EXPECT_FALSE(codec.unzipFile2Buffer("", read));
+    }
+}

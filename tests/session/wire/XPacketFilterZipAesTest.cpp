@@ -1,0 +1,99 @@
+#include "session/wire/XPacketFilterZipAes.h"
+
+#include "ReferencePeer.h"
+
+#include <gmock/gmock.h>
+
+using reference::Bytes;
+
+namespace {
+
+ByteArray toArray(const Bytes& bytes)
+{
+    return {bytes.data(), static_cast<int>(bytes.size())};
+}
+
+Bytes toBytes(const ByteArray& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Encoded {
+    unsigned char flags;
+    int length;
+};
+
+Encoded encode(XPacketFilterZipAes& filter, const Bytes& message)
+{
+    ByteArray out;
+    const unsigned char flags = filter.encode(message.data(), static_cast<int>(message.size()), out);
+    return {flags, out.count()};
+}
+
+} // namespace
+
+TEST(XPacketFilterZipAes, PadsTheLastBlockAndCountsThePadding)
+{
+    XPacketFilterZipAes filter;
+    filter.setCompressionMethod(XPacketFilterZipAes::ZipDefault);
+    filter.setKey(toArray(reference::randomBytes(32, 5)));
+    const Bytes incompressible = reference::randomBytes(1000, 6);
+    struct Case {
+        Bytes message;
+        unsigned char flags;
+        int length;
+    };
+    const Case cases[] = {
+        {reference::randomBytes(16, 1), 0x80, 16},
+        {reference::randomBytes(17, 1), 0x80 | 15, 32},
+        {incompressible, 0x80 | 8, 1008},
+    };
+    for (const Case& c : cases) {
+        const Encoded encoded = encode(filter, c.message);
+        EXPECT_EQ(encoded.flags, c.flags) << c.message.size();
+        EXPECT_EQ(encoded.length, c.length) << c.message.size();
+    }
+
+    const Encoded compressed = encode(filter, reference::compressibleBytes(1000));
+    EXPECT_EQ(compressed.flags & 0xE0, 0xC0);
+    EXPECT_EQ(compressed.length % 16, 0);
+
+    filter.setAesEnabled(false);
+    EXPECT_EQ(encode(filter, incompressible).flags, 0);
+}
+
+TEST(XPacketFilterZipAes, SendsInTheClearUntilKeyedAndRefusesCipherWithoutKey)
+{
+    XPacketFilterZipAes filter;
+    EXPECT_TRUE(filter.isAesEnabled());
+    EXPECT_EQ(filter.getCompressionMethod(), XPacketFilterZipAes::Lzo);
+    EXPECT_EQ(encode(filter, reference::randomBytes(40, 9)).flags, 0);
+    EXPECT_EQ(encode(filter, reference::compressibleBytes(400)).flags, 0x20);
+
+    const Bytes block(16, 9);
+    ByteArray out;
+    EXPECT_FALSE(filter.decode(block.data(), 16, out, 0x80));
+    EXPECT_TRUE(filter.decode(block.data(), 16, out, 0x1F)); // without a method bit the count means nothing
+    EXPECT_EQ(toBytes(out), block);
+    EXPECT_FALSE(filter.decode(nullptr, 16, out, 0));
+    EXPECT_FALSE(filter.decode(block.data(), 0, out, 0));
+}
+
+TEST(XPacketFilterZipAes, DerivesTheChannelKeyFromTwoDigests)
+{
+    const Bytes material = reference::randomBytes(40, 8);
+    struct Case {
+        std::size_t materialLength;
+        const char* text;
+    };
+    const Case cases[] = {{0, ""}, {0, "secret"}, {16, "ABC"}, {20, "ABC"}, {32, "9F2C"}, {40, "9F2C"}};
+    for (const Case& c : cases) {
+        const Bytes used(material.begin(), material.begin() + static_cast<std::ptrdiff_t>(c.materialLength));
+        const ByteArray key = XPacketFilterZipAes::makeChannelKey(toArray(used), String(c.text));
+        EXPECT_EQ(toBytes(key), reference::channelKey(used, c.text)) << c.materialLength << " " << c.text;
+    }
+
+    const ByteArray empty = XPacketFilterZipAes::makeChannelKey({}, String());
+    ASSERT_EQ(empty.count(), 32);
+    EXPECT_TRUE(std::equal(empty.begin(), empty.begin() + 16, empty.begin() + 16));
+}
