@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 WorkerPool::WorkerPool(int threads)
 {
