@@ -28,14 +28,29 @@ TestWindow::TestWindow(const Options& options)
     if (m_display == nullptr)
         throw std::runtime_error("The test window cannot reach the display");
     XSetWindowAttributes attributes{};
-    attributes.background_pixel = options.colour;
     attributes.override_redirect = options.overrideRedirect ? True : False;
     attributes.event_mask = kEvents;
+    unsigned long mask = CWBackPixel | CWOverrideRedirect | CWEventMask;
+    int depth = CopyFromParent;
+    Visual* visual = CopyFromParent;
+    const Window root = DefaultRootWindow(m_display);
+    if (options.alphaVisual) {
+        XVisualInfo info{};
+        if (!XMatchVisualInfo(m_display, DefaultScreen(m_display), 32, TrueColor, &info))
+            throw std::runtime_error("The display has no 32-bit visual");
+        depth = 32;
+        visual = info.visual;
+        m_opaque = 0xFF000000;
+        // A visual other than the parent's needs a colour map and a border colour of its own.
+        attributes.colormap = XCreateColormap(m_display, root, visual, AllocNone);
+        attributes.border_pixel = 0;
+        mask |= CWColormap | CWBorderPixel;
+    }
+    attributes.background_pixel = options.colour | m_opaque;
     const QRect& geometry = options.geometry;
-    m_window = XCreateWindow(m_display, DefaultRootWindow(m_display), geometry.x(), geometry.y(),
-                             static_cast<unsigned int>(geometry.width()), static_cast<unsigned int>(geometry.height()),
-                             0, CopyFromParent, InputOutput, CopyFromParent,
-                             CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
+    m_window =
+        XCreateWindow(m_display, root, geometry.x(), geometry.y(), static_cast<unsigned int>(geometry.width()),
+                      static_cast<unsigned int>(geometry.height()), 0, depth, InputOutput, visual, mask, &attributes);
     setProperties(options);
     if (options.show)
         show();
@@ -141,8 +156,14 @@ void TestWindow::destroy()
 
 void TestWindow::fill(const QRect& area, std::uint32_t colour)
 {
+    m_painting.append({area, colour});
+    paint(area, colour);
+}
+
+void TestWindow::paint(const QRect& area, std::uint32_t colour)
+{
     GC context = XCreateGC(m_display, m_window, 0, nullptr);
-    XSetForeground(m_display, context, colour);
+    XSetForeground(m_display, context, colour | m_opaque);
     XFillRectangle(m_display, m_window, context, area.x(), area.y(), static_cast<unsigned int>(area.width()),
                    static_cast<unsigned int>(area.height()));
     XFreeGC(m_display, context);
@@ -173,6 +194,9 @@ void TestWindow::processEvents()
             break;
         case Expose:
             m_exposed = true;
+            if (event.xexpose.count == 0)
+                for (const auto& [area, colour] : std::as_const(m_painting))
+                    paint(area, colour);
             break;
         case FocusIn:
             m_focused = true;

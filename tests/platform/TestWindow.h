@@ -30,6 +30,8 @@ public:
         QByteArray type{};
         QList<QImage> icons{};
         bool overrideRedirect = false;
+        /// A 32-bit visual with alpha, whose pixels have a top byte of 0xFF where they are opaque.
+        bool alphaVisual = false;
         /// Waits until the window is shown and has the input focus.
         bool show = true;
     };
@@ -59,7 +61,8 @@ public:
     void iconify();
     void raise();
     void destroy();
-    /// Paints a rectangle of the window and returns once the display has drawn it.
+    /// Paints a rectangle of the window and returns once the display has drawn it. The window paints it again
+    /// whenever the display asks it to, as programs do.
     void fill(const QRect& area, std::uint32_t colour);
     /// Gives the window the pointer shape of the cursor font's `shape`.
     void setCursorShape(unsigned int shape);
@@ -74,9 +77,11 @@ public:
 
 private:
     void setProperties(const Options& options);
+    void paint(const QRect& area, std::uint32_t colour);
 
     _XDisplay* m_display = nullptr;
     WId m_window = 0;
+    std::uint32_t m_opaque = 0;
     unsigned long m_cursor = 0;
     bool m_mapped = false;
     bool m_exposed = false;
@@ -84,6 +89,7 @@ private:
     QString m_text;
     QList<Key> m_keys;
     QList<Click> m_clicks;
+    QList<std::pair<QRect, std::uint32_t>> m_painting;
 };
 
 /// The pixel at a point of the screen, read with plain Xlib, in 0x00RRGGBB.
