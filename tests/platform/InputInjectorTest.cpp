@@ -102,7 +102,7 @@ TEST_P(LayoutTest, typesWhatAUsKeyboardTypesWhateverTheLayout)
     waitForText(window, QStringLiteral("zy@[;:2A-\" |5~"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, testing::Values("us", "de", "fr"));
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, testing::Values("us", "de", "fr", "ru"));
 
 TEST_F(InputInjectorTest, holdsExactlyTheModifiersAsked)
 {
