@@ -64,6 +64,8 @@ X11Connection::X11Connection()
 
 X11Connection::~X11Connection()
 {
+    // Failures still on their way belong to this connection, not to whoever handled errors before us.
+    XSync(m_display, False);
     {
         const std::lock_guard lock(g_registryMutex);
         std::erase(g_connections, this);

@@ -47,29 +47,26 @@ void X11Keyboard::refresh()
 
 std::optional<X11Keyboard::Stroke> X11Keyboard::findSymbol(unsigned long keysym, bool shift) const
 {
-    if (m_keymap == nullptr)
-        return std::nullopt;
-    for (const bool withShift : {shift, !shift}) {
-        const unsigned int modifiers = XkbBuildCoreState(m_lockedModifiers | (withShift ? ShiftMask : 0), m_group);
-        for (unsigned int keycode = m_keymap->min_key_code; keycode <= m_keymap->max_key_code; ++keycode) {
-            unsigned int consumed = 0;
-            KeySym result = NoSymbol;
-            if (XkbTranslateKeyCode(m_keymap, keycode, modifiers, &consumed, &result) && result == keysym)
-                return Stroke{keycode, withShift};
-        }
-    }
+    for (const bool withShift : {shift, !shift})
+        if (const auto keycode = keycodeTyping(keysym, m_lockedModifiers | (withShift ? ShiftMask : 0)))
+            return Stroke{*keycode, withShift};
     return std::nullopt;
 }
 
 std::optional<unsigned int> X11Keyboard::findPlain(unsigned long keysym) const
 {
+    return keycodeTyping(keysym, 0);
+}
+
+std::optional<unsigned int> X11Keyboard::keycodeTyping(unsigned long keysym, unsigned int modifiers) const
+{
     if (m_keymap == nullptr)
         return std::nullopt;
-    const unsigned int modifiers = XkbBuildCoreState(0, m_group);
+    const unsigned int state = XkbBuildCoreState(modifiers, m_group);
     for (unsigned int keycode = m_keymap->min_key_code; keycode <= m_keymap->max_key_code; ++keycode) {
         unsigned int consumed = 0;
         KeySym result = NoSymbol;
-        if (XkbTranslateKeyCode(m_keymap, keycode, modifiers, &consumed, &result) && result == keysym)
+        if (XkbTranslateKeyCode(m_keymap, keycode, state, &consumed, &result) && result == keysym)
             return keycode;
     }
     return std::nullopt;

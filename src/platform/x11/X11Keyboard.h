@@ -51,6 +51,8 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    /// The first keycode that gives `keysym` with the modifiers in the group in force.
+    std::optional<unsigned int> keycodeTyping(unsigned long keysym, unsigned int modifiers) const;
     bool holds(const Loan& loan) const;
     bool isUnused(unsigned int keycode) const;
     void map(unsigned int keycode, unsigned long plain, unsigned long shifted);
