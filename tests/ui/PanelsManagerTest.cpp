@@ -113,7 +113,7 @@ TEST_F(PanelsManagerTest, APanelThatLeavesWhileNotifiedDoesNotCutTheOthersOff)
     const auto join = makePanel(IPanel::PANEL_JOIN_SESSION);
     m_registry.registerPanel(chat);
     m_registry.registerPanel(join);
-    chat->setOnProfileListChanged([this, chat] { m_registry.unregisterPanel(chat); });
+    chat->setOnProfileListChanged([this] { m_registry.unregisterPanel(m_registry.getPanelByID(IPanel::PANEL_CHAT)); });
 
     m_registry.notifyPanelsProfileListChanged();
 
