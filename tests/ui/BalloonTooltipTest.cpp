@@ -87,8 +87,10 @@ TEST_F(BalloonTooltipTest, TheArrowPointsAtTheTitleStripFromTheLeft)
 
     // The outline stays inside the window, goes round clockwise and has the arrow's three points on its right.
     const QRect window(QPoint(0, 0), balloon->size());
-    for (const QPoint& point : balloon->outline())
+    for (const QPoint& point : balloon->outline()) {
         EXPECT_TRUE(window.contains(point)) << point.x() << "," << point.y();
+        EXPECT_TRUE(balloon->mask().contains(point)) << point.x() << "," << point.y();
+    }
     const QPoint arrowTip(balloon->windowWidth() - 1, balloon->arrowY());
     EXPECT_TRUE(balloon->outline().contains(arrowTip));
     EXPECT_GT(QPolygon(balloon->outline()).boundingRect().height(), balloon->height() - 2);

@@ -2,6 +2,7 @@
 
 #include "QtPrinters.h"
 #include "support/Wait.h"
+#include "ui/shell/BusySpinner.h"
 #include "ui/shell/IBusyState.h"
 #include "ui/shell/WaitingDialogPrivate.h"
 
@@ -53,6 +54,7 @@ protected:
     }
 
     QWidget* box() const { return m_overlay.findChild<QWidget*>(QStringLiteral("WaitingDialogClass")); }
+    bool isSpinning() const { return m_overlay.findChild<BusySpinner*>()->isSpinning(); }
 
     bool boxIsCentred() const
     {
@@ -77,6 +79,7 @@ TEST_F(WaitingDialogTest, ARequestFromAnotherThreadShowsTheOverlayOnlyAfterASeco
     const qint64 handledAt = m_recorder.sinceStart.elapsed();
     EXPECT_FALSE(m_overlay.isVisible());
     EXPECT_TRUE(m_overlay.isWanted());
+    EXPECT_FALSE(isSpinning());
 
     ASSERT_TRUE(waitUntil([&] { return m_overlay.isVisible(); }));
     EXPECT_GE(m_recorder.lastShownAt - handledAt, WaitingDialog::kShowDelay.count() - 1);
@@ -84,10 +87,12 @@ TEST_F(WaitingDialogTest, ARequestFromAnotherThreadShowsTheOverlayOnlyAfterASeco
     EXPECT_EQ(m_overlay.text(), QStringLiteral("Joining session..."));
     EXPECT_TRUE(boxIsCentred());
     EXPECT_TRUE(m_window.rect().contains(box()->geometry()));
+    EXPECT_TRUE(isSpinning());
 
     std::thread([this] { m_overlay.hideDialog(QStringLiteral("worker")); }).join();
     ASSERT_TRUE(waitUntil([&] { return m_finished.count() == 1; }));
     EXPECT_FALSE(m_overlay.isVisible());
+    EXPECT_FALSE(isSpinning());
     EXPECT_EQ(m_recorder.shows, 1);
 }
 

@@ -12,13 +12,11 @@ BalloonEventFilter::BalloonEventFilter(QObject* parent)
 bool BalloonEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
-        auto* balloon = qobject_cast<BalloonTooltip*>(watched);
-        if (balloon && !m_visible.contains(balloon))
-            m_visible.append(balloon);
+        if (qobject_cast<BalloonTooltip*>(watched) && !m_visible.contains(watched))
+            m_visible.append(watched);
     } else if (event->type() == QEvent::Hide) {
-        m_visible.removeIf([watched](const QPointer<BalloonTooltip>& balloon) {
-            return !balloon || static_cast<QObject*>(balloon.data()) == watched;
-        });
+        // Also sent while a balloon is being destroyed, so it is compared as an object only.
+        m_visible.removeIf([watched](const QPointer<QObject>& balloon) { return !balloon || balloon == watched; });
     }
     return false;
 }
@@ -26,8 +24,7 @@ bool BalloonEventFilter::eventFilter(QObject* watched, QEvent* event)
 void BalloonEventFilter::closeVisibleTooltips()
 {
     while (!m_visible.isEmpty()) {
-        const QPointer<BalloonTooltip> balloon = m_visible.takeFirst();
-        if (balloon)
+        if (auto* balloon = qobject_cast<BalloonTooltip*>(m_visible.takeFirst()))
             balloon->hideBalloon();
     }
 }
@@ -35,9 +32,9 @@ void BalloonEventFilter::closeVisibleTooltips()
 QList<BalloonTooltip*> BalloonEventFilter::getFilteredList() const
 {
     QList<BalloonTooltip*> balloons;
-    for (const QPointer<BalloonTooltip>& balloon : m_visible) {
-        if (balloon)
-            balloons.append(balloon.data());
+    for (const QPointer<QObject>& balloon : m_visible) {
+        if (auto* tooltip = qobject_cast<BalloonTooltip*>(balloon))
+            balloons.append(tooltip);
     }
     return balloons;
 }

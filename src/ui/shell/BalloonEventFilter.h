@@ -22,5 +22,5 @@ public:
 
 private:
     /// Guarded, since a panel widget may be destroyed with its balloon still shown.
-    QList<QPointer<BalloonTooltip>> m_visible;
+    QList<QPointer<QObject>> m_visible;
 };

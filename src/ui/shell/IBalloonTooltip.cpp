@@ -2,12 +2,14 @@
 
 #include "ui/shell/DPI.h"
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <vector>
 
 using tools::DPI;
 
@@ -210,14 +212,41 @@ void IBalloonTooltip::setComponentCoords()
 
 void IBalloonTooltip::prepareShadowTooltip()
 {
-    QBitmap mask(size());
-    mask.fill(Qt::color0);
-    QPainter painter(&mask);
-    painter.setPen(Qt::color1);
-    painter.setBrush(Qt::color1);
-    painter.drawPolygon(m_outline);
-    painter.end();
-    setMask(mask);
+    setMask(outlineRegion());
+}
+
+QRegion IBalloonTooltip::outlineRegion() const
+{
+    // Each row of the shape is one run, from the outline's leftmost pixel in that row to its rightmost; the runs
+    // include the outline itself, which the painting draws. Stepping along every edge a pixel at a time gives the
+    // pixels a one-pixel pen draws.
+    const QRect bounds = m_outline.boundingRect();
+    if (bounds.isEmpty())
+        return {};
+    std::vector<int> left(static_cast<std::size_t>(bounds.height()), bounds.right());
+    std::vector<int> right(static_cast<std::size_t>(bounds.height()), bounds.left() - 1);
+    const auto plot = [&](int x, int y) {
+        const auto row = static_cast<std::size_t>(y - bounds.top());
+        left[row] = std::min(left[row], x);
+        right[row] = std::max(right[row], x);
+    };
+    for (qsizetype i = 0; i < m_outline.size(); ++i) {
+        const QPoint from = m_outline[i];
+        const QPoint to = m_outline[(i + 1) % m_outline.size()];
+        const QPoint delta = to - from;
+        const int steps = std::max({std::abs(delta.x()), std::abs(delta.y()), 1});
+        for (int step = 0; step <= steps; ++step) {
+            const double share = static_cast<double>(step) / steps;
+            plot(from.x() + qRound(delta.x() * share), from.y() + qRound(delta.y() * share));
+        }
+    }
+    QRegion region;
+    for (int row = 0; row < bounds.height(); ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        if (left[index] <= right[index])
+            region += QRect(left[index], bounds.top() + row, right[index] - left[index] + 1, 1);
+    }
+    return region;
 }
 
 void IBalloonTooltip::paintEvent(QPaintEvent*)

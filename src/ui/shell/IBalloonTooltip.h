@@ -59,6 +59,8 @@ protected:
     void setComponentCoords();
     /// Gives the window exactly the outline's shape.
     void prepareShadowTooltip();
+    /// The pixels inside the outline and on it.
+    QRegion outlineRegion() const;
     void setArrowRight(bool arrowRight) { m_arrowRight = arrowRight; }
     void setShowChecked(bool checked) { m_chkbShow->setChecked(checked); }
 

@@ -30,9 +30,12 @@ bool isOpenOrCloseKey(const QKeyEvent& event)
 
 QCustomComboBox::QCustomComboBox(QWidget* parent)
     : QComboBox(parent)
-    , m_list(std::make_unique<QListWidget>())
+    , m_list(new QListWidget(this))
 {
     m_list->setWindowFlags(Qt::Popup);
+    // The application's style sheet passes over a frame inside a combo box, taking it for the base class's own
+    // pop-up, unless the frame has a style sheet of its own.
+    m_list->setStyleSheet(QStringLiteral("/* styled by the application's style sheet */"));
     m_list->setObjectName(QStringLiteral("comboPopup"));
     m_list->setProperty("class", QStringLiteral("combo popup"));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,20 +46,15 @@ QCustomComboBox::QCustomComboBox(QWidget* parent)
     m_list->hide();
     m_list->installEventFilter(this);
 
-    connect(m_list.get(), &QListWidget::itemClicked, this, [this](QListWidgetItem* clicked) {
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* clicked) {
         if (isEnabledItem(clicked))
             choose(m_list->row(clicked));
     });
     // The pointer moves the highlight, as in any drop-down list; only a click or Return chooses.
-    connect(m_list.get(), &QListWidget::itemEntered, this, [this](QListWidgetItem* entered) {
+    connect(m_list, &QListWidget::itemEntered, this, [this](QListWidgetItem* entered) {
         if (isEnabledItem(entered))
             m_list->setCurrentItem(entered);
     });
-}
-
-QCustomComboBox::~QCustomComboBox()
-{
-    m_list->removeEventFilter(this);
 }
 
 void QCustomComboBox::addItem(const QString& text, const QVariant& data)
@@ -196,7 +194,6 @@ void QCustomComboBox::showPopup()
 {
     if (count() == 0 || isPopupVisible())
         return;
-    m_list->setFont(font());
     m_list->ensurePolished();
     updateListHeight();
     QPoint position = mapToGlobal(QPoint(0, height() - 1));
@@ -306,7 +303,7 @@ void QCustomComboBox::paintEvent(QPaintEvent*)
 
 bool QCustomComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_list.get())
+    if (watched != m_list)
         return QComboBox::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:

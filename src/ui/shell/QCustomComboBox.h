@@ -4,8 +4,6 @@
 #include <QIcon>
 #include <QListWidget>
 
-#include <memory>
-
 /// The panels' drop-down list. It looks like a `QComboBox` but keeps its entries in a list widget of its own, which
 /// opens as a pop-up under the closed box: each entry has an icon, a text, a tooltip, a user value (`Qt::UserRole`)
 /// and an enabled flag; the pop-up grows with its entries up to `maxListRows()` rows and scrolls beyond. Panels use
@@ -24,7 +22,6 @@ public:
     static constexpr int kDefaultMaxListRows = 8;
 
     explicit QCustomComboBox(QWidget* parent = nullptr);
-    ~QCustomComboBox() override;
 
     // Entries. The list takes ownership of the items handed in.
 
@@ -76,7 +73,7 @@ public:
     void setMaxListRows(int rows);
     /// The height the pop-up takes: its rows up to `maxListRows()` and its frame.
     int listHeight() const { return m_listHeight; }
-    QListWidget* popupList() const { return m_list.get(); }
+    QListWidget* popupList() const { return m_list; }
     bool isPopupVisible() const { return m_list->isVisible(); }
     /// Opens the pop-up under the box (above it when the screen ends below); an empty list does not open.
     void showPopup() override;
@@ -115,9 +112,8 @@ private:
     void setCurrentRowOnly(int index);
     void updateListHeight();
 
-    /// A window of its own, not a child: the style sheet passes over frames inside a combo box, taking them for the
-    /// base class's pop-up.
-    std::unique_ptr<QListWidget> m_list;
+    /// A window of its own, and a child of the box, whose font and lifetime it shares.
+    QListWidget* m_list;
     QString m_shownText;
     QIcon m_shownIcon;
     int m_currentIndex = -1;

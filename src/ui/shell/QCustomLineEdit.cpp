@@ -11,7 +11,6 @@ QCustomLineEdit::QCustomLineEdit(QWidget* parent)
     , m_actionCopy(EditMenu::addAction(*m_menu, QKeySequence::Copy))
     , m_actionPaste(EditMenu::addAction(*m_menu, QKeySequence::Paste))
 {
-    retranslate();
     connect(m_actionCut, &QAction::triggered, this, &QCustomLineEdit::onActionCut);
     connect(m_actionCopy, &QAction::triggered, this, &QCustomLineEdit::onActionCopy);
     connect(m_actionPaste, &QAction::triggered, this, &QCustomLineEdit::onActionPaste);

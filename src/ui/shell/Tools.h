@@ -7,7 +7,8 @@
 #include <QString>
 #include <QTime>
 
-/// Small static helpers that the controller and many panels share. No state; each runs on its caller's thread.
+/// Small static helpers that the controller and many panels share. Each runs on its caller's thread and keeps
+/// nothing between calls but the folder of the last calendar entry (`writeICS`).
 class Tools {
 public:
     Tools() = delete;

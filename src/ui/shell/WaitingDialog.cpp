@@ -94,7 +94,6 @@ void WaitingDialog::onShowWaitingDialog()
         const QMutexLocker lock(&m_requestLock);
         m_lblText->setText(m_text);
     }
-    m_spinner->start();
     adjustPosition();
     emit waitingStarted();
     m_wanted = true;
@@ -126,6 +125,8 @@ void WaitingDialog::appear()
 {
     adjustPosition();
     m_focusBefore = m_covered->window()->focusWidget();
+    // The sign turns only while it can be seen.
+    m_spinner->start();
     raise();
     show();
     setFocus(Qt::OtherFocusReason);
