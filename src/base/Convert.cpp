@@ -1,12 +1,13 @@
 #include "base/Convert.h"
 
+#include "base/DateTime.h"
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -249,44 +250,6 @@ bool isAsciiAlphanumeric(char byte)
     return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
 }
 
-// ---- time stamps
-
-/// The local calendar fields, or fixed ones when the C library cannot break the time down.
-struct LocalFields {
-    int year = 2012;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
-constexpr int kTmYearBase = 1900;
-
-LocalFields localFields(long timeStamp)
-{
-    const std::time_t time = timeStamp;
-    std::tm fields{};
-    if (localtime_r(&time, &fields) == nullptr)
-        return {};
-    return {
-        fields.tm_year + kTmYearBase, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
-}
-
-/// The range the time-stamp fields are accepted in; a 32-bit clock ran out in 2038.
-bool isValid(const LocalFields& fields)
-{
-    constexpr int kFirstYear = 1970;
-    constexpr int kLastYear = 2038;
-    constexpr int kMonths = 12;
-    constexpr int kDays = 31;
-    constexpr int kHours = 23;
-    constexpr int kMinutes = 59;
-    return fields.year >= kFirstYear && fields.year <= kLastYear && fields.month >= 1 && fields.month <= kMonths &&
-           fields.day >= 1 && fields.day <= kDays && fields.hour >= 0 && fields.hour <= kHours && fields.minute >= 0 &&
-           fields.minute <= kMinutes && fields.second >= 0 && fields.second <= kMinutes;
-}
-
 } // namespace
 
 String Convert::bool2str(bool value)
@@ -504,27 +467,28 @@ String Convert::urlDecode(const char* text)
 
 String Convert::time2UserStr(long timeStamp)
 {
-    const LocalFields local = localFields(timeStamp);
-    return String().format("%02d.%02d.%04d %02d:%02d", local.day, local.month, local.year, local.hour, local.minute);
+    const DateTime local(timeStamp);
+    return String().format("%02d.%02d.%04d %02d:%02d", local.getDate(), local.getMonth(), local.getYear(),
+                           local.getHour(), local.getMinute());
 }
 
 String Convert::time2UserDateStr(long timeStamp)
 {
-    const LocalFields local = localFields(timeStamp);
-    return String().format("%02d.%02d.%04d", local.day, local.month, local.year);
+    const DateTime local(timeStamp);
+    return String().format("%02d.%02d.%04d", local.getDate(), local.getMonth(), local.getYear());
 }
 
 String Convert::time2UserHMStr(long timeStamp)
 {
-    const LocalFields local = localFields(timeStamp);
-    return String().format("%02d:%02d", local.hour, local.minute);
+    const DateTime local(timeStamp);
+    return String().format("%02d:%02d", local.getHour(), local.getMinute());
 }
 
 String Convert::time2str(long timeStamp)
 {
-    const LocalFields local = localFields(timeStamp);
-    return String().format("%04d%02d%02d%02d%02d%02d", local.year, local.month, local.day, local.hour, local.minute,
-                           local.second);
+    const DateTime local(timeStamp);
+    return String().format("%04d%02d%02d%02d%02d%02d", local.getYear(), local.getMonth(), local.getDate(),
+                           local.getHour(), local.getMinute(), local.getSecond());
 }
 
 long Convert::str2time(const String& text)
@@ -533,19 +497,8 @@ long Convert::str2time(const String& text)
     if (text.length() != kStampLength)
         return 0;
     const auto piece = [&text](int from, int count) { return str2int(String(text.data() + from, count)); };
-    const LocalFields fields{piece(0, 4), piece(4, 2), piece(6, 2), piece(8, 2), piece(10, 2), piece(12, 2)};
-
-    const std::time_t now = std::time(nullptr);
-    if (!isValid(fields))
-        return now;
-    std::tm broken{};
-    broken.tm_year = fields.year - kTmYearBase;
-    broken.tm_mon = fields.month - 1;
-    broken.tm_mday = fields.day;
-    broken.tm_hour = fields.hour;
-    broken.tm_min = fields.minute;
-    broken.tm_sec = fields.second;
-    broken.tm_isdst = -1; // the C library decides whether summer time is in force
-    const std::time_t made = std::mktime(&broken);
-    return made == -1 ? now : made;
+    // Fields out of range, a year before 1970 among them, leave the current time.
+    DateTime stamp;
+    stamp.setDateTime(piece(0, 4), piece(4, 2), piece(6, 2), piece(8, 2), piece(10, 2), piece(12, 2));
+    return static_cast<long>(stamp.m_time);
 }

@@ -1,9 +1,12 @@
 #include "base/DateTime.h"
 
+#include "base/Convert.h"
+#include "base/RecursiveLock.h"
+#include "base/StaticAllocator.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,13 +28,10 @@ constexpr int kFallbackYear = 2012;
 constexpr std::size_t kInitialFormatBytes = 40;
 constexpr std::size_t kFormatBytesPerPatternByte = 256;
 
-/// Serialises every conversion between seconds and calendar fields, together with the zone set-up that goes with
-/// it. Function-local, so it exists before the first date operation of any other file's static initialiser.
-std::mutex& dateLock()
-{
-    static std::mutex lock;
-    return lock;
-}
+/// The date lock: serialises every conversion between seconds and calendar fields, together with the zone set-up
+/// that goes with it. Ready before any static object is built, and kept past the static destructors, since threads
+/// that are still ending may read the time.
+constinit StaticAllocator<RecursiveLock> dateTimeLock_Allocator{StaticAllocator<RecursiveLock>::AtExit::Keep};
 
 /// Holds the date lock and brings the C library's zone up to date, as `localtime` does on each call.
 class ZoneGuard {
@@ -39,7 +39,7 @@ public:
     ZoneGuard() { tzset(); }
 
 private:
-    std::lock_guard<std::mutex> m_hold{dateLock()};
+    std::lock_guard<RecursiveLock> m_hold{dateTimeLock_Allocator.get()};
 };
 
 std::optional<std::tm> localFields(time_t time)
@@ -112,38 +112,6 @@ String expand(const char* pattern, const std::tm& fields)
     }
 }
 
-/// "+02", "-05": the sign and at least two digits of a whole-hour offset.
-std::string signedHours(int hours)
-{
-    std::string text(1, hours < 0 ? '-' : '+');
-    const int magnitude = std::abs(hours);
-    if (magnitude < 10)
-        text += '0';
-    return text + std::to_string(magnitude);
-}
-
-/// A decimal number as the foundation's readers take it: leading bytes up to the blank (and 0x80 to 0xFF) skipped,
-/// one sign, then digits up to the first other byte; 0 when there are none. Never fails.
-int readDecimal(std::string_view text)
-{
-    std::size_t position = 0;
-    while (position < text.size() && static_cast<signed char>(text[position]) <= ' ')
-        ++position;
-    bool negative = false;
-    if (position < text.size() && (text[position] == '+' || text[position] == '-'))
-        negative = text[position++] == '-';
-    std::uint64_t value = 0;
-    for (; position < text.size() && text[position] >= '0' && text[position] <= '9'; ++position)
-        value = value * 10 + static_cast<std::uint64_t>(text[position] - '0');
-    const auto result = static_cast<int>(static_cast<std::uint32_t>(value));
-    return negative ? static_cast<int>(0U - static_cast<unsigned>(result)) : result;
-}
-
-int readDecimal(const String& text)
-{
-    return readDecimal(text.view());
-}
-
 /// Cuts a text at its first blank: the part before it, and the rest when the blank is not the last byte.
 std::pair<String, String> cutAtBlank(const String& text)
 {
@@ -192,9 +160,9 @@ bool parseNumericDate(DateTime& date, const char* text, char separator, FieldOrd
     datePart.split(separator, fields, true);
     if (fields.count() != 3)
         return false;
-    const int day = readDecimal(fields[order.day]);
-    const int month = readDecimal(fields[order.month]);
-    const int year = readDecimal(fields[order.year]);
+    const int day = Convert::str2int(fields[order.day]);
+    const int month = Convert::str2int(fields[order.month]);
+    const int year = Convert::str2int(fields[order.year]);
     if (!isValidDate(year, month, day))
         return false;
     date.setDateTime(year, month, day, 0, 0, 0);
@@ -353,13 +321,12 @@ String DateTime::getString() const
     const auto fields = localFields(m_time);
     if (!fields)
         return {};
-    String text = expand("%B %d, %Y %H:%M:%S", *fields);
-    if (text.isEmpty())
+    const String local = expand("%B %d, %Y %H:%M:%S", *fields);
+    if (local.isEmpty())
         return {};
+    // The offset in force at that moment, with its sign and at least two digits: "GMT+02", "GMT-05".
     const auto hours = static_cast<int>(fields->tm_gmtoff / kSecondsPerHour);
-    text += " GMT";
-    text += signedHours(hours).c_str();
-    return text;
+    return String().format("%s GMT%+03d", local.c_str(), hours);
 }
 
 String DateTime::getGMTString() const
@@ -409,9 +376,9 @@ bool DateTime::parseUTC(const char* text)
     if (fields.count() < 3 || fields[0].isEmpty())
         return false;
     const bool dayFirst = fields[0][0] >= '0' && fields[0][0] <= '9';
-    const int day = readDecimal(fields[dayFirst ? 0 : 1]);
+    const int day = Convert::str2int(fields[dayFirst ? 0 : 1]);
     const int month = parseMonth(fields[dayFirst ? 1 : 0]);
-    const int year = readDecimal(fields[2]);
+    const int year = Convert::str2int(fields[2]);
     if (!isValidDate(year, month, day))
         return false;
     setDateTime(year, month, day, 0, 0, 0);
@@ -432,7 +399,7 @@ bool DateTime::parseDT14(const char* text)
         return false;
     // Year in four digits, then each later field in two, present when the text reaches that far.
     const auto field = [&](std::size_t position, std::size_t width, int missing) {
-        return digits.size() >= position + width ? readDecimal(digits.substr(position, width)) : missing;
+        return digits.size() >= position + width ? Convert::str2int(String(digits.substr(position, width))) : missing;
     };
     const int year = field(0, 4, 0);
     const int month = field(4, 2, 1);
@@ -455,9 +422,9 @@ bool DateTime::parseTime(const char* text)
     time.split(':', fields, true);
     if (fields.count() != 3)
         return false;
-    const int hour = readDecimal(fields[0]);
-    const int minute = readDecimal(fields[1]);
-    const int second = readDecimal(fields[2]);
+    const int hour = Convert::str2int(fields[0]);
+    const int minute = Convert::str2int(fields[1]);
+    const int second = Convert::str2int(fields[2]);
     if (!isValidTime(hour, minute, second))
         return false;
     setTime(hour, minute, second);
@@ -466,7 +433,7 @@ bool DateTime::parseTime(const char* text)
     constexpr std::string_view kZonePrefix = "GMT";
     if (!zone.view().starts_with(kZonePrefix))
         return false;
-    setTimeZone(readDecimal(zone.view().substr(kZonePrefix.size())));
+    setTimeZone(Convert::str2int(String(zone.view().substr(kZonePrefix.size()))));
     return true;
 }
 

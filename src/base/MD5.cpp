@@ -1,6 +1,7 @@
 #include "base/MD5.h"
 
 #include "base/Base64.h"
+#include "base/Convert.h"
 
 #include <algorithm>
 #include <bit>
@@ -124,12 +125,8 @@ void MD5::finalize()
 
 String MD5::getDigestAsciiHex() const
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
     String text = String::withCapacity(2 * kDigestSize);
-    for (const unsigned char byte : m_digest) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 15];
-    }
+    Convert::array2hexString(ByteArray(m_digest.data(), kDigestSize), text);
     return text;
 }
 

@@ -18,7 +18,7 @@ constexpr char kUnknownUser[] = "?";
 constexpr std::size_t kInitialFolderBytes = 256;
 constexpr long kFallbackPasswdBytes = 16384;
 constexpr long kSecondsPerMinute = 60;
-constexpr long kMinutesPerHour = 60;
+constexpr int kMinutesPerHour = 60;
 
 std::optional<utsname> systemName()
 {
@@ -50,11 +50,6 @@ std::optional<UserEntry> userEntry()
             return std::nullopt;
         return UserEntry{String(entry.pw_name), String(entry.pw_dir)};
     }
-}
-
-std::string twoDigits(long value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
 } // namespace
@@ -117,9 +112,8 @@ String RuntimeProperties::getUserTimezone()
     std::tm fields{};
     if (::localtime_r(&now, &fields) == nullptr)
         return {};
-    const long minutesEast = fields.tm_gmtoff / kSecondsPerMinute;
-    const long magnitude = std::labs(minutesEast);
-    const std::string text = std::string("GMT") + (minutesEast >= 0 ? '+' : '-') +
-                             twoDigits(magnitude / kMinutesPerHour) + ':' + twoDigits(magnitude % kMinutesPerHour);
-    return String(std::string_view(text));
+    const auto minutesEast = static_cast<int>(fields.tm_gmtoff / kSecondsPerMinute);
+    const int magnitude = std::abs(minutesEast);
+    return String().format("GMT%c%02d:%02d", minutesEast >= 0 ? '+' : '-', magnitude / kMinutesPerHour,
+                           magnitude % kMinutesPerHour);
 }

@@ -8,15 +8,6 @@
 #include <bit>
 #include <cerrno>
 
-namespace {
-
-// The conditions that select() would report, as the single waits of the socket layer read them.
-constexpr short kReadable = POLLIN | POLLHUP | POLLERR;
-constexpr short kWritable = POLLOUT | POLLERR;
-constexpr short kExceptional = POLLPRI;
-
-} // namespace
-
 bool SocketGroup::add(int fd)
 {
     if (m_descriptors.count() >= kCapacity)
@@ -161,11 +152,11 @@ unsigned SocketGroup::resultOf(int fd) const
     if (entry == m_results.end() || entry->fd != fd)
         return 0;
     unsigned found = 0;
-    if ((m_asked & Read) != 0 && (entry->revents & kReadable) != 0)
+    if ((m_asked & Read) != 0 && (entry->revents & SocketSystem::kReadable) != 0)
         found |= Read;
-    if ((m_asked & Write) != 0 && (entry->revents & kWritable) != 0)
+    if ((m_asked & Write) != 0 && (entry->revents & SocketSystem::kWritable) != 0)
         found |= Write;
-    if ((m_asked & Exceptional) != 0 && (entry->revents & kExceptional) != 0)
+    if ((m_asked & Exceptional) != 0 && (entry->revents & SocketSystem::kExceptional) != 0)
         found |= Exceptional;
     return found;
 }

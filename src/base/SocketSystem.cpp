@@ -31,12 +31,6 @@ constexpr int kProbeBufferSize = 5000;
 /// Buffer sizes up to this are asked for as they stand.
 constexpr int kUnscaledBufferSize = 1024;
 
-// The readiness that select() would report, so that callers see the same answers: an error or a hang-up makes a
-// socket readable, an error makes it writable, and urgent data is the exceptional condition.
-constexpr short kReadable = POLLIN | POLLHUP | POLLERR;
-constexpr short kWritable = POLLOUT | POLLERR;
-constexpr short kExceptional = POLLPRI;
-
 /// Throws `Kind` carrying `error` as its error number.
 template <typename Kind>
 [[noreturn]] void raise(int error)
@@ -136,7 +130,7 @@ int receiveWith(int fd, int ms, Call call)
 {
     const Deadline deadline(ms);
     for (int wait = ms;; wait = deadline.left()) {
-        if (!waitFor(fd, POLLIN, kReadable, wait))
+        if (!waitFor(fd, POLLIN, SocketSystem::kReadable, wait))
             return 0;
         const ssize_t received = call();
         if (received > 0)
@@ -302,17 +296,17 @@ int SocketSystem::poll(pollfd* entries, int count, int ms)
 
 bool SocketSystem::canRead(int fd, int ms)
 {
-    return waitFor(fd, POLLIN, kReadable, ms);
+    return waitFor(fd, POLLIN, SocketSystem::kReadable, ms);
 }
 
 bool SocketSystem::canWrite(int fd, int ms)
 {
-    return waitFor(fd, POLLOUT, kWritable, ms);
+    return waitFor(fd, POLLOUT, SocketSystem::kWritable, ms);
 }
 
 bool SocketSystem::hasException(int fd, int ms)
 {
-    return waitFor(fd, POLLPRI, kExceptional, ms);
+    return waitFor(fd, POLLPRI, SocketSystem::kExceptional, ms);
 }
 
 bool SocketSystem::canRead(int fd, const timeval* timeout)

@@ -6,7 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
-struct pollfd;
+#include <poll.h>
+
 struct timeval;
 
 /// The program's thin layer over IPv4 BSD sockets: static operations on plain descriptors.
@@ -43,6 +44,12 @@ public:
     static bool canRead(int fd, const timeval* timeout);
     static bool canWrite(int fd, const timeval* timeout);
     static bool hasException(int fd, const timeval* timeout);
+    // The poll() results that count as the readiness select() would report, so that every wait answers alike: an
+    // error or a hang-up makes a socket readable, an error makes it writable, and urgent data is exceptional.
+    static constexpr short kReadable = POLLIN | POLLHUP | POLLERR;
+    static constexpr short kWritable = POLLOUT | POLLERR;
+    static constexpr short kExceptional = POLLPRI;
+
     /// One poll() that a signal does not cut short: it goes on with the time left. Answers as poll() does, -1 with
     /// errno on failure; a time-out below -1 fails with EINVAL.
     static int poll(pollfd* entries, int count, int ms);

@@ -58,6 +58,7 @@ ConfigurationManager::ConfigurationManager(QObject* parent)
     InternetTools::setPassPhrases(
         getAppSettingString(ApplicationSettings::ITEM_CREDENTIALS_PASS_PHRASE_1, InternetTools::DEFAULT_PASS_PHRASE_1),
         getAppSettingString(ApplicationSettings::ITEM_CREDENTIALS_PASS_PHRASE_2, InternetTools::DEFAULT_PASS_PHRASE_2));
+    connect(&m_profileStore, &ProfileStore::updateActionButtons, this, &ConfigurationManager::updateActionButtons);
 }
 
 ConfigurationManager::~ConfigurationManager() = default;

@@ -63,6 +63,13 @@ TEST(Array, CopyAndInsertReadASourceInsideTheSameArray)
     EXPECT_THAT(numbers, ElementsAre(1, 1, 2, 3, 2, 3));
     numbers.insert(0, numbers.items() + 4, 2);
     EXPECT_THAT(numbers, ElementsAre(2, 3, 1, 1, 2, 3, 2, 3));
+
+    // With room to spare nothing moves in memory, but the shift moves the source before it is read.
+    Array<int, int> roomy(16);
+    const int values[] = {1, 2, 3, 4};
+    roomy.copy(0, values, 4);
+    roomy.insert(1, roomy.items() + 2, 2);
+    EXPECT_THAT(roomy, ElementsAre(1, 3, 4, 2, 3, 4));
 }
 
 TEST(Array, CopyPastTheCountExtendsIt)

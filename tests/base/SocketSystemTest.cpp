@@ -74,6 +74,17 @@ TEST(SocketSystem, anUnknownHostThrowsUnknownHostException)
     EXPECT_THROW(address.setHostName("nowhere.invalid", 80), UnknownHostException);
 }
 
+TEST(SocketSystem, bindingAnAddressInUseThrowsBindException)
+{
+    const test::LoopbackListener listener;
+    TCPSocket second;
+    second.create();
+    EXPECT_THROW(SocketSystem::bind(second.descriptor, listener.address), BindException);
+    SocketSystem::bind(second.descriptor, test::loopbackAddress(0));
+    EXPECT_NE(SocketSystem::getLocalPort(second.descriptor), 0);
+    EXPECT_THROW(SocketSystem::listen(-1, 1), SocketException);
+}
+
 TEST(SocketSystem, aSilentPeerTimesOutOnTime)
 {
     const test::LoopbackConnection connection;

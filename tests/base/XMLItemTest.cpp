@@ -48,7 +48,7 @@ XMLItem sampleDocument()
                     {
                         XMLItem("id", "42"),
                         element("options", {XMLItem("picture_quality", "3"), XMLItem("applicationfiltering", "")}),
-                        XMLItem("title", R"(Tom & Jerry's <"show">)"),
+                        XMLItem("title", R"(Salt & Pepper's <"mix">)"),
                     },
                     "note"),
             XMLItem("empty", ""),
@@ -133,11 +133,11 @@ TEST(XMLItem, AnIndependentParserReadsBothForms)
     const String indentedText = document.generate(XMLItem::kIndentedForm, true);
     const String compactText = document.generate(XMLItem::kCompactForm, true);
 
-    EXPECT_EQ(xmllint(indentedText, {"--xpath", "string(/request/profile/title)"}), R"(Tom & Jerry's <"show">)");
+    EXPECT_EQ(xmllint(indentedText, {"--xpath", "string(/request/profile/title)"}), R"(Salt & Pepper's <"mix">)");
     EXPECT_EQ(xmllint(indentedText, {"--xpath", "string(/request/profile/options/picture_quality)"}), "3");
     EXPECT_EQ(xmllint(indentedText, {"--xpath", "count(/request/*)"}), "3");
 
-    EXPECT_EQ(xmllint(compactText, {"--xpath", "string(/request/profile/@title)"}), R"(Tom & Jerry's <"show">)");
+    EXPECT_EQ(xmllint(compactText, {"--xpath", "string(/request/profile/@title)"}), R"(Salt & Pepper's <"mix">)");
     EXPECT_EQ(xmllint(compactText, {"--xpath", "string(/request/profile/options/@picture_quality)"}), "3");
     EXPECT_EQ(xmllint(compactText, {"--xpath", "count(/request/profile/options/@applicationfiltering)"}), "1");
     EXPECT_EQ(xmllint(compactText, {"--xpath", "normalize-space(/request/profile/text())"}), "note");
