@@ -1,10 +1,13 @@
 #include "whiteboard/GText.h"
 
 #include "whiteboard/TextLayer.h"
+#include "whiteboard/TextToolBar.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,10 +53,20 @@ GText::GText(TextLayer& layer)
     m_editor->setContextMenuPolicy(Qt::NoContextMenu);
     m_editor->hide();
     QObject::connect(m_editor, &QTextEdit::textChanged, this, &GText::onTextChanged);
+
+    m_toolBar = new TextToolBar(m_settings, layer.layerWidget());
+    m_editor->installEventFilter(m_toolBar);
+    QObject::connect(m_toolBar, &TextToolBar::bold, this, &GText::onBtnBoldToggled);
+    QObject::connect(m_toolBar, &TextToolBar::italic, this, &GText::onBtnItalicToggled);
+    QObject::connect(m_toolBar, &TextToolBar::underline, this, &GText::onBtnUnderlineToggled);
+    QObject::connect(m_toolBar, &TextToolBar::fontFamilyChanged, this, &GText::onFontFamilyChanged);
+    QObject::connect(m_toolBar, &TextToolBar::fontSizeChanged, this, &GText::onFontSizeChanged);
+    m_toolBar->hide();
 }
 
 GText::~GText()
 {
+    delete m_toolBar.data();
     delete m_editor.data();
 }
 
@@ -231,6 +244,28 @@ void GText::resizeTextBox()
     m_frame.setStartPoint(box.topLeft());
     m_frame.setEndPoint(box.bottomRight());
     m_editor->show();
+}
+
+void GText::showToolbar()
+{
+    if (m_toolBar == nullptr)
+        return;
+    constexpr QPoint kAboveBox(-30, -90);
+    const QWidget* widget = m_layer.layerWidget();
+    const QPoint start = widget->mapToGlobal(m_startPoint);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QSize frame = m_toolBar->frameGeometry().size();
+    int x = start.x() + kAboveBox.x();
+    int y = start.y() + kAboveBox.y();
+    if (y < desktop.top())
+        y = widget->mapToGlobal(m_endPoint).y() - kAboveBox.y() - frame.height();
+    if (x + frame.width() > desktop.right())
+        x = desktop.right() - frame.width();
+    else if (x < desktop.left())
+        x = desktop.left();
+    m_toolBar->move(x, y);
+    m_toolBar->show();
+    m_toolBar->raise();
 }
 
 void GText::getFocus()

@@ -12,6 +12,7 @@
 class QTextCharFormat;
 class QTextEdit;
 class TextLayer;
+class TextToolBar;
 
 /// The presenter's text box: a borderless rich-text editor on the drawing layer inside a dashed frame with handles.
 /// When the presenter is done the text is painted into the layer's image like a shape; it is never sent.
@@ -48,6 +49,8 @@ public:
     bool verifyInitialSize();
     /// Places the editor on the box and shows it.
     void resizeTextBox();
+    /// Shows the font bar above the box, or below it near the desktop's top, kept on the desktop.
+    void showToolbar();
     void getFocus();
     /// Empties and hides the editor for a new box.
     void initilizeTextBox();
@@ -60,6 +63,7 @@ public:
     void onTextChanged();
 
     QTextEdit* editor() const { return m_editor; }
+    TextToolBar* toolBar() const { return m_toolBar; }
     const TextSettings& settings() const { return m_settings; }
     GFrame::Hit hitResult() const { return m_hitResult; }
     int handle() const { return m_handle; }
@@ -73,6 +77,7 @@ private:
 
     TextLayer& m_layer;
     QPointer<QTextEdit> m_editor;
+    QPointer<TextToolBar> m_toolBar;
     GFrame m_frame;
     /// The text's size at the last final paint.
     std::optional<QSize> m_renderedSize;

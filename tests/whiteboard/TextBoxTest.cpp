@@ -1,8 +1,13 @@
+#include "ui/shell/QCustomComboBox.h"
 #include "whiteboard/GText.h"
 #include "whiteboard/TextLayer.h"
+#include "whiteboard/TextToolBar.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
@@ -158,4 +163,32 @@ TEST(WhiteboardTextBox, FinalPaintDrawsTheTextInTheBoxAndTheErasingColourClears)
     EXPECT_GT(pixelsWhere(board, [](QRgb pixel) { return qAlpha(pixel) < 255; }), 0) << "the text erased the board";
     EXPECT_EQ(pixelsWhere(board, [](QRgb pixel) { return qAlpha(pixel) == 255 && pixel != qRgb(255, 0, 0); }), 0)
         << "and painted nothing";
+}
+
+TEST(WhiteboardTextBox, FontBarDrivesTheBoxAndSitsOnTheDesktop)
+{
+    FakeLayer layer;
+    GText text(layer);
+    TextToolBar* bar = text.toolBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->size(), QSize(330, 37));
+    EXPECT_EQ(bar->sizeList()->shownText(), QStringLiteral("14"));
+
+    const int twenty = bar->sizeList()->findText(QStringLiteral("20"));
+    ASSERT_GE(twenty, 0);
+    emit bar->sizeList()->itemClicked(bar->sizeList()->item(twenty));
+    EXPECT_EQ(layer.stored.pointSize, 20.0);
+    bar->italicButton()->toggle();
+    EXPECT_TRUE(layer.stored.italic);
+
+    layer.widget.move(0, 0);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    dragBox(text, {10, 10}, {60, 30});
+    text.showToolbar();
+    EXPECT_TRUE(bar->isVisible());
+    const QPoint start = layer.widget.mapToGlobal(QPoint(10, 10));
+    ASSERT_LT(start.y() - 90, desktop.top());
+    EXPECT_GT(bar->y(), start.y()) << "near the top the bar goes below the box";
+    EXPECT_GE(bar->x(), desktop.left());
 }
