@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+class QPixmap;
 class QWidget;
 
 /// What a text box needs of the drawing layer that holds it. The layer outlives its text boxes.
@@ -18,4 +19,6 @@ public:
     virtual void writeFontInfo(const TextSettings& settings) = 0;
     /// The colour the layer draws in now.
     virtual QColor currentColor() const = 0;
+    /// Hands a viewer's rendered text to the layer, which lets the user place it.
+    virtual void setTextCursor(const QPixmap& text) = 0;
 };

@@ -1,11 +1,16 @@
 #include "ui/shell/QCustomComboBox.h"
+#include "ui/shell/QCustomTextEdit.h"
 #include "whiteboard/GText.h"
+#include "whiteboard/GTextViewer.h"
 #include "whiteboard/TextLayer.h"
 #include "whiteboard/TextToolBar.h"
+#include "whiteboard/ViewerTextEdit.h"
+#include "whiteboard/WhiteboardRecord.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
@@ -25,10 +30,12 @@ public:
     TextSettings readFontInfo() const override { return stored; }
     void writeFontInfo(const TextSettings& settings) override { stored = settings; }
     QColor currentColor() const override { return color; }
+    void setTextCursor(const QPixmap& text) override { placed = text; }
 
     QWidget widget;
     TextSettings stored{QString(), 0, false, false, false};
     QColor color = Qt::darkBlue;
+    QPixmap placed;
 };
 
 /// Opens a box from `from` to `to` as the layer does on press, drag and first release.
@@ -191,4 +198,39 @@ TEST(WhiteboardTextBox, FontBarDrivesTheBoxAndSitsOnTheDesktop)
     ASSERT_LT(start.y() - 90, desktop.top());
     EXPECT_GT(bar->y(), start.y()) << "near the top the bar goes below the box";
     EXPECT_GE(bar->x(), desktop.left());
+}
+
+TEST(WhiteboardTextBox, ViewerTextRendersIntoAPixmapThatTravelsAsARecord)
+{
+    FakeLayer layer;
+    layer.color = Qt::transparent;
+    ViewerTextEdit dialog(layer);
+    EXPECT_EQ(dialog.textEdit()->currentCharFormat().foreground().color(), GText::erasingStandIn());
+    layer.color = QColor(200, 30, 30);
+    dialog.onColorChanged(layer.color);
+    dialog.textEdit()->setPlainText(QStringLiteral("From a viewer"));
+    dialog.onColorChanged(layer.color);
+    dialog.show();
+    dialog.okButton()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.textEdit()->document()->isEmpty());
+    ASSERT_FALSE(layer.placed.isNull());
+
+    GTextViewer text;
+    text.setTextPixmap(layer.placed);
+    text.setStartPoint({5, 6});
+    text.setColor(layer.color);
+    const QImage image = text.image();
+    EXPECT_GT(pixelsWhere(image, [](QRgb pixel) { return qAlpha(pixel) == 255 && qRed(pixel) > 150; }), 0);
+    ByteArray record;
+    text.serialize(record);
+    const auto received = WhiteboardRecord::read(record.items(), record.count(), false);
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(static_cast<GTextViewer&>(*received).image(), image);
+
+    layer.widget.show();
+    dialog.textEdit()->setPlainText(QStringLiteral("dropped"));
+    dialog.cancelButton()->click();
+    EXPECT_FALSE(layer.widget.isVisible());
+    EXPECT_TRUE(dialog.textEdit()->document()->isEmpty());
 }
