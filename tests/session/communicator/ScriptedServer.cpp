@@ -152,9 +152,15 @@ struct ScriptedServer::Side {
             messages.append(message);
             times.append(steadyMillis());
         }
-        if (!answerPings || message.isEmpty())
+        if (message.isEmpty())
             return;
         const auto command = static_cast<unsigned char>(message[0]);
+        const bool ping = (channel == Control && command == control::REQ_CONTROL_PING) ||
+                          (channel == Screen && command == screen::REQ_SCREEN_PING);
+        if (echo && !ping)
+            send(message);
+        if (!answerPings)
+            return;
         if (channel == Control && command == control::REQ_CONTROL_PING)
             send(QByteArray(1, char(control::RESP_CONTROL_PONG)) + message.mid(1));
         if (channel == Screen && command == screen::REQ_SCREEN_PING)
@@ -192,6 +198,7 @@ struct ScriptedServer::Side {
     std::atomic<int> connections = 0;
     std::atomic<int> errors = 0;
     std::atomic<bool> answerPings = false;
+    std::atomic<bool> echo = false;
     std::atomic<bool> dropRequested = false;
     std::mutex sendMutex;
     mutable std::mutex messagesMutex;
@@ -288,6 +295,12 @@ void ScriptedServer::drop(Channel channel)
     side.dropRequested = true;
     while (side.dropRequested)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void ScriptedServer::setEcho(bool echo)
+{
+    m_sides[Control]->echo = echo;
+    m_sides[Screen]->echo = echo;
 }
 
 void ScriptedServer::setAnswerPings(bool answer)

@@ -54,6 +54,8 @@ public:
     void drop(Channel channel);
     /// Answers REQ_CONTROL_PING and REQ_SCREEN_PING as the server does.
     void setAnswerPings(bool answer);
+    /// Sends every other message back on the channel it came on.
+    void setEcho(bool echo);
 
 private:
     struct Side;
