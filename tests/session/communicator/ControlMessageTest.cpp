@@ -256,6 +256,19 @@ TEST_F(ControlMessageTest, RequestsMoveTheStateOnlyFromTheirStates)
     EXPECT_TRUE(communicator.controlChannel().searchSendQueueforMessage(control::REQ_SESSION_END));
 }
 
+TEST_F(ControlMessageTest, OneOrganizerFlagIsSetByCreateAndTheSwitchAndClearedByAFreshJoin)
+{
+    communicator.createSession({}, {}, QStringLiteral("123-456-789"), {}, false, false);
+    EXPECT_TRUE(communicator.isCreator());
+    EXPECT_EQ(communicator.getSessionKey(), QStringLiteral("123456789"));
+    communicator.joinSession({}, {}, QStringLiteral("987654321"), {}, QStringLiteral("Ann"), false);
+    EXPECT_FALSE(communicator.isCreator());
+    handle(QByteArray(1, char(control::NOTIFY_SWITCH_ORGANIZER)));
+    EXPECT_TRUE(communicator.isCreator());
+    communicator.joinSession({}, {}, QStringLiteral("987654321"), {}, QStringLiteral("Ann"), true);
+    EXPECT_TRUE(communicator.isCreator()) << "kept with the state";
+}
+
 TEST_F(ControlMessageTest, ReceivingReportsNoneAndEmptyApart)
 {
     QSharedPointer<PData> out = messageOf("\x01");
