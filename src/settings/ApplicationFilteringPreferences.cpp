@@ -60,10 +60,12 @@ ApplicationFilteringPreferences::operator=(const ApplicationFilteringPreferences
 
 XMLItem ApplicationFilteringPreferences::asXmlItem() const
 {
+    // A copy holds behaviour and rules of one moment, although another thread may be loading a new filter.
+    const ApplicationFilteringRules filter(m_rules);
     XMLItem element(kElementName);
-    if (const char* behavior = nameOf(kBehaviorNames, m_rules.getFilteringBehavior()))
+    if (const char* behavior = nameOf(kBehaviorNames, filter.getFilteringBehavior()))
         element.addSubItem(XMLItem(kBehavior, behavior));
-    for (const ApplicationFilteringRules::Rule& rule : m_rules.getApplicationFilteringRules()) {
+    for (const ApplicationFilteringRules::Rule& rule : filter.getApplicationFilteringRules()) {
         if (!rule)
             continue;
         // The local 8-bit encoding is UTF-8.

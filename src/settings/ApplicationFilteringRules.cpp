@@ -73,11 +73,13 @@ void ApplicationFilteringRules::assign(FilteringBehavior behavior, const Rules& 
 
 bool ApplicationFilteringRules::validateWindowTitle(const QString& title) const
 {
+    // Behaviour and rules under one lock: a filter being replaced is decided by the old one or the new one.
+    const std::scoped_lock lock(m_ruleLock);
     switch (getFilteringBehavior()) {
     case FB_BLACK_LIST:
-        return validateWindowTitleBlackList(title);
+        return !anyRuleMatches(title);
     case FB_WHITE_LIST:
-        return validateWindowTitleWhiteList(title);
+        return anyRuleMatches(title);
     default:
         return true;
     }
@@ -85,17 +87,18 @@ bool ApplicationFilteringRules::validateWindowTitle(const QString& title) const
 
 bool ApplicationFilteringRules::validateWindowTitleWhiteList(const QString& title) const
 {
+    const std::scoped_lock lock(m_ruleLock);
     return anyRuleMatches(title);
 }
 
 bool ApplicationFilteringRules::validateWindowTitleBlackList(const QString& title) const
 {
+    const std::scoped_lock lock(m_ruleLock);
     return !anyRuleMatches(title);
 }
 
 bool ApplicationFilteringRules::anyRuleMatches(const QString& title) const
 {
-    const std::scoped_lock lock(m_ruleLock);
     return std::any_of(m_rules.cbegin(), m_rules.cend(),
                        [&title](const Rule& rule) { return validateWindowTitleRule(rule, title); });
 }

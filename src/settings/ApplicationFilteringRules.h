@@ -87,7 +87,7 @@ public:
     static bool validateWindowTitleRuleTypeRegex(const QString& pattern, const QString& title);
 
 private:
-    /// Whether some rule matches the title.
+    /// Whether some rule matches the title. The caller holds `m_ruleLock`.
     bool anyRuleMatches(const QString& title) const;
 
     std::atomic<FilteringBehavior> m_behavior = FB_NOT_SET;

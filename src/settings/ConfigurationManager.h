@@ -29,7 +29,7 @@
 /// folder only its owner may enter, since the file holds the account token and session passwords).
 ///
 /// The store tells its owner about changes through its signals, so it needs none of the layers above it.
-class ConfigurationManager : public QObject, public IProfileSelection {
+class ConfigurationManager : public QObject, private IProfileSelection {
     Q_OBJECT
 
 public:
@@ -158,18 +158,11 @@ public:
 
     // Session profiles: group "profiles". The account's profile list, the selected and the default profile and the
     // account data that arrives with the profiles have a class of their own, which the store owns and which keeps
-    // the two ids of this group through the four accessors below.
+    // the two ids of this group in the file through the store's IProfileSelection.
 
     /// The account's profiles, the selection and the account data; its threads are its own (see ProfileStore).
     ProfileStore& getProfileStore() { return m_profileStore; }
     const ProfileStore& getProfileStore() const { return m_profileStore; }
-
-    /// The stored id, or 0 when none is stored.
-    int readSelectedProfileId() const override;
-    void writeSelectedProfileId(int id) override;
-    /// The stored id, or 0 when none is stored.
-    int readDefaultProfileId() const override;
-    void writeDefaultProfileId(int id) override;
 
 signals:
     /// The stored screen name became the user's current one. Emitted by `initialize` and `setAccountDisplayName`.
@@ -188,6 +181,13 @@ public slots:
     void onClearFlagIsProxySettingsChanged();
 
 private:
+    // The ids as the file holds them, for the profile store alone: callers ask it, which maps a selected id of 0 to
+    // the standard profile's.
+    int readSelectedProfileId() const override;
+    void writeSelectedProfileId(int id) override;
+    int readDefaultProfileId() const override;
+    void writeDefaultProfileId(int id) override;
+
     /// Creates config.ini when it is missing, owner only, and keeps an existing one to its owner.
     void constructFiles() const;
 

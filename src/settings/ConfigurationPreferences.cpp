@@ -1,20 +1,20 @@
 #include "settings/ConfigurationPreferences.h"
 
 #include "settings/ConfigurationManager.h"
+#include "settings/Profile.h"
 
-void ConfigurationPreferences::load(const ConfigurationManager& store,
-                                    const std::optional<ProfileValues>& selectedProfile, bool disableAero)
+void ConfigurationPreferences::load(const ConfigurationManager& store, bool disableAero)
 {
-    loadFromProfile(selectedProfile);
+    loadFromProfile(store.getProfileStore().getSelectedProfile());
     loadFromConfig(store, disableAero);
 }
 
-void ConfigurationPreferences::loadFromProfile(const std::optional<ProfileValues>& profile)
+void ConfigurationPreferences::loadFromProfile(const QSharedPointer<session::settings::Profile>& profile)
 {
     if (!profile)
         return;
-    m_instantScreenBuildup = profile->instantScreenBuildup;
-    m_pictureQuality = profile->pictureQuality;
+    m_instantScreenBuildup = profile->getProfileConfigurationPreferences()->isInstantScreenBuildupEnabled();
+    m_pictureQuality = profile->getPictureQuality();
 }
 
 void ConfigurationPreferences::loadFromConfig(const ConfigurationManager& store, bool disableAero)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QSharedPointer>
 #include <QString>
 
-#include <optional>
-
 class ConfigurationManager;
+
+namespace session::settings {
+class Profile;
+}
 
 /// The running session's working copy of the local preferences that matter while it runs.
 ///
@@ -16,17 +19,12 @@ public:
     static constexpr int kDefaultPictureQuality = 3;
     static constexpr int kDefaultZoomPercent = 100;
 
-    /// What a session profile contributes.
-    struct ProfileValues {
-        bool instantScreenBuildup = false;
-        int pictureQuality = kDefaultPictureQuality;
-    };
-
-    /// `loadFromProfile(selectedProfile)`, then `loadFromConfig(store, disableAero)`. `disableAero` is the
-    /// controller's answer for the setting "DISABLE_AERO_EFFECT", which depends on the running session.
-    void load(const ConfigurationManager& store, const std::optional<ProfileValues>& selectedProfile, bool disableAero);
-    /// Takes the profile's instant screen build-up and picture quality; no profile changes nothing.
-    void loadFromProfile(const std::optional<ProfileValues>& profile);
+    /// `loadFromProfile` with the store's selected profile, then `loadFromConfig(store, disableAero)`.
+    /// `disableAero` is the controller's answer for the setting "DISABLE_AERO_EFFECT", which depends on the running
+    /// session.
+    void load(const ConfigurationManager& store, bool disableAero);
+    /// Takes the profile's instant screen build-up and picture quality; a null profile changes nothing.
+    void loadFromProfile(const QSharedPointer<session::settings::Profile>& profile);
     /// Refreshes every field that config.ini backs, and `disableAero`.
     void loadFromConfig(const ConfigurationManager& store, bool disableAero);
 

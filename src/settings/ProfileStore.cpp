@@ -188,6 +188,7 @@ void ProfileStore::setErrorCallbackPanel(const PanelPointer& panel)
 
 void ProfileStore::loadProfiles()
 {
+    m_loadAnswerArrived = false;
     emit requestLoadProfiles();
 }
 

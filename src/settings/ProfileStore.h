@@ -97,8 +97,8 @@ public:
 
     /// Whether the last load reply succeeded.
     bool isProfileLoaded() const { return m_profileLoaded.load(); }
-    /// Whether a load reply or a load failure has arrived since the store was built: after it, waiting longer for
-    /// the profiles is pointless.
+    /// Whether a load reply or a load failure has arrived since the last `loadProfiles` (or since the store was
+    /// built): after it, waiting longer for the profiles is pointless.
     bool hasLoadAnswerArrived() const { return m_loadAnswerArrived.load(); }
     /// True from the store's construction until the account data of a load reply have been read, failed replies
     /// included. Not the same as `!isProfileLoaded()`.
@@ -118,7 +118,8 @@ public:
     /// The panel to show when the next load reply reports failure; replaces the one remembered before. GUI thread.
     void setErrorCallbackPanel(const PanelPointer& panel);
 
-    /// Asks for the account's profiles (`requestLoadProfiles`).
+    /// Asks for the account's profiles (`requestLoadProfiles`); until the answer arrives, `hasLoadAnswerArrived` is
+    /// false.
     void loadProfiles();
     /// Asks to store a loaded profile (`requestSaveProfile`); asks nothing when no loaded profile has that id.
     void saveProfile(int id);

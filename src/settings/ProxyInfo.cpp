@@ -1,5 +1,8 @@
 #include "settings/ProxyInfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr quint16 kDefaultHttpPort = 80;

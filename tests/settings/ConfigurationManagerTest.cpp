@@ -101,8 +101,8 @@ TEST_F(ConfigurationManagerTest, KeysLandInTheirGroupAndSubgroup)
     store.setBalloonSetting(ConfigurationManager::BalloonTooltips::ITEM_SHOW_SCHEDULER, false);
     store.setSchedulerRemindEmail("me@example.org");
     store.setWhiteboardFolder("/tmp/boards");
-    store.writeSelectedProfileId(17);
-    store.writeDefaultProfileId(4);
+    store.getProfileStore().setSelectedProfile(17);
+    store.getProfileStore().setDefaultProfile(4);
 
     EXPECT_EQ(stored("APPLICATION_SETTINGS/LANGUAGE"), "fr");
     EXPECT_EQ(stored("APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_HOST"), "proxy");
@@ -119,8 +119,8 @@ TEST_F(ConfigurationManagerTest, KeysLandInTheirGroupAndSubgroup)
     EXPECT_EQ(store.getAutoCreateSessionKey(), "");
     EXPECT_TRUE(store.getAppSettingBool(Keys::ITEM_CREATECONNLOG, false));
     EXPECT_FALSE(store.getBalloonSetting(ConfigurationManager::BalloonTooltips::ITEM_SHOW_SCHEDULER, true));
-    EXPECT_EQ(store.readSelectedProfileId(), 17);
-    EXPECT_EQ(store.readDefaultProfileId(), 4);
+    EXPECT_EQ(store.getProfileStore().getSelectedProfileID(), 17);
+    EXPECT_EQ(store.getProfileStore().getDefaultProfileID(), 4);
     EXPECT_FALSE(store.containsAppSetting(Keys::ITEM_WEB_PROXY_HOST));
     EXPECT_TRUE(store.containsAppSetting(Keys::ITEM_WEB_PROXY_HOST, Keys::GROUP_LAST_CONFIG_SETTINGS));
 }
@@ -138,7 +138,7 @@ TEST_F(ConfigurationManagerTest, DefaultsApplyOnlyToAbsentKeys)
     EXPECT_EQ(store.getPauseText(), "") << "a stored empty text is a value";
     EXPECT_EQ(store.getAutoCreateSessionTime(), 5);
     EXPECT_EQ(store.getAutoJoinSessionTime(), 0);
-    EXPECT_EQ(store.readSelectedProfileId(), 0);
+    EXPECT_EQ(store.getProfileStore().getDefaultProfileID(), 0);
     EXPECT_EQ(store.getAddressOfWebDb(), "http://127.0.0.1:8470/getServer.aspx");
     EXPECT_EQ(store.getAddressOfWebDb2(), "http://127.0.0.1:8470/getServer.aspx");
     for (const QString& address : {store.getUpdateServerAddress(), store.getWebSiteAddress(),

@@ -1,11 +1,10 @@
 #include "settings/ConfigurationPreferences.h"
 
 #include "settings/ConfigurationManager.h"
+#include "settings/Profile.h"
 #include "settings/StoreFiles.h"
 
 #include <gmock/gmock.h>
-
-using Keys = ConfigurationManager::ApplicationSettings;
 
 namespace {
 
@@ -24,16 +23,23 @@ TEST(ConfigurationPreferences, StartsWithTheSessionDefaults)
     EXPECT_TRUE(preferences.getWelcomeScreenFileName().isEmpty());
 }
 
-TEST(ConfigurationPreferences, LoadsTheFileAndTheProfileButNeverWritesBack)
+TEST(ConfigurationPreferences, LoadsTheFileAndTheSelectedProfileButNeverWritesBack)
 {
     test::StoreFiles::nameTheOrganisation();
     test::StoreFiles::writeConfig("[APPLICATION_SETTINGS]\nPANEL_ALWAYS_ONTOP=false\nCREATE_CONN_LOG=true\n"
                                   "USE_SECURED_CAPTURING=true\nWELCOME_SCREEN_IMAGE_FILE=welcomescreen.bin\n"
                                   "WELCOME_SCREEN_TIME_TO_SHOW=7\n");
-    const ConfigurationManager store;
+    ConfigurationManager store;
+    ProfileStore& profiles = store.getProfileStore();
+    const auto selected = profiles.createNewProfile("fast", false);
+    selected->setID(5);
+    selected->setPictureQuality(1);
+    selected->getProfileConfigurationPreferences()->setInstantScreenBuildupEnabled(true);
+    profiles.createNewProfile("other", false)->setID(6);
+    profiles.setSelectedProfile(5);
     ConfigurationPreferences preferences;
 
-    preferences.load(store, ConfigurationPreferences::ProfileValues{true, 1}, true);
+    preferences.load(store, true);
     EXPECT_TRUE(preferences.isDisableAero());
     EXPECT_FALSE(preferences.isPanelAlwaysOnTop());
     EXPECT_TRUE(preferences.canCreateConnectionLog());
@@ -49,11 +55,17 @@ TEST(ConfigurationPreferences, LoadsTheFileAndTheProfileButNeverWritesBack)
     preferences.setZoomPercent(50);
     EXPECT_EQ(test::StoreFiles::readConfig(), file);
 
-    preferences.load(store, std::nullopt, false);
+    profiles.setSelectedProfile(99);
+    preferences.load(store, false);
     EXPECT_FALSE(preferences.isPanelAlwaysOnTop()) << "the stored value is back";
     EXPECT_EQ(preferences.getZoomPercent(), 100);
-    EXPECT_TRUE(preferences.isInstantScreenBuildupEnabled()) << "no profile keeps the profile's values";
+    EXPECT_TRUE(preferences.isInstantScreenBuildupEnabled()) << "no selected profile keeps the profile's values";
     EXPECT_EQ(preferences.getPictureQuality(), 1);
+
+    profiles.setSelectedProfile(6);
+    preferences.load(store, false);
+    EXPECT_FALSE(preferences.isInstantScreenBuildupEnabled());
+    EXPECT_EQ(preferences.getPictureQuality(), 3);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "settings/PresenterFeatures.h"
+#include "settings/SwitchProperties.h"
 #include "settings/UserFeatures.h"
 #include "settings/ViewerFeatures.h"
 
-#include <QMetaProperty>
 #include <QStringList>
 
 #include <gmock/gmock.h>
@@ -10,6 +10,8 @@
 using session::settings::features::PresenterFeatures;
 using session::settings::features::UserFeatures;
 using session::settings::features::ViewerFeatures;
+using test::setAlternating;
+using test::switchesOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -21,29 +23,6 @@ XMLItem element(const char* name, std::initializer_list<std::pair<const char*, c
     for (const auto& [child, value] : children)
         item.addSubItem(XMLItem(child, value));
     return item;
-}
-
-/// Every bool property of a group, by name.
-QMap<QString, bool> switchesOf(const QObject& group)
-{
-    QMap<QString, bool> switches;
-    const QMetaObject* meta = group.metaObject();
-    for (int index = meta->propertyOffset(); index < meta->propertyCount(); ++index)
-        if (meta->property(index).typeId() == QMetaType::Bool)
-            switches.insert(meta->property(index).name(), meta->property(index).read(&group).toBool());
-    return switches;
-}
-
-/// Sets every bool property to the alternating pattern on, off, on, ... starting with `first`.
-void setAlternating(QObject& group, bool first)
-{
-    const QMetaObject* meta = group.metaObject();
-    bool on = first;
-    for (int index = meta->propertyOffset(); index < meta->propertyCount(); ++index)
-        if (meta->property(index).typeId() == QMetaType::Bool) {
-            meta->property(index).write(&group, on);
-            on = !on;
-        }
 }
 
 /// The signals a group emitted, as "name(value)", in order.

@@ -270,7 +270,9 @@ TEST(FilteringRules, ReadersNeverSeeAFilterHalfLoaded)
     while (!done) {
         const auto rules = filter.rules()->getApplicationFilteringRules();
         EXPECT_TRUE(rules.isEmpty() || rules.size() == 3) << rules.size();
-        filter.rules()->validateWindowTitle("b");
+        EXPECT_TRUE(filter.rules()->validateWindowTitle("b")) << "either every window or the listed ones";
+        const XMLItem written = filter.asXmlItem();
+        EXPECT_EQ(written.subItemCount(), written["behavior"].m_value.isEmpty() ? 0 : 4) << "a behaviour and 3 rules";
         copy = filter;
         const auto copied = copy.rules()->getApplicationFilteringRules();
         EXPECT_EQ(copy.isBehaviorNotSet(), copied.isEmpty());

@@ -3,6 +3,8 @@
 #include "session/wire/Text.h"
 #include "settings/ConfigurationManager.h"
 
+#include <QSettings>
+
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -319,11 +321,21 @@ TEST_F(ProfileStoreTest, AWorkerFailureEndsTheWaitButKeepsTheList)
     EXPECT_THAT(freshEvents.take(), ElementsAre("failed 11 1", "failed 10 1"));
 }
 
-TEST_F(ProfileStoreTest, TheLoadAnswerHasNotArrivedWhileOnlyOtherRepliesCame)
+TEST_F(ProfileStoreTest, EachLoadRequestAwaitsItsOwnAnswer)
 {
     store.onCommThreadError(ProfileStore::RC_SAVE_PROFILE, XMLItem(), 2);
     store.onCommThreadResponse(ProfileStore::RC_DELETE_PROFILE, resultReply("-1"), 4);
+    EXPECT_FALSE(store.hasLoadAnswerArrived()) << "only other replies came";
+
+    store.onCommThreadError(ProfileStore::RC_LOAD_PROFILES, XMLItem(), 1);
+    EXPECT_TRUE(store.hasLoadAnswerArrived());
+    store.loadProfiles();
+    EXPECT_FALSE(store.hasLoadAnswerArrived()) << "a new request is waited for, although the last one failed";
+    store.onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, loadReply("-1"), 0);
+    EXPECT_TRUE(store.hasLoadAnswerArrived());
+    store.loadProfiles();
     EXPECT_FALSE(store.hasLoadAnswerArrived());
+    EXPECT_TRUE(store.isProfileLoaded()) << "the list loaded before stays until the answer";
 }
 
 TEST_F(ProfileStoreTest, LocalChangesKeepStandardProfilesInFront)
@@ -381,9 +393,12 @@ TEST(ProfileStoreInConfiguration, KeepsTheSelectionInTheSettingsFileAndPassesOnT
     ProfileStore& store = configuration.getProfileStore();
     store.onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, loadReply("0", {{17, "s", true}, {4, "d"}}), 0);
     EXPECT_EQ(buttons, 2);
-    EXPECT_EQ(configuration.readSelectedProfileId(), 17);
+    const auto stored = [&configuration](const char* key) {
+        return QSettings(configuration.getUserConfigPathFName(), QSettings::IniFormat).value(key);
+    };
+    EXPECT_EQ(stored("profiles/selected_profile_Id").toInt(), 17);
     store.setDefaultProfile(4);
     store.setSelectedProfile(4);
-    EXPECT_EQ(configuration.readDefaultProfileId(), 4);
+    EXPECT_EQ(stored("profiles/default_profile_Id").toInt(), 4);
     EXPECT_EQ(ConfigurationManager().getProfileStore().getSelectedProfileID(), 4) << "another store reads the file";
 }

@@ -1,9 +1,8 @@
 #include "settings/SessionSettings.h"
 
 #include "settings/Profile.h"
+#include "settings/SwitchProperties.h"
 #include "support/ChildProcess.h"
-
-#include <QMetaProperty>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +10,7 @@ using session::settings::Profile;
 using session::settings::SessionSettings;
 using Rules = session::settings::preferences::ApplicationFilteringRules;
 using Rule = Rules::FilteringRule;
+using test::setAlternating;
 using testing::HasSubstr;
 
 namespace {
@@ -25,18 +25,6 @@ XMLItem parsed(const char* text)
 String indented(const SessionSettings& settings)
 {
     return settings.asXmlItem().generate(XMLItem::kIndentedForm, true);
-}
-
-/// Sets every bool property of a group, alternating from `first`.
-void setAlternating(QObject& group, bool first)
-{
-    const QMetaObject* meta = group.metaObject();
-    bool on = first;
-    for (int index = meta->propertyOffset(); index < meta->propertyCount(); ++index)
-        if (meta->property(index).typeId() == QMetaType::Bool) {
-            meta->property(index).write(&group, on);
-            on = !on;
-        }
 }
 
 /// A profile whose every group differs from a new one's.

@@ -2,6 +2,8 @@
 
 #include "session/wire/Text.h"
 
+#include <algorithm>
+
 namespace tools {
 
 namespace {

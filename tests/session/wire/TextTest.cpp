@@ -1,6 +1,7 @@
 #include "session/wire/Text.h"
 
 #include "base/LogGroup.h"
+#include "base/RecordingSink.h"
 
 #include <gmock/gmock.h>
 
@@ -23,11 +24,19 @@ TEST(Text, DecodesEitherCaseAndRoundTrips)
     EXPECT_EQ(Text::decode(String(Text::encode(text).toLatin1().constData())), text);
 }
 
-TEST(Text, ReadsOnlyWholeGroupsOfAShortInput)
+TEST(Text, ReadsOnlyWholeGroupsOfAShortInputAndSaysSo)
 {
+    const auto log = QSharedPointer<test::RecordingSink>::create();
+    LogGroup::Instance()->add(log);
     EXPECT_EQ(Text::decode(QStringLiteral("004100")), "A");
     EXPECT_EQ(Text::decode(String("00410")), "A");
     EXPECT_EQ(Text::decode(String("004")), "");
+    EXPECT_EQ(Text::decode(String("0041")), "A");
+    LogGroup::Instance()->remove(log);
+    EXPECT_THAT(log->lines(),
+                testing::ElementsAre("ERROR> ASSERT activated in Text::decode() - (len % 4) != 0 : len=6\r\n",
+                                     "ERROR> ASSERT activated in Text::decode() - (size % 4) != 0 : size=5\r\n",
+                                     "ERROR> ASSERT activated in Text::decode() - (size % 4) != 0 : size=3\r\n"));
 }
 
 TEST(Text, ConvertsNumbersAndHexBytes)

@@ -1,0 +1,205 @@
+#include "server/Directory.h"
+
+#include "base/Convert.h"
+#include "base/Log.h"
+#include "server/BrandingPictures.h"
+#include "server/ResultCode.h"
+#include "server/ServerConfiguration.h"
+#include "server/SessionKeys.h"
+#include "server/SessionRegistry.h"
+#include "server/Store.h"
+#include "server/XmlFields.h"
+#include "session/wire/Text.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr char kCreate[] = "CREATE_SESSION";
+constexpr char kJoin[] = "JOIN_SESSION";
+constexpr char kRetry[] = "GET_ANOTHER_SERVER";
+constexpr char kClear[] = "CLEAR_SESSION";
+constexpr int kSecondsPerMinute = 60;
+constexpr int kVideoKeyBytes = 16;
+
+/// The facts of a planned meeting that its waiting participants are shown; never its password.
+constexpr const char* kMeetingFacts[] = {"topic",
+                                         "organizer",
+                                         "duration",
+                                         "start_local_time",
+                                         "start_time",
+                                         "include_call_info",
+                                         "use_external_call_info",
+                                         "call_info"};
+
+bool flag(const XMLItem& request, const char* name)
+{
+    return Convert::str2bool(XmlFields::text(request, name).toLower().toLatin1().constData());
+}
+
+QString decodedText(const XMLItem& request, const char* name)
+{
+    return tools::Text::decode(XmlFields::text(request, name));
+}
+
+CommandAnswer failure(int code, const char* reason)
+{
+    XMLItem answer = XmlFields::answer(code);
+    XmlFields::add(answer, "reason", QLatin1StringView(reason));
+    return CommandAnswer::of(std::move(answer));
+}
+
+} // namespace
+
+Directory::Directory(const Store& store, SessionRegistry& sessions, const SessionKeys& keys,
+                     const ServerConfiguration& configuration, const BrandingPictures& pictures,
+                     const ServerAddresses& addresses)
+    : m_store(store)
+    , m_sessions(sessions)
+    , m_keys(keys)
+    , m_configuration(configuration)
+    , m_pictures(pictures)
+    , m_addresses(addresses)
+{
+}
+
+bool Directory::handles(const QString& command)
+{
+    return command == QLatin1StringView(kCreate) || command == QLatin1StringView(kJoin) ||
+           command == QLatin1StringView(kRetry) || command == QLatin1StringView(kClear);
+}
+
+CommandAnswer Directory::handle(const Caller& caller, const XMLItem& request)
+{
+    const QString command = XmlFields::text(request, "cmd");
+    if (command == QLatin1StringView(kClear))
+        return clear(caller, request);
+    if (XmlFields::text(request, "protocol_version") != QLatin1StringView(kProtocolVersion))
+        return failure(UnsupportedProtocol, "Unsupported protocol version");
+    // The claimed account must be the one that signed; the shared one may claim none.
+    if (!caller.isClaimedBy(XmlFields::text(request, "username")))
+        return CommandAnswer::refused(AuthenticationFailed);
+    if (command == QLatin1StringView(kJoin))
+        return join(caller, request);
+    // A retry repeats the whole create request; a join's would carry no creation fields.
+    const bool retry = command == QLatin1StringView(kRetry);
+    if (retry && request.getSubItem("strict_key") == nullptr)
+        return join(caller, request);
+    return create(caller, request, retry);
+}
+
+CommandAnswer Directory::create(const Caller& caller, const XMLItem& request, bool retry)
+{
+    if (caller.shared)
+        return CommandAnswer::refused(AuthenticationFailed);
+    const QString asked = decodedText(request, "session_key").trimmed().remove(u'-');
+    const bool strict = flag(request, "strict_key");
+
+    QString key;
+    if (!asked.isEmpty()) {
+        const QString wanted = SessionKeys::normalised(asked);
+        const auto reservation = wanted.isEmpty() ? std::nullopt : m_store.reservation(wanted);
+        const ServerSession* running = wanted.isEmpty() ? nullptr : m_sessions.findByKey(wanted);
+        const bool ownReservation = reservation && reservation->login == caller.login;
+        const bool ownRunning = running != nullptr && running->ownerLogin == caller.login;
+        if (running != nullptr && ownRunning && retry && !running->used)
+            return CommandAnswer::of(sessionAnswer(*running, caller, false)); // an earlier attempt made it
+        if (ownReservation) {
+            if (running != nullptr)
+                return failure(AlreadyStarted, "The session has already started");
+            key = wanted; // the owner starts the planned meeting
+        } else if (!wanted.isEmpty() && !reservation && running == nullptr) {
+            key = wanted;
+        } else if (strict) {
+            if (wanted.isEmpty())
+                return failure(UnknownSession, "Incorrect session id");
+            return ownRunning ? failure(AlreadyStarted, "The session has already started")
+                              : failure(KeyUnavailable, "The session id is not available");
+        }
+    }
+    if (key.isEmpty())
+        key = m_keys.fresh();
+    if (m_sessions.count() >= kMaxSessions)
+        return failure(CannotStart, "No session can be started right now");
+    const int id = start(key, caller, request);
+    return CommandAnswer::of(sessionAnswer(*m_sessions.find(id), caller, false));
+}
+
+int Directory::start(const QString& key, const Caller& caller, const XMLItem& request)
+{
+    ServerSession session;
+    session.key = key;
+    session.password = decodedText(request, "session_password");
+    session.ownerLogin = caller.login;
+    session.showParticipants = flag(request, "show_participants");
+    session.maxParticipants = m_configuration.maxParticipants;
+    session.maxDurationSeconds = m_configuration.maxSessionMinutes * kSecondsPerMinute;
+    if (!m_configuration.videoServiceData.isEmpty()) {
+        QByteArray videoKey(kVideoKeyBytes, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(videoKey.begin(), videoKey.end());
+        session.videoKey = QString::fromLatin1(videoKey.toHex());
+    }
+    const int id = m_sessions.add(std::move(session));
+    logInfo("Directory::start: session %1 for %2", id, caller.login);
+    return id;
+}
+
+CommandAnswer Directory::join(const Caller& caller, const XMLItem& request)
+{
+    const QString key = SessionKeys::normalised(decodedText(request, "session_key"));
+    if (key.isEmpty())
+        return failure(UnknownSession, "Incorrect session id");
+    if (const ServerSession* session = m_sessions.findByKey(key))
+        return CommandAnswer::of(sessionAnswer(*session, caller, true));
+    if (const auto reservation = m_store.reservation(key)) {
+        XMLItem answer = XmlFields::answer(WaitingForPresenter);
+        addMeeting(answer, *reservation, caller);
+        return CommandAnswer::of(std::move(answer));
+    }
+    return failure(UnknownSession, "No session has this id");
+}
+
+CommandAnswer Directory::clear(const Caller& caller, const XMLItem& request)
+{
+    bool ok = false;
+    const int id = XmlFields::text(request, "session_id").toInt(&ok);
+    const ServerSession* session = ok ? m_sessions.find(id) : nullptr;
+    // Only the creator clears, and only a session that nobody has entered; a stale id names someone else's session
+    // or one in use, which stays.
+    if (session == nullptr || session->ownerLogin != caller.login || session->used)
+        return failure(UnknownSession, "No unused session of this account has this id");
+    m_sessions.remove(id);
+    return CommandAnswer::of(XmlFields::answer(Success));
+}
+
+XMLItem Directory::sessionAnswer(const ServerSession& session, const Caller& caller, bool forJoin) const
+{
+    XMLItem answer = XmlFields::answer(Success);
+    XmlFields::add(answer, "session_id", session.id);
+    XmlFields::add(answer, "session_key", session.key);
+    XMLItem& server = answer.addSubItem(XMLItem("server_info"));
+    XmlFields::add(server, "host", ServerAddresses::sessionHost(caller.clientHost));
+    XmlFields::add(server, "port", m_addresses.sessionPort);
+    XmlFields::add(server, "tcp_http_url", m_addresses.tunnelUrl(caller.clientHost));
+    if (!session.videoKey.isEmpty())
+        XmlFields::add(answer, "videokey", session.videoKey);
+    if (session.maxDurationSeconds > 0)
+        XmlFields::add(answer, "max_session_time", session.maxDurationSeconds);
+    XmlFields::add(answer, "max_reconnect_time", kMaxReconnectSeconds);
+    XmlFields::add(answer, "session_establishment_timeout", kEstablishmentSeconds);
+    if (forJoin)
+        XmlFields::add(answer, "password_protected",
+                       session.password.isEmpty() ? QStringLiteral("no") : QStringLiteral("yes"));
+    return answer;
+}
+
+void Directory::addMeeting(XMLItem& answer, const Reservation& reservation, const Caller& caller) const
+{
+    XMLItem& meeting = answer.addSubItem(XMLItem("session"));
+    for (const char* fact : kMeetingFacts)
+        XmlFields::add(meeting, fact, reservation.value(fact));
+    XmlFields::add(meeting, "key", reservation.key);
+    const QString picture = m_pictures.url(BrandingPictures::WaitingLounge, m_addresses.webUrl(caller.clientHost));
+    if (!picture.isEmpty())
+        XmlFields::add(meeting, "wl_url", picture);
+}

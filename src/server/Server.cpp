@@ -1,0 +1,153 @@
+#include "server/Server.h"
+
+#include "base/Log.h"
+#include "server/ConferenceCommands.h"
+#include "server/Directory.h"
+#include "server/HttpConnection.h"
+#include "server/ProfileCommands.h"
+#include "server/SchedulerCommands.h"
+#include "server/ServerOptions.h"
+#include "server/SessionKeys.h"
+#include "server/SessionPort.h"
+#include "server/Store.h"
+#include "server/TcpListener.h"
+#include "server/TunnelService.h"
+#include "server/WebService.h"
+#include "session/wire/ChannelCheck.h"
+#include "settings/AccountAuthInfo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTcpSocket>
+
+namespace {
+
+constexpr auto kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+bool prepareFolder(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir()) {
+        *error = QStringLiteral("%1 is not a folder").arg(path);
+        return false;
+    }
+    if (!info.exists() && (!QDir().mkpath(path) || !QFile::setPermissions(path, kOwnerOnlyFolder))) {
+        *error = QStringLiteral("cannot create the folder %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+/// Where the tunnel reaches the session port: the listening address, or loopback when it listens on every address.
+QHostAddress reachable(const QHostAddress& listening)
+{
+    if (listening == QHostAddress::Any || listening == QHostAddress::AnyIPv4)
+        return QHostAddress(QHostAddress::LocalHost);
+    if (listening == QHostAddress::AnyIPv6)
+        return QHostAddress(QHostAddress::LocalHostIPv6);
+    return listening;
+}
+
+QString shown(const QHostAddress& address)
+{
+    return address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']' : address.toString();
+}
+
+} // namespace
+
+std::unique_ptr<Store> Server::openStore(const QString& dataFolder, QString* error)
+{
+    if (!prepareFolder(dataFolder, error))
+        return nullptr;
+    auto store = std::make_unique<Store>(QDir(dataFolder).filePath(QString::fromLatin1(Store::kFileName)));
+    if (!store->open(error))
+        return nullptr;
+    return store;
+}
+
+std::unique_ptr<Server> Server::start(const ServerOptions& options, QString* error)
+{
+    auto configuration = ServerConfiguration::load(options.dataFolder, error);
+    if (!configuration)
+        return nullptr;
+    auto dialIn = DialInList::load(options.dataFolder, error);
+    auto manifest = dialIn ? UpdateManifest::load(options.dataFolder, error) : std::nullopt;
+    if (!manifest)
+        return nullptr;
+    auto store = openStore(options.dataFolder, error);
+    if (!store)
+        return nullptr;
+
+    // The shared account is there from the start, with a standard profile that its clients need not save.
+    const AccountAuthInfo shared =
+        AccountAuthInfo::fromPlainPassword(configuration->sharedAccountLogin, configuration->sharedAccountPassword);
+    if (!store->putAccount(shared.login(), shared.password()) ||
+        !ProfileCommands::ensureStandardProfile(*store, shared.login())) {
+        *error = QStringLiteral("cannot store the shared account");
+        return nullptr;
+    }
+
+    std::unique_ptr<Server> server(new Server(std::move(*configuration), std::move(store), std::move(*dialIn),
+                                              std::move(*manifest), BrandingPictures::find(options.dataFolder)));
+    if (!server->listen(options, error))
+        return nullptr;
+    return server;
+}
+
+Server::Server(ServerConfiguration configuration, std::unique_ptr<Store> store, DialInList dialIn,
+               UpdateManifest manifest, BrandingPictures pictures)
+    : m_configuration(std::move(configuration))
+    , m_store(std::move(store))
+    , m_dialIn(std::move(dialIn))
+    , m_manifest(std::move(manifest))
+    , m_pictures(std::move(pictures))
+    , m_sessionKeys(std::make_unique<SessionKeys>(*m_store, m_sessions))
+    , m_keys(m_configuration.keyLifetime)
+{
+}
+
+Server::~Server() = default;
+
+bool Server::listen(const ServerOptions& options, QString* error)
+{
+    m_listenAddress = options.listenAddress;
+    m_sessionPort =
+        std::make_unique<SessionPort>(ChannelCheck::probe(m_configuration.probeWord.toStdString()),
+                                      m_configuration.answerWord.toLatin1(), m_configuration.requestTimeout);
+    if (!m_sessionPort->listen(m_listenAddress, options.sessionPort, error))
+        return false;
+    m_addresses.sessionPort = m_sessionPort->port();
+
+    m_tunnels = std::make_unique<TunnelService>(reachable(m_listenAddress), m_addresses.sessionPort,
+                                                m_configuration.tunnelIdleTimeout);
+    m_scheduler =
+        std::make_unique<SchedulerCommands>(*m_store, m_sessions, *m_sessionKeys, m_configuration.maxReservations);
+    m_conference = std::make_unique<ConferenceCommands>(m_configuration, m_dialIn, m_sessions);
+
+    HttpConnection::Limits limits;
+    limits.requestTimeout = m_configuration.requestTimeout;
+    m_webListener = std::make_unique<TcpListener>(
+        [this, limits](QTcpSocket* socket) { new HttpConnection(socket, *m_webService, limits, m_webListener.get()); });
+    if (!m_webListener->listen(m_listenAddress, options.webPort, error))
+        return false;
+    m_addresses.webPort = m_webListener->port();
+
+    // These hand out addresses, so they are made once both ports are known.
+    m_profiles = std::make_unique<ProfileCommands>(*m_store, m_configuration, m_pictures, m_addresses);
+    m_directory =
+        std::make_unique<Directory>(*m_store, m_sessions, *m_sessionKeys, m_configuration, m_pictures, m_addresses);
+    m_webService = std::make_unique<WebService>(WebService::Parts{*m_store, m_configuration.sharedAccountLogin, m_keys,
+                                                                  *m_scheduler, *m_profiles, *m_conference,
+                                                                  *m_directory, *m_tunnels, m_manifest, m_pictures});
+    return true;
+}
+
+QString Server::readyLine() const
+{
+    const QString host = shown(m_listenAddress);
+    return QStringLiteral("nevaro-server ready: web service http://%1:%2%3, session server %1:%4")
+        .arg(host)
+        .arg(m_addresses.webPort)
+        .arg(QLatin1StringView(WebService::kServicePath))
+        .arg(m_addresses.sessionPort);
+}

@@ -1,0 +1,113 @@
+#include "server/ServerConfiguration.h"
+
+#include "base/Log.h"
+#include "server/IniFile.h"
+#include "session/wire/ChannelCheck.h"
+#include "settings/ConfigurationManager.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int kMillisecondsPerSecond = 1000;
+/// The largest number of seconds that any time-out may be given, a day.
+constexpr int kMaxSeconds = 24 * 60 * 60;
+/// The largest count that a limit may be given.
+constexpr int kMaxCount = 1'000'000;
+
+// The keys of the file, as "group/key".
+const QString kSharedLogin = QStringLiteral("shared_account/login");
+const QString kSharedPassword = QStringLiteral("shared_account/password");
+const QString kProbe = QStringLiteral("check/probe");
+const QString kAnswer = QStringLiteral("check/answer");
+const QString kMaxParticipants = QStringLiteral("session/max_participants");
+const QString kMaxDuration = QStringLiteral("session/max_duration");
+const QString kVoiceAddress = QStringLiteral("voice/address");
+const QString kVoicePort = QStringLiteral("voice/port");
+const QString kVoiceMaximum = QStringLiteral("voice/maximum");
+const QString kVoicePassword = QStringLiteral("voice/password");
+const QString kVideo = QStringLiteral("service/video");
+const QString kHybridAudio = QStringLiteral("service/hybrid_audio");
+const QString kWelcomeSeconds = QStringLiteral("branding/welcome_seconds");
+const QString kSessionLoginUrl = QStringLiteral("branding/session_login_url");
+const QString kRequestTimeout = QStringLiteral("limits/request_timeout");
+const QString kKeyLifetime = QStringLiteral("limits/key_lifetime");
+const QString kTunnelIdle = QStringLiteral("limits/tunnel_idle_timeout");
+const QString kMaxReservations = QStringLiteral("limits/max_reservations");
+const QString kMaxProfiles = QStringLiteral("limits/max_profiles");
+
+const QStringList& knownKeys()
+{
+    static const QStringList keys{kSharedLogin, kSharedPassword, kProbe,           kAnswer,          kMaxParticipants,
+                                  kMaxDuration, kVoiceAddress,   kVoicePort,       kVoiceMaximum,    kVoicePassword,
+                                  kVideo,       kHybridAudio,    kWelcomeSeconds,  kSessionLoginUrl, kRequestTimeout,
+                                  kKeyLifetime, kTunnelIdle,     kMaxReservations, kMaxProfiles};
+    return keys;
+}
+
+/// A count or a number of seconds: 0 up to `maximum`.
+bool inRange(int value, int maximum)
+{
+    return value >= 0 && value <= maximum;
+}
+
+} // namespace
+
+std::optional<ServerConfiguration> ServerConfiguration::load(const QString& dataFolder, QString* error)
+{
+    IniFile file;
+    const QString path = QDir(dataFolder).filePath(QString::fromLatin1(kFileName));
+    if (!file.load(path, error))
+        return std::nullopt;
+    for (const QString& key : file.unknownKeys(knownKeys()))
+        logWarning("ServerConfiguration::load: %1 has no setting %2; it is ignored", path, key);
+
+    ServerConfiguration c;
+    c.sharedAccountLogin = file.value(kSharedLogin, ConfigurationManager::DEFAULT_SHARED_ACCOUNT_LOGIN);
+    c.sharedAccountPassword = file.value(kSharedPassword, ConfigurationManager::DEFAULT_SHARED_ACCOUNT_PASSWORD);
+    c.probeWord = file.value(kProbe, QLatin1StringView(ChannelCheck::kDefaultProbeWord));
+    c.answerWord = file.value(kAnswer, QLatin1StringView(ChannelCheck::kDefaultAnswerWord));
+    c.maxParticipants = file.number(kMaxParticipants, 0);
+    c.maxSessionMinutes = file.number(kMaxDuration, 0);
+    c.voiceAddress = file.value(kVoiceAddress);
+    c.voicePort = file.number(kVoicePort, 0);
+    c.voiceMaximum = file.number(kVoiceMaximum, 0);
+    c.voicePassword = file.value(kVoicePassword);
+    c.videoServiceData = file.value(kVideo);
+    c.audioServiceData = file.value(kHybridAudio);
+    c.welcomeSeconds = file.number(kWelcomeSeconds, 0);
+    c.sessionLoginUrl = file.value(kSessionLoginUrl);
+    const int requestSeconds = file.number(kRequestTimeout, 10);
+    const int keySeconds = file.number(kKeyLifetime, 60);
+    const int tunnelSeconds = file.number(kTunnelIdle, 60);
+    c.requestTimeout = std::chrono::milliseconds(requestSeconds * kMillisecondsPerSecond);
+    c.keyLifetime = std::chrono::milliseconds(keySeconds * kMillisecondsPerSecond);
+    c.tunnelIdleTimeout = std::chrono::milliseconds(tunnelSeconds * kMillisecondsPerSecond);
+    c.maxReservations = file.number(kMaxReservations, c.maxReservations);
+    c.maxProfiles = file.number(kMaxProfiles, c.maxProfiles);
+
+    QStringList problems = file.unreadable();
+    const std::pair<const QString*, bool> checks[] = {
+        {&kSharedLogin, !c.sharedAccountLogin.isEmpty() && !c.sharedAccountPassword.isEmpty()},
+        {&kProbe, ChannelCheck::isValidWord(c.probeWord.toStdString())},
+        {&kAnswer, ChannelCheck::isValidWord(c.answerWord.toStdString())},
+        {&kMaxParticipants, inRange(c.maxParticipants, kMaxCount)},
+        {&kMaxDuration, inRange(c.maxSessionMinutes, kMaxSeconds)},
+        {&kVoicePort, inRange(c.voicePort, 65535)},
+        {&kWelcomeSeconds, inRange(c.welcomeSeconds, kMaxSeconds)},
+        {&kRequestTimeout, requestSeconds > 0 && requestSeconds <= kMaxSeconds},
+        {&kKeyLifetime, keySeconds > 0 && keySeconds <= kMaxSeconds},
+        {&kTunnelIdle, tunnelSeconds > 0 && tunnelSeconds <= kMaxSeconds},
+        {&kMaxReservations, inRange(c.maxReservations, kMaxCount)},
+        {&kMaxProfiles, inRange(c.maxProfiles, kMaxCount)},
+    };
+    for (const auto& [key, valid] : checks) {
+        if (!valid)
+            problems.append(*key);
+    }
+    if (!problems.isEmpty()) {
+        *error = QStringLiteral("%1: unusable value of %2").arg(path, problems.join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    return c;
+}

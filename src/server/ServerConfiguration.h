@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+/// What the server reads from "server.ini" in its data folder. Every value has a default, so a folder without the
+/// file gives a working server with no voice, no service data and no session limits. docs/server.md lists the keys.
+///
+/// A plain value, read once at start.
+struct ServerConfiguration {
+    /// The account that clients without an account of their own sign with; it can join but not create sessions or
+    /// change stored data. Its password is never stored, only its token.
+    QString sharedAccountLogin;
+    QString sharedAccountPassword;
+
+    /// The words of the session port's check service.
+    QString probeWord;
+    QString answerWord;
+
+    /// 0: no limit.
+    int maxParticipants = 0;
+    /// Minutes; 0: no limit.
+    int maxSessionMinutes = 0;
+
+    /// The voice server that voice requests name; an empty address offers no voice.
+    QString voiceAddress;
+    int voicePort = 0;
+    int voiceMaximum = 0;
+    QString voicePassword;
+
+    /// Service texts that the profiles answer carries as the features "video" and "hybrid_audio".
+    QString videoServiceData;
+    QString audioServiceData;
+
+    /// Seconds that clients show the welcome picture; 0 leaves it to them.
+    int welcomeSeconds = 0;
+    QString sessionLoginUrl;
+
+    /// The time that one HTTP request may take from its first byte to its last, and that a connection of the session
+    /// port may wait before its first byte.
+    std::chrono::milliseconds requestTimeout{10'000};
+    /// How long a handed-out random key may wait for its request.
+    std::chrono::milliseconds keyLifetime{60'000};
+    /// A tunnel that no request names for this long is closed.
+    std::chrono::milliseconds tunnelIdleTimeout{60'000};
+    int maxReservations = 100;
+    int maxProfiles = 100;
+
+    /// The settings file's name in the data folder.
+    static constexpr const char* kFileName = "server.ini";
+
+    /// Reads the file of `dataFolder`. Nothing, with the reason in `error`, for a file that cannot be read or holds a
+    /// value that is out of range. Unknown keys are logged, not refused.
+    static std::optional<ServerConfiguration> load(const QString& dataFolder, QString* error);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+/// A session that the directory created: what the session server needs to admit its participants, and what the
+/// directory needs to answer for it. The password reaches the session server in no other way.
+struct ServerSession {
+    /// Above 0, unique while the server runs.
+    int id = 0;
+    /// Nine decimal digits, unique among running sessions and planned meetings.
+    QString key;
+    /// The session password in plain text; empty for a session without one.
+    QString password;
+    /// The account that created it.
+    QString ownerLogin;
+    bool showParticipants = true;
+    QDateTime createdAt;
+
+    /// 0: no limit.
+    int maxParticipants = 0;
+    /// Seconds; 0: no limit.
+    int maxDurationSeconds = 0;
+    /// The video service's key of the session; empty without a video service.
+    QString videoKey;
+
+    /// Whether a participant has ever been admitted; kept by the session server. An unused session may be cleared
+    /// or handed out again to its creator's retries, and expires after a while.
+    bool used = false;
+};

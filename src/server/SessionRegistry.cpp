@@ -1,0 +1,97 @@
+#include "server/SessionRegistry.h"
+
+#include "base/Log.h"
+
+#include <QRandomGenerator>
+
+#include <climits>
+
+namespace {
+
+constexpr std::chrono::minutes kExpiryInterval{1};
+
+} // namespace
+
+SessionRegistry::SessionRegistry(QObject* parent)
+    : QObject(parent)
+{
+    m_expiry.setInterval(kExpiryInterval);
+    connect(&m_expiry, &QTimer::timeout, this, &SessionRegistry::expireUnused);
+}
+
+int SessionRegistry::freshId() const
+{
+    for (;;) {
+        const int id = static_cast<int>(QRandomGenerator::system()->bounded(1, INT_MAX));
+        if (!m_sessions.contains(id))
+            return id;
+    }
+}
+
+int SessionRegistry::add(ServerSession session)
+{
+    session.id = freshId();
+    session.createdAt = QDateTime::currentDateTimeUtc();
+    const int id = session.id;
+    m_sessions.insert(id, std::move(session));
+    if (!m_expiry.isActive())
+        m_expiry.start();
+    return id;
+}
+
+ServerSession* SessionRegistry::find(int id)
+{
+    const auto found = m_sessions.find(id);
+    return found == m_sessions.end() ? nullptr : &*found;
+}
+
+const ServerSession* SessionRegistry::find(int id) const
+{
+    const auto found = m_sessions.constFind(id);
+    return found == m_sessions.constEnd() ? nullptr : &*found;
+}
+
+ServerSession* SessionRegistry::findByKey(const QString& key)
+{
+    for (ServerSession& session : m_sessions) {
+        if (session.key == key)
+            return &session;
+    }
+    return nullptr;
+}
+
+const ServerSession* SessionRegistry::findByKey(const QString& key) const
+{
+    return const_cast<SessionRegistry*>(this)->findByKey(key);
+}
+
+void SessionRegistry::markUsed(int id)
+{
+    if (ServerSession* session = find(id))
+        session->used = true;
+}
+
+bool SessionRegistry::remove(int id)
+{
+    if (!m_sessions.contains(id))
+        return false;
+    emit sessionRemoved(id);
+    m_sessions.remove(id);
+    if (m_sessions.isEmpty())
+        m_expiry.stop();
+    return true;
+}
+
+void SessionRegistry::expireUnused()
+{
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(kUnusedLifetime).count());
+    QList<int> expired;
+    for (const ServerSession& session : std::as_const(m_sessions)) {
+        if (!session.used && session.createdAt < oldest)
+            expired.append(session.id);
+    }
+    for (int id : expired) {
+        logInfo("SessionRegistry::expireUnused: session %1 was never entered", id);
+        remove(id);
+    }
+}
