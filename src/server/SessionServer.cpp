@@ -7,6 +7,8 @@
 #include "server/SessionRegistry.h"
 #include "server/TunnelService.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/ModuleMessage.h"
+#include "session/wire/ServerNotice.h"
 #include "session/wire/Text.h"
 #include "session/wire/XPacketFilterZipAes.h"
 #include "session/wire/Zip.h"
@@ -21,6 +23,8 @@
 namespace control = session::communicator::channel::control;
 namespace screen = session::communicator::channel::screen;
 namespace modules = session::communicator::channel::modules;
+using session::communicator::channel::ModuleMessage;
+using session::communicator::channel::ServerNotice;
 
 namespace {
 
@@ -28,9 +32,9 @@ namespace {
 constexpr char kFirstRequest = 5;
 constexpr char kSecondRequest = 1;
 /// The notify bit of the participant notices: the receiver tells its user.
-constexpr unsigned char kNotify = 0x80;
+constexpr unsigned char kNotify = ServerNotice::kNotifyFlag;
 /// Bit 0 of the organizer and presenter notices.
-constexpr unsigned char kChanged = 0x01;
+constexpr unsigned char kChanged = ServerNotice::kRoleFlag;
 constexpr int kRandomKeyLength = 32;
 
 QByteArray randomBytes(int count)
@@ -104,8 +108,7 @@ struct SessionServer::Party {
     };
 
     int id = 0;
-    /// Hex text, as it travels.
-    QByteArray name;
+    QString name;
     QByteArray features;
     State state = State::Joining;
     ChannelConnection* channels[2] = {nullptr, nullptr};
@@ -311,7 +314,7 @@ bool SessionServer::admit(Handshake& handshake, Room& room, int partyId, Channel
         const int id = ++m_lastPartyId;
         Party& fresh = room.parties[id];
         fresh.id = id;
-        fresh.name = name;
+        fresh.name = tools::Text::decode(name);
         fresh.features = features;
         fresh.address = address;
         fresh.creator = room.creatorId == 0;
@@ -424,16 +427,16 @@ void SessionServer::announceNewcomer(Room& room, Party& party)
 {
     for (const auto& [id, other] : room.parties) {
         if (id != party.id && other.state != Party::State::Joining)
-            sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, other, true));
+            sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, other));
     }
     // Those whose connection is lost are members still, and may return.
     for (const auto& [id, other] : room.parties) {
         if (other.state == Party::State::Lost)
-            sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_DISCONNECTED, 0, other, false));
+            sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_DISCONNECTED, 0, other));
     }
     // The creator makes its own row; a joiner learns of itself from us.
     if (!party.creator)
-        sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, party, true));
+        sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, party));
     sendControl(room, party.id, notice(control::NOTIFY_ORGANIZER_INFO, 0, room.organizerId));
     if (room.presenterId != 0)
         sendControl(room, party.id, notice(control::NOTIFY_PRESENTER_INFO, 0, room.presenterId));
@@ -446,15 +449,15 @@ void SessionServer::announceNewcomer(Room& room, Party& party)
         sendControl(room, party.id, notice(control::NOTIFY_SESSION_EXPIRE_TIME, 0, left));
     }
     // Only now the others: the organizer answers at once with the settings, which the newcomer must be ready for.
-    sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, kNotify, party, true));
+    sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, kNotify, party));
 }
 
 void SessionServer::welcomeBack(Room& room, Party& party)
 {
-    sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_RECONNECTED, kNotify, party, true));
+    sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_RECONNECTED, kNotify, party));
     for (const auto& [id, other] : room.parties) {
         if (id != party.id && other.state != Party::State::Joining && party.knownWhenLost.count(id) == 0)
-            sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, other, true));
+            sendControl(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, 0, other));
     }
     for (const int id : party.knownWhenLost) {
         if (!room.isMember(id))
@@ -514,7 +517,7 @@ void SessionServer::lose(Room& room, Party& party)
         }
     }
     endRemoteControlOf(room, party.id);
-    sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_DISCONNECTED, kNotify, party, false));
+    sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_DISCONNECTED, kNotify, party));
     party.timer->start(m_settings.maxReconnectTime);
 }
 
@@ -550,7 +553,7 @@ void SessionServer::leave(Room& room, int partyId, bool answer)
     }
     // After an end everyone is leaving: nobody needs to hear of the others.
     if (announced && !room.ended)
-        sendToOthers(room, partyId, partyNotice(control::NOTIFY_PARTICIPANT_LEFT, kNotify, gone, false));
+        sendToOthers(room, partyId, partyNotice(control::NOTIFY_PARTICIPANT_LEFT, kNotify, gone));
     removeRoomIfEmpty(room.sessionId);
 }
 
@@ -745,24 +748,12 @@ void SessionServer::onControl(int sessionId, int partyId, const QByteArray& mess
 
 void SessionServer::onModuleMessage(Room& room, Party& sender, const QByteArray& message)
 {
-    // [40][id][sender NUL][recipient NUL]...[NUL][payload]
-    if (message.size() < 3)
+    const std::optional<ModuleMessage> module = ModuleMessage::read(ByteReader(QByteArrayView(message)));
+    // A forged sender goes nowhere: every sender check of the receivers rests on this one.
+    if (!module || module->sender != sender.id)
         return;
-    qsizetype at = 2;
-    qsizetype end = message.indexOf('\0', at);
-    if (end < 0 || message.mid(at, end - at) != QByteArray::number(sender.id))
-        return; // a forged or missing sender: every sender check of the receivers rests on this one
-    std::vector<int> recipients;
-    for (at = end + 1;; at = end + 1) {
-        end = message.indexOf('\0', at);
-        if (end < 0)
-            return; // the list never ends: malformed
-        if (end == at)
-            break;
-        recipients.push_back(message.mid(at, end - at).toInt());
-    }
-    const auto id = static_cast<unsigned char>(message.at(1));
-    for (const int recipient : recipients) {
+    const unsigned char id = module->id;
+    for (const int recipient : module->recipients) {
         if (!room.isPresent(recipient))
             continue;
         if (id == modules::RESP_BECOME_PRESENTER_OK && sender.id == room.presenterId)
@@ -998,18 +989,22 @@ void SessionServer::sendToAll(Room& room, const QByteArray& message)
 
 QByteArray SessionServer::notice(unsigned char command, unsigned char flags, int number)
 {
-    QByteArray bytes;
-    bytes.append(char(command)).append(char(flags)).append(QByteArray::number(number)).append('\0');
-    return bytes;
+    ServerNotice notice;
+    notice.command = command;
+    notice.flags = flags;
+    notice.number = number;
+    return notice.toBytes();
 }
 
-QByteArray SessionServer::partyNotice(unsigned char command, unsigned char flags, const Party& party, bool withFeatures)
+QByteArray SessionServer::partyNotice(unsigned char command, unsigned char flags, const Party& party)
 {
-    QByteArray bytes = notice(command, flags, party.id);
-    bytes.append(party.name).append('\0');
-    if (withFeatures)
-        bytes.append(party.features).append('\0');
-    return bytes;
+    ServerNotice notice;
+    notice.command = command;
+    notice.flags = flags;
+    notice.number = party.id;
+    notice.name = party.name;
+    notice.features = party.features;
+    return notice.toBytes();
 }
 
 SessionServer::Room* SessionServer::findRoom(int sessionId)

@@ -117,7 +117,7 @@ private:
     bool mayDirect(const Room& room, int partyId) const;
 
     static QByteArray notice(unsigned char command, unsigned char flags, int number);
-    static QByteArray partyNotice(unsigned char command, unsigned char flags, const Party& party, bool withFeatures);
+    static QByteArray partyNotice(unsigned char command, unsigned char flags, const Party& party);
 
     Room* findRoom(int sessionId);
     Party* findParty(int sessionId, int partyId);
