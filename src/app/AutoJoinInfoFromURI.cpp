@@ -44,13 +44,12 @@ AutoJoinInfoFromURI::AutoJoinInfoFromURI(const QStringList& arguments, const QSt
 
 std::optional<AutoJoinInfoFromURI::Item> AutoJoinInfoFromURI::decodeItem(const QString& item, bool base64)
 {
-    if (item.split(kValueSeparator, Qt::SkipEmptyParts).size() < 2)
+    const QStringList parts = item.split(kValueSeparator, Qt::SkipEmptyParts);
+    if (parts.size() < 2)
         return std::nullopt;
-    const qsizetype separator = item.indexOf(kValueSeparator);
-    // "==x" splits into one part only, so a separator is always preceded by the name here, unless the item starts
-    // with "=": then the name is the first part and the value what follows the first "=".
-    const QString name = item.split(kValueSeparator, Qt::SkipEmptyParts).constFirst();
-    const QString value = item.mid(separator + 1);
+    // The value is all that follows the first "=", so that Base64 padding and "=" in a password survive.
+    const QString& name = parts.constFirst();
+    const QString value = item.mid(item.indexOf(kValueSeparator) + 1);
     const auto read = [base64](const QString& text) {
         const QString decoded = decodeParam(percentDecoded(text));
         return base64 ? decodeBase64(decoded) : decoded;
