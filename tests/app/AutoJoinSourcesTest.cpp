@@ -180,6 +180,8 @@ TEST_F(AutoJoinSourcesTest, Link)
          u"123456789"_s,
          u"Ann"_s,
          {}},
+        {"Base64 with padding", u"nevaro://session?c2lk=MTIzNDU2Nzg5/c24==QW4=/cHc==c2VjcmV0"_s, true, u"123456789"_s,
+         u"An"_s, u"secret"_s},
         {"Base64", QStringLiteral("nevaro://session?c2lk=MTIzNDU2Nzg5/c24=QW5u/cHc=c2VjcmV0"), true, u"123456789"_s,
          u"Ann"_s, u"secret"_s},
     };
