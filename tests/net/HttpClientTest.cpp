@@ -244,6 +244,12 @@ TEST_F(HttpClientTest, BrokenOrStalledAnswersEndInAnErrorAndTheNextRequestWorks)
         EXPECT_EQ(get(peer, "/"), "fine") << c.name;
         client.disconnect();
     }
+
+    // Without an overall limit, a body that stops coming still ends.
+    client.setRequestTimeout(std::chrono::milliseconds(-1));
+    client.setInactivityLimit(std::chrono::milliseconds(300));
+    HttpPeer stalled({{HttpPeer::answer(200, "Content-Length: 10\r\n", "12345", false), false, false, true}});
+    EXPECT_THROW(get(stalled, "/"), TimeoutException);
 }
 
 TEST_F(HttpClientTest, ARequestThatCannotBeWrittenUnchangedIsRefusedBeforeAnythingIsSent)
