@@ -1,0 +1,354 @@
+#include "filetransfer/FileReceiveManager.h"
+
+#include "base/Log.h"
+#include "filetransfer/FileCancel.h"
+#include "filetransfer/FileChunk.h"
+#include "filetransfer/FileResumeResponse.h"
+#include "filetransfer/TransferPaths.h"
+#include "session/wire/MessageIds.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace session::communicator::file {
+
+namespace modules = channel::modules;
+
+FileReceiveManager::FileReceiveManager(IModuleMessageSender& sender)
+    : m_sender(sender)
+{
+}
+
+FileReceiveManager::~FileReceiveManager() = default;
+
+void FileReceiveManager::setListener(IFileReceive* listener)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_listener = listener;
+}
+
+void FileReceiveManager::onFileRequest(int sender, const FileRequestList& files)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_listener != nullptr)
+        m_listener->onFileRequest(sender, files);
+}
+
+bool FileReceiveManager::onFileAccepted(int sender, const QString& fileName, std::int64_t size, const QString& savePath,
+                                        std::int64_t time)
+{
+    if (!TransferPaths::isSafeName(fileName) || size < 0) {
+        logWarning("FileReceiveManager::onFileAccepted: refused \"%1\" of %2 bytes", fileName, size);
+        return false;
+    }
+    const std::scoped_lock lock(m_mutex);
+    const QString path = TransferPaths::distinctPath(QDir::cleanPath(savePath),
+                                                     [this](const QString& taken) { return isPending(taken); });
+    if (path != QDir::cleanPath(savePath))
+        logInfo("FileReceiveManager: \"%1\" is saved as \"%2\", since another file is received there", savePath, path);
+
+    UserInfo* user = findUser(sender);
+    if (user == nullptr) {
+        m_users.push_back(std::make_unique<UserInfo>());
+        user = m_users.back().get();
+        user->sender = sender;
+    }
+    auto file = std::make_unique<FileInfo>();
+    file->fileName = fileName;
+    file->savePath = path;
+    file->time = time;
+    file->size = size;
+    user->queue.push_back(std::move(file));
+    user->totalBytes += size;
+    ++user->fileCount;
+    if (m_listener != nullptr)
+        m_listener->onTransferStarted(sender);
+    return true;
+}
+
+void FileReceiveManager::onFileStart(int sender)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (UserInfo* user = findUser(sender)) {
+        FileInfo& current = *user->queue.front();
+        if (current.hasData) {
+            // A sender starts a file only after the END of the one before, so it has lost count of our queue.
+            failTransfers(sender,
+                          QStringLiteral("a START arrived while \"%1\" was being written").arg(current.fileName));
+        } else if (openCurrentFile(*user)) {
+            current.announced = true;
+        }
+    }
+    logDebug("S: MM_FILE_SEND_ACK");
+    send(modules::MM_FILE_SEND_ACK, sender);
+}
+
+void FileReceiveManager::onFileData(int sender, QByteArrayView payload)
+{
+    const std::scoped_lock lock(m_mutex);
+    UserInfo* user = findUser(sender);
+    const std::optional<FileChunk> chunk = FileChunk::read(payload);
+    if (user == nullptr || !chunk)
+        return;
+    FileInfo& current = *user->queue.front();
+    if (!current.file.isOpen()) {
+        logWarning("FileReceiveManager::onFileData: a chunk from %1 came before the START of \"%2\"", sender,
+                   current.fileName);
+        return;
+    }
+    if (chunk->position < 0 || chunk->position > current.size || chunk->data.size() > FileChunk::kMaxDataSize) {
+        failTransfers(sender, QStringLiteral("a chunk of %1 bytes at %2 does not fit \"%3\" of %4 bytes")
+                                  .arg(QString::number(chunk->data.size()), QString::number(chunk->position),
+                                       current.fileName, QString::number(current.size)));
+        return;
+    }
+    QString error;
+    if (!writeChunk(current, chunk->position, chunk->data, error)) {
+        failTransfers(sender, QStringLiteral("\"%1\" cannot be written: %2").arg(current.savePath, error));
+        return;
+    }
+    updateGUI();
+    logDebug("S: MM_FILE_SEND_ACK");
+    send(modules::MM_FILE_SEND_ACK, sender);
+}
+
+void FileReceiveManager::onFileEnd(int sender)
+{
+    const std::scoped_lock lock(m_mutex);
+    UserInfo* user = findUser(sender);
+    if (user == nullptr)
+        return;
+    FileInfo& current = *user->queue.front();
+    if (!current.announced) {
+        // The END of the file before, sent again after a reconnection: it has been handled already.
+        send(modules::MM_FILE_SEND_ACK, sender);
+        return;
+    }
+    const bool flushed = current.file.flush();
+    current.file.close();
+    if (!flushed || current.file.error() != QFileDevice::NoError) {
+        failTransfers(
+            sender, QStringLiteral("\"%1\" cannot be completed: %2").arg(current.savePath, current.file.errorString()));
+        return;
+    }
+    user->doneBytes += current.size;
+    user->queue.pop_front();
+    logDebug("S: MM_FILE_SEND_ACK");
+    send(modules::MM_FILE_SEND_ACK, sender);
+    if (user->queue.empty()) {
+        cleanUserTransfers(sender);
+        if (m_listener != nullptr)
+            m_listener->onTransferCompleted(sender);
+        return;
+    }
+    // The next file is created now, before its START arrives.
+    if (openCurrentFile(*user))
+        updateGUI();
+}
+
+void FileReceiveManager::onResumeRequest(int sender)
+{
+    const std::scoped_lock lock(m_mutex);
+    const UserInfo* user = findUser(sender);
+    sendResumeAnswer(sender, user == nullptr ? nullptr : user->queue.front().get());
+}
+
+void FileReceiveManager::onSessionReconnected()
+{
+    const std::scoped_lock lock(m_mutex);
+    for (const auto& user : m_users)
+        sendResumeAnswer(user->sender, user->queue.front().get());
+}
+
+void FileReceiveManager::cancelUserTransfers(int sender)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (!hasQueuedFiles(sender))
+        return;
+    cleanUserTransfers(sender);
+    if (m_listener != nullptr)
+        m_listener->onFilesCanceledForUser(sender);
+    sendCancel(sender);
+}
+
+void FileReceiveManager::cancelAllTransfers()
+{
+    const std::scoped_lock lock(m_mutex);
+    while (!m_users.empty()) {
+        const int sender = m_users.front()->sender;
+        cleanUserTransfers(sender);
+        sendCancel(sender);
+    }
+}
+
+bool FileReceiveManager::haveActiveTransfers(int sender) const
+{
+    const std::scoped_lock lock(m_mutex);
+    return hasQueuedFiles(sender);
+}
+
+TransferProgress FileReceiveManager::getGeneralProgressInfo(int sender) const
+{
+    const std::scoped_lock lock(m_mutex);
+    TransferProgress total;
+    std::int64_t received = 0;
+    std::int64_t size = 0;
+    for (const auto& user : m_users) {
+        if (sender != -1 && user->sender != sender)
+            continue;
+        const TransferProgress one = progressOf(*user);
+        if (one.started > 0) {
+            total.name = one.name;
+            total.filePercent = one.filePercent;
+        }
+        total.started += one.started;
+        total.files += user->fileCount;
+        size += user->totalBytes;
+        received += user->doneBytes + user->queue.front()->received;
+    }
+    if (size > 0)
+        total.totalPercent = TransferProgress::percent(received, size);
+    else
+        total.files = 0;
+    return total;
+}
+
+FileReceiveManager::UserInfo* FileReceiveManager::findUser(int sender) const
+{
+    // A record exists only while its queue holds files, so its front is always there.
+    const auto found =
+        std::find_if(m_users.begin(), m_users.end(), [&](const auto& user) { return user->sender == sender; });
+    return found == m_users.end() ? nullptr : found->get();
+}
+
+bool FileReceiveManager::hasQueuedFiles(int sender) const
+{
+    return sender == -1 ? !m_users.empty() : findUser(sender) != nullptr;
+}
+
+bool FileReceiveManager::isPending(const QString& path) const
+{
+    return std::any_of(m_users.begin(), m_users.end(), [&](const auto& user) {
+        return std::any_of(user->queue.begin(), user->queue.end(),
+                           [&](const auto& file) { return file->savePath == path; });
+    });
+}
+
+bool FileReceiveManager::openCurrentFile(UserInfo& user)
+{
+    FileInfo& current = *user.queue.front();
+    if (current.started)
+        return true;
+    current.started = true;
+    const QString folder = QFileInfo(current.savePath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        failTransfers(user.sender, QStringLiteral("the folder \"%1\" cannot be created").arg(folder));
+        return false;
+    }
+    current.file.setFileName(current.savePath);
+    if (!current.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        failTransfers(user.sender,
+                      QStringLiteral("\"%1\" cannot be created: %2").arg(current.savePath, current.file.errorString()));
+        return false;
+    }
+    current.created = true;
+    if (m_listener != nullptr)
+        m_listener->onTransferStarted(user.sender);
+    return true;
+}
+
+bool FileReceiveManager::writeChunk(FileInfo& file, std::int64_t position, QByteArrayView data, QString& error)
+{
+    if (file.file.pos() != position && !file.file.seek(position)) {
+        error = file.file.errorString();
+        return false;
+    }
+    if (file.file.write(data.data(), data.size()) != data.size()) {
+        error = file.file.errorString();
+        return false;
+    }
+    file.received = position + data.size();
+    file.announced = true;
+    file.hasData = true;
+    return true;
+}
+
+void FileReceiveManager::failTransfers(int sender, const QString& reason)
+{
+    logError("FileReceiveManager: %1; the files from %2 are cancelled", reason, sender);
+    cleanUserTransfers(sender);
+    if (m_listener != nullptr)
+        m_listener->onFilesCanceledForUser(sender);
+    sendCancel(sender);
+}
+
+void FileReceiveManager::cleanUserTransfers(int sender)
+{
+    const auto found =
+        std::find_if(m_users.begin(), m_users.end(), [&](const auto& user) { return user->sender == sender; });
+    if (found != m_users.end()) {
+        for (const auto& file : (*found)->queue) {
+            if (!file->created)
+                continue;
+            file->file.close();
+            if (!QFile::remove(file->savePath))
+                logWarning("FileReceiveManager: the partly received \"%1\" cannot be deleted", file->savePath);
+        }
+        m_users.erase(found);
+    }
+    updateGUI();
+}
+
+void FileReceiveManager::sendCancel(int sender)
+{
+    send(modules::MM_FILE_SEND_CANCEL, sender, FileCancel{FileCancel::Type::Sending}.toBytes());
+}
+
+void FileReceiveManager::sendResumeAnswer(int sender, const FileInfo* current)
+{
+    FileResumeResponse answer;
+    if (current != nullptr) {
+        answer.progress = current->received;
+        answer.size = current->size;
+        answer.pos = current->file.isOpen() ? current->file.pos() : 0;
+        answer.fileName = current->fileName;
+        answer.fileTime = current->time;
+    }
+    send(modules::MM_FILE_SEND_RESUME_RESP, sender, answer.toBytes());
+}
+
+TransferProgress FileReceiveManager::progressOf(const UserInfo& user) const
+{
+    TransferProgress progress;
+    const FileInfo& current = *user.queue.front();
+    if (current.started) {
+        progress.started = 1;
+        progress.name = current.fileName;
+        progress.filePercent = TransferProgress::percent(current.received, current.size);
+    }
+    if (user.totalBytes > 0) {
+        progress.files = user.fileCount;
+        progress.totalPercent = TransferProgress::percent(user.doneBytes + current.received, user.totalBytes);
+    }
+    return progress;
+}
+
+void FileReceiveManager::updateGUI()
+{
+    if (m_listener == nullptr)
+        return;
+    for (const auto& user : m_users) {
+        const TransferProgress progress = progressOf(*user);
+        m_listener->onTotalProgressUpdate(user->sender, progress.files, progress.name, progress.started,
+                                          progress.totalPercent, progress.filePercent);
+    }
+}
+
+void FileReceiveManager::send(unsigned char id, int recipient, QByteArrayView payload)
+{
+    m_sender.sendModuleMessage(id, recipient, payload);
+}
+
+} // namespace session::communicator::file

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "filetransfer/IFileReceive.h"
+#include "filetransfer/IModuleMessageSender.h"
+#include "filetransfer/TransferProgress.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace session::communicator::file {
+
+/// The receiving side of file transfer.
+///
+/// It hands offers to its listener, keeps per sender a queue of the files the local user accepted, opens each file
+/// when its turn comes, writes the chunks at the positions they carry and acknowledges every START, DATA and END
+/// (233). Files are matched by queue order. A chunk is written only inside the accepted size, and every failure to
+/// create, open, write or close a file cancels the sender's transfers (237 "SENDING") and is reported; only files
+/// that this side really created are deleted again.
+///
+/// It has no thread: received messages arrive on the session thread, the user's acceptances and cancels on the GUI
+/// thread. One data lock guards everything; the listener's reports and the outgoing messages are made inside it.
+class FileReceiveManager {
+public:
+    explicit FileReceiveManager(IModuleMessageSender& sender);
+    FileReceiveManager(const FileReceiveManager&) = delete;
+    FileReceiveManager& operator=(const FileReceiveManager&) = delete;
+    /// Closes the open files and cancels nothing: the session has ended the transfers before.
+    ~FileReceiveManager();
+
+    /// Not owned; null reports nothing. The manager makes no report once this has returned with another listener.
+    void setListener(IFileReceive* listener);
+
+    /// An offer (MM_REQ_FILE_SEND), handed to the listener.
+    void onFileRequest(int sender, const FileRequestList& files);
+    /// Queues a file the user accepted, before the acceptance is sent. A name that would leave the folder, or a
+    /// negative size, is refused with false. When another pending file will be written to `savePath`, this one gets
+    /// a distinct name beside it.
+    bool onFileAccepted(int sender, const QString& fileName, std::int64_t size, const QString& savePath,
+                        std::int64_t time);
+
+    /// MM_FILE_SEND_START: opens the sender's first queued file unless it is open; always acknowledged.
+    void onFileStart(int sender);
+    /// MM_FILE_SEND_DATA: writes a chunk into the sender's current file and acknowledges it.
+    void onFileData(int sender, QByteArrayView payload);
+    /// MM_FILE_SEND_END: closes the current file, acknowledges it and opens the next one.
+    void onFileEnd(int sender);
+    /// MM_FILE_SEND_RESUME_REQ: tells the sender where its current file stands, with an empty name when there is
+    /// none.
+    void onResumeRequest(int sender);
+    /// Tells every sender with a current file where it stands.
+    void onSessionReconnected();
+
+    /// Drops the sender's files, deletes the partly written one, reports the cancel and tells the sender
+    /// (MM_FILE_SEND_CANCEL "SENDING"); nothing when nothing was queued.
+    void cancelUserTransfers(int sender);
+    /// Does so for every sender, without reports.
+    void cancelAllTransfers();
+
+    /// Whether the sender, or anybody for -1, has queued files.
+    bool haveActiveTransfers(int sender) const;
+    /// The progress of the sender's transfers, or everybody's for -1.
+    TransferProgress getGeneralProgressInfo(int sender) const;
+
+private:
+    struct FileInfo {
+        QString fileName;
+        QString savePath;
+        std::int64_t time = 0;
+        std::int64_t size = 0;
+        /// The file position that the chunks written so far reach.
+        std::int64_t received = 0;
+        /// Its turn has come and opening it was tried.
+        bool started = false;
+        /// This side created the file, so a cancel deletes it.
+        bool created = false;
+        /// A START or a chunk of this very file has arrived. The sender starts a file only after the previous
+        /// file's END, so an END that comes before is a repeat of that one.
+        bool announced = false;
+        bool hasData = false;
+        QFile file;
+    };
+
+    struct UserInfo {
+        int sender = 0;
+        std::deque<std::unique_ptr<FileInfo>> queue;
+        std::int64_t totalBytes = 0;
+        std::int64_t doneBytes = 0;
+        int fileCount = 0;
+    };
+
+    // Everything below runs with m_mutex held.
+    UserInfo* findUser(int sender) const;
+    bool hasQueuedFiles(int sender) const;
+    bool isPending(const QString& path) const;
+    /// Opens the first queued file when it is not open yet; false when that failed and cancelled the sender.
+    bool openCurrentFile(UserInfo& user);
+    bool writeChunk(FileInfo& file, std::int64_t position, QByteArrayView data, QString& error);
+    /// Cancels the sender after a local failure or a chunk out of bounds.
+    void failTransfers(int sender, const QString& reason);
+    void cleanUserTransfers(int sender);
+    void sendCancel(int sender);
+    void sendResumeAnswer(int sender, const FileInfo* current);
+    TransferProgress progressOf(const UserInfo& user) const;
+    void updateGUI();
+    void send(unsigned char id, int recipient, QByteArrayView payload = {});
+
+    IModuleMessageSender& m_sender;
+    mutable std::mutex m_mutex;
+    IFileReceive* m_listener = nullptr;
+    std::vector<std::unique_ptr<UserInfo>> m_users;
+};
+
+} // namespace session::communicator::file

@@ -1,0 +1,162 @@
+#include "filetransfer/FileTransferEngine.h"
+
+#include "filetransfer/FileAnswer.h"
+#include "filetransfer/FileCancel.h"
+#include "filetransfer/FileOffer.h"
+#include "filetransfer/FileResumeResponse.h"
+#include "filetransfer/TransferPaths.h"
+#include "session/wire/MessageIds.h"
+
+namespace session::communicator::file {
+
+namespace modules = channel::modules;
+
+FileTransferEngine::FileTransferEngine(IModuleMessageSender& sender)
+    : m_sender(sender)
+    , m_receive(sender)
+    , m_send(sender)
+{
+}
+
+FileTransferEngine::~FileTransferEngine() = default;
+
+void FileTransferEngine::start()
+{
+    m_send.start();
+}
+
+void FileTransferEngine::stop()
+{
+    m_send.stop();
+}
+
+void FileTransferEngine::setFileSendListener(IFileSend* listener)
+{
+    if (listener == nullptr)
+        sendManager().cancelAllTransfers();
+    sendManager().setListener(listener);
+}
+
+void FileTransferEngine::setFileReceiveListener(IFileReceive* listener)
+{
+    m_receive.setListener(listener);
+}
+
+bool FileTransferEngine::isFileTransferMessage(unsigned char id)
+{
+    return id >= modules::MM_REQ_FILE_SEND && id <= modules::MM_FILE_SEND_RESUME_RESP;
+}
+
+bool FileTransferEngine::onModuleMessage(int sender, unsigned char id, QByteArrayView payload)
+{
+    switch (id) {
+    case modules::MM_REQ_FILE_SEND:
+        m_receive.onFileRequest(sender, FileOffer::fromBytes(payload).files);
+        return true;
+    case modules::MM_RESP_FILE_SEND_OK: {
+        const FileAnswer answer = FileAnswer::fromBytes(payload);
+        sendManager().sendFile(sender, answer.pathFileName, answer.saveFileName);
+        return true;
+    }
+    case modules::MM_RESP_FILE_SEND_NO:
+        sendManager().onSendFileDeclined(FileAnswer::fromBytes(payload).screenName);
+        return true;
+    case modules::MM_FILE_SEND_ACK:
+        sendManager().onAck(sender);
+        return true;
+    case modules::MM_FILE_SEND_START:
+        m_receive.onFileStart(sender);
+        return true;
+    case modules::MM_FILE_SEND_DATA:
+        m_receive.onFileData(sender, payload);
+        return true;
+    case modules::MM_FILE_SEND_END:
+        m_receive.onFileEnd(sender);
+        return true;
+    case modules::MM_FILE_SEND_CANCEL:
+        // The type names our role: a receiver that cancels tells us to stop sending.
+        if (const auto cancel = FileCancel::fromBytes(payload)) {
+            if (cancel->type == FileCancel::Type::Sending)
+                sendManager().cancelUserTransfers(sender);
+            else
+                m_receive.cancelUserTransfers(sender);
+        }
+        return true;
+    case modules::MM_FILE_SEND_RESUME_REQ:
+        m_receive.onResumeRequest(sender);
+        return true;
+    case modules::MM_FILE_SEND_RESUME_RESP:
+        sendManager().onResume(sender, FileResumeResponse::fromBytes(payload));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileTransferEngine::onParticipantLeft(int participant)
+{
+    sendManager().cancelUserTransfers(participant);
+    sendManager().forgetOffers(participant);
+    m_receive.cancelUserTransfers(participant);
+}
+
+void FileTransferEngine::onParticipantReconnected(int participant)
+{
+    sendManager().onParticipantReconnected(participant);
+}
+
+void FileTransferEngine::onSessionReconnected()
+{
+    sendManager().onSessionReconnected();
+    m_receive.onSessionReconnected();
+}
+
+void FileTransferEngine::onSessionEnded()
+{
+    cancelAllFileTransfers();
+    sendManager().forgetAllOffers();
+}
+
+void FileTransferEngine::sendFilesTo(int recipient, const Array<QString, int>& paths)
+{
+    sendManager().sendFilesTo(recipient, paths);
+}
+
+void FileTransferEngine::sendFilesTo(const Array<int, int>& recipients, const Array<QString, int>& paths)
+{
+    sendManager().sendFilesTo(recipients, paths);
+}
+
+void FileTransferEngine::acceptFileTransfer(int sender, const QString& screenName, const QString& folder,
+                                            const FileRequestList& files, bool accept)
+{
+    for (const FileRequestInfo& file : files) {
+        FileAnswer answer;
+        answer.fileName = file.name;
+        answer.pathFileName = TransferPaths::join(file.path, file.name);
+        answer.saveFileName = TransferPaths::join(folder, file.name);
+        answer.screenName = screenName;
+        answer.fileTime = file.time;
+        if (!accept) {
+            m_sender.sendModuleMessage(modules::MM_RESP_FILE_SEND_NO, sender, answer.toBytes());
+            continue;
+        }
+        // Queued before the acceptance leaves, so that the sender's START finds it.
+        if (m_receive.onFileAccepted(sender, file.name, file.size, answer.saveFileName, file.time))
+            m_sender.sendModuleMessage(modules::MM_RESP_FILE_SEND_OK, sender, answer.toBytes());
+    }
+}
+
+void FileTransferEngine::cancelAllFileTransfers(int participant)
+{
+    sendManager().cancelUserTransfers(participant);
+    m_receive.cancelUserTransfers(participant);
+}
+
+void FileTransferEngine::cancelAllFileTransfers()
+{
+    sendManager().cancelAllTransfers();
+    m_receive.cancelAllTransfers();
+}
+
+} // namespace session::communicator::file

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+/// Whether this session can show its screen to others, and if not, why.
+struct CaptureSupport {
+    enum class Status {
+        Available,
+        /// No X display is named (DISPLAY is empty).
+        NoDisplay,
+        /// The display named in DISPLAY does not answer.
+        CannotConnect,
+        /// A Wayland desktop, whose windows an X client cannot see.
+        Wayland,
+        /// The program's windows are not on the X display (Qt runs on another platform).
+        NotX11,
+        /// The display lacks an extension that capture needs.
+        MissingExtension,
+        /// The screen's pixels are not 32-bit true colour.
+        UnsupportedFormat,
+    };
+
+    Status status = Status::Available;
+    /// The display, platform or extension concerned; empty when there is none.
+    QString detail;
+
+    bool isAvailable() const { return status == Status::Available; }
+    /// One English sentence for the log.
+    QString description() const;
+};
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "session/codec/IEncoder.h"
+
+namespace session::view::encoder {
+
+IEncoder::~IEncoder() = default;
+
+} // namespace session::view::encoder

@@ -1,0 +1,41 @@
+#include "whiteboard/GLeftArrow.h"
+
+#include <QPainter>
+
+GLeftArrow::GLeftArrow()
+    : GLeftArrow(GObjectType::LeftArrow)
+{
+}
+
+GLeftArrow::GLeftArrow(GObjectType type)
+    : GObject(type)
+{
+}
+
+GLeftArrow::~GLeftArrow() = default;
+
+void GLeftArrow::createArrow(QVector<QPoint>& polygon) const
+{
+    const QRect box = spannedRect();
+    const int left = box.left();
+    const int right = box.right();
+    const int top = box.top();
+    const int bottom = box.bottom();
+    const int w = right - left;
+    const int h = bottom - top;
+    const int middle = top + h / 2;
+    const int shaft = h / 5;
+    const int head = left + w / 2 - w / 12;
+    polygon = {
+        {left, middle},         {head, top},   {head, middle - shaft}, {right, middle - shaft}, {right, middle + shaft},
+        {head, middle + shaft}, {head, bottom}};
+}
+
+void GLeftArrow::draw(QPainter& painter, bool /*live*/)
+{
+    createArrow(m_arrow);
+    applyErasing(painter);
+    painter.setPen(shapePen());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(m_arrow.constData(), static_cast<int>(m_arrow.size()));
+}

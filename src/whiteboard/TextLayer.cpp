@@ -1,0 +1,3 @@
+#include "whiteboard/TextLayer.h"
+
+TextLayer::~TextLayer() = default;

@@ -1,0 +1,459 @@
+#include "ScriptedPeer.h"
+
+#include "TransferRecorder.h"
+#include "filetransfer/FileTransferEngine.h"
+#include "session/wire/MessageIds.h"
+#include "support/Wait.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <random>
+
+#include <sys/resource.h>
+
+namespace session::communicator::file {
+namespace {
+
+namespace modules = channel::modules;
+using test::ScriptedPeer;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr int kPeer = 7;
+constexpr int kSomeoneElse = 8;
+const std::int64_t kTime = QDateTime(QDate(2023, 11, 30), QTime(8, 15, 0)).toSecsSinceEpoch();
+
+QByteArray randomBytes(qint64 size, unsigned seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    std::mt19937 random(seed);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+QByteArray attribute(const QByteArray& name, const QByteArray& value)
+{
+    return " " + name + "=\"" + value + "\"";
+}
+
+/// Our engine on one side, the scripted peer on the other; the test thread plays the session thread.
+class ScriptedPeerTest : public testing::Test {
+protected:
+    ScriptedPeerTest()
+    {
+        m_engine.setFileSendListener(&m_recorder.sendListener());
+        m_engine.setFileReceiveListener(&m_recorder.receiveListener());
+        m_engine.start();
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    ScriptedPeer::Message next()
+    {
+        std::optional<ScriptedPeer::Message> message = m_peer.next();
+        EXPECT_TRUE(message) << "the engine sent nothing";
+        return message.value_or(ScriptedPeer::Message());
+    }
+
+    /// The peer's acceptance of a file it was offered.
+    static QByteArray acceptance(const QString& name, const QString& path, const QString& savePath, std::int64_t time)
+    {
+        return "<xml" + attribute("file_name", ScriptedPeer::hex(name)) +
+               attribute("path_file_name", ScriptedPeer::hex(path)) +
+               attribute("save_file_name", ScriptedPeer::hex(savePath)) +
+               attribute("screen_name", ScriptedPeer::hex(QStringLiteral("Peer"))) +
+               attribute("file_time", ScriptedPeer::timeText(time)) + "/>";
+    }
+
+    /// The peer offers one file and the engine's user accepts it into the test folder.
+    void receiveOffer(const QString& name, qint64 size)
+    {
+        m_peer.deliver(m_engine, modules::MM_REQ_FILE_SEND,
+                       "<xml><files><file" + attribute("name", ScriptedPeer::hex(name)) +
+                           attribute("path", ScriptedPeer::hex(QStringLiteral("/far/away"))) +
+                           attribute("size", QByteArray::number(size)) +
+                           attribute("time", ScriptedPeer::timeText(kTime)) + "/></files></xml>");
+        ASSERT_EQ(m_recorder.offers().size(), 1u);
+        m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), m_recorder.offers().back().files,
+                                    true);
+        ASSERT_EQ(next().id, modules::MM_RESP_FILE_SEND_OK);
+    }
+
+    /// The engine offers one file and the peer accepts it; the START is answered.
+    void sendOffered(const QString& path)
+    {
+        m_engine.sendFilesTo(kPeer, {path});
+        ASSERT_EQ(next().id, modules::MM_REQ_FILE_SEND);
+        const QFileInfo info(path);
+        m_peer.deliver(m_engine, modules::MM_RESP_FILE_SEND_OK,
+                       acceptance(info.fileName(), info.canonicalFilePath(), QStringLiteral("/far/away/x"), kTime));
+        ASSERT_EQ(next().id, modules::MM_FILE_SEND_START);
+    }
+
+    static std::int64_t positionOf(const QByteArray& chunk)
+    {
+        std::uint64_t position = 0;
+        for (int index = 0; index < 8; ++index)
+            position = position << 8 | static_cast<unsigned char>(chunk[index]);
+        return static_cast<std::int64_t>(position);
+    }
+
+    ScriptedPeer m_peer{kPeer};
+    test::TransferRecorder m_recorder;
+    FileTransferEngine m_engine{m_peer};
+    QTemporaryDir m_folder;
+};
+
+const int kDocumentedExchange[] = {
+    modules::MM_REQ_FILE_SEND,  modules::MM_RESP_FILE_SEND_OK, modules::MM_FILE_SEND_START, modules::MM_FILE_SEND_ACK,
+    modules::MM_FILE_SEND_DATA, modules::MM_FILE_SEND_ACK,     modules::MM_FILE_SEND_DATA,  modules::MM_FILE_SEND_ACK,
+    modules::MM_FILE_SEND_DATA, modules::MM_FILE_SEND_ACK,     modules::MM_FILE_SEND_END,   modules::MM_FILE_SEND_ACK,
+};
+
+TEST_F(ScriptedPeerTest, PeerReceivingFromUsSeesTheDocumentedExchange)
+{
+    const QByteArray data = randomBytes(45000, 1);
+    const QString path = writeFile(QStringLiteral("report.txt"), data);
+    const QFileInfo info(path);
+    const QString folder = QDir(m_folder.path()).canonicalPath();
+    const QByteArray time = ScriptedPeer::timeText(info.lastModified().toSecsSinceEpoch());
+
+    m_engine.sendFilesTo(kPeer, {path});
+    const ScriptedPeer::Message offer = next();
+    EXPECT_EQ(offer.id, modules::MM_REQ_FILE_SEND);
+    EXPECT_EQ(offer.to, kPeer);
+    EXPECT_EQ(offer.payload, "<xml><files><file" + attribute("name", ScriptedPeer::hex(QStringLiteral("report.txt"))) +
+                                 attribute("path", ScriptedPeer::hex(folder)) + attribute("size", "45000") +
+                                 attribute("time", time) + "/></files></xml>");
+
+    const QString savePath = QStringLiteral("/far/away/report.txt");
+    m_peer.deliver(m_engine, modules::MM_RESP_FILE_SEND_OK,
+                   acceptance(QStringLiteral("report.txt"), folder + QStringLiteral("/report.txt"), savePath,
+                              info.lastModified().toSecsSinceEpoch()));
+    const ScriptedPeer::Message start = next();
+    EXPECT_EQ(start.id, modules::MM_FILE_SEND_START);
+    EXPECT_EQ(start.payload, "<xml" + attribute("file_name", ScriptedPeer::hex(info.canonicalFilePath())) +
+                                 attribute("save_file_name", ScriptedPeer::hex(savePath)) +
+                                 attribute("file_time", time) + attribute("file_size", "45000") + "/>");
+
+    QByteArray received;
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    for (ScriptedPeer::Message message = next(); message.id == modules::MM_FILE_SEND_DATA; message = next()) {
+        EXPECT_EQ(positionOf(message.payload), received.size());
+        EXPECT_LE(message.payload.size(), 8 + 20000);
+        received += message.payload.mid(8);
+        m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    }
+    EXPECT_EQ(received, data);
+    EXPECT_EQ(m_peer.wire().back(), modules::MM_FILE_SEND_END);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+
+    EXPECT_EQ(m_recorder.sending(kPeer).completed, 1);
+    EXPECT_THAT(m_peer.wire(), ElementsAreArray(kDocumentedExchange));
+}
+
+TEST_F(ScriptedPeerTest, PeerSendingToUsSeesTheDocumentedExchange)
+{
+    const QString name = QStringLiteral("Ünïcødé 😀.bin");
+    const QByteArray data = randomBytes(45000, 2);
+    m_peer.deliver(m_engine, modules::MM_REQ_FILE_SEND,
+                   "<xml><files><file" + attribute("name", ScriptedPeer::hex(name)) +
+                       attribute("path", ScriptedPeer::hex(QStringLiteral("/far/away"))) + attribute("size", "45000") +
+                       attribute("time", ScriptedPeer::timeText(kTime)) + "/></files></xml>");
+    ASSERT_EQ(m_recorder.offers().size(), 1u);
+    const FileRequestList files = m_recorder.offers().back().files;
+    EXPECT_THAT(files, ElementsAre(FileRequestInfo{name, QStringLiteral("/far/away"), 45000, kTime, -1}));
+
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), files, true);
+    const ScriptedPeer::Message accepted = next();
+    EXPECT_EQ(accepted.id, modules::MM_RESP_FILE_SEND_OK);
+    EXPECT_EQ(accepted.payload,
+              "<xml" + attribute("file_name", ScriptedPeer::hex(name)) +
+                  attribute("path_file_name", ScriptedPeer::hex(QStringLiteral("/far/away/") + name)) +
+                  attribute("save_file_name", ScriptedPeer::hex(m_folder.filePath(name))) +
+                  attribute("screen_name", ScriptedPeer::hex(QStringLiteral("Me"))) +
+                  attribute("file_time", ScriptedPeer::timeText(kTime)) + "/>");
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START,
+                   "<xml" + attribute("file_name", ScriptedPeer::hex(QStringLiteral("/far/away/") + name)) +
+                       attribute("save_file_name", ScriptedPeer::hex(m_folder.filePath(name))) +
+                       attribute("file_time", ScriptedPeer::timeText(kTime)) + attribute("file_size", "45000") + "/>");
+    EXPECT_EQ(next().payload, QByteArray());
+    for (int position = 0; position < data.size(); position += 20000) {
+        m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(position, data.mid(position, 20000)));
+        EXPECT_EQ(next().id, modules::MM_FILE_SEND_ACK);
+    }
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
+    EXPECT_EQ(next().id, modules::MM_FILE_SEND_ACK);
+
+    EXPECT_EQ(contents(m_folder.filePath(name)), data);
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 1);
+    EXPECT_THAT(m_peer.wire(), ElementsAreArray(kDocumentedExchange));
+}
+
+TEST_F(ScriptedPeerTest, SenderResumesOnceFromTheReportedPositionAndCountsItOnce)
+{
+    const QByteArray data = randomBytes(45000, 3);
+    sendOffered(writeFile(QStringLiteral("resume.bin"), data));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    ASSERT_EQ(positionOf(next().payload), 0);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    ASSERT_EQ(positionOf(next().payload), 20000); // lost with the link
+
+    const QByteArray answer = "<file_transfer_resume_response" + attribute("progress", "20000") +
+                              attribute("size", "45000") + attribute("pos", "20000") +
+                              attribute("file_name", ScriptedPeer::hex(QStringLiteral("resume.bin"))) +
+                              attribute("file_time", ScriptedPeer::timeText(kTime)) + "/>";
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_RESP, answer);
+    EXPECT_EQ(m_peer.pending(), 0) << "an answer nobody asked for";
+    m_engine.onSessionReconnected();
+    const ScriptedPeer::Message request = next();
+    EXPECT_EQ(request.id, modules::MM_FILE_SEND_RESUME_REQ);
+    EXPECT_EQ(request.payload, QByteArray());
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_RESP, answer);
+    const ScriptedPeer::Message again = next();
+    EXPECT_EQ(again.id, modules::MM_FILE_SEND_DATA);
+    EXPECT_EQ(positionOf(again.payload), 20000);
+    EXPECT_EQ(again.payload.mid(8), data.mid(20000, 20000));
+    EXPECT_EQ(m_engine.sendManager().getGeneralProgressInfo(kPeer).filePercent, 40000 * 100 / 45000);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_RESP, answer);
+    EXPECT_EQ(m_peer.pending(), 0) << "a second answer to one request";
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    EXPECT_EQ(positionOf(next().payload), 40000);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    EXPECT_EQ(next().id, modules::MM_FILE_SEND_END);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    EXPECT_EQ(m_recorder.sending(kPeer).completed, 1);
+}
+
+TEST_F(ScriptedPeerTest, ReceiverTellsWhereItStandsAndCountsARepeatedChunkOnce)
+{
+    const QByteArray data = randomBytes(45000, 4);
+    receiveOffer(QStringLiteral("part.bin"), data.size());
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    ASSERT_EQ(next().id, modules::MM_FILE_SEND_ACK);
+    for (const int position : {0, 20000, 20000}) {
+        m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(position, data.mid(position, 20000)));
+        ASSERT_EQ(next().id, modules::MM_FILE_SEND_ACK);
+    }
+    EXPECT_EQ(m_engine.receiveManager().getGeneralProgressInfo(kPeer).filePercent, 40000 * 100 / 45000);
+
+    const QByteArray expected = "<file_transfer_resume_response" + attribute("progress", "40000") +
+                                attribute("size", "45000") + attribute("pos", "40000") +
+                                attribute("file_name", ScriptedPeer::hex(QStringLiteral("part.bin"))) +
+                                attribute("file_time", ScriptedPeer::timeText(kTime)) + "/>";
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_REQ);
+    const ScriptedPeer::Message asked = next();
+    EXPECT_EQ(asked.id, modules::MM_FILE_SEND_RESUME_RESP);
+    EXPECT_EQ(asked.payload, expected);
+    m_engine.onSessionReconnected();
+    EXPECT_EQ(next().payload, expected) << "told unasked after our own reconnection";
+}
+
+TEST_F(ScriptedPeerTest, AcceptanceOfAFileNeverOfferedReadsNothing)
+{
+    const QString secret = writeFile(QStringLiteral("secret.txt"), "do not send");
+    const QString offered = writeFile(QStringLiteral("offered.txt"), "yes");
+    const QString canonical = QFileInfo(offered).canonicalFilePath();
+    const auto accept = [&](const QString& path) {
+        m_peer.deliver(m_engine, modules::MM_RESP_FILE_SEND_OK,
+                       acceptance(QFileInfo(path).fileName(), path, QStringLiteral("/x"), kTime));
+    };
+
+    accept(QFileInfo(secret).canonicalFilePath());
+    accept(QStringLiteral("/etc/passwd"));
+    m_engine.sendFilesTo(kSomeoneElse, {offered});
+    ASSERT_EQ(next().to, kSomeoneElse);
+    accept(canonical);
+    EXPECT_FALSE(m_engine.sendManager().haveActiveTransfers(-1)) << "offered to someone else";
+
+    m_engine.sendFilesTo(kPeer, {offered});
+    ASSERT_EQ(next().id, modules::MM_REQ_FILE_SEND);
+    accept(canonical);
+    accept(canonical);
+    EXPECT_EQ(next().id, modules::MM_FILE_SEND_START);
+    EXPECT_EQ(m_engine.sendManager().getGeneralProgressInfo(kPeer).files, 1) << "one acceptance per offer";
+    EXPECT_EQ(m_peer.pending(), 0);
+}
+
+TEST_F(ScriptedPeerTest, NamesThatLeaveTheFolderAreNeitherOfferedNorWritten)
+{
+    QByteArray files;
+    for (const QString& name :
+         {QStringLiteral("../evil"), QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b"),
+          QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y"), QStringLiteral("ok.txt")})
+        files += "<file" + attribute("name", ScriptedPeer::hex(name)) + attribute("path", "002F") +
+                 attribute("size", "1") + "/>";
+    m_peer.deliver(m_engine, modules::MM_REQ_FILE_SEND, "<xml><files>" + files + "</files></xml>");
+    ASSERT_EQ(m_recorder.offers().size(), 1u);
+    FileRequestList list = m_recorder.offers().back().files;
+    ASSERT_THAT(list, ElementsAre(testing::Field(&FileRequestInfo::name, QStringLiteral("ok.txt"))));
+
+    // A list made up by hand gets no further.
+    list.append({QStringLiteral("../evil"), QStringLiteral("/"), 1, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.filePath(QStringLiteral("in")), list, true);
+    EXPECT_EQ(ScriptedPeer::unhex(ScriptedPeer::attributes(next().payload).value("file_name")),
+              QStringLiteral("ok.txt"));
+    EXPECT_EQ(m_peer.pending(), 0);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "!"));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 1);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("evil"))));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"in"});
+}
+
+TEST_F(ScriptedPeerTest, ChunksOutsideTheAcceptedSizeCancelAndLeaveNothing)
+{
+    const struct {
+        const char* label;
+        std::uint64_t position;
+        int size;
+    } cases[] = {
+        {"far beyond", 1'000'000'000'000ULL, 1},
+        {"one past the end", 2, 1},
+        {"negative", ~0ULL, 1},
+        {"too long", 0, 20001},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.label);
+        ScriptedPeer peer(kPeer);
+        FileTransferEngine engine(peer);
+        test::TransferRecorder recorder;
+        engine.setFileReceiveListener(&recorder.receiveListener());
+        FileRequestList list;
+        list.append({QStringLiteral("one.bin"), QStringLiteral("/far"), 1, kTime, -1});
+        engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+        peer.deliver(engine, modules::MM_FILE_SEND_START);
+        peer.deliver(engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "a"));
+        ASSERT_EQ(peer.pending(), 3);                                                  // 231, 233 and 233
+        peer.deliver(engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(1, "b")); // the file grew: still fine
+
+        peer.deliver(engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(bad.position, QByteArray(bad.size, 'x')));
+
+        EXPECT_THAT(peer.wire(),
+                    ElementsAre(modules::MM_RESP_FILE_SEND_OK, modules::MM_FILE_SEND_START, modules::MM_FILE_SEND_ACK,
+                                modules::MM_FILE_SEND_DATA, modules::MM_FILE_SEND_ACK, modules::MM_FILE_SEND_DATA,
+                                modules::MM_FILE_SEND_ACK, modules::MM_FILE_SEND_DATA, modules::MM_FILE_SEND_CANCEL));
+        EXPECT_EQ(recorder.receiving(kPeer).canceled, 1);
+        EXPECT_FALSE(engine.receiveManager().haveActiveTransfers(-1));
+        EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("one.bin"))));
+    }
+}
+
+TEST_F(ScriptedPeerTest, MessagesFromASenderWithNothingQueuedAreDropped)
+{
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "x"));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_CANCEL, "<xml type=\"SENDING\"/>");
+    EXPECT_EQ(m_peer.pending(), 0);
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    EXPECT_EQ(next().id, modules::MM_FILE_SEND_ACK) << "a START is always answered";
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_REQ);
+    const ScriptedPeer::Message answer = next();
+    EXPECT_EQ(answer.id, modules::MM_FILE_SEND_RESUME_RESP);
+    EXPECT_EQ(ScriptedPeer::attributes(answer.payload).value("file_name"), QByteArray()) << "nothing current";
+    EXPECT_EQ(ScriptedPeer::attributes(answer.payload).value("pos"), QByteArray("0"));
+
+    receiveOffer(QStringLiteral("early.bin"), 10);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "x"));
+    EXPECT_EQ(m_peer.pending(), 0) << "a chunk before the START";
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("early.bin"))));
+}
+
+TEST_F(ScriptedPeerTest, RepeatedEndOfTheFileBeforeIsOnlyAnswered)
+{
+    FileRequestList list;
+    list.append({QStringLiteral("first.bin"), QStringLiteral("/far"), 3, kTime, -1});
+    list.append({QStringLiteral("second.bin"), QStringLiteral("/far"), 3, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "one"));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
+    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("second.bin")))) << "created at the first one's end";
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END); // sent again after a reconnection
+    EXPECT_EQ(m_peer.pending(), 2 + 3 + 1);
+    EXPECT_TRUE(m_engine.receiveManager().haveActiveTransfers(kPeer));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "two"));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
+
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 1);
+    EXPECT_EQ(contents(m_folder.filePath(QStringLiteral("first.bin"))), "one");
+    EXPECT_EQ(contents(m_folder.filePath(QStringLiteral("second.bin"))), "two");
+}
+
+TEST_F(ScriptedPeerTest, StartWhileAFileIsBeingWrittenCancels)
+{
+    FileRequestList list;
+    list.append({QStringLiteral("first.bin"), QStringLiteral("/far"), 6, kTime, -1});
+    list.append({QStringLiteral("second.bin"), QStringLiteral("/far"), 3, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "one"));
+
+    // The sender has lost count: it starts its next file while the first is half written.
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "two"));
+
+    EXPECT_THAT(m_peer.wire(), testing::Contains(modules::MM_FILE_SEND_CANCEL));
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("first.bin"))));
+    EXPECT_FALSE(m_engine.receiveManager().haveActiveTransfers(-1));
+}
+
+TEST_F(ScriptedPeerTest, FailedWriteCancelsAndDeletesThePartialFile)
+{
+    // Writes past 30000 bytes fail in this process, as on a full disk.
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    const rlimit small{30000, original.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QByteArray data = randomBytes(45000, 5);
+    receiveOffer(QStringLiteral("big.bin"), data.size());
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, data.mid(0, 20000)));
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(20000, data.mid(20000, 20000)));
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(m_peer.wire().back(), modules::MM_FILE_SEND_CANCEL);
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 0);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("big.bin"))));
+}
+
+TEST_F(ScriptedPeerTest, DeclineIsReportedWithTheScreenName)
+{
+    m_peer.deliver(m_engine, modules::MM_RESP_FILE_SEND_NO,
+                   acceptance(QStringLiteral("a"), QStringLiteral("/a"), QStringLiteral("/b/a"), kTime));
+    EXPECT_THAT(m_recorder.declines(), ElementsAre(QStringLiteral("Peer")));
+}
+
+} // namespace
+} // namespace session::communicator::file

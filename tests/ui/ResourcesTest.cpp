@@ -1,0 +1,67 @@
+#include "QtPrinters.h"
+#include "ui/shell/QCustomComboBox.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // The off-screen platform's own complaints (no raise, no keyboard grab) are beside the point.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1StringView("This plugin does not")))
+        g_warnings << message;
+}
+
+TEST(ResourcesTest, TheStyleSheetParsesAndStylesTheSharedWidgets)
+{
+    QWidget window;
+    QCustomComboBox combo(&window);
+    combo.addItem(QStringLiteral("Entry"));
+    QLineEdit edit(&window);
+    QPushButton plain(QStringLiteral("Close"), &window);
+    QPushButton close(QStringLiteral("Close"), &window);
+    close.setProperty("class", QStringLiteral("closebutton balloon"));
+    window.show();
+    const int unstyledRow = combo.popupList()->sizeHintForRow(0);
+
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    combo.showPopup();
+    for (QWidget* widget : std::initializer_list<QWidget*>{&combo, &edit, &close, combo.popupList()})
+        widget->grab();
+    qInstallMessageHandler(previous);
+
+    EXPECT_THAT(g_warnings, testing::IsEmpty());
+    // Class words reach their widgets: the close button drops the buttons' padding, and the pop-up, a window of
+    // its own, gets the padding of its entries.
+    EXPECT_LT(close.sizeHint().width(), plain.sizeHint().width());
+    EXPECT_GT(combo.popupList()->sizeHintForRow(0), unstyledRow);
+    qApp->setStyleSheet(QString());
+}
+
+TEST(ResourcesTest, EveryPictureRenders)
+{
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/images"), QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (!path.endsWith(QLatin1StringView(".svg")))
+            continue;
+        ++pictures;
+        const QIcon icon(path);
+        EXPECT_FALSE(icon.pixmap(QSize(16, 16)).isNull()) << path.toStdString();
+    }
+    EXPECT_GE(pictures, 7);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "ui/shell/Tools.h"
+
+#include "QtPrinters.h"
+#include "ui/shell/DPI.h"
+
+#include <QTimeZone>
+
+#include <gmock/gmock.h>
+
+using testing::DoubleNear;
+
+namespace {
+
+struct ScaleCase {
+    double backingScaleFactor;
+    int appliedDpi;
+    double width;
+    double height;
+    double penSize;
+};
+
+TEST(DpiTest, FactorsFollowTheBackingScaleAndIgnoreSmallDeviations)
+{
+    const ScaleCase cases[] = {
+        {1.0, 96, 1.0, 1.0, 26.667},
+        // 99 / 96 is 1.03: too little to scale the forms.
+        {1.04, 99, 1.0, 1.0, 27.5},
+        {1.5, 144, 1.5, 1.25, 40.0},
+        {2.0, 192, 2.0, 1.5, 53.333},
+    };
+    for (const ScaleCase& scale : cases) {
+        SCOPED_TRACE(scale.backingScaleFactor);
+        const tools::DPI::Factors factors = tools::DPI::factorsFor(scale.backingScaleFactor);
+        EXPECT_EQ(factors.appliedDpi, scale.appliedDpi);
+        EXPECT_DOUBLE_EQ(factors.width, scale.width);
+        EXPECT_DOUBLE_EQ(factors.height, scale.height);
+        EXPECT_THAT(factors.penSize, DoubleNear(scale.penSize, 0.001));
+        EXPECT_DOUBLE_EQ(factors.threshold, scale.appliedDpi / 96.0);
+    }
+}
+
+TEST(DpiTest, QtScalesForHighResolutionItselfSoTheFormsKeepTheirPixels)
+{
+    EXPECT_EQ(tools::DPI::getWScaleFactorDPI(), 1.0);
+    EXPECT_EQ(tools::DPI::getHScaleFactorDPI(), 1.0);
+    EXPECT_EQ(tools::DPI::getLogicalDPI(), 96);
+    EXPECT_EQ(tools::DPI::scaled(QRect(10, 5, 30, 30)), QRect(10, 5, 30, 30));
+}
+
+TEST(ToolsTest, ByteCountsUseDecimalUnitsFromOneThousandthAboveTheirBase)
+{
+    const std::pair<unsigned long long, const char*> cases[] = {
+        {0, "0.000 bytes"},
+        {1000, "1000.000 bytes"},
+        {1001, "1.001 KB"},
+        {1000999, "1000.999 KB"},
+        {1001000, "1.001 MB"},
+        {1001000000, "1.001 GB"},
+        {5'250'000'000ULL, "5.250 GB"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Tools::bytes2MBytes(bytes, false), text);
+        EXPECT_EQ(Tools::bytes2MBytes(bytes, true), String(text) + "/sec");
+    }
+    EXPECT_EQ(Tools::bytes2MBytes(1536, true), "1.536 KB/sec");
+}
+
+TEST(ToolsTest, MailEncodingKeepsOnlyTheUnreservedCharacters)
+{
+    EXPECT_EQ(Tools::mailEncode(QStringLiteral("Az09-._~")), QStringLiteral("Az09-._~"));
+    EXPECT_EQ(Tools::mailEncode(QStringLiteral("a b&c\nü")), QStringLiteral("a%20b%26c%0A%C3%BC"));
+}
+
+TEST(ToolsTest, ColoursMoveAndStayInRange)
+{
+    EXPECT_EQ(Tools::modifyColor(QColor(250, 10, 128, 40), 10), QColor(255, 20, 138, 255));
+    EXPECT_EQ(Tools::modifyColor(QColor(250, 10, 128), -20), QColor(230, 0, 108));
+    EXPECT_EQ(Tools::modifyColor(QColor(250, 10, 128), -300, 5, 200), QColor(0, 15, 255));
+}
+
+TEST(ToolsTest, XmlNodeTextComesOnlyFromDirectChildrenOfTheRoot)
+{
+    const QString request = QStringLiteral("<request><cmd>GET_PROFILES</cmd><data><cmd>inner</cmd></data></request>");
+    EXPECT_EQ(Tools::getXMLNodeText(QStringLiteral("cmd"), request), QStringLiteral("GET_PROFILES"));
+    EXPECT_EQ(
+        Tools::getXMLNodeText(QStringLiteral("cmd"), QStringLiteral("<request><data><cmd>x</cmd></data></request>")),
+        QString());
+    EXPECT_EQ(Tools::getXMLNodeText(QStringLiteral("CMD"), request), QString());
+    EXPECT_EQ(Tools::getXMLNodeText(QStringLiteral("cmd"), QStringLiteral("<request><cmd>")), QString());
+    EXPECT_EQ(Tools::getXMLNodeText(QStringLiteral("cmd"), QString()), QString());
+}
+
+TEST(ToolsTest, TwelveHourClockConversionsGoBothWays)
+{
+    EXPECT_EQ(Tools::getAMPMTimeFrom24hTime(QTime(0, 15)), QTime(12, 15));
+    EXPECT_EQ(Tools::getAMPMTimeFrom24hTime(QTime(12, 30)), QTime(12, 30));
+    EXPECT_EQ(Tools::getAMPMTimeFrom24hTime(QTime(23, 5, 9, 500)), QTime(11, 5, 9));
+    EXPECT_EQ(Tools::getAMPMIndexFrom24hTime(QTime(11, 59)), 0);
+    EXPECT_EQ(Tools::getAMPMIndexFrom24hTime(QTime(12, 0)), 1);
+    EXPECT_EQ(Tools::get24hTimeFromAMPMTime(QTime(12, 10), 0), QTime(0, 10));
+    EXPECT_EQ(Tools::get24hTimeFromAMPMTime(QTime(12, 10), 1), QTime(12, 10));
+    EXPECT_EQ(Tools::get24hTimeFromAMPMTime(QTime(7, 0), 1), QTime(19, 0));
+    EXPECT_EQ(Tools::get24hTimeFromAMPMTime(QTime(7, 0), 2), QTime(7, 0));
+    EXPECT_FALSE(Tools::get24hTimeFromAMPMTime(QTime(), 1).isValid());
+}
+
+TEST(ToolsTest, UtcOffsetsReadAsSignedHoursAndMinutes)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "(UTC+00:00)"},
+        {-30, "(UTC+00:00)"},
+        {-(3 * 3600 + 30 * 60), "(UTC-03:30)"},
+        {5 * 3600 + 30 * 60, "(UTC+05:30)"},
+        {13 * 3600, "(UTC+13:00)"},
+        {-4 * 3600, "(UTC-04:00)"},
+    };
+    for (const auto& [offset, text] : cases) {
+        const QDateTime local(QDate(2024, 3, 1), QTime(9, 0), QTimeZone(offset));
+        EXPECT_EQ(Tools::createUTCdelayString(local), QLatin1StringView(text)) << offset;
+    }
+    EXPECT_THAT(Tools::createUTCdelayString().toStdString(), testing::MatchesRegex("\\(UTC[-+][0-9]{2}:[0-9]{2}\\)"));
+    EXPECT_FALSE(Tools::getLocalTimeZoneFromOS().isEmpty());
+}
+
+} // namespace
