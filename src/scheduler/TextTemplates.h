@@ -44,6 +44,8 @@ public:
     QString appendUilangToURL(const QString& url) const;
     /// Stores the two-letter code of the interface language, such as "en".
     void setCurrentLanguage(const QString& code);
+    /// The stored language code; empty until one is set.
+    const QString& currentLanguage() const { return m_currentLanguage; }
 
 private:
     QString m_currentLanguage;

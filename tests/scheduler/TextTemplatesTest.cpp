@@ -246,7 +246,9 @@ TEST(TextTemplatesTest, TheInstanceIsShared)
     const QSharedPointer<TextTemplates> first = TextTemplates::Instance();
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first, TextTemplates::Instance());
+    EXPECT_EQ(first->currentLanguage(), QString());
     first->setCurrentLanguage("it");
+    EXPECT_EQ(TextTemplates::Instance()->currentLanguage(), "it");
     EXPECT_EQ(TextTemplates::Instance()->appendUilangToURL("u"), "u?uilang=it");
 }
 
