@@ -23,6 +23,8 @@ qint64 ArrivingBytes::bytesAvailable() const
 qint64 ArrivingBytes::readData(char* data, qint64 maximum)
 {
     const qint64 count = std::min<qint64>(maximum, m_waiting.size());
+    if (count <= 0)
+        return 0;
     std::memcpy(data, m_waiting.constData(), static_cast<std::size_t>(count));
     m_waiting.remove(0, count);
     return count;

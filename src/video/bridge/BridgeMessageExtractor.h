@@ -11,6 +11,10 @@ namespace video::bridge::command {
 /// A frame is taken only when it has arrived whole: header, payload and terminator. Until then nothing is consumed
 /// and `isPending()` is true, so a frame split across reads is read in one piece once its last byte is in. The
 /// checksum is read into the header but not verified; an odd size leaves its last byte undecoded.
+///
+/// A reading loop makes one extractor per frame and goes on while `extractMessage` succeeds or fails without being
+/// pending; it stops at the first pending result and waits for more bytes. A failure that is not pending has already
+/// dropped the bad bytes, so there is no further line to discard.
 class BridgeMessageExtractor : public BridgeMessage {
 public:
     /// True when a whole frame was consumed. False when the device is unusable (logged), when the frame has not
