@@ -11,7 +11,8 @@ namespace {
 
 /// The 0x00 byte and the line feed that follow a payload; the line feed ends the frame wherever it is among them.
 constexpr int TerminatorLength = 2;
-constexpr qsizetype LongestFrame = BridgeMessage::HeaderLength + 0xFFFF + TerminatorLength;
+/// How far a broken frame is searched for the line feed after which reading gets back into step.
+constexpr qsizetype LongestLine = BridgeMessage::HeaderLength + 0xFFFF + 0xFFFF;
 
 constexpr char16_t ByteOrderMark = 0xFEFF;
 constexpr char16_t SwappedByteOrderMark = 0xFFFE;
@@ -69,30 +70,29 @@ bool BridgeMessageExtractor::extractMessage(QIODevice* device)
         return false;
     }
 
-    const QByteArray buffered = device->peek(std::min(device->bytesAvailable(), LongestFrame));
-    if (buffered.size() < HeaderLength) {
+    const QByteArray header = device->peek(HeaderLength);
+    if (header.size() < HeaderLength) {
         m_pending = true;
         return false;
     }
-    m_message.timestamp = twoBytesToUInt16(QByteArrayView(buffered).sliced(0, 2));
-    m_message.id = twoBytesToUInt16(QByteArrayView(buffered).sliced(2, 2));
-    m_message.size = twoBytesToUInt16(QByteArrayView(buffered).sliced(4, 2));
-    m_message.checksum = twoBytesToUInt16(QByteArrayView(buffered).sliced(6, 2));
+    const QByteArrayView fields(header);
+    m_message.timestamp = twoBytesToUInt16(fields.sliced(0, 2));
+    m_message.id = twoBytesToUInt16(fields.sliced(2, 2));
+    m_message.size = twoBytesToUInt16(fields.sliced(4, 2));
+    m_message.checksum = twoBytesToUInt16(fields.sliced(6, 2));
 
+    // Only this frame's bytes are looked at, however much is buffered behind it.
     const qsizetype payloadEnd = HeaderLength + m_message.size;
-    if (buffered.size() < payloadEnd) {
-        m_pending = true;
-        return false;
-    }
-    const qsizetype terminatorEnd = std::min(buffered.size(), payloadEnd + TerminatorLength);
-    const qsizetype lineFeed = QByteArrayView(buffered).first(terminatorEnd).indexOf(LineFeed, payloadEnd);
-    if (lineFeed < 0 && terminatorEnd < payloadEnd + TerminatorLength) {
+    const QByteArray frame = device->peek(payloadEnd + TerminatorLength);
+    const qsizetype lineFeed = frame.indexOf(LineFeed, payloadEnd);
+    if (lineFeed < 0 && frame.size() < payloadEnd + TerminatorLength) {
         m_pending = true;
         return false;
     }
 
     m_extracted = true;
     if (lineFeed < 0) {
+        const QByteArray buffered = device->peek(std::min(device->bytesAvailable(), LongestLine));
         const qsizetype nextLine = buffered.indexOf(LineFeed, payloadEnd);
         m_raw = device->read(nextLine < 0 ? buffered.size() : nextLine + 1);
         return false;
