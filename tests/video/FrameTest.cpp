@@ -203,6 +203,12 @@ TEST_F(FrameTest, GetsBackIntoStepAfterAFrameWithoutTerminator)
     BridgeMessageExtractor next;
     EXPECT_TRUE(next.extractMessage(&device));
     EXPECT_EQ(next.data(), QStringLiteral("{\"identifier\":9}"));
+
+    device.arrive(bytes("01 00 06 00 00 00 00 00 58 59 5A"));
+    BridgeMessageExtractor withoutLine;
+    EXPECT_FALSE(withoutLine.extractMessage(&device));
+    EXPECT_FALSE(withoutLine.isPending());
+    EXPECT_EQ(device.bytesAvailable(), 0) << "with no line feed buffered, everything buffered goes";
 }
 
 TEST_F(FrameTest, RefusesPayloadsThatTheSizeFieldCannotHold)

@@ -3,6 +3,7 @@
 #include "video/bridge/JSonExtractor.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace video::bridge::command {
 
@@ -18,9 +19,8 @@ bool isDecimal(QStringView text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-} // namespace
-
-std::optional<QString> BridgeDataExtractor::memberValue(const QString& payload, const QString& name)
+/// The text of the first member called `name` (lower case), or nothing.
+std::optional<QString> memberValue(const QString& payload, const QString& name)
 {
     const QString body = JSonExtractor::extractJsonBlockBody(payload);
     if (body.isEmpty())
@@ -33,7 +33,7 @@ std::optional<QString> BridgeDataExtractor::memberValue(const QString& payload, 
     return std::nullopt;
 }
 
-int BridgeDataExtractor::intMember(const QString& payload, const QString& name)
+int intMember(const QString& payload, const QString& name)
 {
     const std::optional<QString> value = memberValue(payload, name);
     if (!value || !isDecimal(*value))
@@ -43,11 +43,13 @@ int BridgeDataExtractor::intMember(const QString& payload, const QString& name)
     return ok ? number : 0;
 }
 
-bool BridgeDataExtractor::boolMember(const QString& payload, const QString& name)
+bool boolMember(const QString& payload, const QString& name)
 {
     const std::optional<QString> value = memberValue(payload, name);
     return value && value->toLower() == u"true";
 }
+
+} // namespace
 
 int BridgeDataExtractor::extractIdentifierFromAcknowledgementCommand(const QString& payload)
 {

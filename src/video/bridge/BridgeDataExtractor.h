@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace video::bridge::command {
 
 /// The values that the client reads from the payloads the video application sends. Each reads one member of the
@@ -20,11 +18,6 @@ public:
     static int extractMinHeightIntFromJoinResponse(const QString& payload);
     static bool extractAudioStatusFromLeaveCommand(const QString& payload);
     static bool extractVideoStatusFromLeaveCommand(const QString& payload);
-
-    /// The text of the first member called `name` (lower case), or nothing.
-    static std::optional<QString> memberValue(const QString& payload, const QString& name);
-    static int intMember(const QString& payload, const QString& name);
-    static bool boolMember(const QString& payload, const QString& name);
 };
 
 } // namespace video::bridge::command
