@@ -185,7 +185,7 @@ XMLItem Directory::sessionAnswer(const ServerSession& session, const Caller& cal
         XmlFields::add(answer, "videokey", session.videoKey);
     if (session.maxDurationSeconds > 0)
         XmlFields::add(answer, "max_session_time", session.maxDurationSeconds);
-    XmlFields::add(answer, "max_reconnect_time", kMaxReconnectSeconds);
+    XmlFields::add(answer, "max_reconnect_time", m_configuration.maxReconnectSeconds);
     XmlFields::add(answer, "session_establishment_timeout", kEstablishmentSeconds);
     if (forJoin)
         XmlFields::add(answer, "password_protected",

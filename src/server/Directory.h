@@ -24,8 +24,7 @@ struct ServerConfiguration;
 class Directory {
 public:
     static constexpr const char* kProtocolVersion = "4.0";
-    /// What clients are told to allow for a lost connection and for setting up both channels.
-    static constexpr int kMaxReconnectSeconds = 120;
+    /// What clients are told to allow for setting up both channels.
     static constexpr int kEstablishmentSeconds = 40;
     /// The most sessions that run at a time.
     static constexpr int kMaxSessions = 1000;

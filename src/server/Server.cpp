@@ -9,6 +9,7 @@
 #include "server/ServerOptions.h"
 #include "server/SessionKeys.h"
 #include "server/SessionPort.h"
+#include "server/SessionServer.h"
 #include "server/Store.h"
 #include "server/TcpListener.h"
 #include "server/TunnelService.h"
@@ -120,6 +121,12 @@ bool Server::listen(const ServerOptions& options, QString* error)
 
     m_tunnels = std::make_unique<TunnelService>(reachable(m_listenAddress), m_addresses.sessionPort,
                                                 m_configuration.tunnelIdleTimeout);
+    SessionServer::Settings sessionSettings;
+    sessionSettings.maxReconnectTime = std::chrono::seconds(m_configuration.maxReconnectSeconds);
+    sessionSettings.establishTimeout = std::chrono::seconds(Directory::kEstablishmentSeconds);
+    sessionSettings.handshakeTimeout = m_configuration.requestTimeout;
+    m_sessionServer = std::make_unique<SessionServer>(m_sessions, m_tunnels.get(), sessionSettings);
+    m_sessionPort->setChannelHandler(m_sessionServer.get());
     m_scheduler =
         std::make_unique<SchedulerCommands>(*m_store, m_sessions, *m_sessionKeys, m_configuration.maxReservations);
     m_conference = std::make_unique<ConferenceCommands>(m_configuration, m_dialIn, m_sessions);

@@ -19,6 +19,7 @@ class ProfileCommands;
 class SchedulerCommands;
 class SessionKeys;
 class SessionPort;
+class SessionServer;
 class Store;
 class TcpListener;
 class TunnelService;
@@ -70,6 +71,7 @@ private:
     // Made once the ports are known, in this order.
     std::unique_ptr<SessionPort> m_sessionPort;
     std::unique_ptr<TunnelService> m_tunnels;
+    std::unique_ptr<SessionServer> m_sessionServer;
     std::unique_ptr<SchedulerCommands> m_scheduler;
     std::unique_ptr<ProfileCommands> m_profiles;
     std::unique_ptr<ConferenceCommands> m_conference;

@@ -22,6 +22,7 @@ const QString kProbe = QStringLiteral("check/probe");
 const QString kAnswer = QStringLiteral("check/answer");
 const QString kMaxParticipants = QStringLiteral("session/max_participants");
 const QString kMaxDuration = QStringLiteral("session/max_duration");
+const QString kMaxReconnect = QStringLiteral("session/max_reconnect_time");
 const QString kVoiceAddress = QStringLiteral("voice/address");
 const QString kVoicePort = QStringLiteral("voice/port");
 const QString kVoiceMaximum = QStringLiteral("voice/maximum");
@@ -41,7 +42,7 @@ const QStringList& knownKeys()
     static const QStringList keys{kSharedLogin, kSharedPassword, kProbe,           kAnswer,          kMaxParticipants,
                                   kMaxDuration, kVoiceAddress,   kVoicePort,       kVoiceMaximum,    kVoicePassword,
                                   kVideo,       kHybridAudio,    kWelcomeSeconds,  kSessionLoginUrl, kRequestTimeout,
-                                  kKeyLifetime, kTunnelIdle,     kMaxReservations, kMaxProfiles};
+                                  kKeyLifetime, kTunnelIdle,     kMaxReservations, kMaxProfiles,     kMaxReconnect};
     return keys;
 }
 
@@ -69,6 +70,7 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.answerWord = file.value(kAnswer, QLatin1StringView(ChannelCheck::kDefaultAnswerWord));
     c.maxParticipants = file.number(kMaxParticipants, 0);
     c.maxSessionMinutes = file.number(kMaxDuration, 0);
+    c.maxReconnectSeconds = file.number(kMaxReconnect, c.maxReconnectSeconds);
     c.voiceAddress = file.value(kVoiceAddress);
     c.voicePort = file.number(kVoicePort, 0);
     c.voiceMaximum = file.number(kVoiceMaximum, 0);
@@ -93,6 +95,7 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
         {&kAnswer, ChannelCheck::isValidWord(c.answerWord.toStdString())},
         {&kMaxParticipants, inRange(c.maxParticipants, kMaxCount)},
         {&kMaxDuration, inRange(c.maxSessionMinutes, kMaxSeconds)},
+        {&kMaxReconnect, c.maxReconnectSeconds > 0 && c.maxReconnectSeconds <= kMaxSeconds},
         {&kVoicePort, inRange(c.voicePort, 65535)},
         {&kWelcomeSeconds, inRange(c.welcomeSeconds, kMaxSeconds)},
         {&kRequestTimeout, requestSeconds > 0 && requestSeconds <= kMaxSeconds},

@@ -23,6 +23,8 @@ struct ServerConfiguration {
     int maxParticipants = 0;
     /// Minutes; 0: no limit.
     int maxSessionMinutes = 0;
+    /// Seconds that a participant whose connection was lost keeps its place; clients are told it too.
+    int maxReconnectSeconds = 120;
 
     /// The voice server that voice requests name; an empty address offers no voice.
     QString voiceAddress;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "base/Array.h"
+#include "session/wire/XPacket.h"
+#include "session/wire/XPacketFilterZipAes.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+class QTcpSocket;
+
+/// One CONTROL or SCREEN connection of the session server: reassembles the packets that arrive, a piece at a time,
+/// without ever blocking, and sends messages as packets under the connection's own key.
+///
+/// Reading is bounded twice: the socket buffers at most `kReadBufferSize`, and a packet whose header claims more
+/// than the current limit ends the connection, so one connection never holds more than one packet in the making.
+/// After `startPinging` the connection pings after `kPingInterval` of silence and gives up after `kSilenceLimit`.
+///
+/// Lives on the server's thread. It owns the socket; `closed` is emitted once, after which the owner deletes it
+/// (with `deleteLater`: the signal may come from inside one of its slots).
+class ChannelConnection : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kReadBufferSize = 256 * 1024;
+    /// What may wait unsent before the peer counts as gone: a peer that stops reading cannot grow the server.
+    static constexpr qint64 kMaxUnsent = 64 * 1024 * 1024;
+    static constexpr std::chrono::seconds kPingInterval{10};
+    static constexpr std::chrono::seconds kSilenceLimit{30};
+
+    /// Takes the socket over; `maxPacketLength` bounds the packets it accepts until `setMaxPacketLength`.
+    ChannelConnection(QTcpSocket* socket, int maxPacketLength, QObject* parent = nullptr);
+    ~ChannelConnection() override;
+
+    QHostAddress peerAddress() const { return m_peerAddress; }
+    quint16 peerPort() const { return m_peerPort; }
+    bool isOpen() const { return !m_closed; }
+
+    void setMaxPacketLength(int length) { m_maxPacketLength = length; }
+    /// Keys both directions from the next packet on; until then packets travel and are read without AES.
+    void setKey(const ByteArray& key);
+    /// Keys only what arrives: the peer enciphers before it has read our answer.
+    void setReceiveKey(const ByteArray& key);
+
+    /// Sends the message as it stands, flags 0.
+    void sendPlain(const QByteArray& message);
+    /// Sends the message compressed and, once keyed, enciphered.
+    void send(const QByteArray& message);
+
+    /// Sends a message that the caller compressed with zlib, enciphered with this connection's key: a message that
+    /// goes to many connections is compressed once.
+    void sendCompressed(const ByteArray& compressed);
+    /// What waits unsent.
+    qint64 unsent() const;
+
+    /// Pings with this message after silence; the peer answers with the same bytes.
+    void startPinging(const QByteArray& ping);
+
+    /// Sends what is queued, then closes. `closed` follows.
+    void closeAfterSending();
+    /// Closes at once. `closed` follows, from the event loop.
+    void abort();
+
+signals:
+    void messageReceived(const QByteArray& message);
+    /// Once, however the connection ended.
+    void closed();
+
+private:
+    void read();
+    /// Takes one whole packet off the buffer; false while none is whole. Ends the connection on a malformed one.
+    bool takePacket();
+    void checkLiveness();
+    void write(const QByteArray& message, bool filtered);
+    void finish();
+
+    QTcpSocket* m_socket;
+    QHostAddress m_peerAddress;
+    quint16 m_peerPort = 0;
+    int m_maxPacketLength;
+    QByteArray m_buffer;
+    XPacketFilterZipAes m_receiveFilter;
+    XPacketFilterZipAes m_sendFilter;
+    XPacket m_packet;
+    ByteArray m_decoded;
+    ByteArray m_encoded;
+    QElapsedTimer m_lastReceived;
+    QElapsedTimer m_lastPing;
+    QTimer m_liveness;
+    QByteArray m_ping;
+    bool m_closed = false;
+};

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "server/SessionChannelHandler.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+
+class ChannelConnection;
+class SessionRegistry;
+class TunnelService;
+
+/// The session server: admits participants to the sessions of the registry through the channel handshake on their
+/// CONTROL and SCREEN connections, keeps each session's members and roles, and carries the CONTROL messages between
+/// them: the membership notices, organizer and presenter changes, lock, leave, end, and the module messages.
+///
+/// A party is announced once both of its channels are up. A party whose connection is lost keeps its id and roles
+/// for `maxReconnectTime`, during which it may return on fresh connections.
+///
+/// Lives on the server's one thread; everything it does is driven by the event loop.
+class SessionServer : public QObject, public SessionChannelHandler {
+    Q_OBJECT
+
+public:
+    struct Settings {
+        std::chrono::milliseconds maxReconnectTime{std::chrono::seconds(120)};
+        /// A party whose SCREEN channel does not follow its CONTROL channel within this time is dropped.
+        std::chrono::milliseconds establishTimeout{std::chrono::seconds(40)};
+        /// The time that a connection has for its handshake.
+        std::chrono::milliseconds handshakeTimeout{std::chrono::seconds(10)};
+        /// A party told to leave that is still there after this time is closed.
+        std::chrono::milliseconds kickTimeout{std::chrono::seconds(10)};
+    };
+
+    /// The reason codes of refused handshakes. Clients retry every code on reconnection but the final ones.
+    enum RefusalCode {
+        RefusedVersion = 101,
+        RefusedSessionGone = 102,
+        RefusedNotStarted = 103,
+        RefusedFull = 104,
+        RefusedLocked = 106,
+        RefusedAuthentication = 107,
+        /// Retried: another connection holds the party, or its CONTROL channel is not back yet.
+        RefusedPartyBusy = 108,
+        RefusedNameTooLong = 52,
+    };
+
+    /// A screen request that has no answer in this time is sent again.
+    static constexpr std::chrono::seconds kScreenRequestRepeat{2};
+    /// Screen data that a viewer may leave unread before it skips to the next full screen.
+    static constexpr qint64 kSlowViewerBacklog = 8 * 1024 * 1024;
+    /// Hex text of the screen name, four digits a character.
+    static constexpr int kMaxNameHexLength = 4 * 256;
+    /// Packets of a connection that has not finished its handshake.
+    static constexpr int kMaxHandshakePacket = 16 * 1024;
+    /// Packets of an admitted party: a whole screen picture fits.
+    static constexpr int kMaxPacket = 64 * 1024 * 1024;
+
+    /// `tunnels` tells the real client address of connections that came through the tunnel; it may be null.
+    SessionServer(SessionRegistry& sessions, const TunnelService* tunnels, Settings settings,
+                  QObject* parent = nullptr);
+    ~SessionServer() override;
+
+    void takeChannel(QTcpSocket* socket) override;
+
+private:
+    struct Handshake;
+    struct Party;
+    struct Room;
+    enum Channel { Control = 0, Screen = 1 };
+
+    void onHandshakeMessage(ChannelConnection* connection, const QByteArray& message);
+    void onFirstRequest(Handshake& handshake, const QByteArray& message);
+    void onSecondRequest(Handshake& handshake, const QByteArray& message);
+    void refuse(ChannelConnection* connection, int code, const QString& reason, bool enciphered);
+    /// Answers the second request and hands the connection to the party. False when it refuses instead.
+    bool admit(Handshake& handshake, Room& room, int partyId, Channel channel, bool reconnecting,
+               const QByteArray& name, const QByteArray& features);
+    void attach(Room& room, Party& party, Channel channel, ChannelConnection* connection);
+    void dropHandshake(ChannelConnection* connection);
+
+    void onControl(int sessionId, int partyId, const QByteArray& message);
+    void onScreen(int sessionId, int partyId, const QByteArray& message);
+    void onModuleMessage(Room& room, Party& sender, const QByteArray& message);
+    /// Mouse and remote control: between the presenter and the viewers, and the remote-control holder.
+    void onPointerMessage(Room& room, int partyId, const QByteArray& message);
+
+    // The screen relay. The presenter has one encoder, so every screen message goes to every viewer, in order.
+    Party* presenterScreen(Room& room);
+    void requestScreen(Room& room, Party& viewer, unsigned char command);
+    void sendScreenRequest(Room& room);
+    void distributeScreen(Room& room, const QByteArray& message);
+    /// A new presenter, or the presenter's screen started over: viewers reset and wait for a full screen.
+    void restartScreen(Room& room);
+    void onChannelClosed(int sessionId, int partyId, ChannelConnection* connection);
+
+    void bothChannelsUp(Room& room, Party& party);
+    void announceNewcomer(Room& room, Party& party);
+    void welcomeBack(Room& room, Party& party);
+    void lose(Room& room, Party& party);
+    void leave(Room& room, int partyId, bool answer);
+    void setPresenter(Room& room, int presenterId);
+    void endRemoteControlOf(Room& room, int partyId);
+    /// Tells everyone that the session is over (the organizer ended it, or its time ran out).
+    void endSession(int sessionId);
+    void removeRoomIfEmpty(int sessionId);
+
+    void sendControl(Room& room, int partyId, const QByteArray& message);
+    void sendToOthers(Room& room, int exceptId, const QByteArray& message);
+    void sendToAll(Room& room, const QByteArray& message);
+    bool mayDirect(const Room& room, int partyId) const;
+
+    static QByteArray notice(unsigned char command, unsigned char flags, int number);
+    static QByteArray partyNotice(unsigned char command, unsigned char flags, const Party& party);
+
+    Room* findRoom(int sessionId);
+    Party* findParty(int sessionId, int partyId);
+    Room& roomFor(int sessionId);
+    QHostAddress clientAddress(const ChannelConnection& connection) const;
+
+    SessionRegistry& m_sessions;
+    const TunnelService* m_tunnels;
+    Settings m_settings;
+    std::map<ChannelConnection*, std::unique_ptr<Handshake>> m_handshakes;
+    std::map<int, std::unique_ptr<Room>> m_rooms;
+    int m_lastPartyId = 0;
+};

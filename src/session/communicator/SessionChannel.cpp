@@ -1,0 +1,224 @@
+#include "session/communicator/SessionChannel.h"
+
+#include "base/Log.h"
+#include "base/SocketSystem.h"
+#include "session/communicator/WakeupEvent.h"
+#include "session/wire/MessageIds.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace session::communicator::channel {
+
+namespace {
+
+void setNoDelay(int socket, bool on)
+{
+    try {
+        SocketSystem::setTCPNoDelay(socket, on);
+    } catch (const Exception&) {
+        // A socket that refuses the option still carries the stream.
+    }
+}
+
+} // namespace
+
+SessionChannel::SessionChannel(WakeupEvent* wakeup)
+    : m_wakeup(wakeup)
+{
+}
+
+SessionChannel::~SessionChannel()
+{
+    clearSendQueue();
+    emptyReceiveQueue();
+}
+
+void SessionChannel::attach(int socket, const ByteArray& key, bool reconnected)
+{
+    logDebug("SessionChannel::attach(hSocket=%1, sessionEncryptionKey, reconnected = %2", socket, reconnected ? 1 : 0);
+    m_socket.close();
+    m_socket.descriptor = socket;
+    if (socket != 0)
+        setNoDelay(socket, true);
+
+    m_sendBuffer.clear();
+    m_written = 0;
+
+    m_packet.setSocket(socket);
+    m_packet.setInput(nullptr);
+    m_packet.setOutput(nullptr);
+    m_packet.setTimeout(0);
+    m_packet.setPlainPrefixLength(0);
+    XPacketFilterZipAes& filter = m_packet.zipAes();
+    filter.setKey(key);
+    filter.setAesEnabled(true);
+    filter.setCompressionMethod(XPacketFilterZipAes::ZipDefault);
+
+    const unsigned char marker =
+        reconnected ? static_cast<unsigned char>(modules::CHANNEL_RECONNECTED) : modules::kChannelAttached;
+    putIntoReceiveQueue(QSharedPointer<PData>::create(marker));
+}
+
+void SessionChannel::release(bool closeSocket)
+{
+    if (m_socket.descriptor != 0) {
+        if (closeSocket) {
+            setNoDelay(m_socket.descriptor, false);
+            m_socket.close();
+        } else {
+            m_socket.descriptor = 0;
+        }
+    }
+    m_packet.setSocket(0);
+    m_packet.setInput(nullptr);
+    m_packet.setOutput(nullptr);
+    emptySendQueue();
+    emptyReceiveQueue();
+}
+
+void SessionChannel::close()
+{
+    logDebug("SessionChannel::close()");
+    release(true);
+}
+
+void SessionChannel::detach()
+{
+    logDebug("SessionChannel::detach()");
+    release(false);
+}
+
+void SessionChannel::clearSendQueue()
+{
+    const std::lock_guard lock(m_sendMutex);
+    m_sendQueue.clear();
+}
+
+void SessionChannel::emptySendQueue()
+{
+    clearSendQueue();
+    m_sendBuffer.clear();
+    m_written = 0;
+}
+
+void SessionChannel::emptyReceiveQueue()
+{
+    logDebug("SessionChannel::emptyReceiveQueue()");
+    const std::lock_guard lock(m_receiveMutex);
+    m_receiveQueue.clear();
+    m_receiveCondition.notify_one();
+}
+
+void SessionChannel::send(const QSharedPointer<PData>& message)
+{
+    if (message.isNull())
+        return;
+    {
+        const std::lock_guard lock(m_sendMutex);
+        m_sendQueue.append(message);
+    }
+    if (m_wakeup != nullptr)
+        m_wakeup->notify();
+}
+
+QSharedPointer<PData> SessionChannel::receive()
+{
+    std::unique_lock lock(m_receiveMutex);
+    m_receiveCondition.wait_for(lock, std::chrono::milliseconds(kReceiveWait),
+                                [this] { return !m_receiveQueue.isEmpty(); });
+    return m_receiveQueue.isEmpty() ? QSharedPointer<PData>() : m_receiveQueue.takeFirst();
+}
+
+void SessionChannel::flush()
+{
+    clearSendQueue();
+    emptyReceiveQueue();
+}
+
+bool SessionChannel::sendQueue()
+{
+    if (!m_sendBuffer.isEmpty()) {
+        sendBuffer();
+        if (!m_sendBuffer.isEmpty())
+            return true;
+    }
+    for (;;) {
+        QSharedPointer<PData> message;
+        {
+            const std::lock_guard lock(m_sendMutex);
+            if (m_sendQueue.isEmpty())
+                return false;
+            message = m_sendQueue.takeFirst();
+        }
+        // Compression and encryption happen here, once per message, without the queue's lock.
+        m_packet.prepareSendBuffer(message->data(), message->length(), m_sendBuffer);
+        m_written = 0;
+        sendBuffer();
+        if (!m_sendBuffer.isEmpty())
+            return true;
+    }
+}
+
+void SessionChannel::sendBuffer()
+{
+    const int size = m_sendBuffer.count() - m_written;
+    if (size <= 0) {
+        logDebug("SessionChannel::sendBuffer: dataSize <= 0: %1", size);
+        m_sendBuffer.clear();
+        m_written = 0;
+        return;
+    }
+    m_written += SocketSystem::send(m_socket.descriptor, m_sendBuffer.items() + m_written, size, 0);
+    if (m_written >= m_sendBuffer.count()) {
+        m_sendBuffer.clear();
+        m_written = 0;
+    }
+}
+
+QSharedPointer<PData> SessionChannel::readIntoQueue()
+{
+    auto message = QSharedPointer<PData>::create();
+    try {
+        m_packet.read(message->bytes());
+    } catch (const TimeoutException&) {
+        // The packet is not whole yet: what arrived stays with the packet reader for the next call.
+        message->empty();
+    }
+    return message;
+}
+
+void SessionChannel::putIntoReceiveQueue(const QSharedPointer<PData>& message)
+{
+    const std::lock_guard lock(m_receiveMutex);
+    m_receiveQueue.append(message);
+    m_receiveCondition.notify_one();
+}
+
+bool SessionChannel::searchReceiveQueueforMessage(const QSharedPointer<PData>& message, unsigned char id)
+{
+    if (message.isNull() || message->isEmpty() || message->data()[0] != id)
+        return false;
+    const std::lock_guard lock(m_receiveMutex);
+    return std::any_of(m_receiveQueue.cbegin(), m_receiveQueue.cend(), [id](const QSharedPointer<PData>& queued) {
+        return !queued.isNull() && !queued->isEmpty() && queued->data()[0] == id;
+    });
+}
+
+bool SessionChannel::searchSendQueueforMessage(unsigned char id)
+{
+    const std::lock_guard lock(m_sendMutex);
+    return std::any_of(m_sendQueue.cbegin(), m_sendQueue.cend(), [id](const QSharedPointer<PData>& queued) {
+        return !queued->isEmpty() && queued->data()[0] == id;
+    });
+}
+
+bool SessionChannel::hasDataToSend()
+{
+    if (!m_sendBuffer.isEmpty())
+        return true;
+    const std::lock_guard lock(m_sendMutex);
+    return !m_sendQueue.isEmpty();
+}
+
+} // namespace session::communicator::channel

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "base/Array.h"
+#include "base/TCPSocket.h"
+#include "session/wire/PData.h"
+#include "session/wire/XPacketZipAes.h"
+
+#include <QList>
+#include <QSharedPointer>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace session::communicator {
+class WakeupEvent;
+}
+
+namespace session::communicator::channel {
+
+/// One of the two encrypted connections to the session server, CONTROL or SCREEN, with a queue for each direction.
+///
+/// Threads: the relay thread (the session communicator's) alone touches the socket, the packet reader and the packet
+/// being written: `attach`, `close`, `detach`, `emptySendQueue` and the relay operations below. Any thread may `send`,
+/// `receive` and `flush`; the presenter's and viewer's channel threads do. The send queue and the receive queue each
+/// have a mutex of their own, never held together, and `send` rings the relay's wake-up so that a queued message
+/// leaves at once.
+///
+/// The relay never blocks on the socket: packets are written as far as the socket takes them and resumed on the next
+/// pass, and reads take only what has arrived, resuming a partial packet on the next call. The send buffer holds at
+/// most one packet, empty or partly written; the receive queue holds only whole messages.
+///
+/// `attach` puts a one-byte pseudo message into the receive queue so that readers learn of the connection in order
+/// with the traffic: `modules::kChannelAttached` after the channel's first connection, `modules::CHANNEL_RECONNECTED`
+/// after a reconnection.
+class SessionChannel {
+public:
+    /// Milliseconds that `receive` waits at most.
+    static constexpr int kReceiveWait = 10;
+
+    /// `wakeup` is rung whenever a message is queued for sending; it is not owned and must outlive the channel.
+    explicit SessionChannel(WakeupEvent* wakeup = nullptr);
+    SessionChannel(const SessionChannel&) = delete;
+    SessionChannel& operator=(const SessionChannel&) = delete;
+    virtual ~SessionChannel();
+
+    // Connection management, on the relay thread.
+
+    /// Takes over a connected and authenticated socket; the channel closes it when it is done with it. The packet
+    /// that was half written on the previous connection is dropped, the queued messages stay. `key` is the channel
+    /// key of the handshake (32 bytes).
+    void attach(int socket, const ByteArray& key, bool reconnected);
+    /// Closes the socket and drops everything queued in both directions.
+    void close();
+    /// As `close`, but forgets the socket without closing it.
+    void detach();
+    /// Drops the send queue and the packet being written.
+    void emptySendQueue();
+    void emptyReceiveQueue();
+    /// 0 while no connection is attached.
+    int socket() const { return m_socket.descriptor; }
+
+    // Producers and consumers, on any thread.
+
+    /// Queues a message for sending; a null pointer is ignored.
+    void send(const QSharedPointer<PData>& message);
+    /// The oldest received message, or null when none arrives within `kReceiveWait`.
+    QSharedPointer<PData> receive();
+    /// Drops the queued messages of both directions and keeps the connection. A packet that the relay is writing is
+    /// finished: cutting it short would break the stream for the server.
+    void flush();
+
+    // The relay, on the relay thread.
+
+    /// Writes as much as the socket takes now. True while bytes of a packet are left unwritten.
+    bool sendQueue();
+    /// Writes what the socket takes of the packet being written.
+    void sendBuffer();
+    /// The message whose packet completed during this call, or an empty message when none did. Throws the socket
+    /// exceptions of a lost connection and `XPacket::FormatException` for a malformed packet.
+    QSharedPointer<PData> readIntoQueue();
+    void putIntoReceiveQueue(const QSharedPointer<PData>& message);
+    /// True when `message` is not empty, its byte 0 is `id`, and a message with that byte 0 already waits in the
+    /// receive queue.
+    bool searchReceiveQueueforMessage(const QSharedPointer<PData>& message, unsigned char id);
+    bool searchSendQueueforMessage(unsigned char id);
+    /// A packet is partly written or a message waits to be sent.
+    bool hasDataToSend();
+    /// A packet is partly written: the relay waits for the socket to take more.
+    bool hasPartialPacket() const { return !m_sendBuffer.isEmpty(); }
+
+private:
+    void release(bool closeSocket);
+    void clearSendQueue();
+
+    WakeupEvent* m_wakeup = nullptr;
+    TCPSocket m_socket;
+    XPacketZipAes m_packet;
+
+    std::mutex m_sendMutex;
+    QList<QSharedPointer<PData>> m_sendQueue;
+
+    std::mutex m_receiveMutex;
+    std::condition_variable m_receiveCondition;
+    QList<QSharedPointer<PData>> m_receiveQueue;
+
+    ByteArray m_sendBuffer;
+    int m_written = 0;
+};
+
+} // namespace session::communicator::channel

@@ -1,0 +1,52 @@
+#include "session/communicator/SessionCommunicatorController.h"
+
+#include "session/communicator/SessionCommunicator.h"
+
+namespace session::communicator {
+
+SessionCommunicatorController::SessionCommunicatorController(QObject* parent)
+    : QObject(parent)
+{
+    m_thread.setObjectName(QStringLiteral("SessionCommunicator"));
+    setSessionCommunicator(QSharedPointer<SessionCommunicator>(new SessionCommunicator));
+}
+
+SessionCommunicatorController::~SessionCommunicatorController()
+{
+    stop(true);
+    // The thread has finished, so the communicator may be destroyed here although it belongs to it.
+    m_communicator.reset();
+}
+
+void SessionCommunicatorController::setSessionCommunicator(QSharedPointer<SessionCommunicator> communicator)
+{
+    if (m_communicator != nullptr)
+        QObject::disconnect(&m_thread, nullptr, m_communicator.get(), nullptr);
+    m_communicator = std::move(communicator);
+    if (m_communicator == nullptr)
+        return;
+    m_communicator->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::started, m_communicator.get(), &SessionCommunicator::onStarted);
+    connect(&m_thread, &QThread::finished, m_communicator.get(), &SessionCommunicator::onFinished);
+}
+
+void SessionCommunicatorController::start()
+{
+    if (!m_thread.isRunning())
+        m_thread.start(QThread::InheritPriority);
+}
+
+void SessionCommunicatorController::stop(bool wait)
+{
+    if (!m_thread.isRunning())
+        return;
+    // The communicator's next step quits the loop from within; without one the loop is quit from here.
+    if (m_communicator != nullptr)
+        m_communicator->stopSignalled();
+    else
+        m_thread.quit();
+    if (wait)
+        m_thread.wait();
+}
+
+} // namespace session::communicator

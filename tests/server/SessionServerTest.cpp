@@ -1,0 +1,595 @@
+#include "server/ServerProcess.h"
+#include "server/ServiceClient.h"
+#include "server/SessionClient.h"
+#include "support/Wait.h"
+
+#include <QTcpSocket>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace servertest {
+namespace {
+
+// The CONTROL commands, as the client's protocol numbers them.
+enum : unsigned char {
+    Pong = 2,
+    InitOrganizer = 3,
+    InitOrganizerOk = 4,
+    InitOrganizerDenied = 5,
+    Leave = 6,
+    LeaveOk = 7,
+    End = 8,
+    EndNotice = 9,
+    Lock = 30,
+    Unlock = 31,
+    Disconnect = 32,
+    Module = 40,
+    Joined = 60,
+    Left = 61,
+    Lost = 62,
+    Returned = 63,
+    OrganizerInfo = 64,
+    PresenterInfo = 65,
+    SwitchOrganizer = 67,
+    StopPresenter = 74,
+    StopPresenterOk = 75,
+    StartPresenter = 76,
+    StartPresenterOk = 77,
+    StartPresenterFail = 78,
+};
+// Module message ids.
+enum : unsigned char { Chat = 61, AskBecomePresenter = 226, BecomePresenterOk = 228 };
+// SCREEN messages, and the mouse notices that go with them.
+enum : unsigned char {
+    MouseInfoRequest = 10,
+    MouseInfo = 11,
+    FullScreen = 226,
+    ScreenUpdates = 227,
+    ScreenInfo = 233,
+    DataStart = 234,
+    DataStartEnd = 235,
+    DataEnd = 237,
+    Pause = 238,
+    NoPresenter = 50,
+};
+
+constexpr unsigned char kNotify = 0x80;
+
+QByteArray one(unsigned char command)
+{
+    return QByteArray(1, static_cast<char>(command));
+}
+
+class SessionServer : public testing::Test {
+protected:
+    void SetUp() override { start({}); }
+
+    void start(const QByteArray& ini)
+    {
+        if (!ini.isEmpty())
+            m_server.writeFile("server.ini", ini);
+        m_server.addAccount("alice", "alice-password");
+        m_server.start();
+    }
+
+    /// A session created through the directory, as the creator's client does it.
+    SessionClient::Target create(const QString& password = {})
+    {
+        ServiceClient alice(m_server.webPort(), "alice", "alice-password");
+        const ServiceAnswer answer = alice.post({{"cmd", "CREATE_SESSION"},
+                                                 {"protocol_version", "4.0"},
+                                                 {"application_id", "1"},
+                                                 {"username", ServiceClient::hexText("alice")},
+                                                 {"session_key", ""},
+                                                 {"session_password", ServiceClient::hexText(password)},
+                                                 {"strict_key", "no"},
+                                                 {"show_participants", "1"},
+                                                 {"screen_name", ServiceClient::hexText("Alice")},
+                                                 {"group", ""},
+                                                 {"screen_width", "1920"},
+                                                 {"screen_height", "1080"}});
+        EXPECT_EQ(answer.errorCode(), -1) << answer.text.toStdString();
+        return {m_server.sessionPort(), answer.field("session_id").toInt(), answer.field("session_key"), password};
+    }
+
+    static QByteArray joinedNotice(const SessionClient& party, unsigned char flags)
+    {
+        return SessionClient::notice(Joined, flags, party.partyId()) + ServiceClient::hexText(party.name()) + '\0' +
+               SessionClient::featuresXml() + '\0';
+    }
+    static QByteArray partyNotice(unsigned char command, const SessionClient& party)
+    {
+        return SessionClient::notice(command, kNotify, party.partyId()) + ServiceClient::hexText(party.name()) + '\0';
+    }
+
+    /// The creator in, organizer and presenter, as a creator's client sets itself up.
+    std::unique_ptr<SessionClient> creator(const SessionClient::Target& target)
+    {
+        auto alice = std::make_unique<SessionClient>(target, "Alice");
+        EXPECT_EQ(alice->join().refusal, 0);
+        EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0)) << "no row of its own";
+        alice->sendControl(one(InitOrganizer));
+        EXPECT_EQ(alice->nextControl(), one(InitOrganizerOk));
+        EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
+        alice->sendControl(one(StopPresenter));
+        EXPECT_EQ(alice->nextControl(), one(StopPresenterOk)) << "nobody presents: answered at once";
+        alice->sendControl(SessionClient::command(StartPresenter, alice->partyId()));
+        EXPECT_EQ(alice->nextControl(), one(StartPresenterOk));
+        EXPECT_EQ(alice->nextControl(), SessionClient::notice(PresenterInfo, 1, alice->partyId()));
+        return alice;
+    }
+
+    /// A joiner in: its sequence checked, and everyone present told of it.
+    std::unique_ptr<SessionClient> joiner(const SessionClient::Target& target, const QString& name,
+                                          const QList<SessionClient*>& present, int organizer, int presenter)
+    {
+        auto party = std::make_unique<SessionClient>(target, name);
+        EXPECT_EQ(party->join().refusal, 0);
+        for (SessionClient* other : present)
+            EXPECT_EQ(party->nextControl(), joinedNotice(*other, 0)) << name.toStdString();
+        EXPECT_EQ(party->nextControl(), joinedNotice(*party, 0)) << "a joiner's own row";
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(OrganizerInfo, 0, organizer));
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(PresenterInfo, 0, presenter));
+        for (SessionClient* other : present)
+            EXPECT_EQ(other->nextControl(), joinedNotice(*party, kNotify));
+        return party;
+    }
+
+    ServerProcess m_server;
+};
+
+TEST_F(SessionServer, HandshakeChecksSessionAndPassword)
+{
+    const SessionClient::Target open = create();
+    const SessionClient::Target guarded = create("pass word");
+    struct Case {
+        const char* what;
+        SessionClient::Target target;
+        QString password;
+        int refusal;
+    };
+    SessionClient::Target unknown = open;
+    unknown.key = "999999999";
+    // A session that everyone has left is over, so the refusals come first.
+    const Case cases[] = {
+        {"wrong key", unknown, "", 102},
+        {"no password", open, "", 0},
+        {"wrong password", guarded, "pass wort", 107},
+        {"no password given", guarded, "", 107},
+        {"right password", guarded, "pass word", 0},
+    };
+    for (const Case& c : cases) {
+        SessionClient client(c.target, "Bob");
+        client.setPassword(c.password);
+        const SessionClient::Outcome outcome = client.connectChannel(SessionClient::Control, false);
+        EXPECT_EQ(outcome.refusal, c.refusal) << c.what;
+        if (c.refusal == 0) {
+            EXPECT_GT(outcome.partyId, 0) << c.what;
+            const auto screen = client.connectChannel(SessionClient::Screen, false);
+            EXPECT_EQ(screen.refusal, 0) << c.what;
+            EXPECT_EQ(screen.partyId, outcome.partyId) << c.what;
+            EXPECT_EQ(client.nextControl(), SessionClient::notice(OrganizerInfo, 0, 0)) << c.what;
+            client.sendControl(one(Leave));
+            EXPECT_EQ(client.nextControl(), one(LeaveOk)) << c.what;
+        } else {
+            EXPECT_TRUE(outcome.refusalInClear) << c.what;
+            EXPECT_TRUE(client.waitForClose(SessionClient::Control)) << c.what;
+        }
+    }
+}
+
+TEST_F(SessionServer, NobodyTakesOverAnotherPartysChannels)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+
+    // Everyone knows Bob's id. A fresh SCREEN channel joins only a party that waits for one, and a reconnection
+    // displaces a live party only from the party's own address.
+    SessionClient screenThief(target, "Mallory");
+    screenThief.setPartyId(bob->partyId());
+    EXPECT_EQ(screenThief.connectChannel(SessionClient::Screen, false).refusal, 108);
+    SessionClient elsewhere(target, "Mallory", QHostAddress("127.0.0.2"));
+    elsewhere.setPartyId(bob->partyId());
+    EXPECT_EQ(elsewhere.connectChannel(SessionClient::Control, true).refusal, 108);
+
+    // Bob still works.
+    const QByteArray hello = SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, "still here");
+    bob->sendControl(hello);
+    EXPECT_EQ(alice->nextControl(), hello);
+
+    // From Bob's own address a reconnection replaces both of his channels, even while they look alive.
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+}
+
+TEST_F(SessionServer, ThreePartiesJoinAndLearnOfEachOther)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    EXPECT_NE(bob->partyId(), carol->partyId());
+
+    // Only the organizer or presenter locks; a lock keeps newcomers out and reaches the others.
+    bob->sendControl(one(Lock));
+    alice->sendControl(one(Lock));
+    EXPECT_EQ(bob->nextControl(), one(Lock));
+    EXPECT_EQ(carol->nextControl(), one(Lock));
+    SessionClient dave(target, "Dave");
+    EXPECT_EQ(dave.connectChannel(SessionClient::Control, false).refusal, 106);
+    alice->sendControl(one(Unlock));
+    EXPECT_EQ(bob->nextControl(), one(Unlock));
+    EXPECT_EQ(carol->nextControl(), one(Unlock));
+
+    // A second 3 from someone else is denied.
+    bob->sendControl(one(InitOrganizer));
+    EXPECT_EQ(bob->nextControl(), one(InitOrganizerDenied));
+}
+
+TEST_F(SessionServer, ModuleMessagesReachTheirListedRecipientsOnly)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    // Forged sender, then an empty list, then 0 and an unknown id: none of them goes anywhere.
+    bob->sendControl(SessionClient::moduleMessage(Chat, alice->partyId(), {carol->partyId()}, "forged"));
+    bob->sendControl(SessionClient::moduleMessage(Chat, bob->partyId(), {}, "nobody"));
+    bob->sendControl(SessionClient::moduleMessage(Chat, bob->partyId(), {0, 999}, "nobody"));
+    const QByteArray real =
+        SessionClient::moduleMessage(Chat, bob->partyId(), {carol->partyId(), bob->partyId(), alice->partyId()}, "hi");
+    bob->sendControl(real);
+    EXPECT_EQ(carol->nextControl(), real);
+    EXPECT_EQ(bob->nextControl(), real) << "the sender gets it too when it lists itself";
+    EXPECT_EQ(alice->nextControl(), real);
+
+    // Messages that receivers obey unchecked are never passed on.
+    bob->sendControl(SessionClient::notice(Left, kNotify, alice->partyId()));
+    bob->sendControl(one(EndNotice));
+    const QByteArray after = SessionClient::moduleMessage(Chat, bob->partyId(), {carol->partyId()}, "after");
+    bob->sendControl(after);
+    EXPECT_EQ(carol->nextControl(), after);
+}
+
+TEST_F(SessionServer, LeaveAndEndReachEveryone)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    carol->sendControl(one(Leave));
+    EXPECT_EQ(carol->nextControl(), one(LeaveOk));
+    EXPECT_TRUE(carol->waitForClose(SessionClient::Control));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *carol));
+    EXPECT_EQ(bob->nextControl(), partyNotice(Left, *carol));
+
+    bob->sendControl(one(End)); // a viewer cannot end the session
+    alice->sendControl(one(End));
+    for (SessionClient* party : {alice.get(), bob.get()}) {
+        EXPECT_EQ(party->nextControl(), one(EndNotice));
+        party->sendControl(one(Leave));
+        EXPECT_EQ(party->nextControl(), one(LeaveOk));
+    }
+    // The session is gone.
+    SessionClient late(target, "Late");
+    EXPECT_EQ(late.connectChannel(SessionClient::Control, false).refusal, 102);
+}
+
+TEST_F(SessionServer, TheOrganizerHandsItsRoleOver)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    carol->sendControl(SessionClient::command(SwitchOrganizer, carol->partyId())); // not the organizer
+    alice->sendControl(SessionClient::command(SwitchOrganizer, bob->partyId()));
+    EXPECT_EQ(bob->nextControl(), one(SwitchOrganizer));
+    for (SessionClient* party : {alice.get(), bob.get(), carol.get()})
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(OrganizerInfo, 0, bob->partyId()));
+
+    // Now only Bob may; the old organizer's attempt changes nothing.
+    alice->sendControl(SessionClient::command(SwitchOrganizer, carol->partyId()));
+    bob->sendControl(SessionClient::command(SwitchOrganizer, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(SwitchOrganizer));
+    EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, carol->partyId()));
+}
+
+TEST_F(SessionServer, PresenterSwitchGoesThroughThePresenter)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    // A viewer without the presenter's yes cannot stop the presenter.
+    carol->sendControl(one(StopPresenter));
+    // Bob asks Alice, who agrees; then Bob may switch.
+    const QByteArray ask = SessionClient::moduleMessage(AskBecomePresenter, bob->partyId(), {alice->partyId()},
+                                                        "<xml remote_control=\"no\"/>");
+    bob->sendControl(ask);
+    EXPECT_EQ(alice->nextControl(), ask);
+    const QByteArray yes = SessionClient::moduleMessage(BecomePresenterOk, alice->partyId(), {bob->partyId()}, {});
+    alice->sendControl(yes);
+    EXPECT_EQ(bob->nextControl(), yes);
+    bob->sendControl(one(StopPresenter));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenter)) << "Carol's attempt must not have reached Alice";
+    carol->sendControl(one(StopPresenterOk)); // not the one asked
+    alice->sendControl(one(StopPresenterOk));
+    EXPECT_EQ(bob->nextControl(), one(StopPresenterOk));
+    bob->sendControl(SessionClient::command(StartPresenter, bob->partyId()));
+    EXPECT_EQ(bob->nextControl(), one(StartPresenterOk));
+    for (SessionClient* party : {alice.get(), bob.get(), carol.get()})
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(PresenterInfo, 1, bob->partyId()));
+
+    // The organizer hands presenting on to Carol, who refuses once, then agrees.
+    alice->sendControl(one(StopPresenter));
+    EXPECT_EQ(bob->nextControl(), one(StopPresenter));
+    bob->sendControl(one(StopPresenterOk));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenterOk));
+    alice->sendControl(SessionClient::command(StartPresenter, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(StartPresenter));
+    carol->sendControl(one(StartPresenterFail));
+    EXPECT_EQ(alice->nextControl(), one(StartPresenterFail));
+    alice->sendControl(SessionClient::command(StartPresenter, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(StartPresenter));
+    carol->sendControl(one(StartPresenterOk));
+    EXPECT_EQ(alice->nextControl(), one(StartPresenterOk));
+    for (SessionClient* party : {alice.get(), bob.get(), carol.get()})
+        EXPECT_EQ(party->nextControl(), SessionClient::notice(PresenterInfo, 1, carol->partyId()));
+}
+
+TEST_F(SessionServer, AKickedViewerIsToldToLeave)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    bob->sendControl(SessionClient::command(Disconnect, carol->partyId())); // a viewer may not
+    alice->sendControl(SessionClient::command(Disconnect, carol->partyId()));
+    EXPECT_EQ(carol->nextControl(), one(Disconnect));
+    carol->sendControl(one(Leave));
+    EXPECT_EQ(carol->nextControl(), one(LeaveOk));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *carol));
+    EXPECT_EQ(bob->nextControl(), partyNotice(Left, *carol));
+}
+
+TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    // Meanwhile Carol joins, learns that Bob is away, and the session is locked.
+    auto carol = std::make_unique<SessionClient>(target, "Carol");
+    ASSERT_EQ(carol->join().refusal, 0);
+    EXPECT_EQ(carol->nextControl(), joinedNotice(*alice, 0));
+    EXPECT_EQ(carol->nextControl(), joinedNotice(*bob, 0));
+    EXPECT_EQ(carol->nextControl(),
+              SessionClient::notice(Lost, 0, bob->partyId()) + ServiceClient::hexText("Bob") + '\0');
+    EXPECT_EQ(carol->nextControl(), joinedNotice(*carol, 0));
+    EXPECT_EQ(carol->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
+    EXPECT_EQ(carol->nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*carol, kNotify));
+    alice->sendControl(one(Lock));
+    EXPECT_EQ(carol->nextControl(), one(Lock));
+
+    // A lock never keeps out a returning party.
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    for (SessionClient* other : {alice.get(), carol.get()})
+        EXPECT_EQ(other->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+    EXPECT_EQ(bob->nextControl(), joinedNotice(*carol, 0));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
+    EXPECT_EQ(bob->nextControl(), one(Lock));
+}
+
+TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    EXPECT_EQ(alice->next(SessionClient::Screen), one(FullScreen)) << "a new presenter is asked for a full screen";
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+
+    // Requests wait behind the one outstanding; the screen is copied to every viewer, whoever asked.
+    bob->send(SessionClient::Screen, one(ScreenUpdates));
+    const QByteArray info = one(ScreenInfo) + QByteArray(5000, 'i');
+    const QByteArray frame = one(DataStartEnd) + QByteArray(200'000, 'f');
+    alice->send(SessionClient::Screen, info);
+    alice->send(SessionClient::Screen, frame);
+    for (SessionClient* viewer : {bob.get(), carol.get()}) {
+        EXPECT_EQ(viewer->next(SessionClient::Screen), info);
+        EXPECT_EQ(viewer->next(SessionClient::Screen), frame);
+    }
+    EXPECT_EQ(alice->next(SessionClient::Screen), one(ScreenUpdates)) << "the waiting request follows the answer";
+
+    // Screen data from a viewer goes nowhere.
+    bob->send(SessionClient::Screen, one(DataStartEnd) + "forged");
+    const QByteArray update = one(DataStart) + "update";
+    const QByteArray end = one(DataEnd) + "end";
+    alice->send(SessionClient::Screen, update);
+    alice->send(SessionClient::Screen, end);
+    EXPECT_EQ(carol->next(SessionClient::Screen), update);
+    EXPECT_EQ(carol->next(SessionClient::Screen), end);
+
+    // The mouse: requests go to the presenter, its answers to every viewer.
+    bob->sendControl(one(MouseInfoRequest));
+    EXPECT_EQ(alice->nextControl(), one(MouseInfoRequest));
+    alice->sendControl(one(MouseInfo) + "12,34");
+    EXPECT_EQ(bob->nextControl(), one(MouseInfo) + "12,34");
+    EXPECT_EQ(carol->nextControl(), one(MouseInfo) + "12,34");
+
+    // Without a presenter, requests are answered with a pause.
+    alice->sendControl(one(StopPresenter));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenter));
+    alice->sendControl(one(StopPresenterOk));
+    EXPECT_EQ(alice->nextControl(), one(StopPresenterOk));
+    carol->send(SessionClient::Screen, one(FullScreen));
+    EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + char(NoPresenter));
+}
+
+TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScreen)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    EXPECT_EQ(alice->next(SessionClient::Screen), one(FullScreen));
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    const QByteArray info = one(ScreenInfo) + "info";
+    alice->send(SessionClient::Screen, info);
+    EXPECT_EQ(bob->next(SessionClient::Screen), info);
+    EXPECT_EQ(carol->next(SessionClient::Screen), info);
+
+    // Carol reads nothing while far more than any buffer holds goes by; Bob gets every update.
+    // Screen data is compressed already, so these are random bytes, and more of them than the buffers of both
+    // ends hold.
+    constexpr int kUpdates = 200;
+    std::mt19937 random(3);
+    QByteArray update(200'000, '\0');
+    for (char& byte : update)
+        byte = static_cast<char>(random());
+    update[0] = static_cast<char>(DataStartEnd);
+    for (int i = 0; i < kUpdates; ++i) {
+        update.replace(1, 4, QByteArray::number(1000 + i));
+        alice->send(SessionClient::Screen, update);
+        ASSERT_EQ(bob->next(SessionClient::Screen), update) << i;
+    }
+    // Carol gets whole updates in order up to where she fell behind, then nothing until a screen info comes while
+    // she keeps up again; the screen infos that the presenter sends meanwhile reach Bob all the same.
+    const QByteArray nextInfo = one(ScreenInfo) + "next";
+    int received = 0;
+    for (;;) {
+        alice->send(SessionClient::Screen, nextInfo);
+        ASSERT_EQ(bob->next(SessionClient::Screen), nextInfo);
+        const QByteArray message = carol->next(SessionClient::Screen);
+        ASSERT_FALSE(message.isEmpty());
+        if (message == nextInfo)
+            break;
+        ASSERT_EQ(message.size(), update.size());
+        ASSERT_EQ(message.mid(1, 4).toInt(), 1000 + received) << "an update was dropped midway";
+        ++received;
+    }
+    EXPECT_LT(received, kUpdates);
+    // And the presenter was asked for that full screen.
+    QByteArray request;
+    do
+        request = alice->next(SessionClient::Screen);
+    while (request == one(ScreenUpdates));
+    EXPECT_EQ(request, one(FullScreen));
+}
+
+class TightLimits : public SessionServer {
+protected:
+    void SetUp() override { start("[session]\nmax_reconnect_time = 1\n[limits]\nrequest_timeout = 1\n"); }
+};
+
+TEST_F(SessionServer, EverythingWorksThroughTheTunnelAlone)
+{
+    const SessionClient::Target target = create("secret");
+    auto alice = std::make_unique<SessionClient>(target, "Alice");
+    alice->useTunnel(m_server.webPort());
+    ASSERT_EQ(alice->join().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0));
+    auto bob = std::make_unique<SessionClient>(target, "Bob");
+    bob->useTunnel(m_server.webPort());
+    ASSERT_EQ(bob->join().refusal, 0);
+    EXPECT_EQ(bob->nextControl(), joinedNotice(*alice, 0));
+    EXPECT_EQ(bob->nextControl(), joinedNotice(*bob, 0));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0));
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify));
+
+    const QByteArray big =
+        SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, QByteArray(300'000, 'z'));
+    bob->sendControl(big);
+    EXPECT_EQ(alice->nextControl(), big);
+
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+    bob->sendControl(one(Leave));
+    EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0));
+    EXPECT_EQ(bob->nextControl(), one(Unlock));
+    EXPECT_EQ(bob->nextControl(), one(LeaveOk));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
+}
+
+class SmallSessions : public SessionServer {
+protected:
+    void SetUp() override { start("[session]\nmax_participants = 2\n"); }
+};
+
+TEST_F(SmallSessions, AFullSessionRefusesNewcomersButNotReturners)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    SessionClient carol(target, "Carol");
+    EXPECT_EQ(carol.connectChannel(SessionClient::Control, false).refusal, 104);
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    ASSERT_EQ(bob->reconnect().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+}
+
+TEST_F(TightLimits, AMalformedOrSilentChannelEndsAloneAndEarly)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    const auto header = [](quint32 length, char flags) {
+        QByteArray bytes(8, '\0');
+        bytes[0] = '#';
+        qToBigEndian(length, bytes.data() + 1);
+        bytes[5] = flags;
+        return bytes;
+    };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"oversized", "#" + header(1u << 30, 0x40)},
+        {"wrong start byte", "#" + header(4, 0).replace(0, 1, "$") + "abcd"},
+        {"not the first request", "#" + header(4, 0) + "\x01xyz"},
+        {"undecipherable", "#" + header(16, char(0x80)) + QByteArray(16, 'x')},
+        {"truncated", "#" + header(100, 0) + "short"},
+        {"silent", "#"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_server.sessionPort());
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(bytes);
+        EXPECT_TRUE(test::waitUntil([&] {
+            socket.waitForReadyRead(100);
+            socket.readAll();
+            return socket.state() != QAbstractSocket::ConnectedState;
+        })) << what;
+    }
+    // The session goes on.
+    const QByteArray hello = SessionClient::moduleMessage(Chat, alice->partyId(), {alice->partyId()}, "still here");
+    alice->sendControl(hello);
+    EXPECT_EQ(alice->nextControl(), hello);
+}
+
+TEST_F(TightLimits, APartyThatDoesNotReturnHasLeft)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
+    EXPECT_EQ(bob->reconnect().refusal, 102);
+}
+
+} // namespace
+} // namespace servertest
