@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <QtEndian>
+
 namespace video::bridge::command {
 
 bool BridgeMessageComposer::composeMessage()
@@ -28,8 +30,11 @@ bool BridgeMessageComposer::composeMessage()
     m_valid = true;
 
     if (!payload.isEmpty()) {
-        for (const QChar unit : payload)
-            m_raw += UInt16To2Bytes(unit.unicode());
+        for (const QChar unit : payload) {
+            char bytes[2];
+            qToLittleEndian(unit.unicode(), bytes);
+            m_raw.append(bytes, 2);
+        }
         m_raw += PayloadEnd;
     }
     m_raw += LineFeed;
