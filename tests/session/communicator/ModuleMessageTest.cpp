@@ -84,7 +84,19 @@ protected:
                          [this](int sender) { log.add(QStringLiteral("confirmSessionSettings %1").arg(sender)); });
     }
 
+    /// What handling a received message did, as the relay hands it over; the recorder's copy of it is left out.
     QStringList receive(const QByteArray& bytes)
+    {
+        log.clear();
+        EXPECT_TRUE(communicator.onControlData(messageOf(bytes)));
+        QStringList events = log.events();
+        EXPECT_EQ(events.value(0), QStringLiteral("recorder control ") + hex(bytes));
+        events.removeFirst();
+        return events;
+    }
+
+    /// What the handler did with a message given to it directly.
+    QStringList handle(const QByteArray& bytes)
     {
         log.clear();
         handler.onRawModuleMessage(messageOf(bytes));
@@ -302,7 +314,7 @@ TEST_F(ModuleMessageTest, MalformedMessagesAreDropped)
     communicator.setPendingPresenterRequest(3);
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(hex(bytes).toStdString());
-        EXPECT_THAT(receive(bytes), IsEmpty());
+        EXPECT_THAT(handle(bytes), IsEmpty());
     }
     handler.onRawModuleMessage({});
     handler.onRawModuleMessage(QSharedPointer<PData>::create());
@@ -349,8 +361,8 @@ TEST_F(ModuleMessageTest, HandOverPayloadsReadBack)
     for (const char* xml : {"<xml remote_control=\"no\"/>", "<xml remote_control=\"\"/>", "<xml/>", ""})
         EXPECT_FALSE(PresenterRequest::read(QByteArray(xml)).remoteControl) << xml;
     // The text ends at its first NUL; what follows is not read.
-    const PresenterDenial denial = PresenterDenial::read(
-        QByteArray("<xml><reason code=\"1\" descr=\"Already presenter\"/></xml>\0<xml><reason code=\"9\"/></xml>", 94));
+    const QByteArray twoTexts = PresenterDenial{1, "Already presenter"}.toBytes() + PresenterDenial{9, "x"}.toBytes();
+    const PresenterDenial denial = PresenterDenial::read(twoTexts);
     EXPECT_EQ(denial.code, 1);
     EXPECT_EQ(denial.description, QByteArray("Already presenter"));
 }
