@@ -84,8 +84,6 @@ void ModuleMessageHandler::onRawModuleMessage(const QSharedPointer<channel::PDat
 
 void ModuleMessageHandler::onParticipantLeft(int partyId)
 {
-    if (m_communicator.getAskingParticipantId() == partyId)
-        m_communicator.setAskingParticipantId(0);
     m_fileTransfer.onParticipantLeft(partyId);
 }
 

@@ -2,6 +2,8 @@
 #include "RecordingListener.h"
 #include "RecordingRecorder.h"
 #include "base/XMLItem.h"
+#include "filetransfer/FileOffer.h"
+#include "filetransfer/IFileReceive.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
@@ -18,6 +20,8 @@ using session::communicator::SessionCommunicator;
 using session::communicator::channel::PData;
 using session::communicator::channel::PresenterDenial;
 using session::communicator::channel::PresenterRequest;
+using session::communicator::file::FileOffer;
+using session::communicator::file::FileRequestList;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
@@ -367,16 +371,55 @@ TEST_F(ModuleMessageTest, HandOverPayloadsReadBack)
     EXPECT_EQ(denial.description, QByteArray("Already presenter"));
 }
 
+/// Logs the offers that reach the receiving side.
+class OfferLog : public session::communicator::file::IFileReceive {
+public:
+    explicit OfferLog(test::EventLog& log)
+        : m_log(log)
+    {
+    }
+
+    void onFileRequest(int sender, const FileRequestList& files) override
+    {
+        QStringList names;
+        for (const auto& file : files)
+            names.append(file.name);
+        m_log.add(QStringLiteral("offer %1 %2").arg(sender).arg(names.join(QLatin1Char(','))));
+    }
+    void onTransferStarted(int) override {}
+    void onFilesCanceledForUser(int) override {}
+    void onTotalProgressUpdate(int, int, const QString&, int, int, int) override {}
+    void onTransferCompleted(int) override {}
+
+private:
+    test::EventLog& m_log;
+};
+
 TEST_F(ModuleMessageTest, FileTransferMessagesReachTheEngineAndTheListener)
 {
-    // A cancel from a participant with nothing queued changes nothing, but is passed on like every system message.
-    const QByteArray cancel = "<xml type=\"SENDING\"/>";
-    EXPECT_THAT(receive(moduleMessage(kStranger, 237, cancel)),
-                ElementsAreArray({QStringLiteral("onSysModuleMessage 9 237 ") + hex(cancel)}));
+    OfferLog offers{log};
+    handler.fileTransfer().setFileReceiveListener(&offers);
+    FileOffer offer;
+    offer.files.append({QStringLiteral("a.txt"), QStringLiteral("/home/x"), 5, 0});
+    offer.files.append({QStringLiteral(".."), QStringLiteral("/home/x"), 5, 0});
+    const QByteArray offered = offer.toBytes();
+    EXPECT_THAT(receive(moduleMessage(kStranger, 230, offered)),
+                ElementsAreArray(
+                    {QStringLiteral("offer 9 a.txt"), QStringLiteral("onSysModuleMessage 9 230 ") + hex(offered)}));
+
     // An unasked acceptance names a file that was never offered: nothing is read, nothing sent.
     const QByteArray accept = "<xml path_file_name=\"002F0065007400630020\"/>";
     EXPECT_THAT(receive(moduleMessage(kStranger, 231, accept)),
                 ElementsAreArray({QStringLiteral("onSysModuleMessage 9 231 ") + hex(accept)}));
+
+    // Declining answers the offering participant with one 232 per file.
+    FileRequestList files;
+    files.append({QStringLiteral("a.txt"), QStringLiteral("/home/x"), 5, 0});
+    const QStringList answers = run([&] { handler.acceptFileTransfer(kStranger, "Ann", "/tmp", files, false); });
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].startsWith(QStringLiteral("recorder control 28e8") + hex("1") + "00" + hex("9") + "0000"))
+        << answers[0].toStdString();
+    handler.fileTransfer().setFileReceiveListener(nullptr);
 }
 
 } // namespace
