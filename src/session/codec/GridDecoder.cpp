@@ -213,18 +213,8 @@ void GridDecoder::decode(const unsigned char* data, int length)
 void GridDecoder::decodeChunk(const unsigned char* data, int length)
 {
     WorkerPool* workers = startJpegBoxes(data, length);
-    // Whatever happens, the pool must be done with this chunk before it goes.
-    struct Finish {
-        WorkerPool* pool;
-        ~Finish()
-        {
-            try {
-                if (pool != nullptr)
-                    pool->finish();
-            } catch (...) {
-            }
-        }
-    } finish{workers};
+    // Whatever happens, the pool must be done with this chunk before it goes. Each box keeps its own failure.
+    const WorkerPool::FinishOnExit finish(workers);
 
     const int boxes = m_columns * m_rows;
     BoxStreamReader reader(data, length);

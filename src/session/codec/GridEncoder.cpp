@@ -307,7 +307,8 @@ void GridEncoder::codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame, bool 
         worker.jpeg.encodeRaw(source, worker.scratch);
         box.jpegLength = worker.scratch.count();
         box.jpeg = keep ? worker.kept.keep(worker.scratch.items(), box.jpegLength) : worker.scratch.items();
-    } catch (const Exception&) {
+    } catch (...) {
+        // Any failure, memory included: on a pool thread nothing else would tell the writer that `jpeg` is stale.
         // Only the screen map's part of this box is touched: other threads code other boxes.
         box.failed = true;
         m_screen.forgetBox(box.x, box.y, box.width, box.height);
@@ -326,19 +327,8 @@ void GridEncoder::writePasses(ConstPixelSpan frame)
                  *m_workers[static_cast<std::size_t>(worker)], frame, true);
     };
     // The JPEG boxes are coded while the passes before theirs are written. Whatever happens, the pool must be done
-    // with `job` before it goes.
-    struct Finish {
-        WorkerPool* pool;
-        ~Finish()
-        {
-            try {
-                if (pool != nullptr)
-                    pool->finish();
-            } catch (...) {
-                logError("GridEncoder::encodeBoxes: C Exception caught while coding JPEG boxes");
-            }
-        }
-    } finish{workers};
+    // with `job` before it goes. Each box keeps its own failure.
+    const WorkerPool::FinishOnExit finish(workers);
     if (workers != nullptr)
         workers->begin(static_cast<int>(m_jpegBoxes.size()), kJpegGrain, job);
 

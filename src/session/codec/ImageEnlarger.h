@@ -8,28 +8,21 @@ class VideoFrame;
 ///
 /// Keeps its maps from one call to the next and rebuilds them only when a size changes. Belongs to one thread at a
 /// time.
-class ImageEnlarger {
+class ImageEnlarger : public StepMaps {
 public:
+    ImageEnlarger()
+        : StepMaps(&fillSteps)
+    {
+    }
+
     /// Builds the enlargement map of n positions over m into `steps`, grown to m entries.
     static void fillSteps(int n, int m, Array<int, int>& steps);
-
-    void initializeSteps(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight)
-    {
-        m_maps.initializeSteps(sourceWidth, sourceHeight, targetWidth, targetHeight);
-    }
-    void optimizeStepsY(int width) { m_maps.optimizeStepsY(width); }
 
     /// Fills the target frame at its current size from the source frame; the target is not resized.
     void enlarge(const VideoFrame& source, VideoFrame& target);
     void enlarge(const unsigned int* source, int sourceWidth, int sourceHeight, unsigned int* target, int targetWidth,
                  int targetHeight)
     {
-        m_maps.apply(source, sourceWidth, sourceHeight, target, targetWidth, targetHeight);
+        apply(source, sourceWidth, sourceHeight, target, targetWidth, targetHeight);
     }
-
-    const Array<int, int>& columnSteps() const { return m_maps.columnSteps(); }
-    const Array<int, int>& rowSteps() const { return m_maps.rowSteps(); }
-
-private:
-    StepMaps m_maps{&fillSteps};
 };

@@ -1,6 +1,7 @@
 #include "session/codec/JFIFParser.h"
 
 #include "session/codec/JPEGDecoder.h"
+#include "session/codec/JPEGTables.h"
 
 #include <QString>
 
@@ -9,20 +10,6 @@
 namespace jpeg {
 
 namespace {
-
-enum Marker : std::uint8_t {
-    Temporary = 0x01,
-    StartOfFrame = 0xC0,
-    DefineHuffmanTables = 0xC4,
-    FirstRestart = 0xD0,
-    LastRestart = 0xD7,
-    StartOfImage = 0xD8,
-    EndOfImage = 0xD9,
-    StartOfScan = 0xDA,
-    DefineQuantisationTables = 0xDB,
-    DefineRestartInterval = 0xDD,
-    Application0 = 0xE0,
-};
 
 constexpr const char* kNoScan = "Invalid JPEG file. No SOS marker found.";
 constexpr const char* kBadSegment = "Invalid segment length";

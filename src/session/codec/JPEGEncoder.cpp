@@ -10,19 +10,9 @@
 
 using jpeg::BitWriter;
 using jpeg::HuffmanEncodingTable;
+using jpeg::Marker;
 
 namespace {
-
-enum Marker : std::uint8_t {
-    StartOfFrame = 0xC0,
-    DefineHuffmanTables = 0xC4,
-    StartOfImage = 0xD8,
-    EndOfImage = 0xD9,
-    StartOfScan = 0xDA,
-    DefineQuantisationTables = 0xDB,
-    Application0 = 0xE0,
-    Comment = 0xFE,
-};
 
 constexpr int kMaxSegmentPayload = 65535 - 2;
 
@@ -160,7 +150,7 @@ void JPEGEncoder::encodeImage(ConstPixelSpan image, ByteArray& out, bool withHea
             writeScan(writer, image);
         writer.reserve(BitWriter::kMaxBlockBytes);
         writer.padWithOnes();
-        const std::uint8_t ending[] = {0xFF, EndOfImage};
+        const std::uint8_t ending[] = {0xFF, Marker::EndOfImage};
         writer.writeBytes(ending, sizeof ending);
         writer.finish();
     } catch (const std::bad_alloc&) {
@@ -182,25 +172,25 @@ void JPEGEncoder::writeHeaders(BitWriter& writer, int width, int height, std::st
         put16(payload + 2);
     };
 
-    put({0xFF, StartOfImage});
+    put({0xFF, Marker::StartOfImage});
     // JFIF 1.1, no units, density 1 × 1, no thumbnail.
-    segment(Application0, 14);
+    segment(Marker::Application0, 14);
     put({'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0});
 
     if (!comment.empty()) {
         const int length = static_cast<int>(std::min<std::size_t>(comment.size(), kMaxSegmentPayload));
-        segment(Comment, length);
+        segment(Marker::Comment, length);
         writer.writeBytes(comment.data(), length);
     }
 
-    segment(DefineQuantisationTables, 2 * (1 + jpeg::kBlockLength));
+    segment(Marker::DefineQuantisationTables, 2 * (1 + jpeg::kBlockLength));
     for (int table = 0; table < 2; ++table) {
         put({static_cast<std::uint8_t>(table)});
         writer.writeBytes(m_quantisation[table].data(), jpeg::kBlockLength);
     }
 
     // Y uses tables 0, Cb and Cr tables 1, all sampled 1 × 1.
-    segment(StartOfFrame, 15);
+    segment(Marker::StartOfFrame, 15);
     put({8});
     put16(height);
     put16(width);
@@ -215,14 +205,14 @@ void JPEGEncoder::writeHeaders(BitWriter& writer, int width, int height, std::st
     int length = 0;
     for (const auto& [id, table] : huffman)
         length += 1 + 16 + static_cast<int>(table->symbols.size());
-    segment(DefineHuffmanTables, length);
+    segment(Marker::DefineHuffmanTables, length);
     for (const auto& [id, table] : huffman) {
         put({id});
         writer.writeBytes(table->counts.data(), 16);
         writer.writeBytes(table->symbols.data(), static_cast<int>(table->symbols.size()));
     }
 
-    segment(StartOfScan, 10);
+    segment(Marker::StartOfScan, 10);
     put({3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0});
 }
 

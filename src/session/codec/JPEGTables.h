@@ -10,6 +10,22 @@ namespace jpeg {
 
 inline constexpr int kBlockLength = 64;
 
+/// The second byte of the markers that the encoder writes and the parser reads (ITU-T T.81 B.1.1.3).
+enum Marker : std::uint8_t {
+    Temporary = 0x01,
+    StartOfFrame = 0xC0,
+    DefineHuffmanTables = 0xC4,
+    FirstRestart = 0xD0,
+    LastRestart = 0xD7,
+    StartOfImage = 0xD8,
+    EndOfImage = 0xD9,
+    StartOfScan = 0xDA,
+    DefineQuantisationTables = 0xDB,
+    DefineRestartInterval = 0xDD,
+    Application0 = 0xE0,
+    Comment = 0xFE,
+};
+
 /// The natural index (row × 8 + column) of every position in zigzag order.
 inline constexpr std::array<std::uint8_t, kBlockLength> kZigzagToNatural = [] {
     std::array<std::uint8_t, kBlockLength> order{};

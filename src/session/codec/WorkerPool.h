@@ -41,6 +41,30 @@ public:
     /// Processes what is left, waits for the pool's threads, and passes on the first exception of the job.
     void finish();
 
+    /// Calls `finish()` when the scope that began the job ends, however it ends, so that no thread of the pool still
+    /// runs the job once what it refers to is gone. Meant for jobs whose items keep their own failures: an exception
+    /// that still escapes an item is dropped here, since a destructor cannot pass it on. A null pool does nothing.
+    class FinishOnExit {
+    public:
+        explicit FinishOnExit(WorkerPool* pool)
+            : m_pool(pool)
+        {
+        }
+        ~FinishOnExit()
+        {
+            try {
+                if (m_pool != nullptr)
+                    m_pool->finish();
+            } catch (...) {
+            }
+        }
+        FinishOnExit(const FinishOnExit&) = delete;
+        FinishOnExit& operator=(const FinishOnExit&) = delete;
+
+    private:
+        WorkerPool* m_pool;
+    };
+
     /// `begin()` and `finish()`.
     template <typename Process>
     void run(int count, int grain, Process& process)

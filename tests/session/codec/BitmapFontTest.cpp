@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 using testing::ElementsAre;
 
@@ -38,6 +40,10 @@ TEST(BitmapFont, GlyphsStandOnSevenRowsAndKeepTheirLastColumnBlank)
         }
         EXPECT_EQ(ink, code != ' ') << code;
     }
+    // Every character has a drawing of its own.
+    std::set<std::vector<std::string>> drawings;
+    for (int code = BitmapFont::FIRST; code < BitmapFont::FIRST + BitmapFont::COUNT; ++code)
+        EXPECT_TRUE(drawings.insert(rowsOf(static_cast<char>(code))).second) << code;
     EXPECT_EQ(BitmapFont::glyph('\n'), nullptr);
     EXPECT_EQ(BitmapFont::glyph('\x80'), nullptr);
     EXPECT_EQ(BitmapFont::glyph('\xFF'), nullptr);

@@ -218,6 +218,36 @@ TEST(GridDecoder, DebugColourisationTintsByKind)
     EXPECT_EQ(log.placed[2].firstPixel, 0xFF000040u);
 }
 
+TEST(GridDecoder, DebugOutlineMarksTheCornersInTheOpcodesColour)
+{
+    GridDecoder decoder;
+    DecodedScreen screen(decoder);
+    decodeHeader(decoder, 64, 16);
+    decoder.enableDebugBoxOutline(true);
+    // One colour; two colours with their palette, which also marks the centre, and without it; a run of one box.
+    Bytes stream = {1, 0x10, 0x20, 0x30, 2, 0x10, 0x20, 0x30, 0, 0, 0};
+    stream.resize(stream.size() + 32, 0);
+    stream.push_back(22);
+    stream.resize(stream.size() + 32, 0);
+    stream.insert(stream.end(), {42, 1});
+    decodeBytes(decoder, stream);
+
+    const std::uint32_t marks[] = {0x00FF00, 0x00A0A0, 0x00A0A0, 0xA0A0A0};
+    const auto expected = [&](int x, int y) {
+        const int box = x / 16;
+        const int column = x % 16;
+        const int nearColumn = std::min(column, 15 - column);
+        const int nearRow = std::min(y, 15 - y);
+        const bool corner = (nearRow == 0 && nearColumn <= 2) || (nearColumn == 0 && nearRow <= 2);
+        const bool centre = box == 1 && (column == 7 || column == 9) && (y == 7 || y == 9);
+        return corner || centre ? marks[box] : 0x102030u;
+    };
+    const auto colours = screen.colours();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(colours[static_cast<std::size_t>(y * 64 + x)], expected(x, y)) << x << ", " << y;
+}
+
 TEST(BoxCache, ReplacesTheColourWithTheFewestHits)
 {
     BoxCache cache;

@@ -39,3 +39,27 @@ TEST(WorkerPool, PassesOnAFailureAndStaysUsable)
     pool.run(500, 3, counting);
     EXPECT_EQ(count, 500);
 }
+
+TEST(WorkerPool, FinishOnExitEndsTheJobWhenTheScopeIsLeftByAnException)
+{
+    WorkerPool pool(2);
+    std::atomic<int> count = 0;
+    auto counting = [&](int, int item) {
+        ++count;
+        if (item == 3)
+            throw std::runtime_error("item 3");
+    };
+    try {
+        pool.begin(400, 1, counting);
+        const WorkerPool::FinishOnExit finish(&pool);
+        pool.awaitItem(0);
+        throw std::logic_error("the caller gives up");
+    } catch (const std::logic_error&) {
+    }
+    // Every item ran before the scope was left, and the item's failure went with the job.
+    EXPECT_EQ(count, 400);
+    auto quiet = [&](int, int) { ++count; };
+    pool.run(10, 1, quiet);
+    EXPECT_EQ(count, 410);
+    const WorkerPool::FinishOnExit nothing(nullptr);
+}
