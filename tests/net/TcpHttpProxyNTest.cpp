@@ -213,6 +213,8 @@ TEST(TcpHttpProxyN, ReachesTheSessionPortOfTheRealServer)
         EXPECT_EQ(answer, QByteArray(ChannelCheck::kDefaultAnswerWord.data(), ChannelCheck::kWordLength));
         EXPECT_TRUE(closed); // the server's close travels back as a close record
     }
+    TCPSocket refused; // the server's tunnel leads to its session port only
+    EXPECT_ANY_THROW(connectThroughTunnel(client, refused, server.webPort()));
 }
 
 TEST(TcpHttpProxyN, EmptyTunnelAddressThrows)
