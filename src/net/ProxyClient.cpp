@@ -14,6 +14,7 @@
 #include "net/ITcpHttpProxy.h"
 #include "net/NTLMAuthentication.h"
 #include "net/ProxyAuthentication.h"
+#include "net/TcpHttpProxyN.h"
 
 #include <array>
 #include <string_view>
@@ -290,7 +291,7 @@ ProxyClient::~ProxyClient() = default;
 
 std::unique_ptr<ITcpHttpProxy> ProxyClient::createTcpHttpProxy()
 {
-    return nullptr; // no tunnel in this build: tunnel connections fail with `ProxyException`
+    return std::make_unique<TcpHttpProxyN>();
 }
 
 int ProxyClient::remainingTime() const

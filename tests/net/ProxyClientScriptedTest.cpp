@@ -6,6 +6,7 @@
 #include "net/HttpException.h"
 #include "net/ITcpHttpProxy.h"
 #include "net/ProxyClient.h"
+#include "support/Loopback.h"
 
 #include <QElapsedTimer>
 
@@ -567,10 +568,12 @@ TEST_F(ScriptedProxyTest, TunnelConnectionsGoThroughTheLocalListenerFromAnAnnoun
     EXPECT_EQ(record.admitted, sourcePorts);
     EXPECT_TRUE(listener.received()[1].startsWith("CONNECT 10.0.0.2:4567 HTTP/1.0\r\n"));
 
-    ProxyClient plain; // a build without a tunnel of its own
-    plain.setTunnelAddress("http://relay.example/tcp");
+    // The program's own tunnel, with no relay behind its address, refuses the connection instead of returning it.
+    ProxyClient plain;
+    plain.setTunnelAddress(QStringLiteral("http://127.0.0.1:%1/tcp").arg(test::reservePort()));
     TCPSocket unused;
-    EXPECT_THROW(plain.connect(unused, kTarget, kTargetPort, webProxy), ProxyClient::ProxyException);
+    EXPECT_ANY_THROW(plain.connect(unused, kTarget, kTargetPort,
+                                   ProxyInfo(ProxyInfo::PT_TCP_HTTP, ProxyInfo::PS_MANUAL, {}, 0, {}, {}, {}, {})));
 }
 
 TEST(ProxyAddressTest, ParsesOneLineDescriptions)
