@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -124,6 +125,31 @@ TEST_F(FileRequestDialogTest, ShowsTheSenderTheSizesAndTheTotal)
     EXPECT_TRUE(m_dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(m_dialog.getDir(), m_controller.userFilesDir);
     EXPECT_FALSE(m_dialog.getRememberStatus());
+}
+
+/// A language that writes every text of the dialog's context in capitals.
+class CapitalsTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "FileTransferRqDialog") == 0 ? QString::fromUtf8(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(FileRequestDialogTest, AChangeOfLanguageRetranslatesAllButTheOfferItself)
+{
+    ASSERT_TRUE(m_dialog.initialise(kSender, offer({{"a", 1}})));
+    const QString info = child<QLabel>("m_lblInfo")->text();
+    CapitalsTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    QApplication::processEvents();
+    EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("FILE TRANSFER"));
+    EXPECT_EQ(child<QPushButton>("m_btnAccept")->text(), QStringLiteral("ACCEPT"));
+    EXPECT_EQ(child<QPushButton>("m_btnDecline")->text(), QStringLiteral("DECLINE"));
+    EXPECT_EQ(child<QLabel>("label")->text(), QStringLiteral("ALWAYS APPLY TO FILES TRANSFERRED BY THIS USER"));
+    EXPECT_EQ(child<QLabel>("m_lblInfo")->text(), info);
+    QCoreApplication::removeTranslator(&capitals);
 }
 
 TEST_F(FileRequestDialogTest, AnOfferFromSomebodyWhoLeftIsDropped)

@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -36,6 +37,8 @@ constexpr int kBrowseSide = 24;
 constexpr int kButtonWidth = 90;
 constexpr int kNameColumn = 0;
 constexpr int kSizeColumn = 1;
+
+// Texts are translated in the context of the form's name, whatever the class's namespace.
 
 QString sizeText(std::int64_t bytes)
 {
@@ -153,11 +156,12 @@ void FileTransferRqDialog::setupObjectsWithScaleFactorDPI()
 
 void FileTransferRqDialog::retranslate()
 {
-    setWindowTitle(tr("File Transfer"));
-    m_lblAlwaysApply->setText(tr("Always apply to files transferred by this user"));
-    m_btnAccept->setText(tr("Accept"));
-    m_btnDecline->setText(tr("Decline"));
-    m_btnBrowse->setToolTip(tr("Select directory"));
+    setWindowTitle(QCoreApplication::translate("FileTransferRqDialog", "File Transfer"));
+    m_lblAlwaysApply->setText(
+        QCoreApplication::translate("FileTransferRqDialog", "Always apply to files transferred by this user"));
+    m_btnAccept->setText(QCoreApplication::translate("FileTransferRqDialog", "Accept"));
+    m_btnDecline->setText(QCoreApplication::translate("FileTransferRqDialog", "Decline"));
+    m_btnBrowse->setToolTip(QCoreApplication::translate("FileTransferRqDialog", "Select directory"));
 }
 
 bool FileTransferRqDialog::initialise(int senderId, const FileRequestList& files)
@@ -175,7 +179,9 @@ bool FileTransferRqDialog::initialise(int senderId, const FileRequestList& files
         row->setTextAlignment(kSizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(kNameColumn, file.name);
     }
-    m_lblInfo->setText(tr("%1 wants to transfer %2 file(s) to your computer.\nThe total size of all files is %3")
+    m_lblInfo->setText(QCoreApplication::translate(
+                           "FileTransferRqDialog",
+                           "%1 wants to transfer %2 file(s) to your computer.\nThe total size of all files is %3")
                            .arg(m_sender->getName(), QString::number(m_files.count()), sizeText(total)));
     m_btnAccept->setFocus(Qt::OtherFocusReason);
     return true;
@@ -206,11 +212,11 @@ bool FileTransferRqDialog::isSenderPresent() const
 void FileTransferRqDialog::onBtnBrowse()
 {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("Select directory"), m_dir,
+        this, QCoreApplication::translate("FileTransferRqDialog", "Select directory"), m_dir,
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return;
-    m_controller.showNotificator(tr("Folder selected."));
+    m_controller.showNotificator(QCoreApplication::translate("FileTransferRqDialog", "Folder selected."));
     setDir(chosen);
 }
 
@@ -235,7 +241,9 @@ void FileTransferRqDialog::onReject()
 QString FileTransferRqDialog::prepareFolder(const QString& folder) const
 {
     const QString cannot =
-        tr("The files cannot be saved in \"%1\".\nPlease choose another folder.").arg(QDir::toNativeSeparators(folder));
+        QCoreApplication::translate("FileTransferRqDialog",
+                                    "The files cannot be saved in \"%1\".\nPlease choose another folder.")
+            .arg(QDir::toNativeSeparators(folder));
     // A relative name would depend on the folder the program was started in.
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         return cannot;
@@ -255,7 +263,9 @@ bool FileTransferRqDialog::askToReplace(const QString& folder)
             continue;
         const auto answer = QMessageBox::warning(
             this, QString(),
-            tr(" File(s) with the same filename already exist in this location. Do you wish to replace them?"),
+            QCoreApplication::translate(
+                "FileTransferRqDialog",
+                " File(s) with the same filename already exist in this location. Do you wish to replace them?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         return answer == QMessageBox::Yes;
     }
