@@ -39,11 +39,26 @@ void FileReceiveManager::onFileRequest(int sender, const FileRequestList& files)
 bool FileReceiveManager::onFileAccepted(int sender, const QString& fileName, std::int64_t size, const QString& savePath,
                                         std::int64_t time)
 {
+    const std::scoped_lock lock(m_mutex);
+    return queueFile(sender, fileName, size, savePath, time);
+}
+
+void FileReceiveManager::onFilesAccepted(int sender, const std::vector<AcceptedFile>& files)
+{
+    const std::scoped_lock lock(m_mutex);
+    for (const AcceptedFile& file : files) {
+        if (queueFile(sender, file.fileName, file.size, file.savePath, file.time))
+            send(modules::MM_RESP_FILE_SEND_OK, sender, file.answer);
+    }
+}
+
+bool FileReceiveManager::queueFile(int sender, const QString& fileName, std::int64_t size, const QString& savePath,
+                                   std::int64_t time)
+{
     if (!TransferPaths::isSafeName(fileName) || size < 0) {
         logWarning("FileReceiveManager::onFileAccepted: refused \"%1\" of %2 bytes", fileName, size);
         return false;
     }
-    const std::scoped_lock lock(m_mutex);
     const QString path = TransferPaths::distinctPath(QDir::cleanPath(savePath),
                                                      [this](const QString& taken) { return isPending(taken); });
     if (path != QDir::cleanPath(savePath))

@@ -4,6 +4,7 @@
 #include "filetransfer/IModuleMessageSender.h"
 #include "filetransfer/TransferProgress.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
@@ -44,6 +45,22 @@ public:
     /// a distinct name beside it.
     bool onFileAccepted(int sender, const QString& fileName, std::int64_t size, const QString& savePath,
                         std::int64_t time);
+
+    /// A file of one offer that the user accepted, with the acceptance (MM_RESP_FILE_SEND_OK) to send for it.
+    struct AcceptedFile {
+        QString fileName;
+        std::int64_t size = 0;
+        QString savePath;
+        std::int64_t time = 0;
+        QByteArray answer;
+    };
+    /// Queues the accepted files of one offer as `onFileAccepted` does, and sends the acceptance of each file that
+    /// was queued, in list order. All of it happens in one hold of the lock, which every received START, DATA and END
+    /// needs too: so no file of the offer can start or end before the whole offer is queued here, and every
+    /// acceptance leaves before this side's first acknowledgement, so the sender, which reads our messages in order,
+    /// has queued the whole offer before its first file can end. Otherwise either side may find its queue empty
+    /// between two files of one offer and report the transfer completed too early, and once more at its real end.
+    void onFilesAccepted(int sender, const std::vector<AcceptedFile>& files);
 
     /// MM_FILE_SEND_START: opens the sender's first queued file unless it is open; always acknowledged.
     void onFileStart(int sender);
@@ -99,6 +116,7 @@ private:
     UserInfo* findUser(int sender) const;
     bool hasQueuedFiles(int sender) const;
     bool isPending(const QString& path) const;
+    bool queueFile(int sender, const QString& fileName, std::int64_t size, const QString& savePath, std::int64_t time);
     /// Opens the first queued file when it is not open yet; false when that failed and cancelled the sender.
     bool openCurrentFile(UserInfo& user);
     bool writeChunk(FileInfo& file, std::int64_t position, QByteArrayView data, QString& error);

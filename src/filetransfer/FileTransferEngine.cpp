@@ -7,6 +7,8 @@
 #include "filetransfer/TransferPaths.h"
 #include "session/wire/MessageIds.h"
 
+#include <vector>
+
 namespace session::communicator::file {
 
 namespace modules = channel::modules;
@@ -130,6 +132,7 @@ void FileTransferEngine::sendFilesTo(const Array<int, int>& recipients, const Ar
 void FileTransferEngine::acceptFileTransfer(int sender, const QString& screenName, const QString& folder,
                                             const FileRequestList& files, bool accept)
 {
+    std::vector<FileReceiveManager::AcceptedFile> accepted;
     for (const FileRequestInfo& file : files) {
         FileAnswer answer;
         answer.fileName = file.name;
@@ -137,14 +140,15 @@ void FileTransferEngine::acceptFileTransfer(int sender, const QString& screenNam
         answer.saveFileName = TransferPaths::join(folder, file.name);
         answer.screenName = screenName;
         answer.fileTime = file.time;
-        if (!accept) {
+        if (accept)
+            accepted.push_back({file.name, file.size, answer.saveFileName, file.time, answer.toBytes()});
+        else
             m_sender.sendModuleMessage(modules::MM_RESP_FILE_SEND_NO, sender, answer.toBytes());
-            continue;
-        }
-        // Queued before the acceptance leaves, so that the sender's START finds it.
-        if (m_receive.onFileAccepted(sender, file.name, file.size, answer.saveFileName, file.time))
-            m_sender.sendModuleMessage(modules::MM_RESP_FILE_SEND_OK, sender, answer.toBytes());
     }
+    // The whole offer is queued before its acceptances leave, and they leave together, so that neither side sees
+    // the offer's queue run empty before its last file.
+    if (!accepted.empty())
+        m_receive.onFilesAccepted(sender, accepted);
 }
 
 void FileTransferEngine::cancelAllFileTransfers(int participant)

@@ -60,7 +60,8 @@ public:
     void sendFilesTo(const Array<int, int>& recipients, const Array<QString, int>& paths);
     /// Answers one offer, file by file in list order: accepted files are queued into `folder` and answered with
     /// MM_RESP_FILE_SEND_OK, declined ones with MM_RESP_FILE_SEND_NO. A file the receiving side refuses is not
-    /// answered, so both sides' queues stay in step.
+    /// answered, so both sides' queues stay in step. Every accepted file is queued before the first acceptance
+    /// leaves, and the acceptances leave before this side acknowledges anything of that participant's files.
     void acceptFileTransfer(int sender, const QString& screenName, const QString& folder, const FileRequestList& files,
                             bool accept);
     /// Both directions with one participant.

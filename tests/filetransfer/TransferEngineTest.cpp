@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 namespace session::communicator::file {
@@ -144,6 +145,10 @@ TEST_F(TransferEngineTest, FilesOfEverySizeArriveByteIdentical)
     std::vector<int> ids = m_link.idsBetween(kAlice, kBob);
     ASSERT_FALSE(ids.empty());
     EXPECT_EQ(ids.front(), modules::MM_REQ_FILE_SEND);
+    // All acceptances come before the first acknowledgement: otherwise a queue could run empty between two files.
+    const auto firstAck = std::find(ids.begin(), ids.end(), modules::MM_FILE_SEND_ACK);
+    EXPECT_EQ(std::count(ids.begin(), firstAck, modules::MM_RESP_FILE_SEND_OK), sizes.size())
+        << describe(m_link.traffic());
     EXPECT_EQ(std::erase(ids, modules::MM_RESP_FILE_SEND_OK), sizes.size());
     EXPECT_EQ(std::vector(ids.begin() + 1, ids.end()), exchangeFor(sizes));
 }
