@@ -1,5 +1,7 @@
 #include "CommunicatorFixture.h"
+#include "filetransfer/FileChunk.h"
 #include "filetransfer/FileOffer.h"
+#include "filetransfer/FileStart.h"
 #include "filetransfer/FileTransferEngine.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
@@ -7,6 +9,7 @@
 #include "support/Wait.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -14,8 +17,10 @@
 namespace {
 
 using session::communicator::SessionCommunicator;
+using session::communicator::file::FileChunk;
 using session::communicator::file::FileOffer;
 using session::communicator::file::FileRequestList;
+using session::communicator::file::FileStart;
 using test::ScriptedServer;
 namespace control = session::communicator::channel::control;
 
@@ -52,6 +57,14 @@ protected:
         files.append({QStringLiteral("a.txt"), QStringLiteral("/home/peer"), 5, 0});
         moduleHandler().acceptFileTransfer(kPeer, QStringLiteral("Ann"), saveFolder.path(), files, true);
         ASSERT_TRUE(engine().receiveManager().haveActiveTransfers(kPeer));
+
+        // The peer starts the file and sends its first two bytes: a partial file is on disk.
+        server.send(ScriptedServer::Control, moduleMessage(kPeer, 234, FileStart{}.toBytes()));
+        QByteArray chunk(FileChunk::kPositionSize, '\0');
+        chunk.append("ab");
+        server.send(ScriptedServer::Control, moduleMessage(kPeer, 235, chunk));
+        const QFileInfo partial(QDir(saveFolder.path()).filePath(QStringLiteral("a.txt")));
+        ASSERT_TRUE(test::waitUntil([&] { return QFileInfo(partial.filePath()).size() == 2; }));
     }
 
     QTemporaryDir saveFolder;
