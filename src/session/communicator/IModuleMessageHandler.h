@@ -30,6 +30,10 @@ public:
     virtual void onParticipantReconnected(int partyId) = 0;
     /// The local participant's channels came back after a loss.
     virtual void onSessionReconnected() = 0;
+    /// The session that was being created, joined or held is over: left, ended by the server, cancelled, given up
+    /// or dropped. Once per session, after the listener has heard why, and before the next session begins or the
+    /// thread finishes. What is queued for sending from here on is dropped when the next session begins.
+    virtual void onSessionEnded() = 0;
 };
 
 } // namespace session::communicator

@@ -63,8 +63,13 @@ void ModuleMessageHandler::onCommunicatorStarted()
 
 void ModuleMessageHandler::onCommunicatorFinished()
 {
-    m_fileTransfer.onSessionEnded();
+    // The communicator has reported the end of a session that was still open.
     m_fileTransfer.stop();
+}
+
+void ModuleMessageHandler::onSessionEnded()
+{
+    m_fileTransfer.onSessionEnded();
 }
 
 void ModuleMessageHandler::onRawModuleMessage(const QSharedPointer<channel::PData>& message)

@@ -41,6 +41,7 @@ public:
     void onParticipantLeft(int partyId) override;
     void onParticipantReconnected(int partyId) override;
     void onSessionReconnected() override;
+    void onSessionEnded() override;
 
     /// Tells the organizer that settings were taken, as a received MM_SESSION_SETTINGS does.
     void confirmSessionSettingsReceived();

@@ -300,6 +300,7 @@ void SessionCommunicator::createSession(const QString& accountName, const QStrin
     m_strictKey = strictKey;
     m_control.flush();
     m_screen.flush();
+    ++m_sessionSerial;
     setState(CS_CREATING_SESSION);
 }
 
@@ -318,6 +319,7 @@ void SessionCommunicator::joinSession(const QString& accountName, const QString&
     m_accountPassword.set(accountPassword);
     m_control.flush();
     m_screen.flush();
+    ++m_sessionSerial;
     setState(CS_JOINING_SESSION);
 }
 
@@ -461,6 +463,8 @@ void SessionCommunicator::onStarted()
 void SessionCommunicator::onFinished()
 {
     logInfo("SessionCommunicator: Thread Finishing");
+    if (m_openSession != 0)
+        reportSessionEnded();
     if (IModuleMessageHandler* handler = m_moduleHandler)
         handler->onCommunicatorFinished();
     closeChannels();
@@ -494,8 +498,37 @@ void SessionCommunicator::onRun()
     emit doRun();
 }
 
+void SessionCommunicator::noteSessionBoundary(int state)
+{
+    if (state == CS_IDLE) {
+        if (m_openSession != 0)
+            reportSessionEnded();
+        return;
+    }
+    // Every other state belongs to the latest create or join, even one cancelled before its first step.
+    const int serial = m_sessionSerial;
+    if (serial == m_openSession)
+        return;
+    if (m_openSession != 0) {
+        reportSessionEnded();
+        // The earlier session went straight into this one: what its end queued must not reach the new one.
+        m_control.flush();
+        m_screen.flush();
+    }
+    m_openSession = serial;
+}
+
+void SessionCommunicator::reportSessionEnded()
+{
+    logDebug("SessionCommunicator: session %1 is over", m_openSession);
+    m_openSession = 0;
+    if (IModuleMessageHandler* handler = m_moduleHandler)
+        handler->onSessionEnded();
+}
+
 void SessionCommunicator::runStep(int state)
 {
+    noteSessionBoundary(state);
     switch (state) {
     case CS_IDLE:
         onIdle();

@@ -211,6 +211,10 @@ private:
     enum class Channel { Control, Screen };
 
     void initState();
+    /// Reports the end of the open session to the module-message handler when the state shows it is over: idle, or
+    /// a state of a later create or join. Communicator thread.
+    void noteSessionBoundary(int state);
+    void reportSessionEnded();
     void runStep(int state);
     void onStepException(const QString& sender, bool known);
     void onIdle();
@@ -268,6 +272,10 @@ private:
     LockedValue<QString> m_sessionInfo;
     std::atomic<int> m_pendingPresenterRequest = 0;
     std::atomic<int> m_askingParticipantId = 0;
+    /// Counts the creates and joins requested; the GUI thread adds one per request.
+    std::atomic<int> m_sessionSerial = 0;
+    /// The count of the session the handler was told of and not yet told the end of; 0 for none. Communicator thread.
+    int m_openSession = 0;
 
     std::unique_ptr<ISessionConnector> m_connector;
     std::atomic<IModuleMessageHandler*> m_moduleHandler = nullptr;

@@ -1,5 +1,7 @@
 #include "session/communicator/SessionCommunicatorController.h"
 
+#include "session/communicator/ModuleMessageHandler.h"
+#include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 
 namespace session::communicator {
@@ -15,17 +17,31 @@ SessionCommunicatorController::~SessionCommunicatorController()
 {
     stop(true);
     // The thread has finished, so the communicator may be destroyed here although it belongs to it.
-    m_communicator.reset();
+    setSessionCommunicator(nullptr);
+}
+
+file::FileTransferEngine* SessionCommunicatorController::getFileTransferEngine() const
+{
+    return m_moduleHandler == nullptr ? nullptr : &m_moduleHandler->fileTransfer();
 }
 
 void SessionCommunicatorController::setSessionCommunicator(QSharedPointer<SessionCommunicator> communicator)
 {
-    if (m_communicator != nullptr)
+    if (m_communicator != nullptr) {
         QObject::disconnect(&m_thread, nullptr, m_communicator.get(), nullptr);
+        // Only the handler this controller set is taken back; one set by someone else stays theirs.
+        if (m_communicator->getModuleMessageHandler() == m_moduleHandler.get())
+            m_communicator->setModuleMessageHandler(nullptr);
+    }
+    m_commands.reset();
+    m_moduleHandler.reset();
     m_communicator = std::move(communicator);
     if (m_communicator == nullptr)
         return;
     m_communicator->moveToThread(&m_thread);
+    m_moduleHandler = std::make_unique<ModuleMessageHandler>(*m_communicator);
+    m_commands = std::make_unique<SessionCommands>(*m_communicator);
+    m_communicator->setModuleMessageHandler(m_moduleHandler.get());
     connect(&m_thread, &QThread::started, m_communicator.get(), &SessionCommunicator::onStarted);
     connect(&m_thread, &QThread::finished, m_communicator.get(), &SessionCommunicator::onFinished);
 }

@@ -18,12 +18,13 @@ QByteArray bytesOf(const QSharedPointer<PData>& message)
                             : QByteArray(reinterpret_cast<const char*>(message->data()), message->length());
 }
 
-CommunicatorFixture::CommunicatorFixture()
+CommunicatorFixture::CommunicatorFixture(ModuleHandler moduleHandler)
 {
     auto& session = communicator();
     session.setEventListener(&listener);
     session.setRecorder(&recorder);
-    session.setModuleMessageHandler(&handler);
+    if (moduleHandler == ModuleHandler::Recording)
+        session.setModuleMessageHandler(&handler);
     session.setRelayWait(-1);
     session.setIdlePause(-1);
     session.setMaxIdleParticipantTime(0);

@@ -25,7 +25,10 @@ QByteArray bytesOf(const QSharedPointer<session::communicator::channel::PData>& 
 /// thread.
 class CommunicatorFixture : public testing::Test {
 protected:
-    CommunicatorFixture();
+    /// Which module-message handler the communicator gets: the logging double, or the controller's own.
+    enum class ModuleHandler { Recording, Controllers };
+
+    explicit CommunicatorFixture(ModuleHandler moduleHandler = ModuleHandler::Recording);
     ~CommunicatorFixture() override;
 
     session::communicator::SessionCommunicator& communicator() { return *controller.getSessionCommunicator(); }

@@ -40,4 +40,9 @@ void RecordingModuleHandler::onSessionReconnected()
     m_log.add(QStringLiteral("module session reconnected"));
 }
 
+void RecordingModuleHandler::onSessionEnded()
+{
+    m_log.add(QStringLiteral("module session ended"));
+}
+
 } // namespace test

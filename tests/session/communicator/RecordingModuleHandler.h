@@ -16,6 +16,7 @@ public:
     void onParticipantLeft(int partyId) override;
     void onParticipantReconnected(int partyId) override;
     void onSessionReconnected() override;
+    void onSessionEnded() override;
 
 private:
     EventLog& m_log;
