@@ -336,18 +336,9 @@ void FileReceiveManager::sendResumeAnswer(int sender, const FileInfo* current)
 
 TransferProgress FileReceiveManager::progressOf(const UserInfo& user) const
 {
-    TransferProgress progress;
     const FileInfo& current = *user.queue.front();
-    if (current.started) {
-        progress.started = 1;
-        progress.name = current.fileName;
-        progress.filePercent = TransferProgress::percent(current.received, current.size);
-    }
-    if (user.totalBytes > 0) {
-        progress.files = user.fileCount;
-        progress.totalPercent = TransferProgress::percent(user.doneBytes + current.received, user.totalBytes);
-    }
-    return progress;
+    return TransferProgress::of({current.started, current.fileName, current.received, current.size}, user.fileCount,
+                                user.doneBytes, user.totalBytes);
 }
 
 void FileReceiveManager::updateGUI()

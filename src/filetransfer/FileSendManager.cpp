@@ -473,20 +473,11 @@ void FileSendManager::startIdleUsers()
 
 TransferProgress FileSendManager::progressOf(const UserInfo& user) const
 {
-    TransferProgress progress;
     if (user.queue.empty())
-        return progress;
+        return {};
     const FileInfo& current = *user.queue.front();
-    if (current.started) {
-        progress.started = 1;
-        progress.name = current.localPath;
-        progress.filePercent = TransferProgress::percent(current.sent, current.size);
-    }
-    if (user.totalBytes > 0) {
-        progress.files = user.fileCount;
-        progress.totalPercent = TransferProgress::percent(user.doneBytes + current.sent, user.totalBytes);
-    }
-    return progress;
+    return TransferProgress::of({current.started, current.localPath, current.sent, current.size}, user.fileCount,
+                                user.doneBytes, user.totalBytes);
 }
 
 void FileSendManager::updateGUI()

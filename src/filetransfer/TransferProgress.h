@@ -30,6 +30,31 @@ struct TransferProgress {
             return 0;
         return static_cast<int>(std::clamp<std::int64_t>(part * 100 / whole, 0, 100));
     }
+
+    /// The file at the head of a participant's queue, as both managers see it.
+    struct CurrentFile {
+        bool started = false;
+        QString name;
+        std::int64_t done = 0;
+        std::int64_t size = 0;
+    };
+
+    /// The report for one participant: `doneBytes` of `totalBytes` finished before the current file.
+    static TransferProgress of(const CurrentFile& current, int fileCount, std::int64_t doneBytes,
+                               std::int64_t totalBytes)
+    {
+        TransferProgress progress;
+        if (current.started) {
+            progress.started = 1;
+            progress.name = current.name;
+            progress.filePercent = percent(current.done, current.size);
+        }
+        if (totalBytes > 0) {
+            progress.files = fileCount;
+            progress.totalPercent = percent(doneBytes + current.done, totalBytes);
+        }
+        return progress;
+    }
 };
 
 } // namespace session::communicator::file

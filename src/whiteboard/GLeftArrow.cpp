@@ -1,5 +1,7 @@
 #include "whiteboard/GLeftArrow.h"
 
+#include "whiteboard/ArrowBox.h"
+
 #include <QPainter>
 
 GLeftArrow::GLeftArrow()
@@ -16,15 +18,7 @@ GLeftArrow::~GLeftArrow() = default;
 
 void GLeftArrow::createArrow(QVector<QPoint>& polygon) const
 {
-    const QRect box = spannedRect();
-    const int left = box.left();
-    const int right = box.right();
-    const int top = box.top();
-    const int bottom = box.bottom();
-    const int w = right - left;
-    const int h = bottom - top;
-    const int middle = top + h / 2;
-    const int shaft = h / 5;
+    const auto [left, right, top, bottom, w, middle, shaft] = ArrowBox(spannedRect());
     const int head = left + w / 2 - w / 12;
     polygon = {
         {left, middle},         {head, top},   {head, middle - shaft}, {right, middle - shaft}, {right, middle + shaft},

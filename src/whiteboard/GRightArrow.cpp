@@ -1,5 +1,7 @@
 #include "whiteboard/GRightArrow.h"
 
+#include "whiteboard/ArrowBox.h"
+
 #include <QPainter>
 
 GRightArrow::GRightArrow()
@@ -16,15 +18,7 @@ GRightArrow::~GRightArrow() = default;
 
 void GRightArrow::createArrow(QVector<QPoint>& polygon) const
 {
-    const QRect box = spannedRect();
-    const int left = box.left();
-    const int right = box.right();
-    const int top = box.top();
-    const int bottom = box.bottom();
-    const int w = right - left;
-    const int h = bottom - top;
-    const int middle = top + h / 2;
-    const int shaft = h / 5;
+    const auto [left, right, top, bottom, w, middle, shaft] = ArrowBox(spannedRect());
     const int head = right - w / 2 + w / 12;
     polygon = {{left, middle - shaft}, {head, middle - shaft}, {head, top},           {right, middle},
                {head, bottom},         {head, middle + shaft}, {left, middle + shaft}};
