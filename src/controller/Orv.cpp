@@ -1,0 +1,320 @@
+#include "controller/Orv.h"
+
+#include "base/Log.h"
+#include "base/PolimorfEvent.h"
+#include "controller/ChatService.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventRoutes.h"
+#include "controller/LanguageService.h"
+#include "controller/ParticipantService.h"
+#include "controller/PresenterSwitch.h"
+#include "controller/ReasonTexts.h"
+#include "controller/RecordingService.h"
+#include "controller/RemoteControl.h"
+#include "controller/SessionEventPoster.h"
+#include "controller/SessionLifecycle.h"
+#include "controller/TelephoneService.h"
+#include "controller/VoiceService.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionRecorder.h"
+#include "settings/ColorManager.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantsManager.h"
+#include "ui/shell/ApplicationState.h"
+
+#include <QCoreApplication>
+
+using namespace controller;
+using session::communicator::SessionCommunicator;
+
+namespace {
+
+struct Singleton {
+    QSharedPointer<Orv> instance;
+    bool deleted = false;
+};
+
+Singleton& singleton()
+{
+    static Singleton holder;
+    return holder;
+}
+
+} // namespace
+
+QSharedPointer<Orv> Orv::Instance()
+{
+    Singleton& holder = singleton();
+    if (!holder.instance && !holder.deleted)
+        holder.instance = QSharedPointer<Orv>(new Orv);
+    return holder.instance;
+}
+
+void Orv::Delete()
+{
+    Singleton& holder = singleton();
+    holder.deleted = true;
+    holder.instance.reset();
+}
+
+Orv::Orv(QObject* parent)
+    : QObject(parent)
+    , m_configuration(std::make_unique<ConfigurationManager>())
+    , m_participants(std::make_unique<session::settings::participant::ParticipantsManager>())
+    , m_colors(std::make_unique<session::settings::ColorManager>())
+    , m_recorder(std::make_unique<session::communicator::recorder::SessionRecorder>())
+    , m_poster(std::make_unique<SessionEventPoster>(*this))
+    , m_routes(std::make_unique<EventRoutes>())
+{
+    addService(m_lifecycle);
+    addService(m_participantService);
+    addService(m_presenterSwitch);
+    addService(m_remoteControl);
+    addService(m_chat);
+    addService(m_recording);
+    addService(m_voice);
+    addService(m_telephone);
+    addService(m_languages);
+
+    m_sessionController = std::make_unique<session::communicator::SessionCommunicatorController>();
+    SessionCommunicator& communicator = sessionCommunicator();
+    communicator.setEventListener(m_poster.get());
+    communicator.setRecorder(m_recorder.get());
+    // Emitted on the session thread; the panels follow on the GUI thread.
+    connect(&communicator, &SessionCommunicator::applyChangedSessionSettings, this, &Orv::onApplyChangedSessionSettings,
+            Qt::QueuedConnection);
+    connect(
+        this, &Orv::setDefaultLanguage, this, [this] { m_languages->onSetDefaultLanguage(); }, Qt::QueuedConnection);
+}
+
+Orv::~Orv()
+{
+    // The session thread goes first: nothing may call into the listener or the services while they are destroyed.
+    m_sessionController.reset();
+}
+
+template <typename Service>
+Service& Orv::addService(std::unique_ptr<Service>& slot)
+{
+    slot = std::make_unique<Service>(*this);
+    m_services.push_back(slot.get());
+    slot->addRoutes(*m_routes);
+    return *slot;
+}
+
+// Start-up.
+
+void Orv::logStartupStep(const char* step)
+{
+    logDebug("Orv::initialize: %1", QLatin1StringView(step));
+}
+
+void Orv::createConnectionLog()
+{
+    logInfo("Brand Title: %1", getBrandTitle());
+}
+
+void Orv::getAccountParametersFromConfig()
+{
+    const auto account = m_configuration->getAccountAuthInfo();
+    logInfo("Orv::getAccountParametersFromConfig: %1", account.isValid() ? "own account" : "no account");
+}
+
+void Orv::initialize()
+{
+    if (m_initialized)
+        return;
+    // The steps run in this order: the session thread before anything can report to it, the settings before
+    // anything reads them, the language before any text is shown, the auto-join before the profiles are asked
+    // for (their answer starts it).
+    logStartupStep("session communicator");
+    m_sessionController->start();
+    logStartupStep("configuration");
+    m_configuration->initialize();
+    logStartupStep("account");
+    getAccountParametersFromConfig();
+    logStartupStep("status icon");
+    emit trayStateChanged();
+    logStartupStep("log");
+    createConnectionLog();
+    logStartupStep("language");
+    m_languages->initializeTranslationData();
+    emit setDefaultLanguage();
+    logStartupStep("auto-join");
+    emit checkForAutoJoin();
+    logStartupStep("profiles");
+    m_configuration->getProfileStore().loadProfiles();
+    logStartupStep("roles");
+    setPresenter(false);
+    setViewer(false);
+    m_chat->resetSessionState();
+    logStartupStep("update check");
+    emit checkForUpdate();
+    m_initialized = true;
+}
+
+// Events.
+
+void Orv::postEvent(int code, quint64 w, quint64 l)
+{
+    QCoreApplication::postEvent(this, new ControllerEvent(code, w, l));
+}
+
+void Orv::postEvent(std::unique_ptr<ControllerEvent> event)
+{
+    QCoreApplication::postEvent(this, event.release());
+}
+
+void Orv::customEvent(QEvent* event)
+{
+    if (!event)
+        return;
+    if (event->type() == ControllerEvent::eventType()) {
+        event->accept();
+        m_routes->dispatch(static_cast<const ControllerEvent&>(*event));
+        return;
+    }
+    PolimorfEvent::execute(event);
+}
+
+// Roles.
+
+void Orv::setPresenter(bool presenter)
+{
+    s_isPresenter = presenter;
+    sessionCommunicator().setPresenterRole(presenter);
+    emit stateChangedPresenter(presenter);
+}
+
+void Orv::setViewer(bool viewer)
+{
+    s_isViewer = viewer;
+}
+
+Orv::Role Orv::role() const
+{
+    if (isPresenter())
+        return Role::Presenter;
+    return isViewer() ? Role::Viewer : Role::None;
+}
+
+// What the controller owns.
+
+SessionCommunicator& Orv::sessionCommunicator()
+{
+    return *m_sessionController->getSessionCommunicator();
+}
+
+session::communicator::SessionCommands* Orv::sessionCommands()
+{
+    return m_sessionController->getSessionCommands();
+}
+
+session::communicator::ModuleMessageHandler* Orv::moduleMessageHandler()
+{
+    return m_sessionController->getModuleMessageHandler();
+}
+
+int Orv::getParticipantID()
+{
+    return sessionCommunicator().getPartyId();
+}
+
+// The session.
+
+void Orv::createSession(const QString& key, const QString& password, const QString& screenName, bool strictKey)
+{
+    m_lifecycle->createSession(key, password, screenName, strictKey);
+}
+
+void Orv::createSessionViewingDirection(const QString& key, const QString& password, const QString& screenName,
+                                        bool strictKey, int direction)
+{
+    m_lifecycle->createSessionViewingDirection(key, password, screenName, strictKey, direction);
+}
+
+void Orv::joinSession(const QString& key, const QString& password, const QString& screenName)
+{
+    m_lifecycle->joinSession(key, password, screenName);
+}
+
+void Orv::leaveSession()
+{
+    m_lifecycle->leaveSession();
+}
+
+void Orv::sendCancelJoinSession()
+{
+    m_lifecycle->sendCancelJoinSession();
+}
+
+void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStartPages)
+{
+    // A handler reached from here (a notice's slot, say) may clear again; the outer clearing finishes the work.
+    if (m_clearing)
+        return;
+    m_clearing = true;
+    const Role previousRole = role();
+    if (!reason.isEmpty())
+        notify(reason);
+    if (showEndNotice && m_configuration->getAutoJoinSessionTime() == 0)
+        emit sessionEndNotice();
+    m_recording->stopRecorder();
+    for (IControllerService* service : m_services)
+        service->resetSessionState();
+
+    m_participants->clear();
+    m_colors->clear();
+    emit clearParticipantsList();
+
+    SessionCommunicator& communicator = sessionCommunicator();
+    communicator.setCreator(false);
+    communicator.setLocked(false);
+    communicator.setPresenterId(0);
+    communicator.setOrganizerId(0);
+    communicator.setPendingPresenterRequest(0);
+    communicator.setAskingParticipantId(0);
+    const bool wasPresenter = isPresenter();
+    s_isViewer = false;
+    s_isPresenter = false;
+    communicator.setPresenterRole(false);
+    if (wasPresenter)
+        emit stateChangedPresenter(false);
+
+    ApplicationState::setState(ApplicationState::STATE_IDLE);
+    emit busy(false, {});
+    emit clearSessionPanels(keepStartPages, previousRole);
+    emit setDefaultLanguage();
+    emit updateActionButtons();
+    emit trayStateChanged();
+    m_clearing = false;
+}
+
+bool Orv::isIdle()
+{
+    return ApplicationState::isIdle() && sessionCommunicator().getState() == SessionCommunicator::CS_IDLE &&
+           !m_lifecycle->state().running;
+}
+
+void Orv::sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes)
+{
+    if (recipient < 0) {
+        logWarning("Orv::sendModuleMessage: Dropped sending module message: %1, invalid recipientID: %2", type,
+                   recipient);
+        return;
+    }
+    sessionCommunicator().sendModuleMessage(type, recipient, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), getParticipantID());
+}
+
+void Orv::notify(const QString& text)
+{
+    emit notification(text);
+}
+
+void Orv::onApplyChangedSessionSettings()
+{
+    emit updateAllowedPanels();
+    emit updateActionButtons();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "session/communicator/ISessionEventListener.h"
+
+#include <memory>
+
+namespace controller {
+
+class ControllerEvent;
+
+/// Turns what the session reports into events for the controller, which handles them on the GUI thread.
+///
+/// Every callback runs on the session communicator's thread and only posts: each event carries copies of the values
+/// its handler needs (reason texts, the lounge's description, payloads, the sender's id), since the pointers a
+/// callback receives die with the call. The callbacks of both roles come here until the presenter's and the
+/// viewer's communicators bring listeners of their own, which build on this one.
+///
+/// The proxy prompts decline (empty user name) until the proxy-credentials dialog is there to answer them.
+class SessionEventPoster : public session::communicator::ISessionEventListener {
+    Q_OBJECT
+
+public:
+    /// Events go to `receiver`, which must outlive the session thread's callbacks.
+    explicit SessionEventPoster(QObject& receiver, QObject* parent = nullptr);
+    ~SessionEventPoster() override;
+
+    void onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) override;
+    void onSessionCreateFailed(int code, const QString& reason) override;
+    void onJoinSuccess() override;
+    void onJoinFailed(int code, const QString& reason) override;
+    void onJoinCancelled() override;
+    void onServerUnreachable() override;
+    void onUnableToCommunicate() override;
+    void onTestingConnection(int test) override;
+    void onTestingConnectionCompleted() override;
+    void onTestingConnectionFailed() override;
+    void onDistributedServersError(int errorCode) override;
+    void onProxyAuthenticationRequired(const QString& host, unsigned short port, unsigned int proxyType, char* user,
+                                       int userSize, char* password, int passwordSize) override;
+    void onProxyNTLMAuthenticationRequired(const QString& host, unsigned short port, unsigned int proxyType, char* user,
+                                           int userSize, char* password, int passwordSize, char* domain,
+                                           int domainSize) override;
+    void onProxyAuthenticationFailed() override;
+    void onUnknownProxyAuthenticationRequired(const QString& host, unsigned short port,
+                                              unsigned int proxyType) override;
+    void onPasswordProtectedSession() override;
+    void onWaitingOrganizer(const char* sessionText) override;
+    void onConnectionLost() override;
+    void onSessionReconnected() override;
+    void onReconnectFailed(int code, const QString& reason) override;
+    void onDisconnectedByPresenter() override;
+    void onSessionLeft() override;
+    void onSessionEnded() override;
+    void onSysModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override;
+    void onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override;
+    void onPartyJoined(const QString& name, int id, bool notify, const char* features) override;
+    void onPartyLeft(const QString& name, int id, bool notify) override;
+    void onPartyDisconnected(const QString& name, int id, bool notify) override;
+    void onPartyReconnected(const QString& name, int id, bool notify, const char* features) override;
+    void onOrganizerInfo(int id, bool flag) override;
+    void onPresenterInfo(int id, bool flag) override;
+    void onSessionExpireInfo(session::ISession::SessionExpireType type, int seconds) override;
+    void onBecomeOrganizer() override;
+    void onAskBecomePresenter(int partyId, const QString& name, bool remoteControl) override;
+    void onCancelBecomePresenter() override;
+    void onBecomePresenterOK() override;
+    void onBecomePresenterDenied(int code, const QString& description) override;
+    void onReqStopPresenter() override;
+    void onReqStartPresenter() override;
+    void onRespStopPresenterOK() override;
+    void onRespStartPresenterOK() override;
+    void onRespStartPresenterFail() override;
+
+private:
+    void post(std::unique_ptr<ControllerEvent> event);
+    void post(int code, quint64 w = 0, quint64 l = 0);
+    /// The event of a refusal, carrying its text: a second refusal before the first is handled cannot overwrite it.
+    void postRefusal(int eventCode, int refusalCode, const QString& serverText);
+
+    QObject& m_receiver;
+};
+
+} // namespace controller
