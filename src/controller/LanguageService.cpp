@@ -113,11 +113,17 @@ int LanguageService::indexOfCode(const QString& code) const
 
 int LanguageService::getLanguageIndex() const
 {
-    const QLocale system = QLocale::system();
-    if (const QString code = systemLanguageCode(system); !code.isEmpty())
+    return indexForLocale(QLocale::system());
+}
+
+int LanguageService::indexForLocale(const QLocale& locale) const
+{
+    if (const QString code = systemLanguageCode(locale); !code.isEmpty())
         if (const int index = indexOfCode(code); index >= 0)
             return index;
-    const QString name = QLocale::languageToString(system.language());
+    if (locale.language() == QLocale::C)
+        return indexOfCode(kEnglish);
+    const QString name = QLocale::languageToString(locale.language());
     for (qsizetype i = 0; i < m_languages.size(); ++i)
         if (m_languages[i].englishName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include "controller/IControllerService.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -53,8 +54,10 @@ public:
     void setSessionLanguage(int index);
     /// A choice in the Preferences: switches and stores it.
     void setStoredLanguage(int index);
-    /// The system's language in the table, by its code or its whole English name; else English; else -1.
+    /// The system's language in the table, as `indexForLocale` finds it.
     int getLanguageIndex() const;
+    /// The locale's language in the table, by its code or its whole English name; else English; else -1.
+    int indexForLocale(const QLocale& locale) const;
     /// The stored language; a missing or unknown one is replaced by `getLanguageIndex()` and stored.
     int getLanguageIndexFromConfig();
     int getCurrentLanguageIndex();
