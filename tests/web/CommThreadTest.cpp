@@ -9,8 +9,11 @@
 #include "support/Squid.h"
 #include "support/Wait.h"
 #include "web/CommThreadController.h"
+#include "web/ProxyManager.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,54 @@ TEST_F(CommThreadTest, AProxyAsksForCredentialsAndAFailedProxyFallsBackToDirect)
     expectDeliveries({"scheduler:0:4", "today:0:4", "scheduler:0:0", "today:0:0", "scheduler:61:0"});
     // The tunnel is logged once it closes, which the change of configuration did.
     EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog(" alice ") == 1; }));
+}
+
+TEST_F(CommThreadTest, AnUntestedConfigurationIsTestedAndTheRequestSentThroughWhatTheTestFound)
+{
+    startServer();
+    host.setWebAddresses(serverUrl(), serverUrl());
+    QTemporaryDir connections;
+    const QSharedPointer<ProxyManager> manager = ProxyManager::Instance();
+    manager->initializeProxyConfigurationsPool(connections.path(), QString(ConfigurationsPool::kFileName), serverUrl(),
+                                               serverUrl());
+    manager->setSessionAccountInfo(kLogin, AccountAuthInfo::fromPlainPassword(kLogin, kPassword).password());
+    // The search knows a way but has not tested it.
+    host.search = [](QSharedPointer<ProxyInfo>, const QString&) { return true; };
+    startWorker();
+
+    worker().requestSchedulerList();
+    expectDeliveries({"scheduler:0:0", "today:0:0"});
+    EXPECT_EQ(host.deliveries[0].field("err_code"), "-1") << "a real answer, not an empty one";
+    const QSharedPointer<ProxyInfo> remembered = manager->configurationsPool().item(0);
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ(remembered->type(), ProxyInfo::PT_DIRECT);
+    EXPECT_TRUE(QFile::exists(connections.filePath(QString(ConfigurationsPool::kFileName))));
+
+    // When the test finds nothing, the request ends as unconnected, once.
+    manager->initializeProxyConfigurationsPool(connections.path(), QStringLiteral("none.ini"), deadAddress(),
+                                               deadAddress());
+    host.windowVisible = false;
+    worker().requestTelcoListOffline(0);
+    expectDeliveries({"scheduler:0:0", "today:0:0", "scheduler:61:1"});
+}
+
+TEST_F(CommThreadTest, AFailedProxyGivesWayToTheNextRememberedConfiguration)
+{
+    startServer();
+    host.setWebAddresses(serverUrl(), serverUrl());
+    test::Squid squid;
+    ProxyManager::Instance()->configurationsPool().add(proxyAt(ProxyInfo::PT_HTTPS, squid.port()));
+    host.search = [](QSharedPointer<ProxyInfo> configuration, const QString&) {
+        configuration->copyInfo(*proxyAt(ProxyInfo::PT_SOCKS5, test::reservePort()));
+        return true;
+    };
+    startWorker();
+
+    worker().requestSchedulerList();
+    expectDeliveries({"scheduler:0:0", "today:0:0"});
+    controller.reset();
+    EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog("TCP_TUNNEL/200") == 1; }))
+        << "the request went through the remembered proxy";
 }
 
 TEST_F(CommThreadTest, AFailedConnectionSearchEndsInAnErrorAndIsNotRepeated)
