@@ -3,30 +3,41 @@
 #include "base/XMLItem.h"
 #include "session/wire/Text.h"
 #include "settings/ProxyInfo.h"
+#include "web/ProxyManager.h"
 #include "web/SecureWebClient.h"
 
 namespace session::communicator {
 
-void DirectoryNetwork::setSessionAccountInfo(const QString&, const QString&) {}
-
-bool DirectoryNetwork::chooseConfiguration(const QSharedPointer<ProxyInfo>&, const QString&)
+void DirectoryNetwork::setSessionAccountInfo(const QString& login, const QString& password)
 {
-    // The caller's record stays as it is: a direct connection.
-    return true;
+    ProxyManager::Instance()->setSessionAccountInfo(login, password);
 }
 
-void DirectoryNetwork::saveConfiguration(const QSharedPointer<ProxyInfo>&) {}
+bool DirectoryNetwork::chooseConfiguration(const QSharedPointer<ProxyInfo>& configuration, const QString& url)
+{
+    int attempt = -1;
+    return ProxyManager::Instance()->getLastWorkingConnectionConfiguration(configuration, url, false, {}, attempt,
+                                                                           false, false);
+}
 
-void DirectoryNetwork::goFirst() {}
+void DirectoryNetwork::saveConfiguration(const QSharedPointer<ProxyInfo>& configuration)
+{
+    ProxyManager::Instance()->saveConnectionConfiguration(configuration);
+}
+
+void DirectoryNetwork::goFirst()
+{
+    ProxyManager::Instance()->configurationsPool().goFirst();
+}
 
 bool DirectoryNetwork::hasMore()
 {
-    return false;
+    return ProxyManager::Instance()->configurationsPool().hasMore();
 }
 
 QSharedPointer<ProxyInfo> DirectoryNetwork::next()
 {
-    return {};
+    return ProxyManager::Instance()->configurationsPool().next();
 }
 
 void DirectoryNetwork::post(const QString& url, const QString& login, const QString& password,

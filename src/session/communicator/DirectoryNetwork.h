@@ -4,8 +4,8 @@
 
 namespace session::communicator {
 
-/// The directory's way to the web service: a fresh encrypted web-service client for every request, through the
-/// configuration the procedure hands it.
+/// The directory's way to the web service: the process's proxy manager chooses, remembers and saves the connection
+/// configurations, and a fresh encrypted web-service client carries every request.
 class DirectoryNetwork : public IDirectoryNetwork {
 public:
     void setSessionAccountInfo(const QString& login, const QString& password) override;

@@ -2,9 +2,12 @@
 
 #include "base/Log.h"
 #include "session/communicator/CommunicatorExceptions.h"
+#include "session/communicator/DirectoryNetwork.h"
 #include "session/communicator/IDirectoryNetwork.h"
 #include "session/communicator/IModuleMessageHandler.h"
 #include "session/communicator/ISessionEventListener.h"
+#include "session/communicator/ServerConnection.h"
+#include "session/communicator/ServerConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ProxyInfo.h"
@@ -18,15 +21,8 @@ namespace {
 
 using State = SessionCommunicator::State;
 
-/// The session server's refusal of a channel; its code and reason are the server's.
-constexpr QLatin1StringView kJoinFailedSender{"JoinFailedException"};
 constexpr int kReconnectTimeUsedUp = 151;
 constexpr int kWaitStepMs = 300;
-
-bool isJoinFailure(const Exception& e)
-{
-    return e.getErrorSender() == kJoinFailedSender;
-}
 
 /// A fresh configuration for one procedure: direct, no host.
 QSharedPointer<ProxyInfo> directConfiguration()
@@ -64,6 +60,20 @@ SessionConnector::SessionConnector(SessionCommunicator& communicator, std::uniqu
 }
 
 SessionConnector::~SessionConnector() = default;
+
+std::unique_ptr<SessionConnector> SessionConnector::makeDefault(SessionCommunicator& communicator)
+{
+    auto connection = std::make_shared<ServerConnection>(communicator);
+    auto connector = std::make_unique<SessionConnector>(
+        communicator, std::make_unique<DirectoryNetwork>(),
+        [connection](const QSharedPointer<ProxyInfo>& configuration, bool reconnecting) {
+            connection->connectToServer(configuration, reconnecting);
+        });
+    SessionDirectory& directory = connector->directory();
+    directory.setWebConnectionTest([connection, &directory] { connection->testWebConnection(directory); },
+                                   [connection] { connection->resetTestAttempts(); });
+    return connector;
+}
 
 bool SessionConnector::enterRelay(SessionCommunicator& communicator, int state) const
 {
@@ -146,12 +156,11 @@ void SessionConnector::onCreateSession(SessionCommunicator& communicator)
                      "backup web_db, so we don't have to try anymore.",
                      e.getErrorSender());
             break;
+        } catch (const ServerConnector::JoinFailedException& e) {
+            logError("SessionCommunicator::onCreateSession: ServerConnector::JoinFailedException: %1:%2", e.getCode(),
+                     e.getReason());
         } catch (const Exception& e) {
-            if (isJoinFailure(e))
-                logError("SessionCommunicator::onCreateSession: ServerConnector::JoinFailedException: %1:%2",
-                         e.getCode(), e.getReason());
-            else
-                logError("SessionCommunicator::onCreateSession: Exception: %1", e.getErrorSender());
+            logError("SessionCommunicator::onCreateSession: Exception: %1", e.getErrorSender());
         } catch (...) {
             logError("SessionCommunicator::onCreateSession: Unhandled C Exception");
         }
@@ -210,17 +219,16 @@ void SessionConnector::onJoinSession(SessionCommunicator& communicator)
             if (endAttempt(communicator, state))
                 communicator.listener().onServerUnreachable();
             return;
-        } catch (const Exception& e) {
-            if (!isJoinFailure(e)) {
-                logError("SessionCommunicator::onJoinSession: NOT CONNECTED: Exception: %1", e.getErrorSender());
-                communicator.listener().onUnableToCommunicate();
-                throw;
-            }
+        } catch (const ServerConnector::JoinFailedException& e) {
             logError("SessionCommunicator::onJoinSession: ServerConnector::JoinFailedException: %1:%2", e.getCode(),
                      e.getReason());
             if (endAttempt(communicator, state))
                 communicator.listener().onJoinFailed(e.getCode(), e.getReason());
             return;
+        } catch (const Exception& e) {
+            logError("SessionCommunicator::onJoinSession: NOT CONNECTED: Exception: %1", e.getErrorSender());
+            communicator.listener().onUnableToCommunicate();
+            throw;
         } catch (...) {
             logError("SessionCommunicator::onJoinSession: NOT CONNECTED: Unhandled C Exception");
             communicator.listener().onUnableToCommunicate();
@@ -291,21 +299,19 @@ void SessionConnector::onReconnectSession(SessionCommunicator& communicator)
                 communicator.compareAndSetState(State::CS_LEAVING_SESSION, State::CS_IDLE))
                 communicator.listener().onSessionLeft();
             return;
-        } catch (const Exception& e) {
-            if (isJoinFailure(e)) {
-                logError("SessionCommunicator::onReconnectSession: ServerConnector::JoinFailedException: %1:%2",
-                         e.getCode(), e.getReason());
-                if (endsReconnection(e.getCode())) {
-                    communicator.closeChannels();
-                    if (communicator.compareAndSetState(state, State::CS_IDLE))
-                        communicator.listener().onReconnectFailed(e.getCode(), e.getReason());
-                    else
-                        endLeftReconnection(communicator);
-                    return;
-                }
-            } else {
-                logError("SessionCommunicator::onReconnectSession: Exception: %1", e.getErrorSender());
+        } catch (const ServerConnector::JoinFailedException& e) {
+            logError("SessionCommunicator::onReconnectSession: ServerConnector::JoinFailedException: %1:%2",
+                     e.getCode(), e.getReason());
+            if (endsReconnection(e.getCode())) {
+                communicator.closeChannels();
+                if (communicator.compareAndSetState(state, State::CS_IDLE))
+                    communicator.listener().onReconnectFailed(e.getCode(), e.getReason());
+                else
+                    endLeftReconnection(communicator);
+                return;
             }
+        } catch (const Exception& e) {
+            logError("SessionCommunicator::onReconnectSession: Exception: %1", e.getErrorSender());
         } catch (...) {
             logError("SessionCommunicator::onReconnectSession: Unhandled C Exception");
         }

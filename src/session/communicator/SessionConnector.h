@@ -41,6 +41,10 @@ public:
                      ConnectToServer connectToServer);
     ~SessionConnector() override;
 
+    /// The connector of the program: the web-service client and the proxy manager for the directory, and the
+    /// session-server connection for the channels.
+    static std::unique_ptr<SessionConnector> makeDefault(SessionCommunicator& communicator);
+
     void onCreateSession(SessionCommunicator& communicator) override;
     void onJoinSession(SessionCommunicator& communicator) override;
     void onReconnectSession(SessionCommunicator& communicator) override;

@@ -9,6 +9,7 @@
 #include "session/communicator/DirectoryRequest.h"
 #include "session/communicator/IDirectoryNetwork.h"
 #include "session/communicator/ISessionEventListener.h"
+#include "session/communicator/ServerConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ProxyInfo.h"
 
@@ -18,9 +19,6 @@
 namespace session::communicator {
 
 namespace {
-
-/// The session server's refusal of a channel, which the directory procedure passes on after reporting it.
-constexpr QLatin1StringView kJoinFailedSender{"JoinFailedException"};
 
 constexpr char kNewAddress[] = "SessionCommunicator::prepareServerAddress: Exception: %1. New Server URL is: %2";
 constexpr char kProxyNewAddress[] =
@@ -101,6 +99,8 @@ XMLItem SessionDirectory::buildRequest(int state, int retryNumber, const ProxyIn
 
 void SessionDirectory::prepareServerAddress(const QSharedPointer<ProxyInfo>& configuration, int retryNumber)
 {
+    if (m_resetTestAttempts)
+        m_resetTestAttempts();
     m_communicator.checkCancelConnect();
     m_urlIndex = -1;
     getNextServerUrl();
@@ -199,11 +199,10 @@ SessionDirectory::Pass SessionDirectory::runPass(const QSharedPointer<ProxyInfo>
         moveOn(configuration, needConfiguration, kProxyTryAnother, kProxyNewAddress, e);
     } catch (const DistributedServersException&) {
         throw;
+    } catch (const ServerConnector::JoinFailedException& e) {
+        m_communicator.listener().onJoinFailed(e.getCode(), e.getReason());
+        throw;
     } catch (const Exception& e) {
-        if (e.getErrorSender() == kJoinFailedSender) {
-            m_communicator.listener().onJoinFailed(e.getCode(), e.getReason());
-            throw;
-        }
         logWarning("SessionCommunicator::prepareServerAddress: Exception: %1", e.getErrorSender());
         onGeneralFailure(configuration, needConfiguration, e);
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/communicator/ServerConnection.h"
+
 #include <QSharedPointer>
 #include <QString>
 
@@ -21,7 +23,7 @@ class SessionCommunicator;
 /// communicator and, for a protected join, waits for the session password.
 ///
 /// Owned by the session connector; every operation runs on the communicator's thread.
-class SessionDirectory {
+class SessionDirectory : public ServerConnection::ServerUrls {
 public:
     /// Size of each credential text the listener may write, not counting its NUL.
     static constexpr int kCredentialSize = 512;
@@ -29,11 +31,16 @@ public:
     static constexpr int kPasswordPollMs = 300;
 
     SessionDirectory(SessionCommunicator& communicator, std::unique_ptr<IDirectoryNetwork> network);
-    ~SessionDirectory();
+    ~SessionDirectory() override;
 
     /// The test of the web connection for when every address has failed for want of a configuration. It returns
     /// when it found one or made another address current; without a test, the procedure gives up there.
-    void setWebConnectionTest(std::function<void()> test) { m_webConnectionTest = std::move(test); }
+    /// `resetAttempts` restarts the count of its attempts, once per procedure.
+    void setWebConnectionTest(std::function<void()> test, std::function<void()> resetAttempts)
+    {
+        m_webConnectionTest = std::move(test);
+        m_resetTestAttempts = std::move(resetAttempts);
+    }
 
     /// Asks the directory for the server of the session that the state creates or joins; a retry number above 0
     /// asks for another server than the previous reply's. `configuration` is the caller's record: it ends up holding
@@ -47,8 +54,8 @@ public:
     void clearCreatedSession(const QSharedPointer<ProxyInfo>& configuration);
 
     /// Moves to the next directory address; past the last one the current address is empty.
-    void getNextServerUrl();
-    QString currentServerUrl() const { return m_currentUrl; }
+    void getNextServerUrl() override;
+    QString currentServerUrl() const override { return m_currentUrl; }
 
     IDirectoryNetwork& network() { return *m_network; }
 
@@ -76,6 +83,7 @@ private:
     SessionCommunicator& m_communicator;
     std::unique_ptr<IDirectoryNetwork> m_network;
     std::function<void()> m_webConnectionTest;
+    std::function<void()> m_resetTestAttempts;
     int m_urlIndex = -1;
     QString m_currentUrl;
 };
