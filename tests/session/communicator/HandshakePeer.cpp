@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kHeaderLength = 8;
 constexpr int kWaitMs = 10000;
+/// The check service: its first byte, and the probe word with its line end.
+constexpr std::uint8_t kServiceByte = 0x40;
+constexpr std::size_t kProbeLength = 7;
 
 bool readExactly(int fd, std::uint8_t* out, std::size_t count)
 {
@@ -76,6 +79,11 @@ reference::Bytes reply(const QByteArray& xml)
     reference::Bytes message(xml.begin(), xml.end());
     message.push_back(0);
     return message;
+}
+
+reference::Bytes bytesOf(const QByteArray& text)
+{
+    return {text.begin(), text.end()};
 }
 
 QByteArray textOf(const reference::Bytes& bytes)
@@ -145,7 +153,17 @@ void HandshakePeer::handle(int connection, int number)
     };
 
     std::uint8_t channelByte = 0;
-    if (!readExactly(connection, &channelByte, 1) || channelByte != '#')
+    if (!readExactly(connection, &channelByte, 1))
+        return finish(QStringLiteral("no channel byte"));
+    if (channelByte == kServiceByte) {
+        std::uint8_t probe[kProbeLength];
+        if (readExactly(connection, probe, kProbeLength)) {
+            ++m_probes;
+            writeAll(connection, bytesOf(m_script.answerWord));
+        }
+        return;
+    }
+    if (channelByte != '#')
         return finish(QStringLiteral("no channel byte"));
 
     const auto first = readWholePacket(connection);

@@ -17,7 +17,8 @@ namespace test {
 
 /// The server's end of the channel handshake, spoken with OpenSSL and zlib through the reference packet code and
 /// parsed with Qt's XML reader, so that a fault shared by our client and server cannot hide. It serves the
-/// connections that arrive, one after another, on a thread of its own, and records what each client sent.
+/// connections that arrive, one after another, on a thread of its own, and records what each client sent. A
+/// connection that begins with the check service's byte gets the answer word instead.
 class HandshakePeer {
 public:
     struct Script {
@@ -30,6 +31,8 @@ public:
         /// A connection whose number (from 0) is this is refused at the second request with this code.
         int refuseConnection = -1;
         int refusalCode = 0;
+        /// What the check service answers a probe with.
+        QByteArray answerWord = "READY";
     };
 
     /// What one client sent.
@@ -54,7 +57,9 @@ public:
     ~HandshakePeer();
 
     std::uint16_t port() const { return m_port; }
+    /// The handshakes, in the order they began; probes of the check service are not among them.
     std::vector<Seen> seen() const;
+    int probes() const { return m_probes; }
     /// Four upper-case hexadecimal digits per UTF-16 unit, as free text travels.
     static QByteArray hexText(const QString& text);
 
@@ -66,6 +71,7 @@ private:
     int m_listener = -1;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stopping = false;
+    std::atomic<int> m_probes = 0;
     mutable std::mutex m_mutex;
     std::vector<Seen> m_seen;
     std::thread m_thread;
