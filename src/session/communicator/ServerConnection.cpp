@@ -98,6 +98,8 @@ void ServerConnection::connectToServer(const QSharedPointer<ProxyInfo>& configur
     } const closeLeftovers{m_connector};
     for (;;) {
         m_communicator.checkCancelConnect();
+        if (m_communicator.isStopping())
+            throw CancelConnectProcessException();
         try {
             tryConnect(configuration, reconnecting);
             break;

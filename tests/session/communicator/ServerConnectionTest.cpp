@@ -175,6 +175,37 @@ TEST_F(ServerConnectionTest, AReconnectionWithControlStillOpenConnectsOnlyScreen
     EXPECT_EQ(peer.seen()[2].second.value("party_id"), "31");
 }
 
+/// Leaves the session at the moment the connector has reported both channels up, before they are attached.
+class LeavingListener : public test::RecordingListener {
+public:
+    LeavingListener(test::EventLog& log, SessionCommunicator& communicator)
+        : RecordingListener(log)
+        , m_communicator(communicator)
+    {
+    }
+    void onTestingConnectionCompleted() override
+    {
+        RecordingListener::onTestingConnectionCompleted();
+        m_communicator.leaveSession();
+    }
+
+private:
+    SessionCommunicator& m_communicator;
+};
+
+TEST_F(ServerConnectionTest, ALeaveDuringASuccessfulAttemptEndsItAfterTheChannelsAreAttached)
+{
+    createSession();
+    LeavingListener leaving(events, communicator);
+    communicator.setEventListener(&leaving);
+    EXPECT_THROW(connection->connectToServer(QSharedPointer<ProxyInfo>::create(), false),
+                 CancelConnectProcessException);
+    EXPECT_EQ(communicator.getState(), SessionCommunicator::CS_CANCEL_CONNECTION) << "the cancel stays";
+    EXPECT_NE(communicator.controlChannel().socket(), 0);
+    EXPECT_NE(communicator.screenChannel().socket(), 0);
+    communicator.setEventListener(&listener);
+}
+
 TEST_F(ServerConnectionTest, ACancelStoredBeforeTheAttemptEndsItAndIsNotOverwritten)
 {
     createSession();
