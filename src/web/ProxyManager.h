@@ -6,6 +6,7 @@
 #include "web/ProxyValidate.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
@@ -124,8 +125,8 @@ public:
     ProxyValidate& validator() { return m_validate; }
     ProxyDetect& detector() { return m_detect; }
 
-    const QString& webDbUrl() const { return m_webDbUrl; }
-    const QString& webDbUrl2() const { return m_webDbUrl2; }
+    QString webDbUrl() const;
+    QString webDbUrl2() const;
 
 public slots:
     /// Forgets every blacklisted configuration (the validator's lists). Any thread.
@@ -155,6 +156,8 @@ private:
     void completeCredentials(ProxyInfo& info, const QList<QSharedPointer<ProxyInfo>>& pool) const;
     bool runTest(int number, const QSharedPointer<ProxyInfo>& info, const QString& url, int& error, bool channelCheck);
 
+    /// Guards the account, the addresses and the server, which setters may write while another thread detects.
+    mutable QMutex m_valuesMutex;
     QString m_accountUser;
     QString m_accountPassword;
     ConfigurationsPool m_pool;

@@ -15,6 +15,8 @@
 #include <limits>
 #include <string>
 
+#include <cxxabi.h>
+
 namespace session::communicator {
 
 namespace {
@@ -225,6 +227,8 @@ void ServerConnector::connectToServer(int channel, const QSharedPointer<ProxyInf
             logError("ServerConnector::connectToServer: channel %1 NOT CONNECTED: Exception: %2", name,
                      e.getErrorSender());
             switchBackOrThrow();
+        } catch (abi::__forced_unwind&) {
+            throw; // the thread is being cancelled
         } catch (...) {
             logError("ServerConnector::connectToServer: channel %1 NOT CONNECTED: Unhandled C Exception", name);
             break;
