@@ -8,6 +8,7 @@
 #include "controller/LanguageService.h"
 #include "controller/ParticipantService.h"
 #include "controller/PresenterSwitch.h"
+#include "controller/ProxyCredentials.h"
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
@@ -15,13 +16,19 @@
 #include "controller/SessionLifecycle.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
+#include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
 #include "session/communicator/SessionRecorder.h"
 #include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/ProfileStore.h"
 #include "ui/shell/ApplicationState.h"
+#include "web/CommThread.h"
+#include "web/CommThreadController.h"
+#include "web/ProxyManager.h"
 
 #include <QCoreApplication>
 
@@ -76,9 +83,14 @@ Orv::Orv(QObject* parent)
     addService(m_voice);
     addService(m_telephone);
     addService(m_languages);
+    addService(m_proxyCredentials);
+    m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
+    m_poster->setCredentialsProvider(m_proxyCredentials.get());
 
+    m_commThread = std::make_unique<CommThreadController>();
     m_sessionController = std::make_unique<session::communicator::SessionCommunicatorController>();
     SessionCommunicator& communicator = sessionCommunicator();
+    communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
     communicator.setEventListener(m_poster.get());
     communicator.setRecorder(m_recorder.get());
     // Emitted on the session thread; the panels follow on the GUI thread.
@@ -90,8 +102,13 @@ Orv::Orv(QObject* parent)
 
 Orv::~Orv()
 {
-    // The session thread goes first: nothing may call into the listener or the services while they are destroyed.
+    // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
+    // listener, the host or the services while they are destroyed.
+    m_proxyCredentials->shutDown();
+    if (m_initialized)
+        ProxyManager::Instance()->setCredentialsProvider(nullptr);
     m_sessionController.reset();
+    m_commThread.reset();
 }
 
 template <typename Service>
@@ -115,6 +132,29 @@ void Orv::createConnectionLog()
     logInfo("Brand Title: %1", getBrandTitle());
 }
 
+void Orv::initializeWebService()
+{
+    const QSharedPointer<CommThread>& worker = m_commThread->commThread();
+    worker->setHost(m_webHost.get());
+    worker->setReceivers(m_webHost.get());
+    ProfileStore& profiles = m_configuration->getProfileStore();
+    CommThread* web = worker.get();
+    connect(&profiles, &ProfileStore::requestLoadProfiles, web, [web] { web->requestLoadProfiles(); });
+    connect(&profiles, &ProfileStore::requestSaveProfile, web, [web](int id) { web->requestSaveProfile(id); });
+    connect(&profiles, &ProfileStore::requestDeleteProfile, web, [web](int id) { web->requestDeleteProfile(id); });
+    m_commThread->start();
+}
+
+void Orv::initializeConnectionConfigurations()
+{
+    const QSharedPointer<ProxyManager> proxies = ProxyManager::Instance();
+    proxies->initializeProxyConfigurationsPool(m_configuration->getFolderSettings().getConnectionsDir(),
+                                               QStringLiteral("connections.ini"), m_configuration->getAddressOfWebDb(),
+                                               m_configuration->getAddressOfWebDb2());
+    proxies->applySettings(*m_configuration);
+    proxies->setCredentialsProvider(m_proxyCredentials.get());
+}
+
 void Orv::getAccountParametersFromConfig()
 {
     const auto account = m_configuration->getAccountAuthInfo();
@@ -134,6 +174,8 @@ void Orv::initialize()
     m_configuration->initialize();
     logStartupStep("account");
     getAccountParametersFromConfig();
+    logStartupStep("web service");
+    initializeWebService();
     logStartupStep("status icon");
     emit trayStateChanged();
     logStartupStep("log");
@@ -141,6 +183,8 @@ void Orv::initialize()
     logStartupStep("language");
     m_languages->initializeTranslationData();
     emit setDefaultLanguage();
+    logStartupStep("connection configurations");
+    initializeConnectionConfigurations();
     logStartupStep("auto-join");
     emit checkForAutoJoin();
     logStartupStep("profiles");

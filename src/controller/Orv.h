@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CommThreadController;
 class ConfigurationManager;
 
 namespace session::communicator {
@@ -31,6 +32,8 @@ class ParticipantsManager;
 
 namespace controller {
 class ChatService;
+class ProxyCredentials;
+class WebServiceHost;
 class ControllerEvent;
 class EventRoutes;
 class IControllerService;
@@ -115,6 +118,10 @@ public:
     controller::VoiceService& voice() { return *m_voice; }
     controller::TelephoneService& telephone() { return *m_telephone; }
     controller::LanguageService& languages() { return *m_languages; }
+    controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
+    controller::WebServiceHost& webServiceHost() { return *m_webHost; }
+    /// The web-service worker's thread and the worker.
+    CommThreadController& commThreadController() { return *m_commThread; }
 
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();
@@ -160,6 +167,9 @@ signals:
     void showAccountInformationPanelOnly();
     void showAccountInformationPanelOnlyWithError();
     void connectionFailureDialog();
+    /// A profile answer arrived: the start and join buttons may be offered again.
+    void enableStartButton();
+    void enableJoinButton();
     /// Shows or hides the busy overlay with its text.
     void busy(bool on, const QString& text);
 
@@ -228,6 +238,8 @@ private:
     Service& addService(std::unique_ptr<Service>& slot);
     void logStartupStep(const char* step);
     void createConnectionLog();
+    void initializeWebService();
+    void initializeConnectionConfigurations();
     void getAccountParametersFromConfig();
     /// The organizer or presenter changed a feature switch: panels and tool bars follow at once.
     void onApplyChangedSessionSettings();
@@ -251,10 +263,13 @@ private:
     std::unique_ptr<controller::VoiceService> m_voice;
     std::unique_ptr<controller::TelephoneService> m_telephone;
     std::unique_ptr<controller::LanguageService> m_languages;
+    std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
+    std::unique_ptr<controller::WebServiceHost> m_webHost;
     /// In the order they are made; clearing resets them in this order.
     std::vector<controller::IControllerService*> m_services;
 
-    // Last, so that its thread stops before the listener and the services it reaches go.
+    // Last, so that their threads stop before the listener, the host and the services they reach go.
+    std::unique_ptr<CommThreadController> m_commThread;
     std::unique_ptr<session::communicator::SessionCommunicatorController> m_sessionController;
 
     static inline std::atomic<bool> s_isPresenter{false};

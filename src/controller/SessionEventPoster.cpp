@@ -4,6 +4,7 @@
 #include "controller/EventCode.h"
 #include "controller/Orv.h"
 #include "controller/PartyJoinedEvent.h"
+#include "controller/ProxyCredentials.h"
 #include "controller/ReasonTexts.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
@@ -142,19 +143,38 @@ void SessionEventPoster::onDistributedServersError(int errorCode)
     post(EVENT_DIRECTORY_ERROR, asParameter(errorCode));
 }
 
-void SessionEventPoster::onProxyAuthenticationRequired(const QString&, unsigned short, unsigned int, char* user,
-                                                       int userSize, char*, int)
+void SessionEventPoster::askCredentials(const QString& host, unsigned short port, unsigned int proxyType, char* user,
+                                        int userSize, char* password, int passwordSize, char* domain, int domainSize)
 {
     declineCredentials(user, userSize);
+    if (!m_credentials)
+        return;
+    const auto answer = m_credentials->askProxyAuthenticationInfo(
+        host, port, static_cast<ProxyInfo::ProxyType>(proxyType), domain != nullptr);
+    ProxyCredentials::copyToBuffer(answer.name, user, userSize);
+    ProxyCredentials::copyToBuffer(answer.password, password, passwordSize);
+    ProxyCredentials::copyToBuffer(answer.domain, domain, domainSize);
 }
 
-void SessionEventPoster::onProxyNTLMAuthenticationRequired(const QString&, unsigned short, unsigned int, char* user,
-                                                           int userSize, char*, int, char*, int)
+void SessionEventPoster::onProxyAuthenticationRequired(const QString& host, unsigned short port, unsigned int proxyType,
+                                                       char* user, int userSize, char* password, int passwordSize)
 {
-    declineCredentials(user, userSize);
+    askCredentials(host, port, proxyType, user, userSize, password, passwordSize, nullptr, 0);
 }
 
-void SessionEventPoster::onProxyAuthenticationFailed() {}
+void SessionEventPoster::onProxyNTLMAuthenticationRequired(const QString& host, unsigned short port,
+                                                           unsigned int proxyType, char* user, int userSize,
+                                                           char* password, int passwordSize, char* domain,
+                                                           int domainSize)
+{
+    askCredentials(host, port, proxyType, user, userSize, password, passwordSize, domain, domainSize);
+}
+
+void SessionEventPoster::onProxyAuthenticationFailed()
+{
+    if (m_credentials)
+        m_credentials->proxyAuthenticationFailed();
+}
 
 void SessionEventPoster::onUnknownProxyAuthenticationRequired(const QString&, unsigned short, unsigned int) {}
 

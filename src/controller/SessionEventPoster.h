@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/IProxyCredentialsProvider.h"
 #include "session/communicator/ISessionEventListener.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class ControllerEvent;
 /// callback receives die with the call. The callbacks of both roles come here until the presenter's and the
 /// viewer's communicators bring listeners of their own, which build on this one.
 ///
-/// The proxy prompts decline (empty user name) until the proxy-credentials dialog is there to answer them.
+/// The proxy prompts are answered by the credentials provider, which waits for the user on the GUI thread.
 class SessionEventPoster : public session::communicator::ISessionEventListener {
     Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
     /// Events go to `receiver`, which must outlive the session thread's callbacks.
     explicit SessionEventPoster(QObject& receiver, QObject* parent = nullptr);
     ~SessionEventPoster() override;
+
+    /// Who answers the proxy prompts; without one they decline. Not owned; set before the session thread starts.
+    void setCredentialsProvider(IProxyCredentialsProvider* provider) { m_credentials = provider; }
 
     void onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) override;
     void onSessionCreateFailed(int code, const QString& reason) override;
@@ -77,7 +81,12 @@ private:
     /// The event of a refusal, carrying its text: a second refusal before the first is handled cannot overwrite it.
     void postRefusal(int eventCode, int refusalCode, const QString& serverText);
 
+    /// Answers a prompt into the session layer's buffers; declines without a provider.
+    void askCredentials(const QString& host, unsigned short port, unsigned int proxyType, char* user, int userSize,
+                        char* password, int passwordSize, char* domain, int domainSize);
+
     QObject& m_receiver;
+    IProxyCredentialsProvider* m_credentials = nullptr;
 };
 
 } // namespace controller

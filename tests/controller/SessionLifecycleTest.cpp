@@ -5,6 +5,7 @@
 #include "controller/EventCode.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/SessionEventPoster.h"
+#include "session/communicator/ISessionConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
@@ -40,10 +41,11 @@ protected:
     int endNotices = 0;
 };
 
-// The session thread runs, but no connector brings a session up: the join ends as an unreachable server, the user
-// hears why and is back on the join form, and a second join starts from a clean state.
+// The session thread runs, but without a connector nothing brings a session up: the join ends as an unreachable server,
+// the user hears why and is back on the join form, and a second join starts from a clean state.
 TEST_F(Lifecycle, AJoinThatReachesNoServerSaysSoAndReturnsToTheForm)
 {
+    orv->sessionCommunicator().setConnector(nullptr);
     orv->initialize();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         orv->joinSession(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));

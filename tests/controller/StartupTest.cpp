@@ -7,6 +7,7 @@
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
 #include "support/Wait.h"
+#include "web/CommThreadController.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -64,12 +65,14 @@ TEST_F(Startup, RunsItsStepsInOrderAndOnce)
     }
     LogGroup::Instance()->remove(log);
 
-    EXPECT_EQ(steps, (QStringList{"session communicator", "configuration", "account", "status icon", "log", "language",
-                                  "auto-join", "profiles", "roles", "update check"}));
+    EXPECT_EQ(steps.join(QLatin1String(", ")),
+              QStringLiteral("session communicator, configuration, account, web service, status icon, log, language, "
+                             "connection configurations, auto-join, profiles, roles, update check"));
     EXPECT_TRUE(brand);
     EXPECT_EQ(outside, (QStringList{"auto-join", "profiles", "update"}));
     EXPECT_TRUE(orv->isInitialized());
     EXPECT_TRUE(orv->sessionController().isRunning());
+    EXPECT_TRUE(orv->commThreadController().isRunning());
     EXPECT_FALSE(Orv::isPresenter());
     EXPECT_FALSE(Orv::isViewer());
     EXPECT_EQ(orv->sessionCommunicator().getEventListener(),
