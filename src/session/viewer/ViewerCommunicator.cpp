@@ -110,8 +110,12 @@ void ViewerCommunicator::detach()
         m_session.reset();
     }
     // Wait for a message in hand to be finished.
-    { std::lock_guard busy(m_controlBusy); }
-    { std::lock_guard busy(m_screenBusy); }
+    {
+        std::lock_guard busy(m_controlBusy);
+    }
+    {
+        std::lock_guard busy(m_screenBusy);
+    }
     endRemoteControl(false);
 }
 
@@ -217,8 +221,8 @@ void ViewerCommunicator::onControlMessage(ISessionCommunicator& session, const c
     }
     case control::RESP_REMOTE_CONTROL_DENIED: {
         const auto notice = PartyNotice::read(message);
-        if (IViewerEventListener* viewer = m_listener; viewer && notice &&
-                                                        (notice->partyId == 0 || notice->partyId == session.getPartyId()))
+        if (IViewerEventListener* viewer = m_listener;
+            viewer && notice && (notice->partyId == 0 || notice->partyId == session.getPartyId()))
             viewer->onRemoteControlDenied();
         break;
     }
@@ -229,8 +233,8 @@ void ViewerCommunicator::onControlMessage(ISessionCommunicator& session, const c
 
 void ViewerCommunicator::requestMouseInfo(ISessionCommunicator& session)
 {
-    session.sendControl(QSharedPointer<channel::PData>::create(
-        static_cast<unsigned char>(channel::control::REQ_MOUSE_INFO)));
+    session.sendControl(
+        QSharedPointer<channel::PData>::create(static_cast<unsigned char>(channel::control::REQ_MOUSE_INFO)));
 }
 
 void ViewerCommunicator::onMouseInfo(ISessionCommunicator& session, const channel::PData& message)
@@ -282,8 +286,7 @@ void ViewerCommunicator::endRemoteControl(bool notify)
 void ViewerCommunicator::sendAskRemoteControl()
 {
     if (const auto session = currentSession())
-        session->sendControl(
-            PartyNotice{channel::control::REQ_ASK_REMOTE_CONTROL, session->getPartyId()}.toMessage());
+        session->sendControl(PartyNotice{channel::control::REQ_ASK_REMOTE_CONTROL, session->getPartyId()}.toMessage());
 }
 
 void ViewerCommunicator::sendStopRemoteControl()
@@ -390,9 +393,8 @@ void ViewerCommunicator::onDistributedServersError(int errorCode)
     listener().onDistributedServersError(errorCode);
 }
 
-void ViewerCommunicator::onProxyAuthenticationRequired(const QString& host, unsigned short port,
-                                                       unsigned int proxyType, char* user, int userSize,
-                                                       char* password, int passwordSize)
+void ViewerCommunicator::onProxyAuthenticationRequired(const QString& host, unsigned short port, unsigned int proxyType,
+                                                       char* user, int userSize, char* password, int passwordSize)
 {
     listener().onProxyAuthenticationRequired(host, port, proxyType, user, userSize, password, passwordSize);
 }

@@ -11,8 +11,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
@@ -97,8 +97,7 @@ void ViewerDlg::setCommunicator(communicator::ViewerCommunicator* communicator)
     connect(m_screen, &ViewerScreen::updated, this, &ViewerDlg::onUpdateBitmap, Qt::QueuedConnection);
     connect(m_screen, &ViewerScreen::dimensionChanged, this, &ViewerDlg::onScreenDimension, Qt::QueuedConnection);
     connect(m_screen, &ViewerScreen::pausedChanged, viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    connect(m_screen, &ViewerScreen::redrawRequested, viewport(), qOverload<>(&QWidget::update),
-            Qt::QueuedConnection);
+    connect(m_screen, &ViewerScreen::redrawRequested, viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
     connect(m_screen, &ViewerScreen::pointerChanged, this, &ViewerDlg::onPointerChanged, Qt::QueuedConnection);
     connect(communicator, &communicator::ViewerCommunicator::cursorShapeReceived, this, &ViewerDlg::onPointerChanged,
             Qt::QueuedConnection);
@@ -168,10 +167,10 @@ QPoint ViewerDlg::calcDrawOffset() const
 {
     const QSize area = viewport()->size();
     const QSize picture = m_picture.size();
-    const int x = picture.width() < area.width() ? -(area.width() - picture.width()) / 2
-                                                 : horizontalScrollBar()->value();
-    const int y = picture.height() < area.height() ? -(area.height() - picture.height()) / 2
-                                                   : verticalScrollBar()->value();
+    const int x =
+        picture.width() < area.width() ? -(area.width() - picture.width()) / 2 : horizontalScrollBar()->value();
+    const int y =
+        picture.height() < area.height() ? -(area.height() - picture.height()) / 2 : verticalScrollBar()->value();
     return {x, y};
 }
 
@@ -311,8 +310,7 @@ void ViewerDlg::paintPause(QPainter& painter)
     QString text = tr("The presenter has paused the screen sharing.");
     if (const QString reason = m_screen->pauseText(); !reason.isEmpty())
         text += QLatin1Char('\n') + reason;
-    painter.drawText(QRect(0, top + barHeight + height / 30, width, height / 4), Qt::AlignHCenter | Qt::AlignTop,
-                     text);
+    painter.drawText(QRect(0, top + barHeight + height / 30, width, height / 4), Qt::AlignHCenter | Qt::AlignTop, text);
     painter.restore();
 }
 
@@ -340,8 +338,7 @@ void ViewerDlg::applyCursor()
 {
     if (m_remoteControl && m_communicator && m_screen) {
         if (const auto shape = m_communicator->cursors().find(m_screen->pointerCursorId())) {
-            viewport()->setCursor(
-                QCursor(QPixmap::fromImage(shape->image), shape->hotSpot.x(), shape->hotSpot.y()));
+            viewport()->setCursor(QCursor(QPixmap::fromImage(shape->image), shape->hotSpot.x(), shape->hotSpot.y()));
             return;
         }
     }
