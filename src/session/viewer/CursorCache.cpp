@@ -1,14 +1,31 @@
 #include "session/viewer/CursorCache.h"
 
+#include "session/wire/CursorShape.h"
+
+#include <algorithm>
+
 namespace session::view {
 
-void CursorCache::insert(const CursorShape& shape)
+CachedCursor CachedCursor::fromShape(const communicator::channel::CursorShape& shape)
 {
-    std::lock_guard lock(m_mutex);
-    m_shapes.insert(shape.id, shape);
+    CachedCursor cursor;
+    cursor.id = shape.cursorId;
+    cursor.hotSpot = {shape.hotX, shape.hotY};
+    // The presenter sends the words as its display gives them: premultiplied alpha.
+    cursor.image = QImage(shape.width, shape.height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shape.height; ++y)
+        std::copy_n(shape.pixels.constData() + static_cast<qsizetype>(y) * shape.width, shape.width,
+                    reinterpret_cast<QRgb*>(cursor.image.scanLine(y)));
+    return cursor;
 }
 
-std::optional<CursorShape> CursorCache::find(std::uint32_t id) const
+void CursorCache::insert(const CachedCursor& cursor)
+{
+    std::lock_guard lock(m_mutex);
+    m_shapes.insert(cursor.id, cursor);
+}
+
+std::optional<CachedCursor> CursorCache::find(std::uint32_t id) const
 {
     std::lock_guard lock(m_mutex);
     const auto found = m_shapes.constFind(id);

@@ -1,7 +1,7 @@
 #include "session/viewer/RemoteKeys.h"
 
 #include "platform/VirtualKey.h"
-#include "session/viewer/ViewerMessages.h"
+#include "session/wire/RemoteControlEvents.h"
 
 #include <array>
 #include <utility>
@@ -130,11 +130,12 @@ int virtualKeyOf(const QKeyEvent& event)
 
 std::uint8_t modifierFlags(Qt::KeyboardModifiers modifiers)
 {
+    using Events = communicator::channel::RemoteControlEvents;
     constexpr std::array kFlags{
-        std::pair{Qt::ShiftModifier, RemoteInputEvent::ShiftHeld},
-        std::pair{Qt::ControlModifier, RemoteInputEvent::ControlHeld},
-        std::pair{Qt::AltModifier, RemoteInputEvent::AltHeld},
-        std::pair{Qt::MetaModifier, RemoteInputEvent::MetaHeld},
+        std::pair{Qt::ShiftModifier, Events::kShift},
+        std::pair{Qt::ControlModifier, Events::kControl},
+        std::pair{Qt::AltModifier, Events::kAlt},
+        std::pair{Qt::MetaModifier, Events::kMeta},
     };
     std::uint8_t flags = 0;
     for (const auto& [modifier, flag] : kFlags) {

@@ -11,7 +11,7 @@ namespace session::view {
 /// has no such number.
 int virtualKeyOf(const QKeyEvent& event);
 
-/// The modifier flags of `RemoteInputEvent` for the modifiers held.
+/// The flags of a remote-control event for the modifiers held.
 std::uint8_t modifierFlags(Qt::KeyboardModifiers modifiers);
 
 } // namespace session::view

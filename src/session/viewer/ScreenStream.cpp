@@ -2,22 +2,18 @@
 
 #include "base/Log.h"
 #include "session/codec/ScreenHeader.h"
-#include "session/viewer/ViewerMessages.h"
 #include "session/viewer/ViewerScreen.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/ScreenPause.h"
+#include "session/wire/ScreenRequest.h"
+#include "session/wire/ScreenResponse.h"
 
 namespace session::view {
 
-using communicator::channel::PData;
+namespace channel = communicator::channel;
+using channel::PData;
 namespace screen = communicator::channel::screen;
 namespace modules = communicator::channel::modules;
-
-namespace {
-
-/// Command and echoed sequence byte come before every payload.
-constexpr int kPayloadOffset = 2;
-
-} // namespace
 
 ScreenStream::ScreenStream(ViewerScreen& screen, Sender send)
     : m_screen(screen)
@@ -59,8 +55,8 @@ ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
         return Outcome::Nothing;
     case screen::RESP_SCREEN_RESET:
     case screen::RESP_SCREEN_FLUSH:
-        // What was sent before is gone: the half-received stream is of no use.
-        m_decoder.setBuildUp(false);
+        // The stream starts over: what was half received is of no use.
+        m_decoder.reset();
         requestFullScreen();
         return Outcome::Nothing;
     case screen::RESP_SCREEN_PAUSE:
@@ -69,30 +65,39 @@ ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
     default:
         break;
     }
-    if (command < screen::RESP_SCREEN_INFO || command > screen::RESP_SCREEN_DATA_END)
+    if (!channel::ScreenResponse::isStreamCommand(command))
         return Outcome::Nothing; // pings, and requests that are not ours to answer
-    if (message.length() < kPayloadOffset || message.data()[1] != m_sequence)
-        return Outcome::Nothing; // an answer to a request given up
-    const unsigned char* payload = message.data() + kPayloadOffset;
-    const int length = message.length() - kPayloadOffset;
-    switch (command) {
-    case screen::RESP_SCREEN_INFO:
-        if (const auto header = ScreenHeader::fromBytes(QByteArrayView(payload, length))) {
-            m_decoder.decodeScreen(payload, length);
-            m_zoom = header->zoomPercent;
-            m_screen.setZoomPercent(header->zoomPercent);
-            m_awaitingHeader = false;
-            if (m_paused.exchange(false))
-                m_screen.setPaused(false);
-        }
+    const auto response = channel::ScreenResponse::read(message.reader());
+    if (!response)
         return Outcome::Nothing;
-    case screen::RESP_SCREEN_DATA_START:
-    case screen::RESP_SCREEN_DATA:
+    // The server numbers the presenter's answers for all viewers alike, so the echo tells a viewer nothing: after a
+    // restart, only what follows a screen header counts.
+    const auto* payload = reinterpret_cast<const unsigned char*>(response->payload.data());
+    const int length = static_cast<int>(response->payload.size());
+    if (command == screen::RESP_SCREEN_INFO) {
+        onHeader(payload, length);
+        return Outcome::Nothing;
+    }
+    if (m_awaitingHeader)
+        return Outcome::Nothing;
+    if (command == screen::RESP_SCREEN_DATA_START || command == screen::RESP_SCREEN_DATA) {
         m_decoder.decode(payload, length);
         return Outcome::Nothing;
-    default:
-        return onStreamEnd(payload, length);
     }
+    return onStreamEnd(payload, length);
+}
+
+void ScreenStream::onHeader(const unsigned char* data, int length)
+{
+    const auto header = ScreenHeader::fromBytes(QByteArrayView(data, length));
+    if (!header)
+        return;
+    m_decoder.decodeScreen(data, length);
+    m_zoom = header->zoomPercent;
+    m_screen.setZoomPercent(header->zoomPercent);
+    m_awaitingHeader = false;
+    if (m_paused.exchange(false))
+        m_screen.setPaused(false);
 }
 
 ScreenStream::Outcome ScreenStream::onStreamEnd(const unsigned char* data, int length)
@@ -101,8 +106,6 @@ ScreenStream::Outcome ScreenStream::onStreamEnd(const unsigned char* data, int l
     // The decoder cannot know that this was the last chunk.
     m_screen.onDecodeCompleted();
     m_decoder.setBuildUp(false);
-    if (m_awaitingHeader)
-        return Outcome::Nothing; // a stream without its header: the decoder ignored it
     m_lastWasFirst = m_firstPending;
     m_firstPending = false;
     requestUpdates();
@@ -111,7 +114,7 @@ ScreenStream::Outcome ScreenStream::onStreamEnd(const unsigned char* data, int l
 
 void ScreenStream::onPause(const PData& message)
 {
-    const auto pause = ScreenPause::read(message);
+    const auto pause = channel::ScreenPause::read(message.reader());
     const QString text = pause ? pause->text : QString();
     const bool wasPaused = m_paused.exchange(true);
     m_decoder.setBuildUp(false);
@@ -136,7 +139,9 @@ void ScreenStream::requestUpdates()
 void ScreenStream::send(unsigned char command)
 {
     ++m_sequence;
-    m_send(ScreenRequest{command, m_sequence}.toMessage());
+    const QByteArray bytes = channel::ScreenRequest{command, m_sequence}.toBytes();
+    m_send(QSharedPointer<PData>::create(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                         static_cast<int>(bytes.size())));
 }
 
 } // namespace session::view

@@ -16,9 +16,9 @@ class ViewerScreen;
 /// The viewer's side of the screen stream: asks for the full screen or for updates, feeds the answers to the decoder
 /// and the decoder's boxes to the screen, and follows the presenter's pauses and resets.
 ///
-/// Every request carries a sequence byte that the presenter echoes in each answer. After a restart only answers to
-/// the newest request count, so chunks of a stream that was given up never mix with the new one. At most one request
-/// is outstanding: the next goes out when a stream has been decoded completely, which also paces the presenter.
+/// After a start, a reset or a request for the full screen, stream chunks are ignored until the next screen header, so
+/// chunks of a stream given up never mix with the new one. One request is outstanding at a time: the next goes out
+/// when a stream has been decoded completely, which paces the presenter to what this viewer can take.
 ///
 /// Belongs to the viewer's screen thread, except `forceScreenInit`, which any thread may call.
 class ScreenStream {
@@ -49,7 +49,7 @@ public:
     bool isPaused() const { return m_paused; }
     /// The presenter's zoom from the last screen header, in percent; 100 before any.
     int zoomPercent() const { return m_zoom; }
-    /// The sequence byte of the newest request.
+    /// The sequence byte of the newest request; the server answers with numbers of its own.
     unsigned char sequence() const { return m_sequence; }
 
     decoder::GridDecoder& decoder() { return m_decoder; }
@@ -59,6 +59,7 @@ private:
     void requestUpdates();
     void send(unsigned char command);
     void onPause(const communicator::channel::PData& message);
+    void onHeader(const unsigned char* data, int length);
     Outcome onStreamEnd(const unsigned char* data, int length);
 
     ViewerScreen& m_screen;

@@ -5,22 +5,29 @@
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/viewer/IViewerEventListener.h"
 #include "session/viewer/ScreenStream.h"
+#include "session/wire/BareMessage.h"
+#include "session/wire/CursorShape.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/MouseInfo.h"
+#include "session/wire/PartyMessage.h"
+#include "session/wire/ViewerClick.h"
 
 namespace session::communicator {
 
-using session::view::CursorShape;
-using session::view::MouseInfo;
-using session::view::PartyNotice;
-using session::view::RemoteInput;
-using session::view::RemoteInputEvent;
+using channel::RemoteControlEvents;
+using session::view::CachedCursor;
 using session::view::ScreenStream;
-using session::view::ViewerClick;
 
 namespace {
 
 /// An answer to the input that is this late is taken as lost, so that control does not freeze.
 constexpr int kInputAnswerTimeout = 500;
+
+QSharedPointer<channel::PData> messageOf(const QByteArray& bytes)
+{
+    return QSharedPointer<channel::PData>::create(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                  static_cast<int>(bytes.size()));
+}
 
 } // namespace
 
@@ -136,9 +143,9 @@ void ViewerCommunicator::forceScreenInit()
     m_stream->forceScreenInit();
 }
 
-void ViewerCommunicator::runChannel(Channel channel)
+void ViewerCommunicator::runChannel(Channel which)
 {
-    std::mutex& busy = channel == Channel::Screen ? m_screenBusy : m_controlBusy;
+    std::mutex& busy = which == Channel::Screen ? m_screenBusy : m_controlBusy;
     while (true) {
         QSharedPointer<ISessionCommunicator> session;
         {
@@ -152,7 +159,7 @@ void ViewerCommunicator::runChannel(Channel channel)
         if (currentSession() != session)
             continue; // detached meanwhile
         try {
-            if (channel == Channel::Screen)
+            if (which == Channel::Screen)
                 screenStep(*session);
             else
                 controlStep(*session);
@@ -220,7 +227,7 @@ void ViewerCommunicator::onControlMessage(ISessionCommunicator& session, const c
         break;
     }
     case control::RESP_REMOTE_CONTROL_DENIED: {
-        const auto notice = PartyNotice::read(message);
+        const auto notice = channel::PartyMessage::read(message.reader());
         if (IViewerEventListener* viewer = m_listener;
             viewer && notice && (notice->partyId == 0 || notice->partyId == session.getPartyId()))
             viewer->onRemoteControlDenied();
@@ -239,11 +246,11 @@ void ViewerCommunicator::requestMouseInfo(ISessionCommunicator& session)
 
 void ViewerCommunicator::onMouseInfo(ISessionCommunicator& session, const channel::PData& message)
 {
-    if (const auto info = MouseInfo::read(message)) {
-        m_screen.setPointer(info->position, info->cursorId);
+    if (const auto info = channel::MouseInfo::read(message.reader())) {
+        m_screen.setPointer({info->x, info->y}, info->cursorId);
         const int presenter = m_presenterId;
         if (presenter > 0 && m_cursors.markRequested(info->cursorId)) {
-            const QByteArray payload = CursorShape::requestPayload(info->cursorId);
+            const QByteArray payload = channel::CursorShape::requestBytes(info->cursorId);
             session.sendModuleMessage(channel::modules::REQ_MOUSE_CURSOR, presenter,
                                       reinterpret_cast<const unsigned char*>(payload.constData()),
                                       static_cast<int>(payload.size()), session.getPartyId());
@@ -255,7 +262,7 @@ void ViewerCommunicator::onMouseInfo(ISessionCommunicator& session, const channe
 
 void ViewerCommunicator::onRemoteControlGranted(const channel::PData& message)
 {
-    const auto notice = PartyNotice::read(message);
+    const auto notice = channel::PartyMessage::read(message.reader());
     const QSharedPointer<ISessionCommunicator> session = currentSession();
     if (!notice || !session)
         return;
@@ -286,7 +293,8 @@ void ViewerCommunicator::endRemoteControl(bool notify)
 void ViewerCommunicator::sendAskRemoteControl()
 {
     if (const auto session = currentSession())
-        session->sendControl(PartyNotice{channel::control::REQ_ASK_REMOTE_CONTROL, session->getPartyId()}.toMessage());
+        session->sendControl(messageOf(
+            channel::PartyMessage{channel::control::REQ_ASK_REMOTE_CONTROL, session->getPartyId()}.toBytes()));
 }
 
 void ViewerCommunicator::sendStopRemoteControl()
@@ -294,12 +302,12 @@ void ViewerCommunicator::sendStopRemoteControl()
     const auto session = currentSession();
     if (!session)
         return;
-    session->sendControl(
-        PartyNotice{channel::control::NOTIFY_REMOTE_CONTROL_STOPPED, session->getPartyId()}.toMessage());
+    session->sendControl(messageOf(
+        channel::PartyMessage{channel::control::NOTIFY_REMOTE_CONTROL_STOPPED, session->getPartyId()}.toBytes()));
     endRemoteControl(false);
 }
 
-void ViewerCommunicator::sendRemoteInput(const QList<RemoteInputEvent>& events)
+void ViewerCommunicator::sendRemoteInput(const QList<RemoteControlEvents::Event>& events)
 {
     if (!m_remoteControl || events.isEmpty())
         return;
@@ -307,10 +315,10 @@ void ViewerCommunicator::sendRemoteInput(const QList<RemoteInputEvent>& events)
     if (!session)
         return;
     std::lock_guard lock(m_inputMutex);
-    for (const RemoteInputEvent& event : events) {
+    for (const RemoteControlEvents::Event& event : events) {
         // Only the newest of several moves in a row matters.
-        if (event.kind == RemoteInputEvent::MouseMove && !m_pendingInput.isEmpty() &&
-            m_pendingInput.last().kind == RemoteInputEvent::MouseMove)
+        if (event.kind == RemoteControlEvents::MouseMove && !m_pendingInput.isEmpty() &&
+            m_pendingInput.last().kind == RemoteControlEvents::MouseMove)
             m_pendingInput.last() = event;
         else
             m_pendingInput.append(event);
@@ -324,8 +332,11 @@ void ViewerCommunicator::sendPendingInput(ISessionCommunicator& session)
 {
     if (m_pendingInput.isEmpty() || !m_remoteControl)
         return;
-    session.sendControl(RemoteInput{session.getPartyId(), m_pendingInput}.toMessage());
-    m_pendingInput.clear();
+    RemoteControlEvents input;
+    input.partyId = session.getPartyId();
+    input.events = m_pendingInput.mid(0, RemoteControlEvents::kMaxEvents);
+    m_pendingInput.remove(0, input.events.size());
+    session.sendControl(messageOf(input.toBytes()));
     m_inputInFlight = true;
     m_inputSent.start();
 }
@@ -333,7 +344,8 @@ void ViewerCommunicator::sendPendingInput(ISessionCommunicator& session)
 void ViewerCommunicator::sendViewerClick(QPoint position)
 {
     if (const auto session = currentSession())
-        session->sendControl(ViewerClick{session->getPartyId(), position}.toMessage());
+        session->sendControl(
+            messageOf(channel::ViewerClick{session->getPartyId(), position.x(), position.y()}.toBytes()));
 }
 
 // The session's callbacks.
@@ -464,9 +476,9 @@ void ViewerCommunicator::onSessionEnded()
 void ViewerCommunicator::onSysModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
 {
     if (id == channel::modules::RESP_MOUSE_CURSOR) {
-        if (const auto shape = CursorShape::read(QByteArrayView(data, size))) {
-            m_cursors.insert(*shape);
-            emit cursorShapeReceived(shape->id);
+        if (const auto shape = channel::CursorShape::read(ByteReader(data, size))) {
+            m_cursors.insert(CachedCursor::fromShape(*shape));
+            emit cursorShapeReceived(shape->cursorId);
         }
     }
     listener().onSysModuleMessage(sender, id, data, size);

@@ -3,8 +3,8 @@
 #include "session/communicator/ISessionCommunicator.h"
 #include "session/communicator/ISessionEventListener.h"
 #include "session/viewer/CursorCache.h"
-#include "session/viewer/ViewerMessages.h"
 #include "session/viewer/ViewerScreen.h"
+#include "session/wire/RemoteControlEvents.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -79,7 +79,7 @@ public:
     void sendStopRemoteControl();
     /// Input for the presenter while in control; dropped otherwise. One message is in flight at a time, and events
     /// that come meanwhile go out together with the answer (moves merged). Any thread.
-    void sendRemoteInput(const QList<session::view::RemoteInputEvent>& events);
+    void sendRemoteInput(const QList<channel::RemoteControlEvents::Event>& events);
     /// Shows the presenter where this viewer clicked. Any thread.
     void sendViewerClick(QPoint position);
 
@@ -145,7 +145,7 @@ public slots:
 private:
     enum class Channel { Control, Screen };
 
-    void runChannel(Channel channel);
+    void runChannel(Channel which);
     void screenStep(ISessionCommunicator& session);
     void controlStep(ISessionCommunicator& session);
     void onControlMessage(ISessionCommunicator& session, const channel::PData& message);
@@ -183,7 +183,7 @@ private:
     std::atomic<int> m_presenterId = 0;
 
     std::mutex m_inputMutex;
-    QList<session::view::RemoteInputEvent> m_pendingInput;
+    QList<channel::RemoteControlEvents::Event> m_pendingInput;
     bool m_inputInFlight = false;
     QElapsedTimer m_inputSent;
 };

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace session::view {
 
@@ -31,16 +32,21 @@ constexpr int kScrollStep = 32;
 constexpr int kWheelStep = 120;
 constexpr int kSmallestAutoHeight = 240;
 
-std::uint8_t buttonFlags(Qt::MouseButtons buttons)
+using Events = communicator::channel::RemoteControlEvents;
+
+/// The kind of a press or release of the button; none for buttons the presenter has no use for.
+std::optional<Events::Kind> buttonKind(Qt::MouseButton button, bool press)
 {
-    std::uint8_t flags = 0;
-    if (buttons & Qt::LeftButton)
-        flags |= RemoteInputEvent::LeftButton;
-    if (buttons & Qt::RightButton)
-        flags |= RemoteInputEvent::RightButton;
-    if (buttons & Qt::MiddleButton)
-        flags |= RemoteInputEvent::MiddleButton;
-    return flags;
+    switch (button) {
+    case Qt::LeftButton:
+        return press ? Events::LeftDown : Events::LeftUp;
+    case Qt::RightButton:
+        return press ? Events::RightDown : Events::RightUp;
+    case Qt::MiddleButton:
+        return press ? Events::MiddleDown : Events::MiddleUp;
+    default:
+        return std::nullopt;
+    }
 }
 
 QStringList localFiles(const QMimeData* data)
@@ -473,35 +479,41 @@ bool ViewerDlg::focusNextPrevChild(bool next)
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
-void ViewerDlg::sendMouse(RemoteInputEvent::Kind kind, const QMouseEvent& event)
+void ViewerDlg::sendEvent(const Events::Event& event)
 {
-    if (!m_communicator || m_picture.isNull())
-        return;
-    RemoteInputEvent input;
-    input.kind = kind;
-    const Qt::MouseButtons buttons = kind == RemoteInputEvent::MouseMove ? event.buttons() : event.button();
-    input.flags = buttonFlags(buttons) | modifierFlags(event.modifiers());
-    input.position = toScreen(event.position().toPoint());
-    m_communicator->sendRemoteInput({input});
+    if (m_communicator && !m_picture.isNull())
+        m_communicator->sendRemoteInput({event});
 }
 
-void ViewerDlg::sendKey(RemoteInputEvent::Kind kind, const QKeyEvent& event)
+void ViewerDlg::sendMouse(bool press, const QMouseEvent& event)
+{
+    const auto kind = buttonKind(event.button(), press);
+    if (!kind)
+        return;
+    const QPoint position = toScreen(event.position().toPoint());
+    // The presenter's pointer goes to the place first, so the button acts there.
+    sendEvent({Events::MouseMove, modifierFlags(event.modifiers()), position.x(), position.y(), 0});
+    sendEvent({*kind, modifierFlags(event.modifiers()), position.x(), position.y(), 0});
+}
+
+void ViewerDlg::sendMove(const QMouseEvent& event)
+{
+    const QPoint position = toScreen(event.position().toPoint());
+    sendEvent({Events::MouseMove, modifierFlags(event.modifiers()), position.x(), position.y(), 0});
+}
+
+void ViewerDlg::sendKey(Events::Kind kind, const QKeyEvent& event)
 {
     const int key = virtualKeyOf(event);
-    if (!m_communicator || key == 0)
-        return;
-    RemoteInputEvent input;
-    input.kind = kind;
-    input.flags = modifierFlags(event.modifiers());
-    input.value = key;
-    m_communicator->sendRemoteInput({input});
+    if (key != 0 && m_communicator)
+        m_communicator->sendRemoteInput({{kind, modifierFlags(event.modifiers()), 0, 0, key}});
 }
 
 void ViewerDlg::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
     if (m_remoteControl) {
-        sendMouse(RemoteInputEvent::MouseDown, *event);
+        sendMouse(true, *event);
         return;
     }
     if (event->button() == Qt::LeftButton && m_clickNotices && m_communicator &&
@@ -513,7 +525,7 @@ void ViewerDlg::mousePressEvent(QMouseEvent* event)
 void ViewerDlg::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (m_remoteControl) {
-        sendMouse(RemoteInputEvent::MouseDown, *event);
+        sendMouse(true, *event);
         return;
     }
     QAbstractScrollArea::mouseDoubleClickEvent(event);
@@ -522,7 +534,7 @@ void ViewerDlg::mouseDoubleClickEvent(QMouseEvent* event)
 void ViewerDlg::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_remoteControl) {
-        sendMouse(RemoteInputEvent::MouseUp, *event);
+        sendMouse(false, *event);
         return;
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
@@ -533,7 +545,7 @@ void ViewerDlg::mouseMoveEvent(QMouseEvent* event)
     if (isFullScreen() && event->position().y() < kHeaderTouchBand)
         m_header->reveal();
     if (m_remoteControl) {
-        sendMouse(RemoteInputEvent::MouseMove, *event);
+        sendMove(*event);
         return;
     }
     QAbstractScrollArea::mouseMoveEvent(event);
@@ -545,22 +557,22 @@ void ViewerDlg::wheelEvent(QWheelEvent* event)
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
-    const int steps = event->angleDelta().y() / kWheelStep;
-    if (steps == 0 || !m_communicator)
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.y() == 0;
+    // Qt counts sideways turns to the left as positive; the wire counts them to the right.
+    const int steps = (sideways ? -delta.x() : delta.y()) / kWheelStep;
+    if (steps == 0)
         return;
-    RemoteInputEvent input;
-    input.kind = RemoteInputEvent::Wheel;
-    input.flags = buttonFlags(event->buttons()) | modifierFlags(event->modifiers());
-    input.position = toScreen(event->position().toPoint());
-    input.value = steps;
-    m_communicator->sendRemoteInput({input});
+    const QPoint position = toScreen(event->position().toPoint());
+    const unsigned char flags = modifierFlags(event->modifiers()) | (sideways ? Events::kHorizontal : 0);
+    sendEvent({Events::Wheel, flags, position.x(), position.y(), steps});
     event->accept();
 }
 
 void ViewerDlg::keyPressEvent(QKeyEvent* event)
 {
     if (m_remoteControl) {
-        sendKey(RemoteInputEvent::KeyDown, *event);
+        sendKey(Events::KeyDown, *event);
         return;
     }
     if (event->key() == Qt::Key_Escape && isFullScreen()) {
@@ -574,7 +586,7 @@ void ViewerDlg::keyReleaseEvent(QKeyEvent* event)
 {
     if (m_remoteControl) {
         if (!event->isAutoRepeat())
-            sendKey(RemoteInputEvent::KeyUp, *event);
+            sendKey(Events::KeyUp, *event);
         return;
     }
     QAbstractScrollArea::keyReleaseEvent(event);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/viewer/StretchFactors.h"
-#include "session/viewer/ViewerMessages.h"
+#include "session/wire/RemoteControlEvents.h"
 
 #include <QAbstractScrollArea>
 #include <QPixmap>
@@ -124,8 +124,10 @@ private:
     QRect pointerRect() const;
     void paintPointer(QPainter& painter);
     void paintPause(QPainter& painter);
-    void sendMouse(RemoteInputEvent::Kind kind, const QMouseEvent& event);
-    void sendKey(RemoteInputEvent::Kind kind, const QKeyEvent& event);
+    void sendMouse(bool press, const QMouseEvent& event);
+    void sendMove(const QMouseEvent& event);
+    void sendKey(communicator::channel::RemoteControlEvents::Kind kind, const QKeyEvent& event);
+    void sendEvent(const communicator::channel::RemoteControlEvents::Event& event);
     void applyPendingAutoResize();
 
     communicator::ViewerCommunicator* m_communicator = nullptr;

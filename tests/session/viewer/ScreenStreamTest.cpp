@@ -150,9 +150,11 @@ TEST_F(ScreenStreamTest, StartsOverAfterEveryKindOfRestart)
           static_cast<unsigned char>(screen::NOTIFY_PRESENTER_SCREEN_READY)}) {
         SCOPED_TRACE(marker);
         test::TestPresenter presenter;
-        // Late in the presenter's stream: what it sent before the restart answers nothing of ours.
-        const VideoFrame old = test::paletteFrame(96, 48, marker);
-        const QList<QByteArray> stale = presenter.fullScreen(old, stream.sequence());
+        // Late in the presenter's stream: updates to a screen this viewer never got count for nothing.
+        VideoFrame old = test::paletteFrame(96, 48, marker);
+        presenter.fullScreen(old, 0);
+        VideoFrame::bar(old.pixels(), old.width(), old.height(), 0, 0, 40, 40, 0x00FF00);
+        const QList<QByteArray> stale = presenter.updates(old, 0);
         feed({QByteArray(1, static_cast<char>(marker))});
         EXPECT_EQ(lastCommand(), screen::REQ_FULL_SCREEN);
         EXPECT_EQ(feed(stale), 0);

@@ -1,8 +1,8 @@
 #include "session/viewer/ViewerCommunicator.h"
 
 #include "ViewerDoubles.h"
-#include "session/viewer/ViewerMessages.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/RemoteControlEvents.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -10,8 +10,7 @@
 namespace {
 
 using session::communicator::ViewerCommunicator;
-using session::view::RemoteInput;
-using session::view::RemoteInputEvent;
+using Events = session::communicator::channel::RemoteControlEvents;
 namespace control = session::communicator::channel::control;
 namespace screen = session::communicator::channel::screen;
 namespace modules = session::communicator::channel::modules;
@@ -134,7 +133,7 @@ TEST_F(ViewerCommunicatorTest, TheRecordersForcedInitDoesNotFlood)
 TEST_F(ViewerCommunicatorTest, SendsInputOnlyInControlAndOneMessageAtATime)
 {
     viewer.attach(session, false);
-    viewer.sendRemoteInput({{RemoteInputEvent::MouseDown, RemoteInputEvent::LeftButton, {1, 1}, 0}});
+    viewer.sendRemoteInput({{Events::LeftDown, 0, 1, 1, 0}});
     EXPECT_EQ(countOf(session->sentControl(), control::REQ_REMOTE_CONTROL_INFO), 0) << "not in control";
 
     // Control granted to someone else first: nothing changes for this viewer.
@@ -142,10 +141,10 @@ TEST_F(ViewerCommunicatorTest, SendsInputOnlyInControlAndOneMessageAtATime)
     ASSERT_TRUE(grantControl());
     EXPECT_EQ(listener.remoteStarted, 1);
 
-    viewer.sendRemoteInput({{RemoteInputEvent::MouseMove, 0, {10, 10}, 0}});
-    viewer.sendRemoteInput({{RemoteInputEvent::MouseMove, 0, {11, 11}, 0}});
-    viewer.sendRemoteInput({{RemoteInputEvent::MouseMove, 0, {12, 12}, 0}});
-    viewer.sendRemoteInput({{RemoteInputEvent::KeyDown, 0, {}, 0x41}});
+    viewer.sendRemoteInput({{Events::MouseMove, 0, 10, 10, 0}});
+    viewer.sendRemoteInput({{Events::MouseMove, 0, 11, 11, 0}});
+    viewer.sendRemoteInput({{Events::MouseMove, 0, 12, 12, 0}});
+    viewer.sendRemoteInput({{Events::KeyDown, 0, 0, 0, 0x41}});
     QList<QByteArray> sent = session->sentControl();
     ASSERT_EQ(countOf(sent, control::REQ_REMOTE_CONTROL_INFO), 1) << "the rest waits for the answer";
 
@@ -153,12 +152,12 @@ TEST_F(ViewerCommunicatorTest, SendsInputOnlyInControlAndOneMessageAtATime)
     ASSERT_TRUE(
         test::waitUntil([this] { return countOf(session->sentControl(), control::REQ_REMOTE_CONTROL_INFO) == 2; }));
     sent = session->sentControl();
-    const auto second = RemoteInput::read(*test::messageOf(sent.last()));
+    const auto second = Events::read(ByteReader(QByteArrayView(sent.last())));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->partyId, kOwnId);
     // The two moves that waited became the newest alone, the key stays after it.
     ASSERT_EQ(second->events.size(), 2);
-    EXPECT_EQ(second->events[0].position, QPoint(12, 12));
+    EXPECT_EQ(second->events[0], (Events::Event{Events::MouseMove, 0, 12, 12, 0}));
     EXPECT_EQ(second->events[1].value, 0x41);
 
     session->putControl(QByteArray(1, static_cast<char>(control::REQ_STOP_REMOTE_CONTROL)));
@@ -198,11 +197,12 @@ TEST_F(ViewerCommunicatorTest, AsksForEachPointerShapeOnce)
     EXPECT_EQ(modulesSent[0].to, kPresenterId);
     EXPECT_EQ(modulesSent[0].payload, QByteArray("\x00\x00\x00\x09", 4));
 
-    const QByteArray shape("\x00\x00\x00\x09\x01\x00\x01\x00\x01\x00\x00\x00\x00\xFF\x00\x00\x00", 17);
+    const QByteArray shape("\x00\x00\x00\x09\x00\x00\x01\x00\x01\x00\x00\x00\x00\xFF\x00\x00\x00", 17);
     viewer.onSysModuleMessage(kPresenterId, modules::RESP_MOUSE_CURSOR,
                               reinterpret_cast<const unsigned char*>(shape.constData()),
                               static_cast<int>(shape.size()));
     ASSERT_TRUE(viewer.cursors().contains(9));
+    EXPECT_EQ(viewer.cursors().find(9)->image.size(), QSize(1, 1));
     EXPECT_EQ(viewer.cursors().find(9)->image.pixel(0, 0), 0xFF000000U);
 }
 
