@@ -16,6 +16,9 @@ FullScreenHeader::FullScreenHeader(QWidget* parent)
     setObjectName(QStringLiteral("viewerFullScreenHeader"));
     setProperty("class", QStringLiteral("viewerHeader"));
     setAutoFillBackground(true);
+    // Over the viewer's picture a widget would take the picture's background role.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0x2B, 0x30, 0x38, 0xE6));
     colours.setColor(QPalette::WindowText, Qt::white);

@@ -71,6 +71,7 @@ ViewerDlg::ViewerDlg(QWidget* parent)
     setWindowFlag(Qt::Window);
     setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
     resize(1024, 640);
@@ -143,6 +144,9 @@ void ViewerDlg::onUpdateBitmap()
         changed = rectangles;
     });
     if (resized) {
+        // The first picture settles the zoom, unless the user or the controller chose it before.
+        if (!m_keepAspect)
+            zoom(m_fitToWindow, -1, -1);
         updateScrollBars();
         viewport()->update();
         applyPendingAutoResize();
