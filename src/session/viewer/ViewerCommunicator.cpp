@@ -443,6 +443,7 @@ void ViewerCommunicator::onWaitingOrganizer(const char* sessionText)
 
 void ViewerCommunicator::onConnectionLost()
 {
+    emit connectionLost();
     listener().onConnectionLost();
 }
 

@@ -136,6 +136,8 @@ signals:
     void cursorShapeReceived(quint32 id);
     /// Remote control began or ended for this viewer (control thread).
     void remoteControlChanged(bool active);
+    /// The session's channels broke; the picture is out of date until the reconnection brings a new one.
+    void connectionLost();
 
 public slots:
     /// The recorder needs a screen header. Only notes it: the screen thread asks for the full screen, once. Any

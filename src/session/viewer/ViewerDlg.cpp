@@ -108,6 +108,8 @@ void ViewerDlg::setCommunicator(communicator::ViewerCommunicator* communicator)
     connect(m_screen, &ViewerScreen::pointerChanged, this, &ViewerDlg::onPointerChanged, Qt::QueuedConnection);
     connect(communicator, &communicator::ViewerCommunicator::cursorShapeReceived, this, &ViewerDlg::onPointerChanged,
             Qt::QueuedConnection);
+    connect(communicator, &communicator::ViewerCommunicator::connectionLost, this, &ViewerDlg::clearPicture,
+            Qt::QueuedConnection);
     connect(
         communicator, &communicator::ViewerCommunicator::remoteControlChanged, this,
         [this](bool active) { active ? onRemoteControlStarted() : onRemoteControlStopped(); }, Qt::QueuedConnection);
@@ -434,6 +436,12 @@ void ViewerDlg::changeEvent(QEvent* event)
 
 void ViewerDlg::closeEvent(QCloseEvent* event)
 {
+    // In control, Alt+F4 is meant for the presenter's window, though the window manager took it for this one.
+    if (m_remoteControl && event->spontaneous() && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+        event->ignore();
+        emit sendAltF4ToPresenter();
+        return;
+    }
     // The controller decides whether closing the window leaves the session.
     if (auto* listener = m_communicator ? m_communicator->getEventListener() : nullptr) {
         event->ignore();
