@@ -63,6 +63,11 @@ bool ViewerCommunicator::startCommunicator()
 {
     if (m_running)
         return true;
+    // Threads told to stop without waiting may still be finishing.
+    for (std::thread* thread : {&m_controlThread, &m_screenThread}) {
+        if (thread->joinable())
+            thread->join();
+    }
     m_stopping = false;
     m_controlThread = std::thread([this] { runChannel(Channel::Control); });
     m_screenThread = std::thread([this] { runChannel(Channel::Screen); });
@@ -77,13 +82,12 @@ bool ViewerCommunicator::stopCommunicator(bool wait)
         m_stopping = true;
     }
     m_stateChanged.notify_all();
-    for (std::thread* thread : {&m_controlThread, &m_screenThread}) {
-        if (!thread->joinable())
-            continue;
-        if (wait)
-            thread->join();
-        else
-            thread->detach();
+    // Without `wait` the threads finish by themselves; the next start or the destructor joins them.
+    if (wait) {
+        for (std::thread* thread : {&m_controlThread, &m_screenThread}) {
+            if (thread->joinable())
+                thread->join();
+        }
     }
     m_running = false;
     return true;

@@ -49,7 +49,8 @@ public:
 
     /// Starts the two channel threads unless they run. They wait idle until a session is attached.
     bool startCommunicator();
-    /// Stops the channel threads; with `wait`, returns once they have ended. Clears the running flag.
+    /// Stops the channel threads; with `wait`, returns once they have ended. Clears the running flag and answers
+    /// true.
     bool stopCommunicator(bool wait);
     bool isRunning() const { return m_running; }
 

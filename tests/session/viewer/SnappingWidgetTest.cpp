@@ -1,5 +1,8 @@
 #include "session/viewer/SnappingWidget.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -38,6 +41,23 @@ TEST(SnappingWidgetTest, SnapsTheNearestEdgesOntoTheAxes)
         EXPECT_EQ(rect.size(), frame.size());
     }
     SnappingWidget::OnSnapEnterSizeMove(nullptr, {0, 0});
+    SnappingWidget::clearAxes();
+}
+
+TEST(SnappingWidgetTest, TheScreensEdgesAreTheDefaultAxes)
+{
+    SnappingWidget::clearAxes();
+    SnappingWidget::addDefaultScreenAxes();
+    SnappingWidget::addDefaultScreenAxes();
+    SnappingWidget::setSnapMargin(SnappingWidget::kDefaultSnapMargin);
+    SnappingWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(200, 200, 100, 100);
+    SnappingWidget::OnSnapEnterSizeMove(&window, window.frameGeometry().topLeft());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect rect = window.frameGeometry();
+    SnappingWidget::OnSnapMoving(rect, QPoint(area.right() + 1 - 100 - 6, area.top() + 4));
+    EXPECT_EQ(rect.topLeft(), QPoint(area.right() + 1 - 100, area.top()));
     SnappingWidget::clearAxes();
 }
 

@@ -326,4 +326,18 @@ TEST_F(ViewerDlgTest, TellsTheWindowEventsListener)
     window.setWindowEventsListener(nullptr);
 }
 
+TEST_F(ViewerDlgTest, MakesRoomForTheVideoWindowBelowIt)
+{
+    const QRect area = window.screen()->availableGeometry();
+    window.onCustomAutoResize(300);
+    ASSERT_TRUE(test::waitUntil([&] { return window.frameGeometry().bottom() < area.bottom() - 250; }));
+    EXPECT_LE(window.frameGeometry().bottom(), area.bottom() - 300 + 1);
+
+    // Full screen keeps the request until the window is back.
+    window.setFullScreen(true);
+    ASSERT_TRUE(test::waitUntil([&] { return window.isFullScreen(); }));
+    window.onCustomAutoResize(500);
+    EXPECT_TRUE(window.isFullScreen());
+}
+
 } // namespace
