@@ -8,6 +8,13 @@
 #include <cstring>
 #include <optional>
 
+// The X11 platform of Qt opens the session bus, whose library keeps one buffer for the life of the process. Read by
+// the leak sanitizer at exit; other builds never call it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 // The viewer window's tests run on an X server of their own, with a window manager, so that what they look at is what
 // a person would see.
 int main(int argc, char** argv)
