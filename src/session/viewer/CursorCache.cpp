@@ -23,6 +23,9 @@ void CursorCache::insert(const CachedCursor& cursor)
 {
     std::lock_guard lock(m_mutex);
     m_shapes.insert(cursor.id, cursor);
+    // The presenter answers with the shape it shows now, which may not be the one asked for: any id still missing
+    // may be asked for again.
+    m_requested.clear();
 }
 
 std::optional<CachedCursor> CursorCache::find(std::uint32_t id) const

@@ -33,7 +33,8 @@ public:
     void insert(const CachedCursor& cursor);
     std::optional<CachedCursor> find(std::uint32_t id) const;
     bool contains(std::uint32_t id) const;
-    /// Notes that a shape was asked for: true the first time for each id not cached, so each is asked for once.
+    /// Notes that a shape was asked for: true the first time for each id not cached, so that an id is asked for once
+    /// until some shape arrives.
     bool markRequested(std::uint32_t id);
     void clear();
 

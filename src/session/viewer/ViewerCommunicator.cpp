@@ -260,8 +260,7 @@ void ViewerCommunicator::onMouseInfo(ISessionCommunicator& session, const channe
                                       static_cast<int>(payload.size()), session.getPartyId());
         }
     }
-    // The presenter holds the next request until the pointer moves.
-    requestMouseInfo(session);
+    // One request is enough: from then on the presenter reports every move and every new shape by itself.
 }
 
 void ViewerCommunicator::onRemoteControlGranted(const channel::PData& message)

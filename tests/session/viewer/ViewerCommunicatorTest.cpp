@@ -186,9 +186,12 @@ TEST_F(ViewerCommunicatorTest, AsksForEachPointerShapeOnce)
     viewer.onPresenterInfo(kPresenterId, true);
     viewer.attach(session, false);
     const QByteArray mouse("\x0B\x00\x64\x00\x32\x00\x00\x00\x09", 9);
+    session->putControl(QByteArray(1, static_cast<char>(control::NOTIFY_PRESENTER_MOUSE_READY)));
     session->putControl(mouse);
     session->putControl(mouse);
-    ASSERT_TRUE(test::waitUntil([this] { return countOf(session->sentControl(), control::REQ_MOUSE_INFO) == 2; }));
+    ASSERT_TRUE(test::waitUntil([this] { return session->controlQueued() == 0; }));
+    // The presenter reports every move once asked: asking after each would only make it answer again at once.
+    EXPECT_EQ(countOf(session->sentControl(), control::REQ_MOUSE_INFO), 1);
     EXPECT_EQ(viewer.screen().pointerPosition(), QPoint(100, 50));
     EXPECT_EQ(viewer.screen().pointerCursorId(), 9U);
     const auto modulesSent = session->sentModules();
