@@ -38,6 +38,8 @@ FullScreenHeader::FullScreenHeader(QWidget* parent)
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setCursor(Qt::PointingHandCursor);
+        // The keyboard stays with the picture, which may pass it on to the presenter.
+        button->setFocusPolicy(Qt::NoFocus);
     }
 
     auto* layout = new QHBoxLayout(this);

@@ -414,19 +414,20 @@ void ViewerDlg::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        const bool minimized = isMinimized();
-        if (minimized && !m_wasMinimized && m_windowListener)
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        const bool wasMinimized = before.testFlag(Qt::WindowMinimized);
+        if (m_windowListener && isMinimized() && !wasMinimized)
             m_windowListener->onHide();
-        else if (!minimized && m_wasMinimized && m_windowListener)
+        else if (m_windowListener && !isMinimized() && wasMinimized)
             m_windowListener->onShow();
+        if (before.testFlag(Qt::WindowFullScreen) && !isFullScreen())
+            m_leftFullScreen = true;
         if (!isFullScreen())
             m_header->hide();
-        m_wasFullScreen = m_wasFullScreen || (!isFullScreen() && windowState() != Qt::WindowMinimized);
-        m_wasMinimized = minimized;
         updateScrollBars();
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_wasFullScreen) {
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_leftFullScreen) {
         // After full screen the window manager puts the window back where it was.
-        m_wasFullScreen = false;
+        m_leftFullScreen = false;
         if (m_windowListener)
             m_windowListener->onPosChanged(x(), y());
     } else if (event->type() == QEvent::LanguageChange) {

@@ -138,8 +138,8 @@ private:
     bool m_displayRemoteMouse = true;
     bool m_clickNotices = true;
     bool m_remoteControl = false;
-    bool m_wasMinimized = false;
-    bool m_wasFullScreen = false;
+    /// Full screen ended and the window has not been active since.
+    bool m_leftFullScreen = false;
     int m_pendingMinHeight = 0;
     QRect m_lastPointerRect;
     IWindowEventsListener* m_windowListener = nullptr;

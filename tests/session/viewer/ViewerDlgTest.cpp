@@ -204,8 +204,14 @@ TEST_F(ViewerDlgTest, FullScreenCentresThePictureUnderAHeaderThatHidesItself)
     QTest::mouseMove(window.viewport(), QPoint(640, 1));
     EXPECT_TRUE(test::waitUntil([&] { return header->isVisible(); }));
 
+    ListenerOfTheWindow events;
+    window.setWindowEventsListener(&events);
     QTest::mouseClick(header->findChild<QWidget*>(QStringLiteral("viewerHeaderExit")), Qt::LeftButton);
     EXPECT_TRUE(test::waitUntil([&] { return !window.isFullScreen(); }));
+    window.activateWindow();
+    // Back in its place, the window tells the layer over it where it is.
+    EXPECT_TRUE(test::waitUntil([&] { return events.moves >= 1; }));
+    window.setWindowEventsListener(nullptr);
 }
 
 TEST_F(ViewerDlgTest, APauseCoversThePictureWithThePresentersText)
