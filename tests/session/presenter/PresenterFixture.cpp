@@ -1,4 +1,4 @@
-#include "PresenterFixture.h"
+#include "session/presenter/PresenterFixture.h"
 
 #include "session/wire/MessageIds.h"
 #include "session/wire/PData.h"

@@ -1,7 +1,7 @@
-#include "PresenterFixture.h"
 #include "platform/DisplayTest.h"
 #include "platform/TestWindow.h"
 #include "session/presenter/DesktopMonitor.h"
+#include "session/presenter/PresenterFixture.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/wire/BareMessage.h"
 #include "session/wire/MessageIds.h"
