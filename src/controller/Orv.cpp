@@ -14,6 +14,7 @@
 #include "controller/RemoteControl.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
@@ -94,6 +95,9 @@ Orv::Orv(QObject* parent)
     communicator.setEventListener(m_poster.get());
     communicator.setRecorder(m_recorder.get());
     // Emitted on the session thread; the panels follow on the GUI thread.
+    // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
+    m_roles = std::make_unique<SessionRoles>(*this);
+    m_services.insert(m_services.begin(), m_roles.get());
     connect(&communicator, &SessionCommunicator::applyChangedSessionSettings, this, &Orv::onApplyChangedSessionSettings,
             Qt::QueuedConnection);
     connect(
@@ -107,6 +111,7 @@ Orv::~Orv()
     m_proxyCredentials->shutDown();
     if (m_initialized)
         ProxyManager::Instance()->setCredentialsProvider(nullptr);
+    m_roles.reset();
     m_sessionController.reset();
     m_commThread.reset();
 }

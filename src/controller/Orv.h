@@ -44,6 +44,7 @@ class RecordingService;
 class RemoteControl;
 class SessionEventPoster;
 class SessionLifecycle;
+class SessionRoles;
 class TelephoneService;
 class VoiceService;
 } // namespace controller
@@ -109,6 +110,8 @@ public:
     /// The listener that turns the session's callbacks into events for the controller.
     controller::SessionEventPoster& sessionEventPoster() { return *m_poster; }
 
+    /// The presenter's and the viewer's sides.
+    controller::SessionRoles& roles() { return *m_roles; }
     controller::SessionLifecycle& lifecycle() { return *m_lifecycle; }
     controller::ParticipantService& participantService() { return *m_participantService; }
     controller::PresenterSwitch& presenterSwitch() { return *m_presenterSwitch; }
@@ -271,6 +274,8 @@ private:
     // Last, so that their threads stop before the listener, the host and the services they reach go.
     std::unique_ptr<CommThreadController> m_commThread;
     std::unique_ptr<session::communicator::SessionCommunicatorController> m_sessionController;
+    // Its sides read the session communicator, so they go first.
+    std::unique_ptr<controller::SessionRoles> m_roles;
 
     static inline std::atomic<bool> s_isPresenter{false};
     static inline std::atomic<bool> s_isViewer{false};

@@ -8,11 +8,14 @@
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
 #include "controller/VoiceService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "session/wire/MessageIds.h"
+#include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "ui/shell/ApplicationState.h"
@@ -64,6 +67,8 @@ void PresenterSwitch::addRoutes(EventRoutes& routes)
 void PresenterSwitch::resetSessionState()
 {
     const bool wasPaused = m_state.paused;
+    if (wasPaused)
+        m_orv.roles().presenter().setPaused(false);
     m_state = State{};
     if (wasPaused)
         emit m_orv.pauseChanged(false);
@@ -115,6 +120,7 @@ void PresenterSwitch::denyBecomePresenter()
 void PresenterSwitch::pauseSession()
 {
     m_state.paused = !m_state.paused;
+    m_orv.roles().presenter().setPaused(m_state.paused, m_orv.configuration().getPauseText());
     emit m_orv.pauseChanged(m_state.paused);
     emit m_orv.trayStateChanged();
 }
@@ -176,6 +182,8 @@ void PresenterSwitch::onStopPresenter(const ControllerEvent&)
     // The former presenter stays in the session, watching whoever presents next.
     m_orv.setPresenter(false);
     m_orv.setViewer(true);
+    // The presenter's side lets go before the stop is confirmed; the viewer's side starts over with the next picture.
+    m_orv.roles().attachViewer(true);
     ApplicationState::setState(ApplicationState::STATE_VIEWING);
     if (const auto own = m_orv.participants().getParticipantById(m_orv.getParticipantID()))
         own->setPresenter(false);
@@ -199,6 +207,7 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     }
     m_orv.setViewer(false);
     m_orv.setPresenter(true);
+    m_orv.roles().startPresenter();
     ApplicationState::setState(ApplicationState::STATE_PRESENTING);
     m_orv.participantService().createOwnEntry();
     m_orv.lifecycle().stopWaitingPresenter();

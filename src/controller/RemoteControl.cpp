@@ -5,7 +5,10 @@
 #include "controller/EventRoutes.h"
 #include "controller/ModuleText.h"
 #include "controller/Orv.h"
+#include "controller/SessionRoles.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/ProviderCommunicator.h"
+#include "session/viewer/ViewerCommunicator.h"
 #include "session/wire/ByteReader.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
@@ -71,12 +74,15 @@ void RemoteControl::grantRemoteControl(int participant)
         m_orv.notify(translated("Remote keyboard and mouse control disabled."));
         return;
     }
+    m_orv.roles().presenter().startRemoteControl(participant);
     setHolder(participant);
 }
 
 void RemoteControl::denyRemoteControl(int participant)
 {
     logDebug("Orv::denyRemoteControl: %1", participant);
+    if (Orv::isPresenter())
+        m_orv.roles().presenter().denyRemoteControl(participant);
     emit m_orv.remoteControlDenied(participant);
 }
 
@@ -84,15 +90,22 @@ void RemoteControl::stopRemoteControl(bool notify)
 {
     if (m_state.holderId == 0)
         return;
+    m_orv.roles().presenter().stopRemoteControl();
     setHolder(0);
     if (notify)
         m_orv.notify(translated("Remote keyboard and mouse control disabled."));
 }
 
+void RemoteControl::askForRemoteControl()
+{
+    if (Orv::isViewer())
+        m_orv.roles().viewer().sendAskRemoteControl();
+}
+
 void RemoteControl::onParticipantLeft(int participant)
 {
     if (participant != 0 && participant == m_state.holderId)
-        setHolder(0);
+        stopRemoteControl(false);
 }
 
 void RemoteControl::onPRemoteControlStopped(const ControllerEvent&)

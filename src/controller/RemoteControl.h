@@ -40,6 +40,8 @@ public:
     void denyRemoteControl(int participant);
     /// Takes control back; `notify` shows the notice. The notice shows once, however the stop is reported.
     void stopRemoteControl(bool notify);
+    /// The local viewer asks the presenter for control.
+    void askForRemoteControl();
     void onParticipantLeft(int participant);
 
 private:

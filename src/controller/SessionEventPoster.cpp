@@ -60,7 +60,7 @@ quint64 asParameter(int value)
 } // namespace
 
 SessionEventPoster::SessionEventPoster(QObject& receiver, QObject* parent)
-    : ISessionEventListener(parent)
+    : IViewerEventListener(parent)
     , m_receiver(receiver)
 {
 }
@@ -344,6 +344,53 @@ void SessionEventPoster::onRespStartPresenterOK()
 void SessionEventPoster::onRespStartPresenterFail()
 {
     post(EVENT_START_PRESENTER_FAILED);
+}
+
+void SessionEventPoster::onScreenReceived(bool first)
+{
+    if (first)
+        post(EVENT_FIRST_SCREEN_RECEIVED);
+}
+
+void SessionEventPoster::onConfirmCloseViewer()
+{
+    post(EVENT_CONFIRM_CLOSE_VIEWER);
+}
+
+void SessionEventPoster::onRemoteControlStarted()
+{
+    post(EVENT_REMOTE_CONTROL_STARTED);
+}
+
+void SessionEventPoster::onRemoteControlStopped()
+{
+    // The viewer's control ended, or the presenter took it back: each side's handler reads its own role.
+    post(Orv::isPresenter() ? EVENT_REMOTE_CONTROL_STOPPED : EVENT_REMOTE_CONTROL_DENIED);
+}
+
+void SessionEventPoster::onRemoteControlDenied()
+{
+    post(EVENT_REMOTE_CONTROL_DENIED);
+}
+
+void SessionEventPoster::onExtendedViewerJoinOK(int, int) {}
+
+void SessionEventPoster::onExtendedViewerJoinDeny(int, int, const QString&) {}
+
+void SessionEventPoster::onDisconnectExtendedViewer(int) {}
+
+void SessionEventPoster::onFilesDropped(Array<QString, int>&) {}
+
+void SessionEventPoster::onPauseResponseSent()
+{
+    post(EVENT_PAUSE_RESPONSE_SENT);
+}
+
+void SessionEventPoster::onRequestRemoteControl(int viewerId)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_REMOTE_CONTROL_REQUESTED, asParameter(viewerId));
+    event->setSender(viewerId);
+    post(std::move(event));
 }
 
 } // namespace controller

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "net/IProxyCredentialsProvider.h"
-#include "session/communicator/ISessionEventListener.h"
+#include "session/presenter/IProviderEventListener.h"
+#include "session/viewer/IViewerEventListener.h"
 
 #include <memory>
 
@@ -14,10 +15,13 @@ class ControllerEvent;
 /// Every callback runs on the session communicator's thread and only posts: each event carries copies of the values
 /// its handler needs (reason texts, the lounge's description, payloads, the sender's id), since the pointers a
 /// callback receives die with the call. The callbacks of both roles come here until the presenter's and the
-/// viewer's communicators bring listeners of their own, which build on this one.
+/// viewer's sides pass theirs on. It is the listener of the session communicator, of the viewer's side (which puts
+/// itself between while attached) and of the presenter's side; the viewer's and presenter's own callbacks come on
+/// their channel threads and only post too.
 ///
 /// The proxy prompts are answered by the credentials provider, which waits for the user on the GUI thread.
-class SessionEventPoster : public session::communicator::ISessionEventListener {
+class SessionEventPoster : public session::communicator::IViewerEventListener,
+                           public session::communicator::IProviderEventListener {
     Q_OBJECT
 
 public:
@@ -74,6 +78,21 @@ public:
     void onRespStopPresenterOK() override;
     void onRespStartPresenterOK() override;
     void onRespStartPresenterFail() override;
+
+    // The viewer's side.
+    void onScreenReceived(bool first) override;
+    void onConfirmCloseViewer() override;
+    void onRemoteControlStarted() override;
+    void onRemoteControlStopped() override;
+    void onRemoteControlDenied() override;
+    void onExtendedViewerJoinOK(int hubId, int viewerId) override;
+    void onExtendedViewerJoinDeny(int hubId, int reasonCode, const QString& reason) override;
+    void onDisconnectExtendedViewer(int serverId) override;
+    void onFilesDropped(Array<QString, int>& paths) override;
+
+    // The presenter's side.
+    void onPauseResponseSent() override;
+    void onRequestRemoteControl(int viewerId) override;
 
 private:
     void post(std::unique_ptr<ControllerEvent> event);

@@ -8,6 +8,7 @@
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingService.h"
 #include "controller/SessionEventPoster.h"
+#include "controller/SessionRoles.h"
 #include "controller/VoiceService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
@@ -157,6 +158,8 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
     else
         m_orv.setViewer(true);
     prepareCommunicator();
+    if (direction != 0)
+        m_orv.roles().attachViewer(false);
     SessionCommunicator& communicator = m_orv.sessionCommunicator();
     communicator.setScreenName(m_screenName);
     communicator.setCreator(true);
@@ -181,6 +184,7 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
     if (!screenName.isEmpty())
         m_screenName = screenName;
     prepareCommunicator();
+    m_orv.roles().attachViewer(false);
     const auto account = m_orv.configuration().getAccountAuthInfo();
     communicator.setCreator(false);
     communicator.joinSession(account.login(), account.password(), key, password, m_screenName, false);
@@ -306,6 +310,7 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     emit m_orv.setPanelStartStateInstantSessions(false);
     if (Orv::isPresenter()) {
         ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+        m_orv.roles().startPresenter();
         // The server makes the creator presenter once asked; capture starts with the presenter's side.
         if (auto* commands = m_orv.sessionCommands())
             commands->sendStartPresenterRequest(m_orv.getParticipantID());

@@ -9,6 +9,7 @@
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -59,6 +60,7 @@ protected:
 
     void expectEveryServiceFresh()
     {
+        EXPECT_EQ(orv->roles().state(), SessionRoles::State{});
         EXPECT_EQ(orv->lifecycle().state(), SessionLifecycle::State{});
         EXPECT_EQ(orv->participantService().state(), ParticipantService::State{});
         EXPECT_EQ(orv->presenterSwitch().state(), PresenterSwitch::State{});
@@ -89,6 +91,7 @@ TEST_F(SessionClear, ResetsEveryServicesState)
     ASSERT_NE(orv->recording().state(), RecordingService::State{});
     ASSERT_NE(orv->languages().state(), LanguageService::State{});
     ASSERT_TRUE(orv->lifecycle().state().running);
+    ASSERT_TRUE(orv->roles().state().presenting);
 
     std::optional<Orv::Role> previousRole;
     QObject::connect(orv.get(), &Orv::clearSessionPanels, orv.get(),

@@ -5,6 +5,7 @@
 #include "controller/EventCode.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/SessionEventPoster.h"
+#include "controller/SessionRoles.h"
 #include "session/communicator/ISessionConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/AccountAuthInfo.h"
@@ -50,10 +51,12 @@ TEST_F(Lifecycle, AJoinThatReachesNoServerSaysSoAndReturnsToTheForm)
     for (int attempt = 1; attempt <= 2; ++attempt) {
         orv->joinSession(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));
         EXPECT_TRUE(Orv::isViewer());
+        EXPECT_TRUE(orv->roles().state().viewing);
         ASSERT_TRUE(test::waitUntil([&] { return joinForms == attempt; }));
         EXPECT_EQ(notices.last(), QStringLiteral("Unable to connect to the Nevaro server."));
         EXPECT_FALSE(Orv::isViewer());
         EXPECT_EQ(orv->lifecycle().state(), SessionLifecycle::State{});
+        EXPECT_EQ(orv->roles().state(), SessionRoles::State{});
         EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_IDLE);
         EXPECT_EQ(orv->sessionCommunicator().getState(), session::communicator::SessionCommunicator::CS_IDLE);
     }
@@ -163,14 +166,18 @@ TEST_F(Lifecycle, APresenterSwitchRefusedOrFailedLeavesThePresenter)
     // Accepted, the presenter stops; the start then fails, and the old presenter is the one to present again.
     orv->presenterSwitch().switchPresenter(6, false);
     post(EVENT_BECOME_PRESENTER_ACCEPTED);
+    EXPECT_TRUE(orv->roles().state().presenting);
     post(EVENT_STOP_PRESENTER_REQUESTED);
     EXPECT_FALSE(Orv::isPresenter());
     EXPECT_TRUE(Orv::isViewer());
+    // The former presenter watches from then on.
+    EXPECT_EQ(orv->roles().state(), (SessionRoles::State{false, true}));
     post(EVENT_START_PRESENTER_FAILED);
     EXPECT_EQ(orv->presenterSwitch().state(), PresenterSwitch::State{});
     post(EVENT_START_PRESENTER_REQUESTED);
     EXPECT_TRUE(Orv::isPresenter());
     EXPECT_FALSE(Orv::isViewer());
+    EXPECT_EQ(orv->roles().state(), (SessionRoles::State{true, false}));
     EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_PRESENTING);
 }
 
