@@ -22,6 +22,7 @@
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
 #include "session/communicator/SessionRecorder.h"
+#include "session/viewer/ViewerCommunicator.h"
 #include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
@@ -94,12 +95,19 @@ Orv::Orv(QObject* parent)
     communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
     communicator.setEventListener(m_poster.get());
     communicator.setRecorder(m_recorder.get());
-    // Emitted on the session thread; the panels follow on the GUI thread.
     // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
     m_roles = std::make_unique<SessionRoles>(*this);
     m_services.insert(m_services.begin(), m_roles.get());
-    connect(&communicator, &SessionCommunicator::applyChangedSessionSettings, this, &Orv::onApplyChangedSessionSettings,
-            Qt::QueuedConnection);
+    // Emitted on the session thread; the panels follow on the GUI thread.
+    connect(
+        &communicator, &SessionCommunicator::applySessionSettingsForViewer, this,
+        [this] { onApplySessionSettings(true); }, Qt::QueuedConnection);
+    connect(
+        &communicator, &SessionCommunicator::applyChangedSessionSettings, this,
+        [this] { onApplySessionSettings(false); }, Qt::QueuedConnection);
+    // The recorder needs a fresh screen header: the viewer's side asks for the full screen.
+    connect(m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, &m_roles->viewer(),
+            &session::communicator::ViewerCommunicator::forceScreenInit, Qt::DirectConnection);
     connect(
         this, &Orv::setDefaultLanguage, this, [this] { m_languages->onSetDefaultLanguage(); }, Qt::QueuedConnection);
 }
@@ -362,8 +370,12 @@ void Orv::notify(const QString& text)
     emit notification(text);
 }
 
-void Orv::onApplyChangedSessionSettings()
+void Orv::onApplySessionSettings(bool received)
 {
+    // The organizer's own settings need no applying when they come back.
+    if (received && sessionCommunicator().isCreator())
+        return;
+    m_roles->applySessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();
 }

@@ -244,8 +244,9 @@ private:
     void initializeWebService();
     void initializeConnectionConfigurations();
     void getAccountParametersFromConfig();
-    /// The organizer or presenter changed a feature switch: panels and tool bars follow at once.
-    void onApplyChangedSessionSettings();
+    /// The organizer's settings arrived (`received`) or the organizer or presenter changed a feature switch: the
+    /// presenter's side, the panels and the tool bars follow at once.
+    void onApplySessionSettings(bool received);
 
     bool m_initialized = false;
     bool m_clearing = false;

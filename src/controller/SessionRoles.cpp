@@ -7,6 +7,9 @@
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
+#include "settings/ProfileConfigurationPreferences.h"
+#include "settings/SessionSettings.h"
+#include "settings/ViewerFeatures.h"
 
 namespace controller {
 
@@ -69,6 +72,13 @@ void SessionRoles::stopPresenter()
         return;
     m_presenter->stopCommunicator(true);
     m_state.presenting = false;
+}
+
+void SessionRoles::applySessionSettings()
+{
+    auto& settings = m_orv.sessionCommunicator().getSessionSettings();
+    m_presenter->setViewerClicksAllowed(settings.getViewerFeatures()->isPointerAllowed());
+    m_presenter->setUseBuildupScreen(settings.getProfileConfigurationPreferences()->isInstantScreenBuildupEnabled());
 }
 
 } // namespace controller

@@ -45,6 +45,9 @@ public:
     /// The presenter's side takes over: the viewer's side lets go first. Nothing is shared until the user chooses.
     void startPresenter();
     void stopPresenter();
+    /// The session's settings arrived or changed: the presenter's side follows the viewers' pointer permission and
+    /// the screen build-up choice.
+    void applySessionSettings();
 
 private:
     Orv& m_orv;

@@ -8,12 +8,17 @@
 #include "controller/SessionRoles.h"
 #include "session/communicator/ISessionConnector.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
 #include "ui/shell/ApplicationState.h"
+
+#include <thread>
 
 using namespace controller;
 
@@ -206,6 +211,35 @@ TEST_F(Lifecycle, AJoinFoundAtStartUpWaitsForTheProfiles)
     EXPECT_FALSE(orv->lifecycle().state().pendingAutoJoin);
     EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Zoe"));
     EXPECT_FALSE(orv->isIdle());
+}
+
+} // namespace
+
+namespace {
+
+using Settings = test::OrvFixture;
+
+TEST_F(Settings, AFeatureSwitchedOffMidSessionReachesThePresenterSideAndThePanels)
+{
+    enterSession(5, true);
+    int allowedPanels = 0;
+    QObject::connect(orv.get(), &Orv::updateAllowedPanels, orv.get(), [&] { ++allowedPanels; });
+    auto& communicator = orv->sessionCommunicator();
+    communicator.getSessionSettings().getViewerFeatures()->setPointerIsAllowed(false);
+    std::thread session([&] { emit communicator.applyChangedSessionSettings(); });
+    session.join();
+    ASSERT_TRUE(test::waitUntil([&] { return allowedPanels == 1; }));
+    EXPECT_FALSE(orv->roles().presenter().viewerClicksAllowed());
+
+    communicator.getSessionSettings().getViewerFeatures()->setPointerIsAllowed(true);
+    emit communicator.applyChangedSessionSettings();
+    ASSERT_TRUE(test::waitUntil([&] { return allowedPanels == 2; }));
+    EXPECT_TRUE(orv->roles().presenter().viewerClicksAllowed());
+
+    // The organizer's own settings, received back, change nothing.
+    emit communicator.applySessionSettingsForViewer();
+    drainEvents();
+    EXPECT_EQ(allowedPanels, 2);
 }
 
 } // namespace
