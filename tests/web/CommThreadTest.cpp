@@ -74,7 +74,7 @@ protected:
     {
         EXPECT_TRUE(host.waitForDeliveries(static_cast<int>(expected.size())))
             << host.summary().join(' ').toStdString();
-        EXPECT_EQ(host.summary(), expected);
+        EXPECT_EQ(host.summary().join(' ').toStdString(), expected.join(' ').toStdString());
         for (const Delivery& delivery : host.deliveries)
             EXPECT_TRUE(delivery.onGuiThread) << delivery.receiver.toStdString();
     }
@@ -281,6 +281,48 @@ TEST_F(CommThreadTest, AProxyAsksForCredentialsAndAFailedProxyFallsBackToDirect)
     expectDeliveries({"scheduler:0:4", "today:0:4", "scheduler:0:0", "today:0:0", "scheduler:61:0"});
     // The tunnel is logged once it closes, which the change of configuration did.
     EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog(" alice ") == 1; }));
+
+    // A configuration without a port is sent as a direct connection.
+    host.search = [](QSharedPointer<ProxyInfo> configuration, const QString&) {
+        configuration->copyInfo(*proxyAt(ProxyInfo::PT_TCP_HTTP, 0));
+        return true;
+    };
+    worker().requestTelcoListOffline(0);
+    expectDeliveries({"scheduler:0:4", "today:0:4", "scheduler:0:0", "today:0:0", "scheduler:61:0", "scheduler:61:0"});
+}
+
+TEST_F(CommThreadTest, RefusedCredentialsAreAskedAgainAndNtlmAsksForTheDomain)
+{
+    startServer();
+    host.setWebAddresses(serverUrl(), serverUrl());
+    {
+        test::Squid squid(test::Squid::Authentication::Basic, {{QStringLiteral("alice"), QStringLiteral("wonder")}});
+        host.search = [&](QSharedPointer<ProxyInfo> configuration, const QString&) {
+            configuration->copyInfo(*proxyAt(ProxyInfo::PT_HTTPS, squid.port()));
+            return true;
+        };
+        host.credentialAnswers = {{QStringLiteral("alice"), QStringLiteral("wrong"), {}},
+                                  {QStringLiteral("alice"), QStringLiteral("wonder"), {}}};
+        startWorker();
+        worker().requestSchedulerList();
+        expectDeliveries({"scheduler:0:0", "today:0:0"});
+        EXPECT_EQ(host.questions.load(), 2);
+        EXPECT_EQ(host.failedNotices.load(), 1) << "the user is told before being asked again";
+        EXPECT_FALSE(host.lastQuestionWithDomain.load());
+        controller.reset();
+    }
+
+    test::Squid ntlm(test::Squid::Authentication::NTLM);
+    host.search = [&](QSharedPointer<ProxyInfo> configuration, const QString&) {
+        configuration->copyInfo(*proxyAt(ProxyInfo::PT_HTTPS, ntlm.port()));
+        return true;
+    };
+    host.credentials = {QStringLiteral("bob"), QStringLiteral("builder"), QStringLiteral("WORKGROUP")};
+    startWorker();
+    worker().requestTelcoListOffline(0);
+    expectDeliveries({"scheduler:0:0", "today:0:0", "scheduler:61:0"});
+    EXPECT_EQ(host.questions.load(), 3);
+    EXPECT_TRUE(host.lastQuestionWithDomain.load());
 }
 
 TEST_F(CommThreadTest, AnUntestedConfigurationIsTestedAndTheRequestSentThroughWhatTheTestFound)
