@@ -18,6 +18,8 @@
 
 #include <exception>
 
+#include <cxxabi.h>
+
 namespace {
 
 /// The command words and busy overlay of every request code; the plain GETs have no command.
@@ -279,6 +281,8 @@ void CommThread::onRun()
     } catch (const Exception& e) {
         logError("CommThread::onRun: Exception: %1", e.getErrorSender());
         postResult(request, WR_FAILED);
+    } catch (abi::__forced_unwind&) {
+        throw; // the thread is being cancelled
     } catch (...) {
         logError("CommThread::onRun: Unhandled C Exception");
         postResult(request, WR_FAILED);
@@ -313,7 +317,9 @@ void CommThread::executeRequest(const RequestPointer& request)
     while (findConfiguration(execution)) {
         if (sendAttempt(execution) == Next::Ended)
             return;
-        if (execution.directCount >= kMaxDirectFallbacks) {
+        // A stop waits for the running request: after a failed attempt it takes no further fallback, so that quitting
+        // waits for at most one attempt's time limits.
+        if (m_stopSignalled.load() || execution.directCount >= kMaxDirectFallbacks) {
             postResult(request, WR_FAILED);
             return;
         }
@@ -432,6 +438,8 @@ CommThread::Next CommThread::sendAttempt(Execution& execution)
     } catch (const std::exception& e) {
         logError("CommThread::executeRequest: Unhandled exception caught, reason: %1", e.what());
         return walk(execution, "CommThread::executeRequest: Try another old working configuration", WR_FAILED);
+    } catch (abi::__forced_unwind&) {
+        throw; // the thread is being cancelled
     } catch (...) {
         logWarning("CommThread::executeRequest: Unhandled C Exception");
         return walk(execution, "CommThread::executeRequest: Try another old working configuration", WR_FAILED);

@@ -3,6 +3,7 @@
 
 #include "CommThreadFixture.h"
 #include "net/HttpPeer.h"
+#include "net/ScriptedPeer.h"
 #include "server/ServerProcess.h"
 #include "session/wire/Text.h"
 #include "support/Loopback.h"
@@ -11,7 +12,6 @@
 #include "web/CommThreadController.h"
 #include "web/ProxyManager.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -237,17 +237,22 @@ TEST_F(CommThreadTest, CutOffAndStalledAnswersEndInAnErrorAndStoppingStillFinish
     expectDeliveries({"download:20:1", "download:20:1"});
     EXPECT_TRUE(host.deliveries[0].bytes.size() <= 10) << "no part of a cut answer counts as a picture";
 
-    // A stop while an answer stalls returns once the request has ended; queued requests then get no answer.
-    peer.add({{headOnly, false, false, true}, {headOnly, false, false, true}});
-    worker().requestDownload(QString::fromLatin1(peer.url("/stalled-again.png")), 3);
-    worker().requestDownload(QString::fromLatin1(peer.url("/never.png")), 4);
-    ASSERT_TRUE(test::waitUntil([&] { return peer.requests().size() == 5; }));
-    QElapsedTimer stopping;
-    stopping.start();
+    // A stop while an answer stalls returns once that attempt has failed, without taking the fallbacks; queued
+    // requests then get no answer. The peer asks for the stop while it holds the answer back.
+    test::ScriptedPeer stalling([&](test::PeerConnection& connection, int) {
+        connection.readHead();
+        connection.send(headOnly);
+        worker().stopSignalled();
+        EXPECT_TRUE(connection.waitForClose());
+    });
+    const QString stalledUrl = QStringLiteral("http://127.0.0.1:%1/stalled-again.png").arg(stalling.port());
+    worker().requestDownload(stalledUrl, 3);
+    worker().requestDownload(stalledUrl, 4);
+    ASSERT_TRUE(stalling.waitForServed(1));
     controller->stop(true);
-    EXPECT_LT(stopping.elapsed(), std::chrono::milliseconds(test::kPatience).count());
     EXPECT_FALSE(controller->isRunning());
-    expectDeliveries({"download:20:1", "download:20:1", "download:20:1"});
+    expectDeliveries({"download:20:1", "download:20:1", "download:20:3"});
+    EXPECT_EQ(stalling.connectionCount(), 1) << "no second attempt after the stop";
     EXPECT_EQ(worker().pendingRequestCount(), 1);
 }
 
