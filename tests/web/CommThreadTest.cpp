@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,34 @@ TEST_F(CommThreadTest, EveryRequestIsAnsweredOnTheGuiThreadInOrder)
     EXPECT_EQ(host.dialogs.load(), 0);
     EXPECT_GT(host.overlaysShown.load(), 0);
     EXPECT_EQ(host.overlaysShown.load(), host.overlaysHidden.load());
+}
+
+TEST_F(CommThreadTest, RequestsQueuedFromOtherThreadsAreAnsweredInTheirOrder)
+{
+    startServer();
+    startWorker();
+    constexpr int kThreads = 4;
+    constexpr int kEach = 5;
+    const QString url = serverUrl("/branding/companylogo.png");
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i)
+                worker().sendRequest(RC_DOWNLOAD, url, t * 100 + i, false);
+        });
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+
+    ASSERT_TRUE(host.waitForDeliveries(kThreads * kEach));
+    QList<int> next(kThreads, 0);
+    for (const Delivery& delivery : host.deliveries) {
+        EXPECT_EQ(delivery.error, 0);
+        EXPECT_TRUE(delivery.onGuiThread);
+        const int thread = static_cast<int>(delivery.tag) / 100;
+        ASSERT_TRUE(thread >= 0 && thread < kThreads);
+        EXPECT_EQ(static_cast<int>(delivery.tag) % 100, next[thread]++) << "each sender's requests in its order";
+    }
 }
 
 TEST_F(CommThreadTest, TheBackupAddressAnswersWhenThePrimaryIsDown)
