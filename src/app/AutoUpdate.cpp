@@ -32,7 +32,7 @@ void AutoUpdate::checkAutoUpdate()
     m_host.requestCheckForUpdates();
 }
 
-void AutoUpdate::onCommThreadResponse(const XMLItem& answer)
+void AutoUpdate::onCommThreadResponse(XMLItem& answer)
 {
     // The element tree is written back as XML: an attribute of the root arrives as an element of the same name.
     const QByteArray xml = answer.generate(XMLItem::kIndentedForm, true).toByteArray();

@@ -2,19 +2,19 @@
 
 #include "app/UpdateCheckClient.h"
 #include "app/UpdateInfo.h"
+#include "web/ICommThreadReceivers.h"
 
 #include <QObject>
 
 class IUpdateHost;
 class QUrl;
-class XMLItem;
 
 /// Looks for a newer version of the program and offers its download page. The manifest travels through the
 /// web-service worker; its answer is read by `application::update::UpdateCheckClient`. A later version is offered in
 /// a box (a mandatory one quits the program however the box is closed); "no new version" is said only to a user who
 /// asked (`m_reportNoUpdate`). Every outcome makes "Check for updates" usable again. Nothing is downloaded or run:
 /// the page opens in the browser, and only an http or https page. GUI thread.
-class AutoUpdate : public QObject {
+class AutoUpdate : public QObject, public ICommThreadReceivers::AutoUpdate {
     Q_OBJECT
 
 public:
@@ -29,9 +29,9 @@ public:
     bool reportNoUpdate() const { return m_reportNoUpdate; }
 
     /// The answer of the manifest request, the body parsed into an element tree.
-    void onCommThreadResponse(const XMLItem& answer);
+    void onCommThreadResponse(XMLItem& answer) override;
     /// The manifest request failed; `code` is not read.
-    void onCommThreadError(int code);
+    void onCommThreadError(int code) override;
 
     /// Offers the update in a modal box and acts on the button that closed it.
     void updateAvailable(const UpdateInfo& info);

@@ -70,6 +70,13 @@ XMLItem answerOf(const QByteArray& manifest)
     return answer;
 }
 
+/// Hands the manifest to the update check as the answer dispatch does.
+void respond(AutoUpdate& update, const QByteArray& manifest)
+{
+    XMLItem answer = answerOf(manifest);
+    update.onCommThreadResponse(answer);
+}
+
 QByteArray manifest(const QList<std::pair<const char*, const char*>>& elements, const char* rootAttributes = "")
 {
     QByteArray text = QByteArray("<auto_update") + rootAttributes + ">";
@@ -170,7 +177,7 @@ TEST(UpdateCheckTest, ALaterVersionIsOfferedAndOkOpensItsPageButNoOtherScheme)
         host.calls.clear();
         pages.opened.clear();
         BoxAnswer answer(Close::Ok);
-        update.onCommThreadResponse(answerOf(offering("5.10.1", {{"web", c.web}})));
+        respond(update, offering("5.10.1", {{"web", c.web}}));
 
         EXPECT_THAT(answer.texts, ElementsAre(kOptionalOffer));
         // The platform orders them; Linux desktops put the default button last or first.
@@ -192,7 +199,7 @@ TEST(UpdateCheckTest, AMandatoryUpdateQuitsHoweverItsBoxIsClosed)
         host.calls.clear();
         pages.opened.clear();
         BoxAnswer answer(close);
-        update.onCommThreadResponse(answerOf(offering("5.10.1", {{"mandatory", "1"}})));
+        respond(update, offering("5.10.1", {{"mandatory", "1"}}));
 
         EXPECT_THAT(answer.texts, ElementsAre(kMandatoryOffer));
         EXPECT_THAT(host.calls, ElementsAre("enable", "exit"));
@@ -204,7 +211,7 @@ TEST(UpdateCheckTest, AMandatoryUpdateQuitsHoweverItsBoxIsClosed)
         SCOPED_TRACE(text);
         host.calls.clear();
         BoxAnswer answer(Close::Cancel);
-        update.onCommThreadResponse(answerOf(offering("5.10.1", {{"mandatory", text}})));
+        respond(update, offering("5.10.1", {{"mandatory", text}}));
         EXPECT_THAT(answer.texts, ElementsAre(kOptionalOffer));
         EXPECT_THAT(host.calls, ElementsAre("enable"));
     }
@@ -219,13 +226,13 @@ TEST(UpdateCheckTest, OnlyACheckTheUserAskedForSaysThatThereIsNoNewVersion)
     QSignalSpy versions(&update.client(), &CheckUpdate::versionAvailable);
 
     // The automatic check at start-up.
-    update.onCommThreadResponse(answerOf(offering("5.10.0.7")));
+    respond(update, offering("5.10.0.7"));
     EXPECT_THAT(window.findChildren<QMessageBox*>(), IsEmpty());
     EXPECT_THAT(host.calls, ElementsAre("enable"));
 
     // "viewer_version" alone decides: 6.0.0 is not what is compared.
     update.setReportNoUpdate(true);
-    update.onCommThreadResponse(answerOf(offering("6.0.0", {{"viewer_version", "5.10.0"}})));
+    respond(update, offering("6.0.0", {{"viewer_version", "5.10.0"}}));
     const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0]->text(), "There is no new version available!");
@@ -289,7 +296,7 @@ TEST(UpdateCheckTest, TheRootsVersionAttributeIsReplacedByTheManifestsOwnVersion
                                       {"url", "http://updates.example/setup.dmg"},
                                       {"viewer_url", "http://updates.example/viewer/"}},
                                      " version=\"2.0\"");
-    update.onCommThreadResponse(answerOf(text));
+    respond(update, text);
 
     ASSERT_EQ(versions.size(), 1);
     EXPECT_EQ(versions[0][0].toString(), "5.9.0");

@@ -1,10 +1,10 @@
 #include "web/DownloadManager.h"
 
-#include "LocalWorker.h"
 #include "server/ServerProcess.h"
 #include "settings/ConfigurationManager.h"
 #include "support/Wait.h"
 #include "web/IWaitingLoungePicture.h"
+#include "web/LocalWorker.h"
 
 #include <QDir>
 #include <QFile>

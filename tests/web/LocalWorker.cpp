@@ -1,4 +1,4 @@
-#include "LocalWorker.h"
+#include "web/LocalWorker.h"
 
 #include "settings/ConfigurationManager.h"
 #include "support/Wait.h"
