@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 
@@ -15,6 +18,32 @@ namespace {
 QString productName()
 {
     return QCoreApplication::translate("QObject", "Nevaro");
+}
+
+/// The boxes' information sign in the program's own colours, in place of the desktop theme's: a frame-blue disc
+/// with a white "i".
+QPixmap informationSign(const QWidget& box)
+{
+    constexpr int kSide = 40;
+    const qreal ratio = box.devicePixelRatioF();
+    QPixmap pixmap(QSize(kSide, kSide) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x50, 0x69, 0x8a));
+    painter.drawEllipse(QRectF(1, 1, kSide - 2, kSide - 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(kSide / 2.0 - 3, 8, 6, 6));
+    painter.drawRoundedRect(QRectF(kSide / 2.0 - 2.5, 17, 5, 15), 1.5, 1.5);
+    return pixmap;
+}
+
+void dress(QMessageBox& box)
+{
+    box.setWindowTitle(productName());
+    box.setIconPixmap(informationSign(box));
 }
 
 } // namespace
@@ -62,8 +91,7 @@ void AutoUpdate::updateAvailable(const UpdateInfo& info)
                        : tr("There is a new version available!\nWould you like to upgrade now?");
     QMessageBox box(m_host.dialogParent());
     box.setObjectName(QStringLiteral("updateOfferBox"));
-    box.setWindowTitle(productName());
-    box.setIcon(QMessageBox::Information);
+    dress(box);
     box.setText(text);
     box.addButton(tr("Cancel"), QMessageBox::RejectRole);
     QPushButton* ok = box.addButton(tr("OK"), QMessageBox::AcceptRole);
@@ -107,10 +135,11 @@ void AutoUpdate::updateNotAvailable()
         auto* box = new QMessageBox(m_host.dialogParent());
         box->setObjectName(QStringLiteral("noUpdateBox"));
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowTitle(productName());
+        dress(*box);
         box->setText(tr("There is no new version available!"));
-        box->setIcon(QMessageBox::Information);
         box->setStandardButtons(QMessageBox::Ok);
+        // Like the offer's buttons: text alone, whatever icons the style gives standard buttons.
+        box->button(QMessageBox::Ok)->setIcon(QIcon());
         box->setModal(false);
         box->show();
     }
