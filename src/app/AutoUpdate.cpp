@@ -56,6 +56,21 @@ AutoUpdate::AutoUpdate(IUpdateHost& host, QObject* parent)
     connect(&m_client, &application::update::CheckUpdate::updateNotAvailable, this, &AutoUpdate::onUpdateNotAvailable);
 }
 
+void AutoUpdate::checkForUpdate()
+{
+    if (m_checkedThisRun)
+        return;
+    m_checkedThisRun = true;
+    checkAutoUpdate();
+}
+
+void AutoUpdate::checkOnUserRequest()
+{
+    m_checkedThisRun = false;
+    m_reportNoUpdate = true;
+    checkForUpdate();
+}
+
 void AutoUpdate::checkAutoUpdate()
 {
     m_host.requestCheckForUpdates();

@@ -21,6 +21,10 @@ public:
     /// `host` must outlive the object.
     explicit AutoUpdate(IUpdateHost& host, QObject* parent = nullptr);
 
+    /// The check of a run: the first call asks (`checkAutoUpdate`), later ones do nothing until the user asks.
+    void checkForUpdate();
+    /// The Preferences page's "Check for updates": asks again, and an answer that offers nothing is told.
+    void checkOnUserRequest();
     /// Queues the manifest request and returns at once.
     void checkAutoUpdate();
     /// The next answer that offers nothing is told to the user: set by the Preferences page before the check it
@@ -54,4 +58,6 @@ private:
     IUpdateHost& m_host;
     application::update::UpdateCheckClient m_client;
     bool m_reportNoUpdate = false;
+    /// Set by the run's first check; cleared by a check the user asks for.
+    bool m_checkedThisRun = false;
 };

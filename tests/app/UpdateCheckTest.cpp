@@ -328,12 +328,18 @@ TEST(UpdateCheckTest, AManifestReadDirectlyChecksTheRootAndTakesTheLaterOfRepeat
     EXPECT_EQ(client.information().getLocalFile(), "mine.dmg");
 }
 
-TEST(UpdateCheckTest, TheCheckAsksTheWorkerAndTheLinkUpdaterOnlyRecords)
+TEST(UpdateCheckTest, TheCheckAsksOnceARunOrWhenAskedAndTheLinkUpdaterOnlyRecords)
 {
     RecordingHost host;
     AutoUpdate update(host);
-    update.checkAutoUpdate();
-    EXPECT_THAT(host.calls, ElementsAre("request"));
+    update.checkForUpdate();
+    update.checkForUpdate();
+    EXPECT_THAT(host.calls, ElementsAre("request")) << "once a run by itself";
+    EXPECT_FALSE(update.reportNoUpdate());
+    update.checkOnUserRequest();
+    update.checkOnUserRequest();
+    EXPECT_THAT(host.calls, ElementsAre("request", "request", "request")) << "whenever the user asks";
+    EXPECT_TRUE(update.reportNoUpdate());
 
     application::update::URIUpdate links;
     QSignalSpy boxes(&links, &application::update::URIUpdate::showInformationMessageBox);

@@ -81,9 +81,8 @@ protected:
     /// Checks as the user would, and waits until the button is usable again.
     void checkOnRequest()
     {
-        update.setReportNoUpdate(true);
         const qsizetype before = host.calls.size();
-        update.checkAutoUpdate();
+        update.checkOnUserRequest();
         ASSERT_TRUE(test::waitUntil([&] { return host.calls.size() > before; }));
     }
 
@@ -120,7 +119,7 @@ TEST_F(UpdateServerTest, AFourthNumberOffersNothingAndOnlyTheUserIsToldSo)
     CancelNextBox answer;
 
     // The check at start-up says nothing.
-    update.checkAutoUpdate();
+    update.checkForUpdate();
     ASSERT_TRUE(test::waitUntil([&] { return host.calls.size() == 1; }));
     EXPECT_TRUE(visibleBoxTexts().isEmpty());
 
