@@ -50,7 +50,6 @@ public:
 public slots:
     void onUpdateAvailable();
     void onUpdateNotAvailable();
-    void onDlgDestroyed() {}
 
 private:
     void openPage(const QString& address) const;

@@ -5,7 +5,6 @@
 #include "web/CommThread.h"
 #include "web/IWaitingLoungePicture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -30,8 +29,8 @@ void DownloadManager::initialize(ConfigurationManager& configuration, CommThread
     m_configuration = &configuration;
     m_worker = &worker;
     m_pictureFolder = configuration.getFolderSettings().getBinDir();
-    if (!m_pictureFolder.endsWith(QDir::separator()) && !m_pictureFolder.endsWith(QLatin1Char('/')))
-        m_pictureFolder += QDir::separator();
+    if (!m_pictureFolder.endsWith(QLatin1Char('/')))
+        m_pictureFolder += QLatin1Char('/');
     for (Picture& picture : m_pictures) {
         const QString stored = configuration.getAppSettingString(picture.fileKey, {});
         // The marker is no path: a file of that name in the current folder is not ours.
