@@ -294,6 +294,78 @@ TEST_F(ServerConnectionTest, AFailingConfigurationGivesWayToTheNextRememberedOne
     EXPECT_TRUE(logShows("Try another old working configuration"));
 }
 
+/// Answers every credential request with texts that fill the buffers to their stated size, and then one NUL more:
+/// what a listener that copies a whole buffer does. The domain is the user name's, with a prefix.
+class FillingListener : public test::RecordingListener {
+public:
+    using RecordingListener::RecordingListener;
+
+    void onProxyAuthenticationRequired(const QString& host, unsigned short port, unsigned int type, char* user,
+                                       int userSize, char* password, int passwordSize) override
+    {
+        RecordingListener::onProxyAuthenticationRequired(host, port, type, user, userSize, password, passwordSize);
+        fill(user, userSize, 'u');
+        fill(password, passwordSize, 'p');
+    }
+    void onProxyNTLMAuthenticationRequired(const QString& host, unsigned short port, unsigned int type, char* user,
+                                           int userSize, char* password, int passwordSize, char* domain,
+                                           int domainSize) override
+    {
+        RecordingListener::onProxyNTLMAuthenticationRequired(host, port, type, user, userSize, password, passwordSize,
+                                                             domain, domainSize);
+        fill(user, userSize, 'n');
+        fill(password, passwordSize, 'q');
+        fill(domain, domainSize, 'd');
+    }
+
+private:
+    static void fill(char* buffer, int size, char c)
+    {
+        std::fill_n(buffer, size, c);
+        buffer[size] = '\0';
+    }
+};
+
+TEST(ServerConnectionCredentials, EachDemandAsksTheListenerForItsKindAndKeepsTheAnswer)
+{
+    test::EventLog events;
+    FillingListener listener{events};
+    SessionCommunicator communicator;
+    communicator.setEventListener(&listener);
+    ServerConnection connection(communicator);
+    ProxyInfo proxy(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLoopback, 3128, {}, {}, {}, {});
+
+    EXPECT_TRUE(connection.answerCredentialDemand(proxy, ProxyClient::ProxyNTLMAuthenticationRequiredException()));
+    EXPECT_EQ(proxy.name(), QString(512, 'n')) << "the listener may fill the whole size it is told";
+    EXPECT_EQ(proxy.password(), QString(512, 'q'));
+    EXPECT_EQ(proxy.domain(), QString(512, 'd'));
+    EXPECT_TRUE(proxy.requiresDomain());
+
+    EXPECT_TRUE(connection.answerCredentialDemand(proxy, ProxyClient::ProxyAuthenticationFailedException()));
+    EXPECT_EQ(proxy.name(), QString(512, 'u'));
+    EXPECT_EQ(proxy.domain(), QString(512, 'd')) << "a refused NTLM answer is asked again without a domain";
+
+    const ProxyClient::ProxyException proxyFailure;
+    const ProxyClient::HostException hostFailure;
+    const TimeoutException timeout;
+    for (const Exception* other :
+         {static_cast<const Exception*>(&proxyFailure), static_cast<const Exception*>(&hostFailure),
+          static_cast<const Exception*>(&timeout)})
+        EXPECT_FALSE(connection.answerCredentialDemand(proxy, *other)) << other->getErrorSender().toStdString();
+
+    EXPECT_TRUE(connection.answerCredentialDemand(proxy, ProxyClient::ProxyDigestAuthenticationRequiredException()));
+    EXPECT_EQ(events.events(),
+              QStringList({"onProxyNTLMAuthenticationRequired 127.0.0.1 3128 1", "onProxyAuthenticationFailed",
+                           "onProxyAuthenticationRequired 127.0.0.1 3128 1",
+                           "onProxyAuthenticationRequired 127.0.0.1 3128 1"}));
+
+    test::RecordingListener declining{events};
+    communicator.setEventListener(&declining);
+    EXPECT_THROW(connection.answerCredentialDemand(proxy, ProxyClient::ProxyBasicAuthenticationRequiredException()),
+                 CancelConnectProcessException);
+    EXPECT_TRUE(proxy.name().isEmpty()) << "the empty answer stays in the configuration";
+}
+
 TEST(ServerConnectionWrongAnswer, AServerThatAnswersTheProbeWithOtherLettersIsNotUsed)
 {
     SocketSystem::initialize();
