@@ -18,6 +18,8 @@
 
 #include <exception>
 
+#include <cxxabi.h>
+
 namespace {
 
 /// The command words and busy overlay of every request code; the plain GETs have no command.
@@ -86,6 +88,13 @@ void addReservationFields(WebRequestBuilder& builder, const QString& login, cons
         .hex("call_info", fields.callInfo)
         .flag("remind_me", fields.remindMe)
         .plain("remind_email", fields.remindEmail);
+}
+
+/// The receiver that `lookup` finds now, or null.
+template <typename Receiver>
+Receiver* find(ICommThreadReceivers* receivers, Receiver* (ICommThreadReceivers::*lookup)())
+{
+    return receivers ? (receivers->*lookup)() : nullptr;
 }
 
 /// Receives the result events on the thread that built the worker.
@@ -279,6 +288,8 @@ void CommThread::onRun()
     } catch (const Exception& e) {
         logError("CommThread::onRun: Exception: %1", e.getErrorSender());
         postResult(request, WR_FAILED);
+    } catch (abi::__forced_unwind&) {
+        throw; // the thread is being cancelled
     } catch (...) {
         logError("CommThread::onRun: Unhandled C Exception");
         postResult(request, WR_FAILED);
@@ -313,7 +324,9 @@ void CommThread::executeRequest(const RequestPointer& request)
     while (findConfiguration(execution)) {
         if (sendAttempt(execution) == Next::Ended)
             return;
-        if (execution.directCount >= kMaxDirectFallbacks) {
+        // A stop waits for the running request: after a failed attempt it takes no further fallback, so that quitting
+        // waits for at most one attempt's time limits.
+        if (m_stopSignalled.load() || execution.directCount >= kMaxDirectFallbacks) {
             postResult(request, WR_FAILED);
             return;
         }
@@ -432,6 +445,8 @@ CommThread::Next CommThread::sendAttempt(Execution& execution)
     } catch (const std::exception& e) {
         logError("CommThread::executeRequest: Unhandled exception caught, reason: %1", e.what());
         return walk(execution, "CommThread::executeRequest: Try another old working configuration", WR_FAILED);
+    } catch (abi::__forced_unwind&) {
+        throw; // the thread is being cancelled
     } catch (...) {
         logWarning("CommThread::executeRequest: Unhandled C Exception");
         return walk(execution, "CommThread::executeRequest: Try another old working configuration", WR_FAILED);
@@ -685,9 +700,9 @@ void CommThread::dispatchSuccess(SessionRequest& request)
     case RC_SCHEDULER_UPDATE:
     case RC_SCHEDULER_DELETE: {
         XMLItem answer = parse(request.answerData());
-        if (ICommThreadReceivers::Reservations* list = m_receivers ? m_receivers->schedulerSessionsList() : nullptr)
+        if (auto* list = find(m_receivers, &ICommThreadReceivers::schedulerSessionsList))
             list->onCommThreadResponse(code, answer, reservationOf(request));
-        if (ICommThreadReceivers::Reservations* today = m_receivers ? m_receivers->todaySessions() : nullptr)
+        if (auto* today = find(m_receivers, &ICommThreadReceivers::todaySessions))
             today->onCommThreadResponse(code, answer, reservationOf(request));
         return;
     }
@@ -696,7 +711,7 @@ void CommThread::dispatchSuccess(SessionRequest& request)
     case RC_DELETE_PROFILE: {
         const XMLItem sent = parse(request.requestData());
         const XMLItem* id = sent.getSubItem("id");
-        const int profileId = id ? QByteArray(id->m_value.toByteArray()).toInt() : 0;
+        const int profileId = id ? id->m_value.toByteArray().toInt() : 0;
         const XMLItem answer = parse(request.answerData());
         if (m_host)
             m_host->configurationManager().getProfileStore().onCommThreadResponse(code, answer, profileId);
@@ -707,13 +722,13 @@ void CommThread::dispatchSuccess(SessionRequest& request)
         return;
     }
     case RC_DOWNLOAD:
-        if (ICommThreadReceivers::Downloads* downloads = m_receivers ? m_receivers->downloadManager() : nullptr)
+        if (auto* downloads = find(m_receivers, &ICommThreadReceivers::downloadManager))
             downloads->onTaskComplete(static_cast<int>(request.callerTag()), request.answerData().items(),
                                       request.answerData().count());
         return;
     case RC_CHECK_FOR_UPDATES: {
         XMLItem answer = parse(request.answerData());
-        if (ICommThreadReceivers::AutoUpdate* update = m_receivers ? m_receivers->autoUpdate() : nullptr)
+        if (auto* update = find(m_receivers, &ICommThreadReceivers::autoUpdate))
             update->onCommThreadResponse(answer);
         return;
     }
@@ -722,19 +737,19 @@ void CommThread::dispatchSuccess(SessionRequest& request)
         XMLItem answer = parse(request.answerData());
         if (code == RC_AUDIO_INIT_INFO)
             m_audioInitInfoPending.store(false);
-        if (ICommThreadReceivers::AudioSession* audio = m_receivers ? m_receivers->audioSessionWidget() : nullptr)
+        if (auto* audio = find(m_receivers, &ICommThreadReceivers::audioSessionWidget))
             audio->onCommThreadResponse(answer, code);
         return;
     }
     case RC_TELCO_LIST_OFFLINE: {
         XMLItem answer = parse(request.answerData());
-        if (ICommThreadReceivers::Reservations* list = m_receivers ? m_receivers->schedulerSessionsList() : nullptr)
+        if (auto* list = find(m_receivers, &ICommThreadReceivers::schedulerSessionsList))
             list->onCommThreadResponse(code, answer, reservationOf(request));
         return;
     }
     case RC_TELCO_LIST_WAITING_LOUNGE: {
         XMLItem answer = parse(request.answerData());
-        if (ICommThreadReceivers::WaitingLounge* lounge = m_receivers ? m_receivers->waitingLoungeDialog() : nullptr)
+        if (auto* lounge = find(m_receivers, &ICommThreadReceivers::waitingLoungeDialog))
             lounge->onCommThreadResponse(code, answer);
         return;
     }
@@ -752,9 +767,9 @@ void CommThread::dispatchFailure(SessionRequest& request, int error)
     case RC_SCHEDULER_UPDATE:
     case RC_SCHEDULER_DELETE: {
         XMLItem answer = parse(request.answerData());
-        if (ICommThreadReceivers::Reservations* list = m_receivers ? m_receivers->schedulerSessionsList() : nullptr)
+        if (auto* list = find(m_receivers, &ICommThreadReceivers::schedulerSessionsList))
             list->onCommThreadError(code, answer, reservationOf(request), error);
-        if (ICommThreadReceivers::Reservations* today = m_receivers ? m_receivers->todaySessions() : nullptr)
+        if (auto* today = find(m_receivers, &ICommThreadReceivers::todaySessions))
             today->onCommThreadError(code, answer, reservationOf(request), error);
         return;
     }
@@ -767,31 +782,31 @@ void CommThread::dispatchFailure(SessionRequest& request, int error)
         return;
     }
     case RC_DOWNLOAD:
-        if (ICommThreadReceivers::Downloads* downloads = m_receivers ? m_receivers->downloadManager() : nullptr)
+        if (auto* downloads = find(m_receivers, &ICommThreadReceivers::downloadManager))
             downloads->onTaskError(static_cast<int>(request.callerTag()), request.answerData().items(),
                                    request.answerData().count(), error);
         // A download never offers the dialog; the worker goes on whatever the error.
         resume();
         return;
     case RC_CHECK_FOR_UPDATES:
-        if (ICommThreadReceivers::AutoUpdate* update = m_receivers ? m_receivers->autoUpdate() : nullptr)
+        if (auto* update = find(m_receivers, &ICommThreadReceivers::autoUpdate))
             update->onCommThreadError(error);
         return;
     case RC_AUDIO_INIT_INFO:
     case RC_TELCO_LIST:
         if (code == RC_AUDIO_INIT_INFO)
             m_audioInitInfoPending.store(false);
-        if (ICommThreadReceivers::AudioSession* audio = m_receivers ? m_receivers->audioSessionWidget() : nullptr)
+        if (auto* audio = find(m_receivers, &ICommThreadReceivers::audioSessionWidget))
             audio->onCommThreadError(error, code);
         return;
     case RC_TELCO_LIST_OFFLINE: {
         XMLItem empty;
-        if (ICommThreadReceivers::Reservations* list = m_receivers ? m_receivers->schedulerSessionsList() : nullptr)
+        if (auto* list = find(m_receivers, &ICommThreadReceivers::schedulerSessionsList))
             list->onCommThreadError(code, empty, reservationOf(request), error);
         return;
     }
     case RC_TELCO_LIST_WAITING_LOUNGE:
-        if (ICommThreadReceivers::WaitingLounge* lounge = m_receivers ? m_receivers->waitingLoungeDialog() : nullptr)
+        if (auto* lounge = find(m_receivers, &ICommThreadReceivers::waitingLoungeDialog))
             lounge->onCommThreadError(error);
         return;
     default:

@@ -34,10 +34,11 @@ class XMLItem;
 /// `onGUIEvent`, which hands the answer by request code to its asker (`ICommThreadReceivers`) and, after a
 /// connection failure, offers the connection-failure dialog through the host.
 ///
-/// Every request taken from the queue ends in exactly one result event (`WebRequestResult`), except while the user
-/// is quitting or the worker is stopping; requests that the user drops after a connection failure reach their
-/// askers as `WR_CANCELLED`. After `WR_NO_CONNECTION` the worker pauses until the dispatch has dealt with it; only
-/// the dispatch puts a request back, once, when the user confirms the dialog.
+/// Every request taken from the queue ends in exactly one result event (`WebRequestResult`), also when the user
+/// declines to give proxy credentials (`WR_NO_CREDENTIALS`); only a request that meets the host's quit flag ends
+/// silently. Requests that the user drops after a connection failure reach their askers as `WR_CANCELLED`; those still
+/// queued when the worker stops get nothing. After `WR_NO_CONNECTION` the worker pauses until the dispatch has dealt
+/// with it; only the dispatch puts a request back, once, when the user confirms the dialog.
 ///
 /// Threads: `sendRequest`, `requeueRequest`, `emptyRequestQueue` and the state queries on any thread; the request
 /// functions, `onGUIEvent` and the setters on the GUI thread; everything else on the worker thread.

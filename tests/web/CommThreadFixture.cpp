@@ -71,10 +71,12 @@ int TestHost::showConnectionFailureDialog()
 }
 
 IProxyCredentialsProvider::Credentials TestHost::askProxyAuthenticationInfo(const QString&, quint16,
-                                                                            ProxyInfo::ProxyType, bool)
+                                                                            ProxyInfo::ProxyType, bool withDomain)
 {
     ++questions;
-    return credentials;
+    lastQuestionWithDomain = withDomain;
+    QMutexLocker lock(&m_mutex);
+    return credentialAnswers.isEmpty() ? credentials : credentialAnswers.takeFirst();
 }
 
 void TestHost::enableStartButton()

@@ -45,7 +45,10 @@ public:
     // The test's choices; set them before the worker runs, or from the GUI thread in a callback.
     std::function<bool(QSharedPointer<ProxyInfo>, const QString&)> search;
     std::function<int()> dialog;
+    /// The answers to the credential questions, in turn; then `credentials` for every later one.
+    QList<Credentials> credentialAnswers;
     Credentials credentials;
+    std::atomic<bool> lastQuestionWithDomain = false;
     bool windowVisible = true;
     std::atomic<bool> exiting = false;
     QString currentScreenName = QStringLiteral("Ann");

@@ -3,6 +3,7 @@
 
 #include "CommThreadFixture.h"
 #include "net/HttpPeer.h"
+#include "net/ScriptedPeer.h"
 #include "server/ServerProcess.h"
 #include "session/wire/Text.h"
 #include "support/Loopback.h"
@@ -11,13 +12,14 @@
 #include "web/CommThreadController.h"
 #include "web/ProxyManager.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -74,7 +76,7 @@ protected:
     {
         EXPECT_TRUE(host.waitForDeliveries(static_cast<int>(expected.size())))
             << host.summary().join(' ').toStdString();
-        EXPECT_EQ(host.summary(), expected);
+        EXPECT_EQ(host.summary().join(' ').toStdString(), expected.join(' ').toStdString());
         for (const Delivery& delivery : host.deliveries)
             EXPECT_TRUE(delivery.onGuiThread) << delivery.receiver.toStdString();
     }
@@ -139,6 +141,34 @@ TEST_F(CommThreadTest, EveryRequestIsAnsweredOnTheGuiThreadInOrder)
     EXPECT_EQ(host.dialogs.load(), 0);
     EXPECT_GT(host.overlaysShown.load(), 0);
     EXPECT_EQ(host.overlaysShown.load(), host.overlaysHidden.load());
+}
+
+TEST_F(CommThreadTest, RequestsQueuedFromOtherThreadsAreAnsweredInTheirOrder)
+{
+    startServer();
+    startWorker();
+    constexpr int kThreads = 4;
+    constexpr int kEach = 5;
+    const QString url = serverUrl("/branding/companylogo.png");
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i)
+                worker().sendRequest(RC_DOWNLOAD, url, t * 100 + i, false);
+        });
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+
+    ASSERT_TRUE(host.waitForDeliveries(kThreads * kEach));
+    QList<int> next(kThreads, 0);
+    for (const Delivery& delivery : host.deliveries) {
+        EXPECT_EQ(delivery.error, 0);
+        EXPECT_TRUE(delivery.onGuiThread);
+        const int thread = static_cast<int>(delivery.tag) / 100;
+        ASSERT_TRUE(thread >= 0 && thread < kThreads);
+        EXPECT_EQ(static_cast<int>(delivery.tag) % 100, next[thread]++) << "each sender's requests in its order";
+    }
 }
 
 TEST_F(CommThreadTest, TheBackupAddressAnswersWhenThePrimaryIsDown)
@@ -237,17 +267,22 @@ TEST_F(CommThreadTest, CutOffAndStalledAnswersEndInAnErrorAndStoppingStillFinish
     expectDeliveries({"download:20:1", "download:20:1"});
     EXPECT_TRUE(host.deliveries[0].bytes.size() <= 10) << "no part of a cut answer counts as a picture";
 
-    // A stop while an answer stalls returns once the request has ended; queued requests then get no answer.
-    peer.add({{headOnly, false, false, true}, {headOnly, false, false, true}});
-    worker().requestDownload(QString::fromLatin1(peer.url("/stalled-again.png")), 3);
-    worker().requestDownload(QString::fromLatin1(peer.url("/never.png")), 4);
-    ASSERT_TRUE(test::waitUntil([&] { return peer.requests().size() == 5; }));
-    QElapsedTimer stopping;
-    stopping.start();
+    // A stop while an answer stalls returns once that attempt has failed, without taking the fallbacks; queued
+    // requests then get no answer. The peer asks for the stop while it holds the answer back.
+    test::ScriptedPeer stalling([&](test::PeerConnection& connection, int) {
+        connection.readHead();
+        connection.send(headOnly);
+        worker().stopSignalled();
+        EXPECT_TRUE(connection.waitForClose());
+    });
+    const QString stalledUrl = QStringLiteral("http://127.0.0.1:%1/stalled-again.png").arg(stalling.port());
+    worker().requestDownload(stalledUrl, 3);
+    worker().requestDownload(stalledUrl, 4);
+    ASSERT_TRUE(stalling.waitForServed(1));
     controller->stop(true);
-    EXPECT_LT(stopping.elapsed(), std::chrono::milliseconds(test::kPatience).count());
     EXPECT_FALSE(controller->isRunning());
-    expectDeliveries({"download:20:1", "download:20:1", "download:20:1"});
+    expectDeliveries({"download:20:1", "download:20:1", "download:20:3"});
+    EXPECT_EQ(stalling.connectionCount(), 1) << "no second attempt after the stop";
     EXPECT_EQ(worker().pendingRequestCount(), 1);
 }
 
@@ -281,6 +316,48 @@ TEST_F(CommThreadTest, AProxyAsksForCredentialsAndAFailedProxyFallsBackToDirect)
     expectDeliveries({"scheduler:0:4", "today:0:4", "scheduler:0:0", "today:0:0", "scheduler:61:0"});
     // The tunnel is logged once it closes, which the change of configuration did.
     EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog(" alice ") == 1; }));
+
+    // A configuration without a port is sent as a direct connection.
+    host.search = [](QSharedPointer<ProxyInfo> configuration, const QString&) {
+        configuration->copyInfo(*proxyAt(ProxyInfo::PT_TCP_HTTP, 0));
+        return true;
+    };
+    worker().requestTelcoListOffline(0);
+    expectDeliveries({"scheduler:0:4", "today:0:4", "scheduler:0:0", "today:0:0", "scheduler:61:0", "scheduler:61:0"});
+}
+
+TEST_F(CommThreadTest, RefusedCredentialsAreAskedAgainAndNtlmAsksForTheDomain)
+{
+    startServer();
+    host.setWebAddresses(serverUrl(), serverUrl());
+    {
+        test::Squid squid(test::Squid::Authentication::Basic, {{QStringLiteral("alice"), QStringLiteral("wonder")}});
+        host.search = [&](QSharedPointer<ProxyInfo> configuration, const QString&) {
+            configuration->copyInfo(*proxyAt(ProxyInfo::PT_HTTPS, squid.port()));
+            return true;
+        };
+        host.credentialAnswers = {{QStringLiteral("alice"), QStringLiteral("wrong"), {}},
+                                  {QStringLiteral("alice"), QStringLiteral("wonder"), {}}};
+        startWorker();
+        worker().requestSchedulerList();
+        expectDeliveries({"scheduler:0:0", "today:0:0"});
+        EXPECT_EQ(host.questions.load(), 2);
+        EXPECT_EQ(host.failedNotices.load(), 1) << "the user is told before being asked again";
+        EXPECT_FALSE(host.lastQuestionWithDomain.load());
+        controller.reset();
+    }
+
+    test::Squid ntlm(test::Squid::Authentication::NTLM);
+    host.search = [&](QSharedPointer<ProxyInfo> configuration, const QString&) {
+        configuration->copyInfo(*proxyAt(ProxyInfo::PT_HTTPS, ntlm.port()));
+        return true;
+    };
+    host.credentials = {QStringLiteral("bob"), QStringLiteral("builder"), QStringLiteral("WORKGROUP")};
+    startWorker();
+    worker().requestTelcoListOffline(0);
+    expectDeliveries({"scheduler:0:0", "today:0:0", "scheduler:61:0"});
+    EXPECT_EQ(host.questions.load(), 3);
+    EXPECT_TRUE(host.lastQuestionWithDomain.load());
 }
 
 TEST_F(CommThreadTest, AnUntestedConfigurationIsTestedAndTheRequestSentThroughWhatTheTestFound)

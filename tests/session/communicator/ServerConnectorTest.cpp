@@ -1,6 +1,8 @@
 #include "session/communicator/ServerConnector.h"
 
 #include "HandshakePeer.h"
+#include "base/LogGroup.h"
+#include "base/RecordingSink.h"
 #include "base/SocketSystem.h"
 #include "server/ServerProcess.h"
 #include "server/ServiceClient.h"
@@ -276,9 +278,13 @@ class ServerConnectorWithServer : public ServerConnectorTest {
 protected:
     void SetUp() override
     {
+        LogGroup::Instance()->add(logLines);
         server.addAccount("alice", "alice-password");
         server.start();
     }
+    void TearDown() override { LogGroup::Instance()->remove(logLines); }
+
+    QString logText() const { return logLines->lines().join(QString()); }
 
     /// Creates a session and sets the connector up for it; answers its id.
     int createSession(const QString& password)
@@ -312,6 +318,7 @@ protected:
         EXPECT_EQ(connector.getKey(0).count(), 32);
     }
 
+    const QSharedPointer<test::RecordingSink> logLines = QSharedPointer<test::RecordingSink>::create();
     servertest::ServerProcess server;
     QString tunnelUrl;
 };
@@ -341,6 +348,8 @@ TEST_F(ServerConnectorWithServer, JoinsWithTheRightPasswordAndIsRefusedWithAWron
     open.setSessionKey(connector.getSessionKey());
     EXPECT_NO_THROW(open.connect(kLoopback, server.sessionPort(), freeSession, false, false, false, direct()));
     EXPECT_NE(open.getPartyId(), 0);
+    EXPECT_FALSE(logText().contains("open sesame"));
+    EXPECT_FALSE(logText().contains("guess"));
 }
 
 TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
@@ -348,6 +357,8 @@ TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
     const int sessionId = createSession(QString());
     const test::Squid squid;
     const test::Squid basic(test::Squid::Authentication::Basic, {{"alice", "squid-pass"}});
+    const test::Squid digest(test::Squid::Authentication::Digest, {{"carol", "digest-pass"}});
+    const test::Squid ntlm(test::Squid::Authentication::NTLM);
     test::Dante dante;
     const test::MicroSocks socks;
     const test::MicroSocks socksLogin("bob", "socks-pass");
@@ -360,6 +371,10 @@ TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
         {"CONNECT", configuration(ProxyInfo::PT_HTTPS, squid.port()), ProxyInfo::PT_HTTPS},
         {"plain HTTP, tried as CONNECT", configuration(ProxyInfo::PT_HTTP_WEB, squid.port()), ProxyInfo::PT_HTTPS},
         {"CONNECT with Basic", configuration(ProxyInfo::PT_HTTPS, basic.port(), "alice", "squid-pass"),
+         ProxyInfo::PT_HTTPS},
+        {"CONNECT with Digest", configuration(ProxyInfo::PT_HTTPS, digest.port(), "carol", "digest-pass"),
+         ProxyInfo::PT_HTTPS},
+        {"CONNECT with NTLM", configuration(ProxyInfo::PT_HTTPS, ntlm.port(), "dave", "ntlm-pass"),
          ProxyInfo::PT_HTTPS},
         {"SOCKS4", configuration(ProxyInfo::PT_SOCKS4, dante.port()), ProxyInfo::PT_SOCKS4},
         {"SOCKS5", configuration(ProxyInfo::PT_SOCKS5, socks.port()), ProxyInfo::PT_SOCKS5},
@@ -380,6 +395,11 @@ TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
         EXPECT_EQ(c.info->type(), c.after);
     }
     EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog("TCP_TUNNEL/200") == 4; }));
+    EXPECT_FALSE(logText().contains("squid-pass"));
+    EXPECT_FALSE(logText().contains("socks-pass"));
+    EXPECT_FALSE(logText().contains("digest-pass"));
+    EXPECT_FALSE(logText().contains("ntlm-pass"));
+    EXPECT_TRUE(logText().contains("[bob:**********/]")) << "a password shows as its length only";
 }
 
 } // namespace
