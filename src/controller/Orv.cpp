@@ -15,6 +15,7 @@
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SessionWorkerHost.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
@@ -31,6 +32,8 @@
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
 #include "web/ProxyManager.h"
+#include "web/SessionWorkerThread.h"
+#include "web/SessionWorkerThreadController.h"
 
 #include <QCoreApplication>
 
@@ -87,6 +90,7 @@ Orv::Orv(QObject* parent)
     addService(m_languages);
     addService(m_proxyCredentials);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
+    m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
 
     m_commThread = std::make_unique<CommThreadController>();
@@ -119,6 +123,12 @@ Orv::~Orv()
     m_proxyCredentials->shutDown();
     if (m_initialized)
         ProxyManager::Instance()->setCredentialsProvider(nullptr);
+    if (m_sessionWorker) {
+        m_sessionWorker->stop(true);
+        m_sessionWorker->worker()->setHost(nullptr);
+        m_sessionWorker.reset();
+        SessionWorkerThreadController::Delete();
+    }
     m_roles.reset();
     m_sessionController.reset();
     m_commThread.reset();
@@ -168,6 +178,31 @@ void Orv::initializeConnectionConfigurations()
     proxies->setCredentialsProvider(m_proxyCredentials.get());
 }
 
+void Orv::initializeSessionWorker()
+{
+    m_sessionWorker = SessionWorkerThreadController::Instance();
+    SessionWorkerThread* worker = m_sessionWorker->worker();
+    worker->setHost(m_workerHost.get());
+    // Every answer runs on the GUI thread, after the worker's slot has emitted it.
+    connect(worker, &SessionWorkerThread::startSessionStrictKey, this,
+            [this](const QString& key, const QString& password, const QString& name, bool strictKey) {
+                if (sessionCommunicator().getState() == SessionCommunicator::CS_IDLE)
+                    createSession(key, password, name, strictKey);
+            });
+    connect(worker, &SessionWorkerThread::startSessionViewingDirection, this,
+            [this](const QString& key, const QString& password, const QString& name, int direction) {
+                createSessionViewingDirection(key, password, name, false, direction);
+            });
+    connect(worker, &SessionWorkerThread::joinSessionStrictKey, this, &Orv::joinSession);
+    connect(worker, &SessionWorkerThread::conferenceCallInfo, this,
+            [this](const QString& text) { m_telephone->setConferenceCallInfo(text); });
+    connect(worker, &SessionWorkerThread::panelStartStateSessionLoading, this, &Orv::setPanelStartSessionLoading);
+    connect(worker, &SessionWorkerThread::panelStartStateSessionSetPassword, this, &Orv::setPanelStartStateSetPassword);
+    connect(worker, &SessionWorkerThread::panelSchedulerHide, this, &Orv::panelSchedulerHide);
+    connect(worker, &SessionWorkerThread::closeSchedulerSessionsList, this, &Orv::closeSchedulerSessionsList);
+    m_sessionWorker->start();
+}
+
 void Orv::getAccountParametersFromConfig()
 {
     const auto account = m_configuration->getAccountAuthInfo();
@@ -208,6 +243,8 @@ void Orv::initialize()
     m_chat->resetSessionState();
     logStartupStep("update check");
     emit checkForUpdate();
+    logStartupStep("session worker");
+    initializeSessionWorker();
     m_initialized = true;
 }
 

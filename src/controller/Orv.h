@@ -11,6 +11,7 @@
 #include <vector>
 
 class CommThreadController;
+class SessionWorkerThreadController;
 class ConfigurationManager;
 
 namespace session::communicator {
@@ -45,6 +46,7 @@ class RemoteControl;
 class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
+class SessionWorkerHost;
 class TelephoneService;
 class VoiceService;
 } // namespace controller
@@ -125,6 +127,8 @@ public:
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
     /// The web-service worker's thread and the worker.
     CommThreadController& commThreadController() { return *m_commThread; }
+    /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
+    SessionWorkerThreadController* sessionWorker() { return m_sessionWorker.get(); }
 
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();
@@ -163,6 +167,10 @@ signals:
 
     void setPanelStartStateInstantSessions(bool show);
     void setPanelStartSessionStarting();
+    void setPanelStartSessionLoading();
+    void setPanelStartStateSetPassword();
+    void panelSchedulerHide();
+    void closeSchedulerSessionsList();
     void startSessionViewingDirectionSetAtSessionStart(const QString& key, const QString& password,
                                                        const QString& screenName);
     void setPanelJoinStateConnecting();
@@ -243,6 +251,7 @@ private:
     void createConnectionLog();
     void initializeWebService();
     void initializeConnectionConfigurations();
+    void initializeSessionWorker();
     void getAccountParametersFromConfig();
     /// The organizer's settings arrived (`received`) or the organizer or presenter changed a feature switch: the
     /// presenter's side, the panels and the tool bars follow at once.
@@ -269,11 +278,13 @@ private:
     std::unique_ptr<controller::LanguageService> m_languages;
     std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
     std::unique_ptr<controller::WebServiceHost> m_webHost;
+    std::unique_ptr<controller::SessionWorkerHost> m_workerHost;
     /// In the order they are made; clearing resets them in this order.
     std::vector<controller::IControllerService*> m_services;
 
     // Last, so that their threads stop before the listener, the host and the services they reach go.
     std::unique_ptr<CommThreadController> m_commThread;
+    QSharedPointer<SessionWorkerThreadController> m_sessionWorker;
     std::unique_ptr<session::communicator::SessionCommunicatorController> m_sessionController;
     // Its sides read the session communicator, so they go first.
     std::unique_ptr<controller::SessionRoles> m_roles;

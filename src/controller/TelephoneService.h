@@ -28,6 +28,8 @@ public:
 
     const State& state() const { return m_state; }
     const QString& getConferenceCallInfo() const { return m_state.callInfo; }
+    /// The dial-in text of a planned meeting, given with its start.
+    void setConferenceCallInfo(const QString& text) { m_state.callInfo = text; }
 
     void addRoutes(EventRoutes& routes) override;
     void resetSessionState() override;

@@ -10,8 +10,11 @@
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/ProfileStore.h"
 #include "support/Wait.h"
 #include "ui/shell/ApplicationState.h"
+#include "web/SessionWorkerThread.h"
+#include "web/SessionWorkerThreadController.h"
 
 #include <QSettings>
 
@@ -67,6 +70,20 @@ TEST_F(SessionWithServer, StartsPresentingLeavesAndStartsAgainClean)
         }));
     }
     EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+}
+
+// The road from the start panel: the profiles come from the web service, the session worker hands the start on,
+// and the controller creates the session with the profile's direction.
+TEST_F(SessionWithServer, AStartThroughTheSessionWorkerUsesTheLoadedProfile)
+{
+    ProfileStore& profiles = orv->configuration().getProfileStore();
+    ASSERT_TRUE(test::waitUntil([&] { return profiles.hasLoadAnswerArrived(); }));
+    QMetaObject::invokeMethod(orv->sessionWorker()->worker(), [worker = orv->sessionWorker()->worker()] {
+        worker->onStartSessionKey({}, {}, QStringLiteral("Ann"), false);
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    EXPECT_TRUE(Orv::isPresenter());
+    EXPECT_TRUE(profiles.getSelectedProfile());
 }
 
 /// A second participant without a controller: a session communicator of its own that only joins and leaves.

@@ -8,6 +8,7 @@
 #include "settings/ProfileStore.h"
 #include "support/Wait.h"
 #include "web/CommThreadController.h"
+#include "web/SessionWorkerThreadController.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -67,12 +68,14 @@ TEST_F(Startup, RunsItsStepsInOrderAndOnce)
 
     EXPECT_EQ(steps.join(QLatin1String(", ")),
               QStringLiteral("session communicator, configuration, account, web service, status icon, log, language, "
-                             "connection configurations, auto-join, profiles, roles, update check"));
+                             "connection configurations, auto-join, profiles, roles, update check, session worker"));
     EXPECT_TRUE(brand);
     EXPECT_EQ(outside, (QStringList{"auto-join", "profiles", "update"}));
     EXPECT_TRUE(orv->isInitialized());
     EXPECT_TRUE(orv->sessionController().isRunning());
     EXPECT_TRUE(orv->commThreadController().isRunning());
+    ASSERT_TRUE(orv->sessionWorker());
+    EXPECT_TRUE(orv->sessionWorker()->isRunning());
     EXPECT_FALSE(Orv::isPresenter());
     EXPECT_FALSE(Orv::isViewer());
     EXPECT_EQ(orv->sessionCommunicator().getEventListener(),
