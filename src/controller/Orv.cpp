@@ -162,9 +162,10 @@ void Orv::initializeWebService()
     worker->setReceivers(m_webHost.get());
     ProfileStore& profiles = m_configuration->getProfileStore();
     CommThread* web = worker.get();
-    connect(&profiles, &ProfileStore::requestLoadProfiles, web, [web] { web->requestLoadProfiles(); });
-    connect(&profiles, &ProfileStore::requestSaveProfile, web, [web](int id) { web->requestSaveProfile(id); });
-    connect(&profiles, &ProfileStore::requestDeleteProfile, web, [web](int id) { web->requestDeleteProfile(id); });
+    // The requests read the account and the session on the GUI thread, which queues them for the worker.
+    connect(&profiles, &ProfileStore::requestLoadProfiles, this, [web] { web->requestLoadProfiles(); });
+    connect(&profiles, &ProfileStore::requestSaveProfile, this, [web](int id) { web->requestSaveProfile(id); });
+    connect(&profiles, &ProfileStore::requestDeleteProfile, this, [web](int id) { web->requestDeleteProfile(id); });
     m_commThread->start();
 }
 
