@@ -187,6 +187,9 @@ signals:
     /// The join waits for the session password: answer with `SessionLifecycle::supplySessionPassword` or
     /// `cancelSessionPassword`.
     void sessionPasswordRequested(const QString& sessionKey);
+    /// The viewer's window is being closed: ask the organizer to hand the role over, anyone else whether to quit
+    /// ("Are you sure you want to quit the session?"); on yes, `leaveSession`.
+    void confirmLeaveSession(bool organizer);
     /// The session waits for its organizer; the lounge shows the session's description (XML text).
     void waitingForOrganizer(const QString& sessionInfo);
     void waitingForPresenterChanged(bool waiting);
