@@ -7,6 +7,7 @@
 #include "controller/PartyJoinedEvent.h"
 #include "controller/ProxyCredentials.h"
 #include "controller/ReasonTexts.h"
+#include "controller/RecordingNoticeEvent.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
 
@@ -228,6 +229,11 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
     if (id == MM_CHAT_DATA_SEND) {
         const QByteArrayView payload(reinterpret_cast<const char*>(data), data ? size : 0);
         QCoreApplication::postEvent(&m_receiver, new ChatTextEvent(sender, payload));
+        return;
+    }
+    if (id == MM_RECORDING_STARTED || id == MM_RECORDING_IN_PROGRESS) {
+        const bool started = id == MM_RECORDING_STARTED;
+        QCoreApplication::postEvent(&m_receiver, new RecordingNoticeEvent(sender, started));
         return;
     }
     if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {

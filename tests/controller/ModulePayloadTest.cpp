@@ -218,6 +218,15 @@ TEST_F(ModulePayloads, TheTelephoneConferenceIsConfirmedToItsAnnouncer)
     EXPECT_EQ(orv->telephone().state().announcerId, -1);
 }
 
+TEST_F(ModulePayloads, RecordingNoticesNameTheRecorderOrTheSession)
+{
+    receive(kBob, MM_RECORDING_STARTED, {});
+    receive(999, MM_RECORDING_STARTED, {});
+    receive(999, MM_RECORDING_IN_PROGRESS, {});
+    EXPECT_EQ(notices, (QStringList{QStringLiteral("Bob is recording the session"),
+                                    QStringLiteral("This session is being recorded")}));
+}
+
 TEST_F(ModulePayloads, AChatLineReachesThePanelAndAShortOneNothing)
 {
     QStringList lines;

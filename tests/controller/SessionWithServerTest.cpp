@@ -2,6 +2,7 @@
 #include "controller/ColorRecord.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
+#include "controller/RecordingService.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
 #include "server/ServerProcess.h"
@@ -20,6 +21,7 @@
 #include "web/SessionWorkerThreadController.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <mutex>
 #include <optional>
@@ -162,6 +164,8 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
 {
     orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
     ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    const QTemporaryDir recordings;
+    ASSERT_TRUE(orv->recording().startRecorder(recordings.path()));
     Guest guest(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }))
         << notices.join('|').toStdString();
@@ -177,6 +181,7 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     EXPECT_EQ(rename->sender, ownId);
     EXPECT_EQ(ModuleText::read(rename->payload), QStringLiteral("%1,0,Ann").arg(ownId));
     EXPECT_TRUE(guest.m_listener.first(MM_SESSION_SETTINGS).has_value());
+    EXPECT_TRUE(guest.m_listener.first(MM_RECORDING_IN_PROGRESS).has_value()) << "a late joiner hears of the recording";
     const auto emotion = guest.m_listener.first(MM_EMOTION_STATUS_SEND);
     ASSERT_TRUE(emotion);
     EXPECT_EQ(ModuleText::read(emotion->payload), QStringLiteral("%1;0;0").arg(ownId));
