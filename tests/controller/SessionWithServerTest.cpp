@@ -1,5 +1,6 @@
 #include "OrvFixture.h"
 #include "controller/ColorRecord.h"
+#include "controller/CompanyLogo.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
 #include "controller/RecordingService.h"
@@ -20,6 +21,7 @@
 #include "web/SessionWorkerThread.h"
 #include "web/SessionWorkerThreadController.h"
 
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -166,6 +168,11 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
     const QTemporaryDir recordings;
     ASSERT_TRUE(orv->recording().startRecorder(recordings.path()));
+    QImage picture(500, 100, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    const QString logoFile = recordings.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(logoFile));
+    orv->configuration().setAppSetting(QStringLiteral("PFN_COMPANY_LOGO"), logoFile);
     Guest guest(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }))
         << notices.join('|').toStdString();
@@ -182,6 +189,10 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     EXPECT_EQ(ModuleText::read(rename->payload), QStringLiteral("%1,0,Ann").arg(ownId));
     EXPECT_TRUE(guest.m_listener.first(MM_SESSION_SETTINGS).has_value());
     EXPECT_TRUE(guest.m_listener.first(MM_RECORDING_IN_PROGRESS).has_value()) << "a late joiner hears of the recording";
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_COMPANY_LOGO).has_value(); }));
+    const auto logo = CompanyLogo::fromBytes(guest.m_listener.first(MM_COMPANY_LOGO)->payload);
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->image.size(), QSize(250, 50)) << "scaled to the strip";
     const auto emotion = guest.m_listener.first(MM_EMOTION_STATUS_SEND);
     ASSERT_TRUE(emotion);
     EXPECT_EQ(ModuleText::read(emotion->payload), QStringLiteral("%1;0;0").arg(ownId));
