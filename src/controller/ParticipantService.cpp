@@ -161,6 +161,8 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
         sendAudioStatusToSelectedParticipant(id, ownId, own->getAudioStatus(), false);
         sendRenameToSelectedParticipant(id, ownId, own->getName(), false);
     }
+    if (const int holder = m_orv.remoteControl().state().holderId; holder > 0)
+        m_orv.remoteControl().sendRemoteStatusToSelectedParticipant(id, holder, true);
     logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, list.getParticipantsCount());
     emit m_orv.participantColorChanged(id, entry->getColor());
     if (notify && firstJoin) {

@@ -4,6 +4,7 @@
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
 #include "controller/RecordingService.h"
+#include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
 #include "server/ServerProcess.h"
@@ -205,6 +206,17 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
         ownColour = ownColour || record->participantId != ownId;
     }
     EXPECT_TRUE(ownColour) << "the guest hears its own colour";
+
+    // Remote control granted to the guest is announced to everyone, the guest included.
+    int guestId = 0;
+    for (const int id : orv->participants().idKeys())
+        if (id != ownId)
+            guestId = id;
+    orv->remoteControl().grantRemoteControl(guestId);
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_REMOTE_CONTROL_SET_ICON).has_value(); }));
+    EXPECT_EQ(ModuleText::read(guest.m_listener.first(MM_REMOTE_CONTROL_SET_ICON)->payload),
+              QStringLiteral("%1;start;m").arg(guestId));
+    EXPECT_EQ(orv->remoteControl().state().holderId, guestId);
 
     guest.leave();
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
