@@ -36,6 +36,9 @@ public:
 
     explicit FrameFilter(curtain::CurtainManager* curtain = nullptr);
 
+    /// Whether the filter reads the window list itself, before and after each capture (the default), or takes the
+    /// curtain as its owner keeps it.
+    void setRefreshesCurtain(bool on) { m_refreshCurtain = on; }
     /// Reads the covers before a capture; `apply` reads them again and covers both. Screen thread.
     void prepare();
 
@@ -80,6 +83,7 @@ private:
 
     curtain::CurtainManager* m_curtain;
     QRegion m_coversBefore;
+    bool m_refreshCurtain = true;
     mutable std::mutex m_mutex;
     int m_quality = kBestQuality;
     QImage m_welcome;
