@@ -43,7 +43,7 @@ void FrameFilter::prepare()
         return;
     if (m_refreshCurtain)
         m_curtain->refresh();
-    m_coversBefore = m_curtain->covered();
+    m_coversBefore += m_curtain->covered();
 }
 
 void FrameFilter::setPictureQuality(int level)

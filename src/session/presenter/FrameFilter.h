@@ -39,7 +39,8 @@ public:
     /// Whether the filter reads the window list itself, before and after each capture (the default), or takes the
     /// curtain as its owner keeps it.
     void setRefreshesCurtain(bool on) { m_refreshCurtain = on; }
-    /// Reads the covers before a capture; `apply` reads them again and covers both. Screen thread.
+    /// Reads the covers before a capture; `apply` reads them again and covers all it read since the last one.
+    /// Screen thread.
     void prepare();
 
     /// 0 16 grey levels, 1 9-bit, 2 12-bit, 3 15-bit colour, 4 the colours as they are.

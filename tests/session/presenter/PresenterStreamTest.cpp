@@ -166,11 +166,13 @@ TEST_F(PresenterStreamTest, AHiddenWindowIsCoveredInEveryFrameAlsoWhileItMoves)
         EXPECT_FALSE(secretSeen(m_viewer)) << "the hidden window showed";
         return m_viewer.pixel(350, 250) != 0x102030u && m_viewer.pixel(100, 300) == 0x102030u;
     }));
-    // Shown again: everything of it arrives.
+    // Shown again, it arrives; a frame taken while it was hidden may still go out covered.
     m_presenter.curtain().setHidden(secret.id(), false);
-    m_session.toScreen(full(++sequence));
-    ASSERT_TRUE(m_viewer.receiveStream(m_session));
-    EXPECT_TRUE(secretSeen(m_viewer));
+    EXPECT_TRUE(test::waitUntil([&] {
+        m_session.toScreen(updates(++sequence));
+        m_viewer.receiveStream(m_session, 2s);
+        return secretSeen(m_viewer);
+    }));
 }
 
 TEST_F(PresenterStreamTest, WhilePausedNothingNewIsSentAndResumingSendsTheWholeScreen)
