@@ -80,7 +80,6 @@ void ServerConnection::connectToServer(const QSharedPointer<ProxyInfo>& configur
     prepareConnector();
 
     const QSharedPointer<ProxyManager> manager = ProxyManager::Instance();
-    manager->configurationsPool().goFirst();
     const QString host = m_communicator.getServerHost();
     const int port = m_communicator.getServerPort();
     const QString tunnelUrl = m_communicator.getTunnelUrl();
@@ -90,6 +89,7 @@ void ServerConnection::connectToServer(const QSharedPointer<ProxyInfo>& configur
     int error = -1;
     if (!manager->getLastWorkingConnectionConfiguration(configuration, address, false, {}, error, true, false))
         throw ProxyClient::HostException();
+    rememberFollowingConfigurations(*configuration);
 
     // A channel that came up in a failed call must not keep the server waiting for its other half.
     struct CloseUnlessTaken {
@@ -224,14 +224,21 @@ void ServerConnection::askCredentials(ProxyInfo& configuration, CredentialKind k
         throw CancelConnectProcessException();
 }
 
+void ServerConnection::rememberFollowingConfigurations(const ProxyInfo& chosen)
+{
+    // The pool is shared with the web-service worker, which walks its iterator too: the call walks a copy.
+    m_following = ProxyManager::Instance()->configurationsPool().snapshot();
+    const auto taken = std::find_if(m_following.begin(), m_following.end(),
+                                    [&](const QSharedPointer<ProxyInfo>& entry) { return entry->isEqual(chosen); });
+    if (taken != m_following.end())
+        m_following.erase(m_following.begin(), taken + 1);
+}
+
 bool ServerConnection::nextRememberedConfiguration(ProxyInfo& configuration)
 {
-    ConfigurationsPool& pool = ProxyManager::Instance()->configurationsPool();
-    if (!pool.hasMore())
+    if (m_following.isEmpty())
         return false;
-    const QSharedPointer<ProxyInfo> next = pool.next();
-    if (next.isNull())
-        return false;
+    const QSharedPointer<ProxyInfo> next = m_following.takeFirst();
     logDebug("SessionCommunicator::prepareServerAddress:ProxyException: Try another old working configuration");
     configuration.copyInfo(*next);
     return true;

@@ -2,6 +2,7 @@
 
 #include "session/communicator/ServerConnector.h"
 
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 
@@ -72,12 +73,15 @@ private:
     void prepareConnector();
     void tryConnect(const QSharedPointer<ProxyInfo>& configuration, bool reconnecting);
     void askCredentials(ProxyInfo& configuration, CredentialKind kind, const QString& sender);
-    /// Copies the next remembered configuration in; false when none is left.
+    /// The remembered configurations after the one chosen, in pool order, for the call to fall back on.
+    void rememberFollowingConfigurations(const ProxyInfo& chosen);
+    /// Copies the next of them in; false when none is left.
     bool nextRememberedConfiguration(ProxyInfo& configuration);
     void testConnection(const char* name, const QString& address, bool channelTest, ServerUrls& urls);
 
     SessionCommunicator& m_communicator;
     ServerConnector m_connector;
+    QList<QSharedPointer<ProxyInfo>> m_following;
     int m_testAttempts = 0;
 };
 

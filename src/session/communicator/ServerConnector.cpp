@@ -159,7 +159,7 @@ void ServerConnector::attempt(int channel, const QSharedPointer<ProxyInfo>& conf
     socket.timeout = timeLeft();
     m_proxyClient.setTimeout(socket.timeout);
     m_proxyClient.connect(socket, m_serverHost, m_port, info);
-    logInfo("ServerConnector::connectToServer: channel %1 CONNECTED", channelName(channel).data());
+    logInfo("ServerConnector::connectToServer: channel %1 CONNECTED", QString(channelName(channel)));
     authenticateChannel(channel, configuration);
 }
 
@@ -334,7 +334,7 @@ void ServerConnector::authenticateChannel(int channel, const QSharedPointer<Prox
         // The key only overlays the derived one from its first byte; one that does not fit is no key of ours.
         if (decoded.count() > XPacketFilterZipAes::kKeyLength) {
             logError("ServerConnector::authenticateChannel: channel %1: the server's channel key is %2 bytes long",
-                     channelName(channel).data(), decoded.count());
+                     QString(channelName(channel)), decoded.count());
             closeConnection();
             throw JoinFailedException(0, QStringLiteral("Invalid session encryption key."));
         }

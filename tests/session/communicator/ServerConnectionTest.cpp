@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace {
 
 using session::communicator::CancelConnectProcessException;
@@ -63,7 +65,12 @@ protected:
         LogGroup::Instance()->add(logLines);
         startServer({});
     }
-    void TearDown() override { LogGroup::Instance()->remove(logLines); }
+    void TearDown() override
+    {
+        LogGroup::Instance()->remove(logLines);
+        if (HasFailure())
+            std::cerr << logLines->lines().join(QString()).toStdString();
+    }
 
     void startServer(const QByteArray& ini)
     {
@@ -71,7 +78,7 @@ protected:
             server.writeFile("server.ini", ini);
         server.addAccount("alice", "alice-password");
         server.start();
-        webUrl = QStringLiteral("http://%1:%2").arg(kLoopback).arg(server.webPort());
+        webUrl = QStringLiteral("http://%1:%2/getServer.aspx").arg(kLoopback).arg(server.webPort());
         ProxyManager::Instance()->initializeProxyConfigurationsPool(QDir::homePath(), "connections.ini", webUrl,
                                                                     webUrl);
         ProxyManager::Instance()->setSessionAccountInfo("alice", "alice-password");
@@ -114,6 +121,14 @@ protected:
         return info;
     }
 
+    /// A direct connection as the last working configuration, as the program's connection check leaves it.
+    static void rememberDirect()
+    {
+        const auto direct = QSharedPointer<ProxyInfo>::create();
+        direct->set(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT, {}, 0, {}, {}, {}, {});
+        ASSERT_TRUE(ProxyManager::Instance()->saveConnectionConfiguration(direct));
+    }
+
     bool logShows(const QString& text) const
     {
         const QStringList lines = logLines->lines();
@@ -131,6 +146,7 @@ protected:
 
 TEST_F(ServerConnectionTest, ConnectsBothChannelsDirectlyAndHandsThemToTheCommunicator)
 {
+    rememberDirect();
     createSession("pw");
     const auto configuration = QSharedPointer<ProxyInfo>::create();
     connection->connectToServer(configuration, false);
@@ -156,6 +172,7 @@ TEST_F(ServerConnectionTest, ConnectsBothChannelsDirectlyAndHandsThemToTheCommun
 TEST_F(ServerConnectionTest, AReconnectionWithControlStillOpenConnectsOnlyScreen)
 {
     test::HandshakePeer peer({QString(), 31, std::nullopt});
+    rememberDirect();
     communicator.setServer(kLoopback, peer.port());
     communicator.setState(SessionCommunicator::CS_JOINING_SESSION);
     const auto configuration = QSharedPointer<ProxyInfo>::create();
@@ -195,6 +212,7 @@ private:
 
 TEST_F(ServerConnectionTest, ALeaveDuringASuccessfulAttemptEndsItAfterTheChannelsAreAttached)
 {
+    rememberDirect();
     createSession();
     LeavingListener leaving(events, communicator);
     communicator.setEventListener(&leaving);
@@ -208,6 +226,7 @@ TEST_F(ServerConnectionTest, ALeaveDuringASuccessfulAttemptEndsItAfterTheChannel
 
 TEST_F(ServerConnectionTest, ACancelStoredBeforeTheAttemptEndsItAndIsNotOverwritten)
 {
+    rememberDirect();
     createSession();
     communicator.leaveSession();
     ASSERT_EQ(communicator.getState(), SessionCommunicator::CS_CANCEL_CONNECTION);
@@ -262,6 +281,91 @@ TEST_F(ServerConnectionTest, TheLastConfigurationFailingLeavesTheTunnelTypeAndPa
     EXPECT_EQ(communicator.controlChannel().socket(), 0);
 }
 
+TEST_F(ServerConnectionTest, AFailingConfigurationGivesWayToTheNextRememberedOne)
+{
+    rememberDirect();
+    createSession();
+    test::GatedProxy proxy(test::GatedProxy::Later::Refuse);
+    remember(proxy.port());
+    const auto configuration = QSharedPointer<ProxyInfo>::create();
+    connection->connectToServer(configuration, false);
+    EXPECT_EQ(communicator.getState(), SessionCommunicator::CS_RELAY);
+    EXPECT_EQ(configuration->type(), ProxyInfo::PT_DIRECT);
+    EXPECT_TRUE(logShows("Try another old working configuration"));
+}
+
+/// Answers every credential request with texts that fill the buffers to their stated size, and then one NUL more:
+/// what a listener that copies a whole buffer does. The domain is the user name's, with a prefix.
+class FillingListener : public test::RecordingListener {
+public:
+    using RecordingListener::RecordingListener;
+
+    void onProxyAuthenticationRequired(const QString& host, unsigned short port, unsigned int type, char* user,
+                                       int userSize, char* password, int passwordSize) override
+    {
+        RecordingListener::onProxyAuthenticationRequired(host, port, type, user, userSize, password, passwordSize);
+        fill(user, userSize, 'u');
+        fill(password, passwordSize, 'p');
+    }
+    void onProxyNTLMAuthenticationRequired(const QString& host, unsigned short port, unsigned int type, char* user,
+                                           int userSize, char* password, int passwordSize, char* domain,
+                                           int domainSize) override
+    {
+        RecordingListener::onProxyNTLMAuthenticationRequired(host, port, type, user, userSize, password, passwordSize,
+                                                             domain, domainSize);
+        fill(user, userSize, 'n');
+        fill(password, passwordSize, 'q');
+        fill(domain, domainSize, 'd');
+    }
+
+private:
+    static void fill(char* buffer, int size, char c)
+    {
+        std::fill_n(buffer, size, c);
+        buffer[size] = '\0';
+    }
+};
+
+TEST(ServerConnectionCredentials, EachDemandAsksTheListenerForItsKindAndKeepsTheAnswer)
+{
+    test::EventLog events;
+    FillingListener listener{events};
+    SessionCommunicator communicator;
+    communicator.setEventListener(&listener);
+    ServerConnection connection(communicator);
+    ProxyInfo proxy(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLoopback, 3128, {}, {}, {}, {});
+
+    EXPECT_TRUE(connection.answerCredentialDemand(proxy, ProxyClient::ProxyNTLMAuthenticationRequiredException()));
+    EXPECT_EQ(proxy.name(), QString(512, 'n')) << "the listener may fill the whole size it is told";
+    EXPECT_EQ(proxy.password(), QString(512, 'q'));
+    EXPECT_EQ(proxy.domain(), QString(512, 'd'));
+    EXPECT_TRUE(proxy.requiresDomain());
+
+    EXPECT_TRUE(connection.answerCredentialDemand(proxy, ProxyClient::ProxyAuthenticationFailedException()));
+    EXPECT_EQ(proxy.name(), QString(512, 'u'));
+    EXPECT_EQ(proxy.domain(), QString(512, 'd')) << "a refused NTLM answer is asked again without a domain";
+
+    const ProxyClient::ProxyException proxyFailure;
+    const ProxyClient::HostException hostFailure;
+    const TimeoutException timeout;
+    for (const Exception* other :
+         {static_cast<const Exception*>(&proxyFailure), static_cast<const Exception*>(&hostFailure),
+          static_cast<const Exception*>(&timeout)})
+        EXPECT_FALSE(connection.answerCredentialDemand(proxy, *other)) << other->getErrorSender().toStdString();
+
+    EXPECT_TRUE(connection.answerCredentialDemand(proxy, ProxyClient::ProxyDigestAuthenticationRequiredException()));
+    EXPECT_EQ(events.events(),
+              QStringList({"onProxyNTLMAuthenticationRequired 127.0.0.1 3128 1", "onProxyAuthenticationFailed",
+                           "onProxyAuthenticationRequired 127.0.0.1 3128 1",
+                           "onProxyAuthenticationRequired 127.0.0.1 3128 1"}));
+
+    test::RecordingListener declining{events};
+    communicator.setEventListener(&declining);
+    EXPECT_THROW(connection.answerCredentialDemand(proxy, ProxyClient::ProxyBasicAuthenticationRequiredException()),
+                 CancelConnectProcessException);
+    EXPECT_TRUE(proxy.name().isEmpty()) << "the empty answer stays in the configuration";
+}
+
 TEST(ServerConnectionWrongAnswer, AServerThatAnswersTheProbeWithOtherLettersIsNotUsed)
 {
     SocketSystem::initialize();
@@ -273,14 +377,22 @@ TEST(ServerConnectionWrongAnswer, AServerThatAnswersTheProbeWithOtherLettersIsNo
     test::RecordingListener listener{events};
     SessionCommunicator communicator;
     communicator.setEventListener(&listener);
-    const QString webUrl = QStringLiteral("http://%1:%2").arg(kLoopback).arg(server.webPort());
+    const QString webUrl = QStringLiteral("http://%1:%2/getServer.aspx").arg(kLoopback).arg(server.webPort());
     ProxyManager::Instance()->initializeProxyConfigurationsPool(QDir::homePath(), "connections.ini", webUrl, webUrl);
     communicator.setServer(kLoopback, server.sessionPort());
     communicator.setState(SessionCommunicator::CS_JOINING_SESSION);
+    // A direct connection worked before: it is checked again, and fails the check.
+    const auto direct = QSharedPointer<ProxyInfo>::create();
+    direct->set(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT, {}, 0, {}, {}, {}, {});
+    ASSERT_TRUE(ProxyManager::Instance()->saveConnectionConfiguration(direct));
+    const auto logLines = QSharedPointer<test::RecordingSink>::create();
+    LogGroup::Instance()->add(logLines);
 
     ServerConnection connection(communicator);
     EXPECT_THROW(connection.connectToServer(QSharedPointer<ProxyInfo>::create(), false), ProxyClient::HostException);
+    LogGroup::Instance()->remove(logLines);
     EXPECT_TRUE(events.events().isEmpty()) << "nothing is attempted and nobody is asked";
+    EXPECT_TRUE(logLines->lines().join(QString()).contains("Error receiving log response: WRONG"));
     EXPECT_EQ(communicator.getState(), SessionCommunicator::CS_JOINING_SESSION);
 }
 
@@ -301,8 +413,8 @@ TEST_F(ServerConnectionTest, TheConnectivityTestsSaveWhatWorksOrMoveToTheNextAdd
     EXPECT_EQ(connection->getTestAttempts(), 2);
 
     // Nothing answers at either address: the first failure moves to the second, the second cancels.
-    const QString nowhere = QStringLiteral("http://%1:%2").arg(kLoopback).arg(test::reservePort());
-    const QString nowhereElse = QStringLiteral("http://%1:%2").arg(kLoopback).arg(test::reservePort());
+    const QString nowhere = QStringLiteral("http://%1:%2/getServer.aspx").arg(kLoopback).arg(test::reservePort());
+    const QString nowhereElse = QStringLiteral("http://%1:%2/getServer.aspx").arg(kLoopback).arg(test::reservePort());
     UrlList dead({nowhere, nowhereElse});
     dead.start();
     server.stop();

@@ -1,6 +1,8 @@
 #include "session/communicator/ServerConnector.h"
 
 #include "HandshakePeer.h"
+#include "base/LogGroup.h"
+#include "base/RecordingSink.h"
 #include "base/SocketSystem.h"
 #include "server/ServerProcess.h"
 #include "server/ServiceClient.h"
@@ -276,9 +278,13 @@ class ServerConnectorWithServer : public ServerConnectorTest {
 protected:
     void SetUp() override
     {
+        LogGroup::Instance()->add(logLines);
         server.addAccount("alice", "alice-password");
         server.start();
     }
+    void TearDown() override { LogGroup::Instance()->remove(logLines); }
+
+    QString logText() const { return logLines->lines().join(QString()); }
 
     /// Creates a session and sets the connector up for it; answers its id.
     int createSession(const QString& password)
@@ -312,6 +318,7 @@ protected:
         EXPECT_EQ(connector.getKey(0).count(), 32);
     }
 
+    const QSharedPointer<test::RecordingSink> logLines = QSharedPointer<test::RecordingSink>::create();
     servertest::ServerProcess server;
     QString tunnelUrl;
 };
@@ -341,6 +348,8 @@ TEST_F(ServerConnectorWithServer, JoinsWithTheRightPasswordAndIsRefusedWithAWron
     open.setSessionKey(connector.getSessionKey());
     EXPECT_NO_THROW(open.connect(kLoopback, server.sessionPort(), freeSession, false, false, false, direct()));
     EXPECT_NE(open.getPartyId(), 0);
+    EXPECT_FALSE(logText().contains("open sesame"));
+    EXPECT_FALSE(logText().contains("guess"));
 }
 
 TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
@@ -380,6 +389,9 @@ TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
         EXPECT_EQ(c.info->type(), c.after);
     }
     EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog("TCP_TUNNEL/200") == 4; }));
+    EXPECT_FALSE(logText().contains("squid-pass"));
+    EXPECT_FALSE(logText().contains("socks-pass"));
+    EXPECT_TRUE(logText().contains("[bob:**********/]")) << "a password shows as its length only";
 }
 
 } // namespace
