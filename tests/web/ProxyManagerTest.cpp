@@ -1,6 +1,7 @@
 #include "web/ProxyManager.h"
 
 #include "base/SocketSystem.h"
+#include "settings/ConfigurationManager.h"
 #include "support/Dante.h"
 #include "support/Loopback.h"
 #include "support/MicroSocks.h"
@@ -285,6 +286,28 @@ TEST_F(ManagerTest, GuiThreadWaitingForTheDetectionLockStillAnswersAWorkersQuest
     worker.join();
     EXPECT_TRUE(workerFound);
     manager->setCredentialsProvider(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ManagerSettings, CheckWordsComeFromTheStoreSoADeploymentCanChangeThem)
+{
+    SocketSystem::initialize();
+    const LocalServer server("[check]\nprobe=KNOCK\nanswer=ENTER\n");
+    ProxyManager manager;
+    manager.setSessionSwitchingServer(kLocalHost, server.sessionPort(), server.tunnelUrl());
+    const auto direct = [] { return record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT); };
+    int error = -1;
+    EXPECT_FALSE(manager.detectProxyAvailability(direct(), {}, error, true)) << "the defaults are other words";
+
+    ConfigurationManager settings;
+    using Keys = ConfigurationKeys::ApplicationSettings;
+    settings.setAppSetting(Keys::ITEM_CHANNEL_CHECK_PROBE, "KNOCK");
+    settings.setAppSetting(Keys::ITEM_CHANNEL_CHECK_ANSWER, "ENTER");
+    manager.applySettings(settings);
+    EXPECT_TRUE(manager.detectProxyAvailability(direct(), {}, error, true));
 }
 
 } // namespace
