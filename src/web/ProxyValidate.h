@@ -110,7 +110,8 @@ public slots:
 
 signals:
     /// Asks for the credentials of the proxy at `host`:`port`; the receiver, joined with a direct connection, fills
-    /// the NUL-terminated 8-bit texts before returning. `domain` is null when no domain is wanted.
+    /// the NUL-terminated 8-bit texts before returning. `domain` is null when no domain is wanted. An operation has
+    /// the same name: connect with `qOverload`, or to the manager's signal, which passes this one on.
     void askProxyAuthenticationInfo(QString host, quint16 port, ProxyInfo::ProxyType type, char* user, int userSize,
                                     char* password, int passwordSize, char* domain, int domainSize);
     /// The proxy refused the credentials given; they are asked again next.

@@ -1,10 +1,14 @@
 #include "web/ProxyValidate.h"
 
 #include "base/SocketSystem.h"
+#include "net/ProxyClient.h"
+#include "net/ScriptedPeer.h"
 #include "session/wire/Text.h"
 #include "support/Squid.h"
 #include "web/ProxyTestSupport.h"
 #include "web/SessionRequest.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +184,32 @@ TEST_F(ValidateTest, NtlmAsksForADomainAndACancelLeavesNoTrace)
     EXPECT_EQ(m_result->domain(), "CORP");
     EXPECT_TRUE(m_result->requiresDomain());
     m_validate.setCredentialsProvider(nullptr);
+}
+
+TEST_F(ValidateTest, SilentServiceTimesOutAtBothAddressesAndIsPassedOverUntilTheListsAreCleared)
+{
+    test::ScriptedPeer silent([](test::PeerConnection& connection, int) { connection.waitForClose(); });
+    const QString silentUrl = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(silent.port());
+    const auto direct = record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT);
+    m_validate.setWebDbUrls(silentUrl, silentUrl);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(validate({direct}, false));
+    EXPECT_LT(clock.elapsed(), 2 * ProxyClient::kDefaultTimeout) << "each address within the deadline";
+    EXPECT_EQ(m_error, ProxyValidate::kUnreachable);
+    EXPECT_TRUE(silent.waitForServed(2)) << "the backup address was tried too";
+    EXPECT_EQ(m_validate.timeoutBlacklist(), ProxyValidate::blacklistKey(*direct, true, true) + u';');
+
+    // Later runs pass over it at once, channel checks too, until the lists are cleared with the time-outs.
+    m_validate.setWebDbUrls(m_server.webUrl(), {});
+    EXPECT_FALSE(validate({direct}, true));
+    EXPECT_FALSE(validate({direct}, false));
+    EXPECT_EQ(silent.connectionCount(), 2);
+    m_validate.onClearProxyBlacklists(false);
+    EXPECT_FALSE(m_validate.timeoutBlacklist().isEmpty()) << "only a full clearing forgets time-outs";
+    m_validate.onClearProxyBlacklists();
+    EXPECT_TRUE(m_validate.timeoutBlacklist().isEmpty());
+    EXPECT_TRUE(validate({direct}, false));
 }
 
 /// The server answers its check service with another word than the client expects.

@@ -357,6 +357,8 @@ TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
     const int sessionId = createSession(QString());
     const test::Squid squid;
     const test::Squid basic(test::Squid::Authentication::Basic, {{"alice", "squid-pass"}});
+    const test::Squid digest(test::Squid::Authentication::Digest, {{"carol", "digest-pass"}});
+    const test::Squid ntlm(test::Squid::Authentication::NTLM);
     test::Dante dante;
     const test::MicroSocks socks;
     const test::MicroSocks socksLogin("bob", "socks-pass");
@@ -369,6 +371,10 @@ TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
         {"CONNECT", configuration(ProxyInfo::PT_HTTPS, squid.port()), ProxyInfo::PT_HTTPS},
         {"plain HTTP, tried as CONNECT", configuration(ProxyInfo::PT_HTTP_WEB, squid.port()), ProxyInfo::PT_HTTPS},
         {"CONNECT with Basic", configuration(ProxyInfo::PT_HTTPS, basic.port(), "alice", "squid-pass"),
+         ProxyInfo::PT_HTTPS},
+        {"CONNECT with Digest", configuration(ProxyInfo::PT_HTTPS, digest.port(), "carol", "digest-pass"),
+         ProxyInfo::PT_HTTPS},
+        {"CONNECT with NTLM", configuration(ProxyInfo::PT_HTTPS, ntlm.port(), "dave", "ntlm-pass"),
          ProxyInfo::PT_HTTPS},
         {"SOCKS4", configuration(ProxyInfo::PT_SOCKS4, dante.port()), ProxyInfo::PT_SOCKS4},
         {"SOCKS5", configuration(ProxyInfo::PT_SOCKS5, socks.port()), ProxyInfo::PT_SOCKS5},
@@ -391,6 +397,8 @@ TEST_F(ServerConnectorWithServer, JoinsThroughEveryKindOfProxyAndTheTunnel)
     EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog("TCP_TUNNEL/200") == 4; }));
     EXPECT_FALSE(logText().contains("squid-pass"));
     EXPECT_FALSE(logText().contains("socks-pass"));
+    EXPECT_FALSE(logText().contains("digest-pass"));
+    EXPECT_FALSE(logText().contains("ntlm-pass"));
     EXPECT_TRUE(logText().contains("[bob:**********/]")) << "a password shows as its length only";
 }
 
