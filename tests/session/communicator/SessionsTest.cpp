@@ -11,6 +11,7 @@
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
 #include "support/Loopback.h"
 #include "support/Wait.h"
 #include "web/ProxyManager.h"
@@ -27,6 +28,7 @@ namespace {
 using session::communicator::SessionCommands;
 using session::communicator::SessionCommunicator;
 using session::communicator::SessionCommunicatorController;
+using session::communicator::SessionConnector;
 
 constexpr char kPassword[] = "pw-Secret-77";
 
@@ -54,6 +56,7 @@ struct Participant {
     }
     void create() { communicator().createSession(login, token(), {}, kPassword, false, false); }
     void join(const QString& key) { communicator().joinSession(login, token(), key, kPassword, login, false); }
+    void create(const QString& key) { communicator().createSession(login, token(), key, kPassword, false, false); }
     [[nodiscard]] bool waitFor(const QString& event, int count = 1) const { return log.waitFor(event, count); }
 
     QString login;
@@ -147,6 +150,43 @@ TEST_F(SessionsTest, ThreeParticipantsShareOneSessionToItsEnd)
 
     EXPECT_TRUE(logShows(QStringLiteral("New Server URL is: ") + webUrl));
     EXPECT_FALSE(logShows(QString::fromLatin1(kPassword)));
+}
+
+TEST_F(SessionsTest, AJoinToAPlannedMeetingWaitsAndEntersOnceItStarts)
+{
+    servertest::ServiceClient service(server.webPort(), QStringLiteral("alice"), QStringLiteral("alice-password"));
+    const servertest::ServiceAnswer planned =
+        service.post({{"cmd", "reservations"},
+                      {"rcmd", "new"},
+                      {"uid", servertest::ServiceClient::hexText(QStringLiteral("alice"))},
+                      {"session_key", ""},
+                      {"session_password", servertest::ServiceClient::hexText(QString::fromLatin1(kPassword))},
+                      {"start_time", "20300514100000"},
+                      {"start_local_time", "20300514120000 (UTC+00:00)"},
+                      {"topic", servertest::ServiceClient::hexText(QStringLiteral("Review"))},
+                      {"organizer", servertest::ServiceClient::hexText(QStringLiteral("Alice"))},
+                      {"duration", "30"},
+                      {"include_call_info", "1"}});
+    const QString key = planned.root().firstChildElement("session").firstChildElement("key").text();
+    ASSERT_EQ(key.size(), 9) << planned.text.toStdString();
+
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    auto* connector = dynamic_cast<SessionConnector*>(bob.communicator().getConnector());
+    ASSERT_NE(connector, nullptr);
+    connector->setLoungeRetry(50);
+    bob.join(key);
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onWaitingOrganizer"), 2));
+    EXPECT_TRUE(bob.log.matching(QStringLiteral("onWaitingOrganizer"))
+                    .first()
+                    .contains(QString::fromLatin1(servertest::ServiceClient::hexText(QStringLiteral("Review")))));
+    EXPECT_EQ(bob.communicator().getState(), SessionCommunicator::CS_JOINING_SESSION);
+
+    alice.create(key);
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined bob")));
+    EXPECT_EQ(bob.log.count(QStringLiteral("onJoinCancelled")), 0);
 }
 
 TEST_F(SessionsTest, ASilentServerIsPingedGivenUpAndRejoinedWithTheSameId)
