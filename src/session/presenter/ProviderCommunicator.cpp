@@ -85,6 +85,15 @@ bool ProviderCommunicator::startCommunicator()
             });
         }
     }
+    // Where nothing can be captured (no display, a Wayland desktop) the presenter hears why, and viewers get the
+    // reason rather than a picture.
+    const platform::CaptureSupport support = platform::probeCapture();
+    m_streamer.setCaptureUnavailable(support.isAvailable() ? QString() : support.description());
+    if (!support.isAvailable()) {
+        logWarning("ProviderCommunicator: the screen cannot be shared: %1", support.description());
+        if (IProviderEventListener* listener = m_listener)
+            listener->onCaptureUnavailable(support.description());
+    }
     m_running = true;
     m_pointerWanted = false;
     m_streamer.startOver();

@@ -157,6 +157,15 @@ void ScreenStreamer::setBuildUp(bool on)
     m_buildUp = on;
 }
 
+void ScreenStreamer::setCaptureUnavailable(const QString& reason)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_unavailable = reason;
+    }
+    wake();
+}
+
 void ScreenStreamer::wake()
 {
     std::shared_ptr<FrameProducer> producer;
@@ -292,8 +301,10 @@ bool ScreenStreamer::answer(const Request& request)
     int zoom = kFullZoom;
     bool buildUp = false;
     bool full = request.full;
+    QString unavailable;
     {
         std::lock_guard lock(m_mutex);
+        unavailable = m_unavailable;
         producer = m_producer;
         listener = m_listener;
         paused = m_paused;
@@ -328,11 +339,12 @@ bool ScreenStreamer::answer(const Request& request)
     // The window list is read before and after the capture, so a hidden window that moves meanwhile is covered
     // where it was and where it went.
     m_filter.prepare();
-    const FrameProducer::Capture result =
-        producer == nullptr ? FrameProducer::Capture::NothingShared : producer->capture(m_raw, changed);
+    FrameProducer::Capture result = FrameProducer::Capture::Failed;
+    if (unavailable.isEmpty())
+        result = producer == nullptr ? FrameProducer::Capture::NothingShared : producer->capture(m_raw, changed);
     if (result == FrameProducer::Capture::Failed) {
         if (!m_failureSent) {
-            const QString reason = producer->failureReason();
+            const QString reason = unavailable.isEmpty() ? producer->failureReason() : unavailable;
             logWarning("ScreenStreamer: the screen cannot be captured: %1", reason);
             sendPause(request.sequence, screen::PAUSE_VISTA, reason);
             m_failureSent = true;

@@ -53,6 +53,9 @@ public:
     void setZoomPercent(int percent);
     int zoomPercent() const;
     void setBuildUp(bool on);
+    /// The screen cannot be captured at all here, for this reason; empty when it can. Viewers then get a pause
+    /// notice with the reason instead of a picture.
+    void setCaptureUnavailable(const QString& reason);
     /// Something of the filter changed: a held request may be answered.
     void wake();
 
@@ -95,6 +98,7 @@ private:
     int m_zoom = kFullZoom;
     bool m_buildUp = false;
     bool m_woken = false;
+    QString m_unavailable;
     QSize m_headerSize;
     QRect m_area;
 

@@ -406,5 +406,30 @@ TEST_F(PresenterStreamTest, AScreenThatCannotBeReadIsReportedNeverSentAsBlack)
     m_presenter.setEventListener(nullptr);
 }
 
+TEST(PresenterWithoutDisplayTest, ThePresenterHearsWhyAndViewersGetTheReason)
+{
+    qunsetenv("DISPLAY");
+    FakeSession session;
+    ProviderCommunicator presenter(session);
+    CaptureListener listener;
+    presenter.setEventListener(&listener);
+    presenter.startCommunicator();
+    {
+        std::lock_guard lock(listener.mutex);
+        ASSERT_EQ(listener.reasons.size(), 1);
+    }
+    session.toScreen(full(1));
+    std::optional<ScreenPause> pause;
+    while (const auto message = session.nextScreen()) {
+        if ((pause = ScreenPause::read(ByteReader(QByteArrayView(*message)))))
+            break;
+    }
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause->reason, screen::PAUSE_VISTA);
+    EXPECT_FALSE(pause->text.isEmpty());
+    presenter.stopCommunicator();
+    presenter.setEventListener(nullptr);
+}
+
 } // namespace
 } // namespace presentertest
