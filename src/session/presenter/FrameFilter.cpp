@@ -185,8 +185,9 @@ void FrameFilter::drawWelcome(Clock::time_point now)
         for (int x = std::max(0, -left); x < picture.width() && x + left < m_output.width(); ++x)
             target[x + left] = source[x] & 0xFFFFFF;
     }
-    const auto left_ = m_welcomeDuration - std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_welcomeStart);
-    const int dots = static_cast<int>((left_.count() + 999) / 1000);
+    const auto remaining =
+        m_welcomeDuration - std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_welcomeStart);
+    const int dots = static_cast<int>((remaining.count() + 999) / 1000);
     m_welcomeDotsShown = dots;
     const int y = std::min(m_output.height() - kDotRadius - 2, top + picture.height() + 4 * kDotRadius);
     for (int n = 0; n < dots; ++n) {

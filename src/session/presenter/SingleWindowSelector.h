@@ -20,7 +20,7 @@ public:
 
     /// The rules that decide which windows may be listed; copied.
     void setFilteringRules(const settings::preferences::ApplicationFilteringRules& rules);
-    const settings::preferences::ApplicationFilteringRules& ApplicationFilteringRules() const { return m_rules; }
+    const settings::preferences::ApplicationFilteringRules& filteringRules() const { return m_rules; }
 
     int getRowAppsStart() const override;
     /// GUI thread only. Rows outside the list are ignored.
