@@ -470,6 +470,26 @@ TEST_F(SessionServer, ThePresenterLearnsWhoReallySentPointerAndControlMessages)
     EXPECT_EQ(alice->nextControl(), one(kControlInfo) + bobId + QByteArray(kKeyA, 8));
 }
 
+TEST_F(SessionServer, AViewerThatAsksWhileAFullScreenIsUnderWayGetsTheNextOne)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen));
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    const QByteArray info = one(ScreenInfo) + "info";
+    const QByteArray frame = one(DataStartEnd) + "frame";
+    alice->send(SessionClient::Screen, info);
+    EXPECT_EQ(bob->next(SessionClient::Screen), info);
+    // Bob starts over after the header went by: this stream is of no use to him.
+    bob->send(SessionClient::Screen, one(FullScreen));
+    alice->send(SessionClient::Screen, frame);
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen)) << "another full screen is asked";
+    alice->send(SessionClient::Screen, info);
+    alice->send(SessionClient::Screen, frame);
+    EXPECT_EQ(bob->next(SessionClient::Screen), info);
+    EXPECT_EQ(bob->next(SessionClient::Screen), frame);
+}
+
 TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScreen)
 {
     const SessionClient::Target target = create();
