@@ -131,6 +131,7 @@ void ViewerDlg::onUpdateBitmap()
         return;
     std::vector<QRect> changed;
     bool resized = false;
+    const bool first = m_picture.isNull();
     m_screen->takeChanges([&](const QImage& picture, const std::vector<QRect>& rectangles) {
         if (picture.isNull())
             return;
@@ -149,6 +150,8 @@ void ViewerDlg::onUpdateBitmap()
         // The first picture settles the zoom, unless the user or the controller chose it before.
         if (!m_keepAspect)
             zoom(m_fitToWindow, -1, -1);
+        if (first)
+            fitWindowToPicture();
         updateScrollBars();
         viewport()->update();
         applyPendingAutoResize();
@@ -156,6 +159,21 @@ void ViewerDlg::onUpdateBitmap()
     }
     for (const QRect& rectangle : changed)
         viewport()->update(toViewport(rectangle));
+}
+
+void ViewerDlg::fitWindowToPicture()
+{
+    if (!m_fitToWindow || !isVisible() || isFullScreen() || isMaximized() || isMinimized() || m_picture.isNull())
+        return;
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    // The window takes the picture's shape, so that no band stays empty beside the fitted picture.
+    const QSize chrome = frameGeometry().size() - viewport()->size();
+    const QSize room = display->availableGeometry().size() - chrome;
+    QSize client = m_picture.size().scaled(viewport()->width(), room.height(), Qt::KeepAspectRatio);
+    client = client.boundedTo(room);
+    resize(size() - viewport()->size() + client);
 }
 
 void ViewerDlg::clearPicture()

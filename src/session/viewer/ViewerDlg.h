@@ -114,6 +114,8 @@ private:
     void onScreenDimension(int width, int height);
     void onPointerChanged();
     void updateScrollBars();
+    /// Gives a window in fitted display the shape of the picture.
+    void fitWindowToPicture();
     void applyCursor();
     /// Where the picture lies in the viewport.
     QRect pictureRect() const;
