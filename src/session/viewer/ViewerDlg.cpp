@@ -265,27 +265,38 @@ void ViewerDlg::scrollContentsBy(int, int)
 
 void ViewerDlg::paintEvent(QPaintEvent* event)
 {
+    // Many small changes far apart are painted one by one, not as the large rectangle that holds them all.
+    constexpr int kMostRectangles = 64;
     QPainter painter(viewport());
-    const QRect exposed = event->rect();
     const QRect picture = pictureRect();
-    const QRegion outside = QRegion(exposed) - QRegion(picture);
-    for (const QRect& rectangle : outside)
-        painter.fillRect(rectangle, kBackground);
-    const QRect shown = exposed & picture;
-    if (!shown.isEmpty()) {
-        if (m_fitToWindow) {
-            const StretchFactors factors = calcStretchFactors();
-            const QRectF source((shown.x() - factors.ox) * factors.fx, (shown.y() - factors.oy) * factors.fy,
-                                shown.width() * factors.fx, shown.height() * factors.fy);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(QRectF(shown), m_picture, source);
-        } else {
-            painter.drawPixmap(shown.topLeft(), m_picture, shown.translated(calcDrawOffset()));
-        }
+    const QRegion& region = event->region();
+    if (region.rectCount() <= kMostRectangles) {
+        for (const QRect& rectangle : region)
+            paintPicture(painter, rectangle, picture);
+    } else {
+        paintPicture(painter, region.boundingRect(), picture);
     }
     paintPointer(painter);
     if (m_screen && m_screen->isPaused())
         paintPause(painter);
+}
+
+void ViewerDlg::paintPicture(QPainter& painter, const QRect& exposed, const QRect& picture)
+{
+    for (const QRect& rectangle : QRegion(exposed) - QRegion(picture))
+        painter.fillRect(rectangle, kBackground);
+    const QRect shown = exposed & picture;
+    if (shown.isEmpty())
+        return;
+    if (m_fitToWindow) {
+        const StretchFactors factors = calcStretchFactors();
+        const QRectF source((shown.x() - factors.ox) * factors.fx, (shown.y() - factors.oy) * factors.fy,
+                            shown.width() * factors.fx, shown.height() * factors.fy);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(shown), m_picture, source);
+    } else {
+        painter.drawPixmap(shown.topLeft(), m_picture, shown.translated(calcDrawOffset()));
+    }
 }
 
 QRect ViewerDlg::pointerRect() const

@@ -124,6 +124,7 @@ private:
     /// A viewport point as a pixel of the presenter's screen, clamped into it.
     QPoint toScreen(QPoint viewportPoint) const;
     QRect pointerRect() const;
+    void paintPicture(QPainter& painter, const QRect& exposed, const QRect& picture);
     void paintPointer(QPainter& painter);
     void paintPause(QPainter& painter);
     void sendMouse(bool press, const QMouseEvent& event);

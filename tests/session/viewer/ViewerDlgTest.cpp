@@ -332,6 +332,17 @@ TEST_F(ViewerDlgTest, TellsTheWindowEventsListener)
     window.setWindowEventsListener(nullptr);
 }
 
+TEST_F(ViewerDlgTest, ALostConnectionClearsThePictureToTheBackground)
+{
+    showFrame(test::paletteFrame(320, 200, 7));
+    window.zoom(false, -1, -1);
+    viewer.onConnectionLost();
+    const QRgb background = QColor(0x1E, 0x22, 0x28).rgb();
+    ASSERT_TRUE(test::waitUntil([&] { return window.getScreenPixmap().toImage().pixel(10, 10) == background; }));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return grabViewport().pixel(-window.calcDrawOffset() + QPoint(10, 10)) == background; }));
+}
+
 TEST_F(ViewerDlgTest, MakesRoomForTheVideoWindowBelowIt)
 {
     const QRect area = window.screen()->availableGeometry();
