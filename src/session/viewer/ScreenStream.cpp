@@ -128,8 +128,13 @@ void ScreenStream::onPause(const PData& message)
     const bool wasPaused = m_paused.exchange(true);
     m_decoder.setBuildUp(false);
     m_screen.setPaused(true, text);
-    // The presenter ends the pause with a screen header. It answers at most one request of ours meanwhile, so ask
-    // once, and not again for every pause notice.
+    // Nobody presents: the server restarts the stream when someone does, and a request now could only race that.
+    if (pause && pause->reason == screen::PAUSE_NO_PRESENTER) {
+        awaitHeader();
+        return;
+    }
+    // The presenter ends the pause with a screen header, in answer to a full-screen request. Ask once, and not again
+    // for every pause notice.
     if (!wasPaused)
         requestFullScreen();
 }

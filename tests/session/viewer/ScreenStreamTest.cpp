@@ -123,6 +123,14 @@ TEST_F(ScreenStreamTest, APauseHoldsThePictureUntilTheNextHeader)
     EXPECT_FALSE(stream.isPaused());
     EXPECT_FALSE(picture.isPaused());
     EXPECT_TRUE(shows(after));
+
+    // Without a presenter the server restarts the stream itself once one comes: nothing to ask for.
+    const int answered = static_cast<int>(requests.size());
+    feed({QByteArray("\xEE\x00\x32\x00", 4)});
+    EXPECT_TRUE(stream.isPaused());
+    EXPECT_EQ(requests.size(), answered);
+    EXPECT_EQ(feed(presenter.fullScreen(frame, 9)), 1);
+    EXPECT_FALSE(stream.isPaused());
 }
 
 TEST_F(ScreenStreamTest, AResetDropsTheHalfReceivedStreamAndWaitsForTheServersRestart)
