@@ -83,6 +83,9 @@ ViewerDlg::ViewerDlg(QWidget* parent)
     horizontalScrollBar()->setSingleStep(kScrollStep);
     verticalScrollBar()->setSingleStep(kScrollStep);
 
+    m_refitTimer.setSingleShot(true);
+    m_refitTimer.setInterval(kRefitDelay);
+    connect(&m_refitTimer, &QTimer::timeout, this, &ViewerDlg::refit);
     connect(m_header, &FullScreenHeader::zoomClicked, this, [this] { zoom(!m_fitToWindow, -1, -1); });
     connect(m_header, &FullScreenHeader::exitFullScreenClicked, this, [this] { setFullScreen(false); });
     retranslate();
@@ -147,6 +150,7 @@ void ViewerDlg::onUpdateBitmap()
         changed = rectangles;
     });
     if (resized) {
+        invalidateFitted();
         // The first picture settles the zoom, unless the user or the controller chose it before.
         if (!m_keepAspect)
             zoom(m_fitToWindow, -1, -1);
@@ -157,8 +161,32 @@ void ViewerDlg::onUpdateBitmap()
         applyPendingAutoResize();
         return;
     }
+    if (!changed.empty())
+        invalidateFitted();
     for (const QRect& rectangle : changed)
         viewport()->update(toViewport(rectangle));
+}
+
+void ViewerDlg::invalidateFitted()
+{
+    m_fittedValid = false;
+    const StretchFactors factors = calcStretchFactors();
+    // Enlarging loses nothing to plain filtering.
+    if (m_fitToWindow && !m_picture.isNull() && (factors.fx > 1.0 || factors.fy > 1.0))
+        m_refitTimer.start();
+}
+
+void ViewerDlg::refit()
+{
+    if (!m_fitToWindow || m_picture.isNull())
+        return;
+    const QRect drawn = calcStretchFactors().drawnRect(m_picture.size());
+    if (drawn.isEmpty())
+        return;
+    m_fitted =
+        QPixmap::fromImage(m_picture.toImage().scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_fittedValid = true;
+    viewport()->update(drawn);
 }
 
 void ViewerDlg::fitWindowToPicture()
@@ -180,6 +208,7 @@ void ViewerDlg::clearPicture()
 {
     if (!m_picture.isNull())
         m_picture.fill(kBackground);
+    invalidateFitted();
     viewport()->update();
 }
 
@@ -254,6 +283,7 @@ void ViewerDlg::zoom(bool fit, int x, int y)
         verticalScrollBar()->setValue(y < 0 ? (m_picture.height() - area.height()) / 2 : y - area.height() / 2);
     }
     m_header->setFitToWindow(m_fitToWindow);
+    invalidateFitted();
     viewport()->update();
     emit zoomChanged(m_fitToWindow);
 }
@@ -288,7 +318,9 @@ void ViewerDlg::paintPicture(QPainter& painter, const QRect& exposed, const QRec
     const QRect shown = exposed & picture;
     if (shown.isEmpty())
         return;
-    if (m_fitToWindow) {
+    if (m_fitToWindow && m_fittedValid && m_fitted.size() == picture.size()) {
+        painter.drawPixmap(shown.topLeft(), m_fitted, shown.translated(-picture.topLeft()));
+    } else if (m_fitToWindow) {
         const StretchFactors factors = calcStretchFactors();
         const QRectF source((shown.x() - factors.ox) * factors.fx, (shown.y() - factors.oy) * factors.fy,
                             shown.width() * factors.fx, shown.height() * factors.fy);
@@ -418,6 +450,7 @@ void ViewerDlg::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    invalidateFitted();
     m_header->place();
     viewport()->update();
     if (m_windowListener)
