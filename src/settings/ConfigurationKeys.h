@@ -63,6 +63,9 @@ public:
         /// credentials already stored unreadable.
         static constexpr Name ITEM_CREDENTIALS_PASS_PHRASE_1{"CREDENTIALS_PASS_PHRASE_1"};
         static constexpr Name ITEM_CREDENTIALS_PASS_PHRASE_2{"CREDENTIALS_PASS_PHRASE_2"};
+        /// The probe and answer words of the session servers' check service, five letters each.
+        static constexpr Name ITEM_CHANNEL_CHECK_PROBE{"CHANNEL_CHECK_PROBE"};
+        static constexpr Name ITEM_CHANNEL_CHECK_ANSWER{"CHANNEL_CHECK_ANSWER"};
 
         // Subgroup "LAST_CONFIG_SETTINGS": the stored connection configuration. Name, password and domain are
         // enciphered.

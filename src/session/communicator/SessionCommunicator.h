@@ -177,6 +177,14 @@ public:
     int getSessionEstablishmentTimeout() const { return m_sessionEstablishmentTimeout; }
     /// The directory reply's "session" element as XML text.
     QString getSessionInfo() const { return m_sessionInfo.get(); }
+    /// The primary screen's size that a create tells the directory; the handler of `updateScreenGeometry()` sets it.
+    void setScreenSize(int width, int height)
+    {
+        m_screenWidth = width;
+        m_screenHeight = height;
+    }
+    int getScreenWidth() const { return m_screenWidth; }
+    int getScreenHeight() const { return m_screenHeight; }
 
     // The relay (communicator thread).
 
@@ -270,6 +278,8 @@ private:
     LockedValue<QString> m_tunnelUrl;
     std::atomic<int> m_sessionEstablishmentTimeout = kDefaultSessionEstablishmentTimeout;
     LockedValue<QString> m_sessionInfo;
+    std::atomic<int> m_screenWidth = 0;
+    std::atomic<int> m_screenHeight = 0;
     std::atomic<int> m_pendingPresenterRequest = 0;
     std::atomic<int> m_askingParticipantId = 0;
     /// Counts the creates and joins requested; the GUI thread adds one per request.

@@ -3,6 +3,7 @@
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionConnector.h"
 
 namespace session::communicator {
 
@@ -42,6 +43,8 @@ void SessionCommunicatorController::setSessionCommunicator(QSharedPointer<Sessio
     m_moduleHandler = std::make_unique<ModuleMessageHandler>(*m_communicator);
     m_commands = std::make_unique<SessionCommands>(*m_communicator);
     m_communicator->setModuleMessageHandler(m_moduleHandler.get());
+    if (m_communicator->getConnector() == nullptr)
+        m_communicator->setConnector(SessionConnector::makeDefault(*m_communicator));
     connect(&m_thread, &QThread::started, m_communicator.get(), &SessionCommunicator::onStarted);
     connect(&m_thread, &QThread::finished, m_communicator.get(), &SessionCommunicator::onFinished);
 }

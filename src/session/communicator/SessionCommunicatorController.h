@@ -20,8 +20,8 @@ class FileTransferEngine;
 ///
 /// The communicator lives on the thread from the moment it is set; `start` starts its loop, `stop` ends it. With each
 /// communicator the controller makes its module-message handler (which owns file transfer) and its session commands,
-/// and sets the handler on it; both live as long as that communicator is set. Call every operation from the thread
-/// that made the controller (the GUI thread).
+/// and sets the handler on it, and the program's connector when the communicator has none; both live as long as that
+/// communicator is set. Call every operation from the thread that made the controller (the GUI thread).
 class SessionCommunicatorController : public QObject {
     Q_OBJECT
 

@@ -1,0 +1,313 @@
+#include "web/ProxyManager.h"
+
+#include "base/SocketSystem.h"
+#include "settings/ConfigurationManager.h"
+#include "support/Dante.h"
+#include "support/Loopback.h"
+#include "support/MicroSocks.h"
+#include "support/Squid.h"
+#include "support/Wait.h"
+#include "web/ProxyTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using proxytest::LocalServer;
+using proxytest::record;
+using proxytest::ScriptedCredentials;
+using test::Squid;
+
+constexpr auto kLocalHost = "127.0.0.1";
+
+/// A manager with a connections folder of its own, aimed at the local server and signed with its account. A
+/// second manager on the same folder is the program after a restart.
+class ManagerTest : public testing::Test {
+protected:
+    ManagerTest() { SocketSystem::initialize(); }
+
+    std::unique_ptr<ProxyManager> start() const
+    {
+        auto manager = std::make_unique<ProxyManager>();
+        manager->initializeProxyConfigurationsPool(m_folder.path(), QString(ConfigurationsPool::kFileName),
+                                                   m_server.webUrl(), {});
+        manager->setSessionAccountInfo(m_server.login(), m_server.token());
+        manager->setSessionSwitchingServer(kLocalHost, m_server.sessionPort(), m_server.tunnelUrl());
+        return manager;
+    }
+
+    QByteArray connectionsFile() const
+    {
+        QFile file(QDir(m_folder.path()).filePath(QString(ConfigurationsPool::kFileName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QSharedPointer<ProxyInfo> fresh() { return QSharedPointer<ProxyInfo>::create(); }
+
+    QTemporaryDir m_folder;
+    LocalServer m_server;
+    int m_error = -1;
+};
+
+TEST_F(ManagerTest, EmptyPoolFindsTheDirectConnectionAndTheNextStartBeginsWithIt)
+{
+    {
+        const auto manager = start();
+        QSignalSpy saved(manager.get(), &ProxyManager::connectionConfigurationSaved);
+        const auto info = fresh();
+        EXPECT_TRUE(manager->getLastWorkingConnectionConfiguration(info, {}, false, {}, m_error, false, true));
+        EXPECT_EQ(info->type(), ProxyInfo::PT_DIRECT);
+        EXPECT_EQ(m_error, ProxyValidate::kWorked);
+        EXPECT_EQ(saved.count(), 1);
+        EXPECT_TRUE(manager->configurationsPoolFileExists());
+        // Saving the first entry again changes nothing.
+        EXPECT_FALSE(manager->saveConnectionConfiguration(info));
+        EXPECT_EQ(saved.count(), 1);
+    }
+    const auto restarted = start();
+    const auto remembered = fresh();
+    ASSERT_TRUE(restarted->getLastWorkingConnectionConfigurationWithoutChecks(remembered));
+    EXPECT_EQ(remembered->type(), ProxyInfo::PT_DIRECT);
+    EXPECT_FALSE(ManagerTest::start()->getLastWorkingConnectionConfigurationWithoutChecks({}));
+}
+
+TEST_F(ManagerTest, ProxyGivenByHandIsAskedOnceAndRememberedFirstWithoutItsPasswordInTheClear)
+{
+    const QString password = QString::fromUtf8("p\xc3\xa4ss w\xc3\xb6rd");
+    const Squid squid(Squid::Authentication::Basic, {{"alice", password}});
+    {
+        const auto manager = start();
+        ASSERT_TRUE(manager->getLastWorkingConnectionConfiguration(fresh(), {}, false, {}, m_error, false, true));
+        ScriptedCredentials user({{"alice", password, {}}});
+        manager->setCredentialsProvider(&user);
+        QSignalSpy lowered(manager.get(), &ProxyManager::clearFlagIsProxySettingsChanged);
+
+        ProxyManager::StoredSettings stored;
+        stored.proxy = record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, squid.port());
+        stored.changed = true;
+        stored.sourceIsAuto = false;
+        const auto info = fresh();
+        EXPECT_TRUE(manager->checkConnectionConfiguration(info, {}, stored, m_error));
+        EXPECT_EQ(user.asked(), 1);
+        EXPECT_EQ(info->type(), ProxyInfo::PT_HTTPS);
+        EXPECT_EQ(info->port(), squid.port());
+        EXPECT_EQ(info->password(), password);
+        EXPECT_GE(lowered.count(), 1) << "the store's changed flag goes down";
+        manager->setCredentialsProvider(nullptr);
+    }
+    const QByteArray file = connectionsFile();
+    const QList<QByteArray> lines = file.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << file.toStdString();
+    EXPECT_TRUE(lines.first().contains("port=" + QByteArray::number(squid.port()))) << file.toStdString();
+    EXPECT_FALSE(file.contains(password.toUtf8()));
+    EXPECT_FALSE(file.contains("w\xc3\xb6rd"));
+    EXPECT_EQ(QFile(QDir(m_folder.path()).filePath(QString(ConfigurationsPool::kFileName))).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther),
+              0);
+
+    // After the restart the remembered proxy and its password work without a question.
+    const auto restarted = start();
+    ScriptedCredentials nobody;
+    restarted->setCredentialsProvider(&nobody);
+    const auto info = fresh();
+    EXPECT_TRUE(restarted->getLastWorkingConnectionConfiguration(info, {}, false, {}, m_error, true, false));
+    EXPECT_EQ(info->port(), squid.port());
+    EXPECT_EQ(nobody.asked(), 0);
+    restarted->setCredentialsProvider(nullptr);
+}
+
+TEST_F(ManagerTest, ChannelCheckFallsBackToTheTunnelByItselfWhenTheSessionPortIsBlocked)
+{
+    const auto manager = start();
+    ASSERT_TRUE(manager->getLastWorkingConnectionConfiguration(fresh(), {}, false, {}, m_error, false, true));
+
+    manager->setSessionSwitchingServer(proxytest::kBlockedHost, m_server.sessionPort(), m_server.tunnelUrl());
+    const auto info = fresh();
+    m_error = -1;
+    EXPECT_TRUE(manager->getLastWorkingConnectionConfiguration(
+        info, QStringLiteral("http://%1:%2").arg(proxytest::kBlockedHost).arg(m_server.sessionPort()), false, {},
+        m_error, true, false));
+    EXPECT_EQ(info->type(), ProxyInfo::PT_TCP_HTTP);
+    EXPECT_EQ(manager->configurationsPool().item(0)->type(), ProxyInfo::PT_TCP_HTTP);
+    EXPECT_EQ(manager->configurationsPool().size(), 2);
+}
+
+TEST_F(ManagerTest, EveryKindOfProxyCarriesTheWebTestAndTheChannelCheck)
+{
+    const Squid squid;
+    test::Dante dante;
+    const test::MicroSocks microsocks("carol", "socks-secret");
+    struct Case {
+        ProxyInfo::ProxyType type;
+        std::uint16_t port;
+        QString name;
+        QString password;
+    };
+    const Case cases[] = {
+        {ProxyInfo::PT_HTTPS, squid.port(), {}, {}},
+        {ProxyInfo::PT_HTTP_WEB, squid.port(), {}, {}},
+        {ProxyInfo::PT_SOCKS4, dante.port(), {}, {}},
+        {ProxyInfo::PT_SOCKS5, dante.port(), {}, {}},
+        {ProxyInfo::PT_SOCKS5, microsocks.port(), "carol", "socks-secret"},
+    };
+    const auto manager = start();
+    for (const Case& c : cases) {
+        for (const bool channelCheck : {false, true}) {
+            const auto info = record(c.type, ProxyInfo::PS_MANUAL, kLocalHost, c.port, c.name, c.password);
+            m_error = -1;
+            EXPECT_TRUE(manager->detectProxyAvailability(info, {}, m_error, channelCheck))
+                << int(c.type) << " port " << c.port << " channel " << channelCheck;
+            EXPECT_EQ(info->type(), c.type) << "the proxy itself, not the tunnel behind it";
+        }
+    }
+    EXPECT_TRUE(test::waitUntil([&] {
+        return squid.countInAccessLog(QStringLiteral("CONNECT 127.0.0.1:%1").arg(m_server.sessionPort())) == 2;
+    })) << squid.accessLog().join('\n').toStdString();
+    EXPECT_TRUE(dante.output().contains("pass"));
+}
+
+TEST_F(ManagerTest, ANewProxyOfTheUserIsTriedWhenTheRememberedOneGivenByHandFails)
+{
+    const Squid squid;
+    const auto manager = start();
+    const auto dead = record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, test::reservePort());
+    ASSERT_TRUE(manager->saveConnectionConfiguration(QSharedPointer<ProxyInfo>::create(*dead)));
+
+    // Neither has a script: that alone does not make the old proxy the user's current one.
+    const auto info = fresh();
+    const auto current = record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, squid.port());
+    EXPECT_TRUE(manager->getLastWorkingConnectionConfiguration(info, {}, false, current, m_error, false, false));
+    EXPECT_EQ(info->port(), squid.port());
+    EXPECT_EQ(manager->configurationsPool().item(0)->port(), squid.port());
+
+    // The user's settings still name the remembered proxy, which has stopped: nothing else is tried.
+    ASSERT_TRUE(manager->saveConnectionConfiguration(QSharedPointer<ProxyInfo>::create(*dead)));
+    const auto again = fresh();
+    EXPECT_FALSE(manager->getLastWorkingConnectionConfiguration(again, {}, false, dead, m_error, false, false));
+    EXPECT_EQ(again->source(), ProxyInfo::PS_AUTODETECT);
+}
+
+TEST_F(ManagerTest, RememberedConfigurationsAreTriedInOrderWithoutSaving)
+{
+    const Squid squid;
+    const auto manager = start();
+    manager->saveConnectionConfiguration(record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, squid.port()));
+    for (int i = 0; i < 2; ++i)
+        manager->saveConnectionConfiguration(
+            record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, test::reservePort()));
+    const auto info = fresh();
+    EXPECT_TRUE(manager->getProxyAvailable(info, {}, m_error, false));
+    EXPECT_EQ(info->port(), squid.port());
+    EXPECT_NE(manager->configurationsPool().item(0)->port(), squid.port()) << "the caller saves";
+    EXPECT_FALSE(manager->getProxyAvailable({}, {}, m_error, false));
+}
+
+TEST_F(ManagerTest, ConnectionCheckTrustsItsLastFindingUntilTheSettingsChangeOrTheMarkIsCleared)
+{
+    const auto manager = start();
+    QSignalSpy lowered(manager.get(), &ProxyManager::clearFlagIsProxySettingsChanged);
+    ProxyManager::StoredSettings stored;
+    stored.proxy = record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT);
+    EXPECT_TRUE(manager->checkConnectionConfiguration(fresh(), {}, stored, m_error));
+    EXPECT_TRUE(manager->connectionWasWorking());
+    EXPECT_EQ(lowered.count(), 0);
+
+    // Changed settings are searched with, even though the direct connection found first needs no fallback, and
+    // the store's flag goes down afterwards.
+    stored.changed = true;
+    EXPECT_TRUE(manager->checkConnectionConfiguration(fresh(), {}, stored, m_error));
+    EXPECT_EQ(lowered.count(), 1);
+
+    m_server.stop();
+    stored.changed = false;
+    const auto trusted = fresh();
+    EXPECT_TRUE(manager->checkConnectionConfiguration(trusted, {}, stored, m_error)) << "untested while it held";
+    EXPECT_EQ(trusted->type(), ProxyInfo::PT_DIRECT);
+
+    manager->clearConnectionWorkingMark();
+    EXPECT_FALSE(manager->checkConnectionConfiguration(fresh(), {}, stored, m_error));
+    EXPECT_FALSE(manager->connectionWasWorking());
+}
+
+/// A credentials dialog on the GUI thread: a worker's question waits until the GUI thread runs it.
+class GuiCredentials : public IProxyCredentialsProvider {
+public:
+    explicit GuiCredentials(Credentials answer)
+        : m_answer(std::move(answer))
+    {
+    }
+
+    Credentials askProxyAuthenticationInfo(const QString&, quint16, ProxyInfo::ProxyType, bool) override
+    {
+        m_waiting = true;
+        Credentials answer;
+        QMetaObject::invokeMethod(
+            &m_gui, [&] { answer = m_answer; }, Qt::BlockingQueuedConnection);
+        return answer;
+    }
+    void proxyAuthenticationFailed() override {}
+
+    std::atomic<bool> m_waiting = false;
+
+private:
+    QObject m_gui;
+    Credentials m_answer;
+};
+
+TEST_F(ManagerTest, GuiThreadWaitingForTheDetectionLockStillAnswersAWorkersQuestion)
+{
+    const Squid squid(Squid::Authentication::Basic, {{"alice", "secret"}});
+    const auto manager = start();
+    GuiCredentials dialog({"alice", "secret", {}});
+    manager->setCredentialsProvider(&dialog);
+
+    bool workerFound = false;
+    std::thread worker([&] {
+        int error = -1;
+        workerFound = manager->detectProxyAvailability(
+            record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, squid.port()), {}, error, false);
+    });
+    // Holding the lock, the worker waits for the GUI thread.
+    const auto deadline = std::chrono::steady_clock::now() + test::kPatience;
+    while (!dialog.m_waiting && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(dialog.m_waiting);
+    int error = -1;
+    EXPECT_TRUE(
+        manager->detectProxyAvailability(record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT), {}, error, false));
+    worker.join();
+    EXPECT_TRUE(workerFound);
+    manager->setCredentialsProvider(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ManagerSettings, CheckWordsComeFromTheStoreSoADeploymentCanChangeThem)
+{
+    SocketSystem::initialize();
+    const LocalServer server("[check]\nprobe=KNOCK\nanswer=ENTER\n");
+    ProxyManager manager;
+    manager.setSessionSwitchingServer(kLocalHost, server.sessionPort(), server.tunnelUrl());
+    const auto direct = [] { return record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT); };
+    int error = -1;
+    EXPECT_FALSE(manager.detectProxyAvailability(direct(), {}, error, true)) << "the defaults are other words";
+
+    ConfigurationManager settings;
+    using Keys = ConfigurationKeys::ApplicationSettings;
+    settings.setAppSetting(Keys::ITEM_CHANNEL_CHECK_PROBE, "KNOCK");
+    settings.setAppSetting(Keys::ITEM_CHANNEL_CHECK_ANSWER, "ENTER");
+    manager.applySettings(settings);
+    EXPECT_TRUE(manager.detectProxyAvailability(direct(), {}, error, true));
+}
+
+} // namespace
