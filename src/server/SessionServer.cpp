@@ -831,7 +831,7 @@ void SessionServer::requestScreen(Room& room, Party& viewer, unsigned char comma
     if (command == screen::REQ_FULL_SCREEN) {
         viewer.awaitingScreenInfo = true;
         if (room.outstandingRequest == screen::REQ_FULL_SCREEN) {
-            // The full screen under way started before this viewer asked, which will not see it: another follows.
+            // The full screen under way serves this viewer only if its header has not gone out yet.
             if (room.fullInProgress)
                 room.wantFull = true;
             return;

@@ -442,6 +442,31 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
     EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + '\0' + char(NoPresenter) + '\0');
 }
 
+TEST_F(SessionServer, AViewerArrivingAfterAFullScreenBeganGetsTheNextOne)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen));
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+
+    const QByteArray info = one(ScreenInfo) + "first";
+    alice->send(SessionClient::Screen, info);
+    EXPECT_EQ(bob->next(SessionClient::Screen), info);
+    // Carol comes in between the header and the end of the full screen: its rest is of no use to her.
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    const QByteArray frame = one(DataStartEnd) + "first frame";
+    alice->send(SessionClient::Screen, frame);
+    EXPECT_EQ(bob->next(SessionClient::Screen), frame);
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen)) << "a second full screen is asked for";
+
+    const QByteArray secondInfo = one(ScreenInfo) + "second";
+    const QByteArray secondFrame = one(DataStartEnd) + "second frame";
+    alice->send(SessionClient::Screen, secondInfo);
+    alice->send(SessionClient::Screen, secondFrame);
+    EXPECT_EQ(carol->next(SessionClient::Screen), secondInfo) << "nothing of the first screen reached her";
+    EXPECT_EQ(carol->next(SessionClient::Screen), secondFrame);
+}
+
 TEST_F(SessionServer, ThePresenterLearnsWhoReallySentPointerAndControlMessages)
 {
     const SessionClient::Target target = create();
@@ -468,26 +493,6 @@ TEST_F(SessionServer, ThePresenterLearnsWhoReallySentPointerAndControlMessages)
     EXPECT_EQ(bob->nextControl(), one(kStartControl) + bobId);
     bob->sendControl(one(kControlInfo) + forged + QByteArray(kKeyA, 8));
     EXPECT_EQ(alice->nextControl(), one(kControlInfo) + bobId + QByteArray(kKeyA, 8));
-}
-
-TEST_F(SessionServer, AViewerThatAsksWhileAFullScreenIsUnderWayGetsTheNextOne)
-{
-    const SessionClient::Target target = create();
-    auto alice = creator(target);
-    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen));
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    const QByteArray info = one(ScreenInfo) + "info";
-    const QByteArray frame = one(DataStartEnd) + "frame";
-    alice->send(SessionClient::Screen, info);
-    EXPECT_EQ(bob->next(SessionClient::Screen), info);
-    // Bob starts over after the header went by: this stream is of no use to him.
-    bob->send(SessionClient::Screen, one(FullScreen));
-    alice->send(SessionClient::Screen, frame);
-    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen)) << "another full screen is asked";
-    alice->send(SessionClient::Screen, info);
-    alice->send(SessionClient::Screen, frame);
-    EXPECT_EQ(bob->next(SessionClient::Screen), info);
-    EXPECT_EQ(bob->next(SessionClient::Screen), frame);
 }
 
 TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScreen)
