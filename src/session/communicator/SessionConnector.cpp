@@ -145,7 +145,9 @@ void SessionConnector::onCreateSession(SessionCommunicator& communicator)
         } catch (const CancelConnectProcessException& e) {
             logDebug("SessionCommunicator::onCreateSession: Exception: %1", e.getErrorSender());
             cancelConnection(communicator, state);
-            m_directory.clearCreatedSession(configuration);
+            // A quit does not wait for the directory.
+            if (!communicator.isStopping())
+                m_directory.clearCreatedSession(configuration);
             return;
         } catch (const DistributedServersException& e) {
             logDebug("SessionCommunicator::onCreateSession: Exception: %1", e.getErrorSender());
@@ -295,6 +297,9 @@ void SessionConnector::onReconnectSession(SessionCommunicator& communicator)
         } catch (const CancelConnectProcessException& e) {
             logDebug("SessionCommunicator::onReconnectSession: Exception: %1", e.getErrorSender());
             communicator.closeChannels();
+            // A quit is no leave: nobody is told.
+            if (communicator.isStopping())
+                return;
             if (communicator.compareAndSetState(state, State::CS_IDLE) ||
                 communicator.compareAndSetState(State::CS_LEAVING_SESSION, State::CS_IDLE))
                 communicator.listener().onSessionLeft();

@@ -318,6 +318,19 @@ TEST_F(ConnectorTest, QuittingInTheLoungeEndsTheThread)
     EXPECT_FALSE(controller.isRunning());
 }
 
+TEST_F(ConnectorTest, QuittingWhileAJoinWaitsForThePasswordEndsTheThread)
+{
+    network->setDefault([](XMLItem& answer) {
+        ScriptedDirectoryNetwork::serverReply()(answer);
+        answer["password_protected"].m_value = "yes";
+    });
+    join();
+    ASSERT_TRUE(log.waitFor(QStringLiteral("onPasswordProtectedSession")));
+    controller.stop(true);
+    EXPECT_FALSE(controller.isRunning());
+    EXPECT_EQ(log.count(QStringLiteral("onJoin")), 0);
+}
+
 TEST_F(ConnectorTest, QuittingDuringAReconnectionEndsTheThread)
 {
     network->setDefault(reply(120));
@@ -325,6 +338,7 @@ TEST_F(ConnectorTest, QuittingDuringAReconnectionEndsTheThread)
     ASSERT_TRUE(waitUntil([&] { return attempts() >= 2; }));
     controller.stop(true);
     EXPECT_FALSE(controller.isRunning());
+    EXPECT_EQ(log.count(QStringLiteral("onSessionLeft")), 0);
 }
 
 } // namespace

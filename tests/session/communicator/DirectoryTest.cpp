@@ -4,6 +4,8 @@
 #include "RecordingListener.h"
 #include "ScriptedDirectoryNetwork.h"
 #include "base/Exception.h"
+#include "base/LogGroup.h"
+#include "base/RecordingSink.h"
 #include "net/ProxyClient.h"
 #include "session/communicator/CommunicatorExceptions.h"
 #include "session/communicator/DirectoryRequest.h"
@@ -312,6 +314,28 @@ TEST_F(DirectoryProcedureTest, AProtectedJoinWaitsForThePassword)
     leaver->start();
     EXPECT_THROW(prepare(), CancelConnectProcessException);
     leaver->wait();
+}
+
+TEST_F(DirectoryProcedureTest, NoLogLineShowsAPasswordOrTheVideoKey)
+{
+    const auto lines = QSharedPointer<RecordingSink>::create();
+    LogGroup::Instance()->add(lines);
+    configuration = proxyOf(ProxyInfo::PT_HTTPS);
+    configuration->setName(QStringLiteral("bob"));
+    configuration->setPassword(QStringLiteral("proxy-secret"));
+    network->setDefault([](XMLItem& reply) {
+        ScriptedDirectoryNetwork::serverReply()(reply);
+        reply.addSubItem(XMLItem("videokey", "5ec2e7f00d"));
+        reply.addSubItem(XMLItem("session")).addSubItem(XMLItem("password", "meeting-secret"));
+    });
+    prepare();
+    LogGroup::Instance()->remove(lines);
+    EXPECT_EQ(communicator.getVideoKey(), "5ec2e7f00d");
+    const QString all = lines->lines().join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("prepareServerAddress: received:"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("[bob:************/]")));
+    for (const char* secret : {"5ec2e7f00d", "meeting-secret", "proxy-secret"})
+        EXPECT_FALSE(all.contains(QLatin1StringView(secret))) << secret;
 }
 
 TEST_F(DirectoryProcedureTest, ACreateAsksForAnotherServerOnItsRetries)

@@ -1,0 +1,220 @@
+// Whole sessions: three communicators on threads of their own create and join through the directory of the real
+// nevaro-server, hold the session there, lose it and come back.
+
+#include "EventLog.h"
+#include "RecordingListener.h"
+#include "base/LogGroup.h"
+#include "base/RecordingSink.h"
+#include "base/SocketSystem.h"
+#include "server/ServerProcess.h"
+#include "server/ServiceClient.h"
+#include "session/communicator/SessionCommands.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
+#include "support/Loopback.h"
+#include "support/Wait.h"
+#include "web/ProxyManager.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace test {
+namespace {
+
+using session::communicator::SessionCommands;
+using session::communicator::SessionCommunicator;
+using session::communicator::SessionCommunicatorController;
+using session::communicator::SessionConnector;
+
+constexpr char kPassword[] = "pw-Secret-77";
+
+/// One participant's program: the communicator on its own thread, with a listener that writes down what it hears.
+struct Participant {
+    Participant(const QString& login, const QList<QString>& directories)
+        : login(login)
+    {
+        SessionCommunicator& session = communicator();
+        session.setEventListener(&listener);
+        session.setApplicationId(QStringLiteral("1"));
+        session.setScreenName(login);
+        for (const QString& url : directories)
+            session.addServerUrl(url);
+        controller.start();
+    }
+    ~Participant() { controller.stop(true); }
+
+    SessionCommunicator& communicator() { return *controller.getSessionCommunicator(); }
+    SessionCommands& commands() { return *controller.getSessionCommands(); }
+    /// The account's password as the program keeps it: the token that signs its web requests.
+    QString token() const
+    {
+        return QString::fromLatin1(servertest::ServiceClient::token(login, login + QStringLiteral("-password")));
+    }
+    void create() { communicator().createSession(login, token(), {}, kPassword, false, false); }
+    void join(const QString& key) { communicator().joinSession(login, token(), key, kPassword, login, false); }
+    void create(const QString& key) { communicator().createSession(login, token(), key, kPassword, false, false); }
+    [[nodiscard]] bool waitFor(const QString& event, int count = 1) const { return log.waitFor(event, count); }
+
+    QString login;
+    EventLog log;
+    RecordingListener listener{log};
+    SessionCommunicatorController controller;
+};
+
+class SessionsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SocketSystem::initialize();
+        LogGroup::Instance()->add(logLines);
+        for (const char* login : {"alice", "bob", "carol"})
+            server.addAccount(login, QString::fromLatin1(login) + "-password");
+        server.start();
+        webUrl = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
+        ProxyManager::Instance()->initializeProxyConfigurationsPool(QDir::homePath(), "connections.ini", webUrl,
+                                                                    webUrl);
+    }
+    void TearDown() override { LogGroup::Instance()->remove(logLines); }
+
+    bool logShows(const QString& text) const { return !logLines->lines().filter(text).isEmpty(); }
+
+    const QSharedPointer<RecordingSink> logLines = QSharedPointer<RecordingSink>::create();
+    servertest::ServerProcess server;
+    QString webUrl;
+};
+
+TEST_F(SessionsTest, ThreeParticipantsShareOneSessionToItsEnd)
+{
+    // The primary directory is down: the backup serves.
+    const QString down = QStringLiteral("http://127.0.0.1:%1").arg(reservePort());
+    Participant alice(QStringLiteral("alice"), {down, webUrl});
+    Participant bob(QStringLiteral("bob"), {down, webUrl});
+    Participant carol(QStringLiteral("carol"), {webUrl});
+    QList<Participant*> everyone{&alice, &bob, &carol};
+
+    alice.create();
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    const QString key = alice.communicator().getSessionKey();
+    ASSERT_EQ(key.size(), 9);
+    bob.join(key);
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+    carol.join(key);
+    ASSERT_TRUE(carol.waitFor(QStringLiteral("onJoinSuccess")));
+
+    const auto allAgree = [&](auto value, int expected) {
+        return waitUntil([&] {
+            return std::all_of(everyone.begin(), everyone.end(),
+                               [&](Participant* p) { return value(p->communicator()) == expected; });
+        });
+    };
+    const int aliceId = alice.communicator().getPartyId();
+    const int bobId = bob.communicator().getPartyId();
+    const int carolId = carol.communicator().getPartyId();
+    EXPECT_NE(aliceId, bobId);
+    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getOrganizerId(); }, aliceId));
+    // Everyone lists the other two.
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined bob")));
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined carol")));
+    EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyJoined alice")));
+    EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyJoined bob")));
+
+    alice.commands().sendStartPresenterRequest(aliceId);
+    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getPresenterId(); }, aliceId));
+    alice.commands().lockSession();
+    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return int(c.isLocked()); }, 1));
+
+    alice.commands().sendSwitchOrganizer(bobId);
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onBecomeOrganizer")));
+    EXPECT_TRUE(bob.communicator().isCreator());
+    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getOrganizerId(); }, bobId));
+
+    bob.commands().sendStartPresenterRequest(carolId);
+    ASSERT_TRUE(carol.waitFor(QStringLiteral("onReqStartPresenter")));
+    carol.commands().sendStartPresenterOK();
+    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getPresenterId(); }, carolId));
+
+    bob.commands().disconnectViewer(aliceId);
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onDisconnectedByPresenter")));
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionLeft")));
+    EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyLeft alice")));
+    everyone.removeOne(&alice);
+
+    bob.communicator().endSession();
+    ASSERT_TRUE(carol.waitFor(QStringLiteral("onSessionEnded")));
+    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getState(); }, SessionCommunicator::CS_IDLE));
+    EXPECT_TRUE(alice.communicator().getState() == SessionCommunicator::CS_IDLE);
+
+    EXPECT_TRUE(logShows(QStringLiteral("New Server URL is: ") + webUrl));
+    EXPECT_FALSE(logShows(QString::fromLatin1(kPassword)));
+}
+
+TEST_F(SessionsTest, AJoinToAPlannedMeetingWaitsAndEntersOnceItStarts)
+{
+    servertest::ServiceClient service(server.webPort(), QStringLiteral("alice"), QStringLiteral("alice-password"));
+    const servertest::ServiceAnswer planned =
+        service.post({{"cmd", "reservations"},
+                      {"rcmd", "new"},
+                      {"uid", servertest::ServiceClient::hexText(QStringLiteral("alice"))},
+                      {"session_key", ""},
+                      {"session_password", servertest::ServiceClient::hexText(QString::fromLatin1(kPassword))},
+                      {"start_time", "20300514100000"},
+                      {"start_local_time", "20300514120000 (UTC+00:00)"},
+                      {"topic", servertest::ServiceClient::hexText(QStringLiteral("Review"))},
+                      {"organizer", servertest::ServiceClient::hexText(QStringLiteral("Alice"))},
+                      {"duration", "30"},
+                      {"include_call_info", "1"}});
+    const QString key = planned.root().firstChildElement("session").firstChildElement("key").text();
+    ASSERT_EQ(key.size(), 9) << planned.text.toStdString();
+
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    auto* connector = dynamic_cast<SessionConnector*>(bob.communicator().getConnector());
+    ASSERT_NE(connector, nullptr);
+    connector->setLoungeRetry(50);
+    bob.join(key);
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onWaitingOrganizer"), 2));
+    EXPECT_TRUE(bob.log.matching(QStringLiteral("onWaitingOrganizer"))
+                    .first()
+                    .contains(QString::fromLatin1(servertest::ServiceClient::hexText(QStringLiteral("Review")))));
+    EXPECT_EQ(bob.communicator().getState(), SessionCommunicator::CS_JOINING_SESSION);
+
+    alice.create(key);
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined bob")));
+    EXPECT_EQ(bob.log.count(QStringLiteral("onJoinCancelled")), 0);
+}
+
+TEST_F(SessionsTest, ASilentServerIsPingedGivenUpAndRejoinedWithTheSameId)
+{
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    // The shortened times of a test: a ping after 300 ms of silence, given up after 900 ms.
+    alice.communicator().setPingTimeoutMs(300);
+    alice.communicator().setMaxIdleParticipantTimeMs(900);
+    alice.create();
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    bob.join(alice.communicator().getSessionKey());
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+    const int aliceId = alice.communicator().getPartyId();
+
+    const auto pid = static_cast<pid_t>(server.process().processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    const bool lost = alice.waitFor(QStringLiteral("onConnectionLost"));
+    ::kill(pid, SIGCONT);
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(logShows(QStringLiteral("Idle time is going to expire. Send PING messages.")));
+
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionReconnected")));
+    EXPECT_EQ(alice.communicator().getPartyId(), aliceId);
+    // Still the organizer of a working session.
+    alice.communicator().endSession();
+    EXPECT_TRUE(bob.waitFor(QStringLiteral("onSessionEnded")));
+}
+
+} // namespace
+} // namespace test
