@@ -48,6 +48,7 @@ class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
 class SessionWorkerHost;
+class SharingSelection;
 class TelephoneService;
 class VoiceService;
 } // namespace controller
@@ -130,6 +131,9 @@ public:
     CommThreadController& commThreadController() { return *m_commThread; }
     /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
     SessionWorkerThreadController* sessionWorker() { return m_sessionWorker.get(); }
+
+    // Sharing selection: what the presenter shares, chosen in the sharing panel.
+    controller::SharingSelection& sharing() { return *m_sharing; }
 
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();
@@ -296,6 +300,8 @@ private:
     std::unique_ptr<session::communicator::SessionCommunicatorController> m_sessionController;
     // Its sides read the session communicator, so they go first.
     std::unique_ptr<controller::SessionRoles> m_roles;
+    // Its selectors read the presenter's curtain, so it goes before the sides.
+    std::unique_ptr<controller::SharingSelection> m_sharing;
 
     static inline std::atomic<bool> s_isPresenter{false};
     static inline std::atomic<bool> s_isViewer{false};
