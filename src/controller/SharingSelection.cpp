@@ -3,12 +3,12 @@
 #include "controller/Orv.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/SessionRoles.h"
+#include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/DesktopMonitor.h"
 #include "session/presenter/MultipleWindowSelector.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/presenter/SingleWindowSelector.h"
 #include "session/presenter/WindowMonitor.h"
-#include "session/communicator/SessionCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
@@ -41,8 +41,8 @@ SharingSelection::~SharingSelection()
 SingleWindowSelector& SharingSelection::singleSelector()
 {
     if (m_single == nullptr) {
-        m_single = std::make_unique<SingleWindowSelector>(m_orv.roles().presenter().curtain(),
-                                                          WindowMonitor::Instance(true));
+        m_single =
+            std::make_unique<SingleWindowSelector>(m_orv.roles().presenter().curtain(), WindowMonitor::Instance(true));
         m_single->addEventListener(this);
     }
     return *m_single;
@@ -53,6 +53,14 @@ MultipleWindowSelector& SharingSelection::screenSelector()
     if (m_screen == nullptr)
         m_screen = std::make_unique<MultipleWindowSelector>(m_orv.roles().presenter().curtain());
     return *m_screen;
+}
+
+void SharingSelection::removeListener(session::view::selector::IWindowSelector::EventListener* listener)
+{
+    if (m_single != nullptr)
+        m_single->removeEventListener(listener);
+    if (m_screen != nullptr)
+        m_screen->removeEventListener(listener);
 }
 
 std::shared_ptr<DesktopMonitor> SharingSelection::desktop()

@@ -37,6 +37,8 @@ public:
 
     session::view::selector::SingleWindowSelector& singleSelector();
     session::view::selector::MultipleWindowSelector& screenSelector();
+    /// Takes a listener from both selectors that exist; makes none.
+    void removeListener(session::view::selector::IWindowSelector::EventListener* listener);
     /// The desktop capturer, null when the display cannot be captured.
     std::shared_ptr<session::view::DesktopMonitor> desktop();
 
@@ -61,7 +63,8 @@ signals:
     void previewReady(const QImage& image);
     /// Sharing began, or the session's features changed while sharing: the panel shows the page for `single`.
     void modeChanged(bool singleApplication);
-    /// The stream shares something else now; the whiteboard drawn over the old picture no longer fits; `id` as `sharedId()`.
+    /// The stream shares something else now; the whiteboard drawn over the old picture no longer fits; `id` as
+    /// `sharedId()`.
     void sharedItemChanged(long id);
 
 private:

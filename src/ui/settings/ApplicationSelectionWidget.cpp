@@ -11,10 +11,7 @@ ApplicationSelectionWidget::ApplicationSelectionWidget(PanelID id, IPanelHost& h
     setupObjectsWithScaleFactorDPI();
 }
 
-ApplicationSelectionWidget::~ApplicationSelectionWidget()
-{
-    sharing().screenSelector().removeEventListener(this);
-}
+ApplicationSelectionWidget::~ApplicationSelectionWidget() = default;
 
 void ApplicationSelectionWidget::setupObjectsWithScaleFactorDPI()
 {

@@ -2,6 +2,7 @@
 
 #include "controller/SharingSelection.h"
 #include "session/presenter/SingleWindowSelector.h"
+#include "session/presenter/WindowMonitor.h"
 #include "ui/shell/ApplicationSettings.h"
 #include "ui/shell/QCustomComboBox.h"
 
@@ -29,13 +30,14 @@ ApplicationSelectionWindowWidget::ApplicationSelectionWindowWidget(PanelID id, I
     m_combo->setMaxListRows(kMaxVisibleItems);
     connect(m_combo, &QCustomComboBox::itemClicked, this, &ApplicationSelectionWindowWidget::onListComboBoxCliked);
     setupObjectsWithScaleFactorDPI();
+    connect(&sharing, &controller::SharingSelection::sharedItemChanged, this, [this] {
+        if (isGUIVisible())
+            showNothingShared();
+    });
     setTabOrder(m_combo, body()->findChild<QWidget*>(QStringLiteral("m_chkbPrimary")));
 }
 
-ApplicationSelectionWindowWidget::~ApplicationSelectionWindowWidget()
-{
-    single().removeEventListener(this);
-}
+ApplicationSelectionWindowWidget::~ApplicationSelectionWindowWidget() = default;
 
 void ApplicationSelectionWindowWidget::setupObjectsWithScaleFactorDPI()
 {
@@ -71,6 +73,13 @@ void ApplicationSelectionWindowWidget::showEvent(QShowEvent* event)
 {
     m_combo->clear();
     SharingPreviewWidget::showEvent(event);
+    showNothingShared();
+}
+
+void ApplicationSelectionWindowWidget::showNothingShared()
+{
+    if (sharing().sharedId() == session::view::WindowMonitor::kNothing)
+        clearSelectionPreview(tr("Nothing is shared. Choose a window or your screen above."));
 }
 
 void ApplicationSelectionWindowWidget::hideEvent(QHideEvent* event)

@@ -33,8 +33,7 @@ public:
 
     void onItemAdded(long id, const QString& name, const QString& tooltip, QIcon icon, bool clicked) override;
     void onItemRemoved(int row) override;
-    void onItemChanged(int row, const QString& name, const QString& tooltip, const QIcon& icon,
-                       bool clicked) override;
+    void onItemChanged(int row, const QString& name, const QString& tooltip, const QIcon& icon, bool clicked) override;
     void onItemClicked(int row) override;
     void onListStateChanged(bool enabled) override;
     void onListCleared() override;
@@ -53,6 +52,8 @@ private:
     /// Sets the visibility switches that go with the choice. The whiteboard is cleared by the controller, and only
     /// when what is shared really changes: showing the page replays the clicked row, which must leave it alone.
     void setSelectedWindowState(bool wholeScreen);
+    /// While nothing is shared no preview comes: the page says so instead.
+    void showNothingShared();
 
     QCustomComboBox* m_combo;
 };

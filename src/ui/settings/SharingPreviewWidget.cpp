@@ -35,7 +35,7 @@ SharingPreviewWidget::SharingPreviewWidget(PanelID id, IPanelHost& host, control
     : IPanelWidget(parent)
     , m_id(id)
     , m_host(host)
-    , m_sharing(sharing)
+    , m_sharing(&sharing)
     , m_previewTop(previewTop)
     , m_title(new PanelTitle(this))
     , m_body(new QFrame(this))
@@ -71,7 +71,9 @@ SharingPreviewWidget::SharingPreviewWidget(PanelID id, IPanelHost& host, control
 
 SharingPreviewWidget::~SharingPreviewWidget()
 {
-    // The concrete page unregisters in its own destructor, while `selector()` still answers.
+    // A selector must never keep a destroyed page as listener, whether or not it was hidden first.
+    if (m_sharing != nullptr)
+        m_sharing->removeListener(this);
 }
 
 void SharingPreviewWidget::finishSetup()
@@ -148,7 +150,8 @@ void SharingPreviewWidget::unregister()
     if (!m_registered)
         return;
     m_registered = false;
-    selector().removeEventListener(this);
+    if (m_sharing != nullptr)
+        m_sharing->removeListener(this);
 }
 
 QSize SharingPreviewWidget::fitSize(QSize area, int width, int height)
@@ -185,7 +188,7 @@ void SharingPreviewWidget::onPreviewUpdated(VideoFrame* frame)
     if (frame == nullptr || frame->width() == 0 || frame->height() == 0)
         return;
     const QSize target = fitSize(m_previewRect.size(), frame->width(), frame->height());
-    m_sharing.postPreview(reduce(*frame, target, m_working));
+    m_sharing->postPreview(reduce(*frame, target, m_working));
 }
 
 void SharingPreviewWidget::paintCover(QPixmap& picture)
@@ -213,7 +216,7 @@ void SharingPreviewWidget::updateSelectionPreview(QPixmap* picture)
         setOriginalHeight(oldHeight + delta);
         relayout(oldHeight, oldHeight + delta, true);
     }
-    const bool paused = m_sharing.isPaused();
+    const bool paused = m_sharing->isPaused();
     if (paused)
         paintCover(*picture);
     m_pauseCovered = paused;
@@ -225,10 +228,15 @@ void SharingPreviewWidget::resetSelectionPreview()
     m_preview->clear();
 }
 
-void SharingPreviewWidget::clearSelectionPreview()
+void SharingPreviewWidget::clearSelectionPreview(const QString& text)
 {
     QPixmap blank(m_previewRect.width(), m_previewHeight);
-    blank.fill(QColor::fromRgb(m_sharing.curtainColour()));
+    blank.fill(QColor::fromRgb(m_sharing->curtainColour()));
+    if (!text.isEmpty()) {
+        QPainter painter(&blank);
+        painter.setPen(QColor(0xE8, 0xEC, 0xF1));
+        painter.drawText(blank.rect().adjusted(kMargin, 0, -kMargin, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
     updateSelectionPreview(&blank);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/SharingSelection.h"
 #include "session/codec/VideoFrame.h"
 #include "session/presenter/IWindowSelector.h"
 #include "ui/shell/IPanel.h"
@@ -7,6 +8,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 
 #include <array>
@@ -16,10 +18,6 @@ class PanelTitle;
 class QCheckBox;
 class QFrame;
 class QLabel;
-
-namespace controller {
-class SharingSelection;
-}
 
 /// What both sharing pages have in common: the title strip "Back Monitor", a live preview of what viewers receive
 /// (fitted into a fixed area, with the pause cover while the session is paused) and, with two to four monitors, one
@@ -88,14 +86,14 @@ protected:
     /// The frame that holds the controls below the title strip.
     QFrame* body() const { return m_body; }
     QLabel* previewLabel() const { return m_preview; }
-    controller::SharingSelection& sharing() const { return m_sharing; }
+    controller::SharingSelection& sharing() const { return *m_sharing; }
     IPanelHost& host() const { return m_host; }
     PanelID panelId() const { return m_id; }
     /// Scales a rectangle laid out at 96 DPI.
     static QRect scaled(int x, int y, int width, int height);
     void paintCover(QPixmap& picture);
-    /// Fills the preview with the curtain colour at its current size.
-    void clearSelectionPreview();
+    /// Fills the preview with the curtain colour at its current size, with `text` in its middle.
+    void clearSelectionPreview(const QString& text = {});
 
 private:
     void relayout(int oldHeight, int newHeight, bool reportFirstLayout);
@@ -103,7 +101,8 @@ private:
 
     PanelID m_id;
     IPanelHost& m_host;
-    controller::SharingSelection& m_sharing;
+    /// The controller's; it may go first at shutdown.
+    QPointer<controller::SharingSelection> m_sharing;
     int m_previewTop;
     PanelTitle* m_title;
     QFrame* m_body;

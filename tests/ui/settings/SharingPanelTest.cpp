@@ -1,9 +1,11 @@
 #include "controller/OrvFixture.h"
+#include "controller/PresenterSwitch.h"
 #include "controller/SessionRoles.h"
 #include "controller/SharingSelection.h"
 #include "platform/TestWindow.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/DesktopMonitor.h"
+#include "session/presenter/MultipleWindowSelector.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/presenter/SingleWindowSelector.h"
 #include "session/presenter/WindowMonitor.h"
@@ -130,10 +132,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
         drainEvents();
     }
-    std::shared_ptr<session::view::FrameProducer> shared()
-    {
-        return orv->roles().presenter().streamer().producer();
-    }
+    std::shared_ptr<session::view::FrameProducer> shared() { return orv->roles().presenter().streamer().producer(); }
     void screenshot(const QString& name)
     {
         QApplication::processEvents();
@@ -171,6 +170,11 @@ TEST_F(SharingPanelTest, APresenterStartsOnStopSharingWithTheRealWindowsListedNe
     EXPECT_EQ(shared(), nullptr);
     EXPECT_EQ(orv->sharing().sharedId(), WindowMonitor::kNothing);
     screenshot(QStringLiteral("sharing-stop-sharing"));
+    combo()->showPopup();
+    QApplication::processEvents();
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        combo()->popupList()->grab().save(QDir(folder).filePath(QStringLiteral("sharing-list.png")));
+    combo()->hidePopup();
 
     // A window that opens while the page shows comes in above the older ones.
     test::TestWindow latest({.geometry = {100, 300, 200, 120}, .title = QStringLiteral("Budget")});
@@ -276,6 +280,43 @@ TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
     EXPECT_THAT(m_window->stack(), testing::Not(testing::Contains(page)));
 }
 
+TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIsNoLongerCalled)
+{
+    test::TestWindow window({.geometry = {40, 40, 300, 200}, .colour = 0x20A040, .title = QStringLiteral("Slides")});
+    present(true);
+    ASSERT_TRUE(waitFor([&] { return combo()->count() == 3; }));
+    choose(QStringLiteral("Slides"));
+    auto* page = m_window->findChild<ApplicationSelectionWindowWidget*>("ApplicationSelectionWindowWndClass");
+    QLabel* label = preview("ApplicationSelectionWindowWndClass");
+    ASSERT_TRUE(waitFor([&] { return qGreen(label->pixmap().toImage().pixel(115, 76)) > 120; }));
+    EXPECT_FALSE(page->isPauseCovered());
+
+    page->onPauseResponseSent();
+    EXPECT_TRUE(page->isPauseCovered());
+    const QImage covered = label->pixmap().toImage();
+    EXPECT_LT(qGreen(covered.pixel(115, 20)), 120);
+    page->onPauseResponseSent();
+    EXPECT_EQ(label->pixmap().toImage(), covered);
+
+    orv->presenterSwitch().pauseSession();
+    QPixmap next(230, 153);
+    next.fill(Qt::white);
+    page->updateSelectionPreview(&next);
+    EXPECT_TRUE(page->isPauseCovered());
+    EXPECT_LT(qRed(label->pixmap().toImage().pixel(115, 20)), 200);
+    orv->presenterSwitch().pauseSession();
+    next.fill(Qt::white);
+    page->updateSelectionPreview(&next);
+    EXPECT_FALSE(page->isPauseCovered());
+    screenshot(QStringLiteral("sharing-after-pause"));
+
+    // The window and its pages go while shown; the selectors' next round must not reach them.
+    m_window.reset();
+    orv->sharing().singleSelector().onTimer();
+    orv->sharing().screenSelector().onTimer();
+    drainEvents();
+}
+
 TEST_F(SharingPanelTest, OutsideASessionOrForAViewerThePanelCannotShow)
 {
     test::TestWindow window({.title = QStringLiteral("Slides")});
@@ -301,9 +342,8 @@ TEST(SharingPreview, FramesAreFittedIntoTheAreaKeepingTheirProportions)
         QSize fitted;
     };
     const Case cases[] = {
-        {{1920, 1080}, {230, 129}}, {{1440, 900}, {230, 144}}, {{1024, 768}, {227, 170}},
-        {{1280, 1024}, {212, 170}}, {{200, 100}, {230, 115}},  {{460, 340}, {230, 170}},
-        {{10000, 1}, {230, 1}},     {{1, 10000}, {1, 170}},
+        {{1920, 1080}, {230, 129}}, {{1440, 900}, {230, 144}}, {{1024, 768}, {227, 170}}, {{1280, 1024}, {212, 170}},
+        {{200, 100}, {230, 115}},   {{460, 340}, {230, 170}},  {{10000, 1}, {230, 1}},    {{1, 10000}, {1, 170}},
     };
     for (const Case& c : cases) {
         const QSize target = SharingPreviewWidget::fitSize({230, 170}, c.frame.width(), c.frame.height());
