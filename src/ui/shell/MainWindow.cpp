@@ -492,7 +492,7 @@ void MainWindow::updateActionButtons()
 
 void MainWindow::addToolbarButton(int index, Panel& panel, QToolBar& toolbar)
 {
-    QAction* before = m_statusMenuAction;
+    QAction* before = m_statusMenuSpacer;
     for (int next = index + 1; next < m_panelsManager.getPanelsCount(); ++next) {
         const QSharedPointer<Panel> later = m_panelsManager.getPanelByIndex(next).objectCast<Panel>();
         if (later && later->canShowInMainWindow() && later->getToolbarAction()) {
@@ -648,10 +648,15 @@ void MainWindow::updateStatusMenuButton()
             if (QMenu* menu = m_statusMenu ? m_statusMenu() : nullptr)
                 menu->popup(button->mapToGlobal(QPoint(0, button->height())));
         });
+        // The menu's button sits at the far end; the panels' buttons go before the gap.
+        auto* gap = new QWidget(toolbar);
+        gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        m_statusMenuSpacer = toolbar->addWidget(gap);
         m_statusMenuAction = toolbar->addWidget(button);
     }
     // Only without a status icon does the window offer the menu itself.
     m_statusMenuAction->setVisible(!m_trayAvailable);
+    m_statusMenuSpacer->setVisible(!m_trayAvailable);
 }
 
 // Choosing the first panel.

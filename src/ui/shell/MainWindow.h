@@ -200,6 +200,7 @@ private:
     MainWindowPlatform m_platform;
     QHash<const Panel*, QMetaObject::Connection> m_buttonConnections;
     QPointer<QAction> m_statusMenuAction;
+    QPointer<QAction> m_statusMenuSpacer;
     std::function<QMenu*()> m_statusMenu;
     int m_windowHeight = 0;
     bool m_firstShowPending = true;
