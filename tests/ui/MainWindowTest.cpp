@@ -318,7 +318,13 @@ TEST_F(MainWindowTest, ShowsTheCompanyLogoBelowThePanelsWhileThereIsAPicture)
 {
     const QString file = QDir::home().filePath(QStringLiteral("logo.png"));
     QImage logo(500, 100, QImage::Format_ARGB32);
-    logo.fill(QColor(0x6e, 0x8f, 0xae));
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x6e, 0x8f, 0xae));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(10, 10, 480, 80), 40, 40);
+    painter.end();
     ASSERT_TRUE(logo.save(file));
     m_orv->configuration().setAppSetting(ConfigurationManager::ApplicationSettings::PFN_COMPANY_LOGO, file);
     offer({{IPanel::PANEL_CHAT, "chat", "Chat", 60}});
@@ -332,6 +338,7 @@ TEST_F(MainWindowTest, ShowsTheCompanyLogoBelowThePanelsWhileThereIsAPicture)
     ASSERT_TRUE(widget);
     EXPECT_EQ(widget->logoArea(), QSize(250, 56));
     EXPECT_EQ(widget->shownLogo().size(), QSize(250, 50));
+    screenshot(QStringLiteral("main-window-logo"));
 
     // The organizer's logo replaces it for the session; afterwards the own logo is back, or the strip goes.
     widget->setOrganizerLogo(QPixmap(QSize(100, 20)));

@@ -186,6 +186,12 @@ void MainWindow::connectController()
         else
             m_waitingDialog->hideDialog(QStringLiteral("Orv::busy"));
     });
+    // A cleared session takes the organizer's logo with it.
+    connect(&m_orv, &Orv::clearSessionPanels, this, [this] {
+        const auto logo = getPanel(IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
+        if (logo && logo->logoWidget())
+            logo->logoWidget()->restoreOriginalLogo();
+    });
     auto& participants = m_orv.participants();
     using session::settings::participant::ParticipantsManager;
     connect(&participants, &ParticipantsManager::participantAdded, &m_panelsManager, &PanelsManager::onParticipantAdded,
