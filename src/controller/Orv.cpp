@@ -109,6 +109,9 @@ Orv::Orv(QObject* parent)
     connect(
         &communicator, &SessionCommunicator::applyChangedSessionSettings, this,
         [this] { onApplySessionSettings(false); }, Qt::QueuedConnection);
+    connect(
+        &communicator, &SessionCommunicator::confirmSessionSettings, this,
+        [this](int participant) { m_participantService->onConfirmSessionSettings(participant); }, Qt::QueuedConnection);
     // The recorder needs a fresh screen header: the viewer's side asks for the full screen.
     connect(m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, &m_roles->viewer(),
             &session::communicator::ViewerCommunicator::forceScreenInit, Qt::DirectConnection);

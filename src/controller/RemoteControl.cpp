@@ -13,6 +13,8 @@
 #include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +28,9 @@ QString translated(const char* text)
 {
     return QCoreApplication::translate("Orv", text);
 }
+
+/// The platform letter peers expect; theirs decide from it which remote keys they offer.
+constexpr char kPlatformLetter = 'm';
 
 } // namespace
 
@@ -76,6 +81,7 @@ void RemoteControl::grantRemoteControl(int participant)
     }
     m_orv.roles().presenter().startRemoteControl(participant);
     setHolder(participant);
+    announce(participant, true);
 }
 
 void RemoteControl::denyRemoteControl(int participant)
@@ -90,10 +96,27 @@ void RemoteControl::stopRemoteControl(bool notify)
 {
     if (m_state.holderId == 0)
         return;
+    const int holder = m_state.holderId;
     m_orv.roles().presenter().stopRemoteControl();
     setHolder(0);
+    announce(holder, false);
     if (notify)
         m_orv.notify(translated("Remote keyboard and mouse control disabled."));
+}
+
+void RemoteControl::sendRemoteStatusToSelectedParticipant(int recipient, int holder, bool started)
+{
+    const QString text = QStringLiteral("%1;%2;%3")
+                             .arg(holder)
+                             .arg(started ? QLatin1String("start") : QLatin1String("stop"))
+                             .arg(QLatin1Char(kPlatformLetter));
+    m_orv.sendModuleMessage(MM_REMOTE_CONTROL_SET_ICON, recipient, ModuleText::write(text));
+}
+
+void RemoteControl::announce(int holder, bool started)
+{
+    for (const int id : m_orv.participants().idKeys())
+        sendRemoteStatusToSelectedParticipant(id, holder, started);
 }
 
 void RemoteControl::askForRemoteControl()
@@ -116,7 +139,9 @@ void RemoteControl::onPRemoteControlStopped(const ControllerEvent&)
 void RemoteControl::onAskGiveRemoteControl(const ControllerEvent& event)
 {
     const int asker = static_cast<int>(event.w());
-    if (!Orv::isPresenter())
+    // Only a presenter whose session allows remote control is asked.
+    if (!Orv::isPresenter() ||
+        !m_orv.sessionCommunicator().getSessionSettings().getUserFeatures()->isRemoteControlEnabled())
         return;
     const auto participant = m_orv.participants().getParticipantById(asker);
     if (!participant)
@@ -142,6 +167,9 @@ void RemoteControl::onWatchOrWatchControl(const ControllerEvent& event)
     if (message != MM_REQ_WATCH && message != MM_REQ_WATCH_CONTROL)
         return;
     const int sender = static_cast<int>(event.l());
+    auto& communicator = m_orv.sessionCommunicator();
+    if (sender == 0 || (sender != communicator.getOrganizerId() && sender != communicator.getPresenterId()))
+        return;
     if (m_state.watchConfirmed) {
         m_orv.sendModuleMessage(MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED, sender, {});
         emit m_orv.firstScreenReceived();
