@@ -16,11 +16,13 @@
 #include <QFile>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -95,16 +97,13 @@ protected:
             AccountAuthInfo::fromPlainPassword(QStringLiteral("anna@example.org"), QStringLiteral("secret")));
     }
 
-    /// Starts the window as the program does and waits until the window manager has framed it.
+    /// Starts the window as the program does and waits until it is on the screen.
     void start()
     {
         m_window->initMainWindow();
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
-        ASSERT_TRUE(test::waitUntil([this] {
-            QApplication::processEvents();
-            return m_window->frameGeometry().height() > m_window->height();
-        }));
+        QApplication::processEvents();
     }
 
     SamplePanel& panel(PanelID id) { return *m_panels.at(id); }
@@ -153,7 +152,14 @@ protected:
     {
         QApplication::processEvents();
         EXPECT_EQ(m_window->width(), int(tools::DPI::getWScaleFactorDPI() * MainWindow::kWidth)) << step;
-        EXPECT_EQ(m_window->height(), stackedHeight()) << step;
+        // The fixed size is the window's at once; the X server confirms it a little later.
+        EXPECT_EQ(m_window->minimumHeight(), stackedHeight()) << step;
+        EXPECT_EQ(m_window->maximumHeight(), stackedHeight()) << step;
+        EXPECT_TRUE(test::waitUntil([this] {
+            QApplication::processEvents();
+            return m_window->height() == stackedHeight();
+        })) << step
+            << ": " << m_window->height() << " for " << stackedHeight();
         EXPECT_EQ(m_window->contentHeight(), stackedHeight()) << step;
     }
 
@@ -391,6 +397,43 @@ TEST_F(MainWindowTest, TheCloseButtonHidesOrMinimisesAndNeverEndsTheProgram)
     m_window->setTrayAvailable(true);
     EXPECT_FALSE(m_window->close());
     EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(MainWindowTest, TheCloseButtonDuringASessionAsksFirstAndNoKeepsTheSession)
+{
+    storeLogin();
+    start();
+    const std::pair<ApplicationState::State, const char*> cases[] = {
+        {ApplicationState::STATE_PRESENTING, "Are you sure you want to end the session?"},
+        {ApplicationState::STATE_VIEWING, "Are you sure you want to quit the session?"},
+    };
+    for (const auto& [state, question] : cases) {
+        ApplicationState::setState(state);
+        m_orv->setViewer(state == ApplicationState::STATE_VIEWING);
+        QString asked;
+        QTimer::singleShot(0, [&asked] {
+            ASSERT_TRUE(test::waitUntil([] {
+                QApplication::processEvents();
+                return QApplication::activeModalWidget() != nullptr;
+            }));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            asked = box->text();
+            QPushButton* no = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("No"))
+                    no = qobject_cast<QPushButton*>(button);
+            }
+            ASSERT_TRUE(no);
+            no->click();
+        });
+        EXPECT_FALSE(m_window->close());
+        EXPECT_EQ(asked, QString::fromLatin1(question));
+        EXPECT_EQ(ApplicationState::state(), state);
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_FALSE(m_window->isMinimized());
+    }
+    m_orv->setViewer(false);
 }
 
 TEST_F(MainWindowTest, WithoutAStatusIconTheWindowOffersTheStatusMenu)
