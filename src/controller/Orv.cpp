@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/PolimorfEvent.h"
+#include "controller/AccountState.h"
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
@@ -73,6 +74,7 @@ void Orv::Delete()
 Orv::Orv(QObject* parent)
     : QObject(parent)
     , m_configuration(std::make_unique<ConfigurationManager>())
+    , m_account(std::make_unique<AccountState>())
     , m_participants(std::make_unique<session::settings::participant::ParticipantsManager>())
     , m_colors(std::make_unique<session::settings::ColorManager>())
     , m_recorder(std::make_unique<session::communicator::recorder::SessionRecorder>())
@@ -206,7 +208,23 @@ void Orv::initializeSessionWorker()
 void Orv::getAccountParametersFromConfig()
 {
     const auto account = m_configuration->getAccountAuthInfo();
+    m_account->setAuthInfo(account);
     logInfo("Orv::getAccountParametersFromConfig: %1", account.isValid() ? "own account" : "no account");
+}
+
+const QString& Orv::sessionPassword() const
+{
+    return m_lifecycle->state().sessionPassword;
+}
+
+const QString& Orv::screenName() const
+{
+    return m_lifecycle->screenName();
+}
+
+void Orv::requestTelcoListForWaitingLounge(const QString& sessionKey, int retry)
+{
+    m_commThread->commThread()->requestTelcoListForWaitingLounge(sessionKey, retry);
 }
 
 void Orv::initialize()
