@@ -116,6 +116,11 @@ AccountInformationWidget::AccountInformationWidget(Panel& panel, Orv& orv, QWidg
     retranslate();
 }
 
+bool AccountInformationWidget::holdsPasswordPlaceholder() const
+{
+    return m_placeholderShown && m_Password->text() == passwordPlaceholder();
+}
+
 bool AccountInformationWidget::isErrorMessageShown() const
 {
     return !m_lblErrorMessage->isHidden();
@@ -205,7 +210,7 @@ void AccountInformationWidget::setupObjectsWithScaleFactorDPI()
 void AccountInformationWidget::updatePanelHeight()
 {
     if (m_showError)
-        resetConfigIniAccountFields();
+        resetConfigIniAccountFields(m_checkPending);
     m_lblErrorMessage->setVisible(m_showError);
     const int oldHeight = getOriginalHeight();
     setOriginalHeight(m_panelHeight);
@@ -216,11 +221,9 @@ void AccountInformationWidget::updatePanelHeight()
     m_showError = false;
 }
 
-void AccountInformationWidget::resetConfigIniAccountFields()
+void AccountInformationWidget::resetConfigIniAccountFields(bool restoreBackup)
 {
-    // Put back only what OK took aside, and only when the check it started failed: an answer to an earlier
-    // request (a slow one from the start-up) must not overwrite a stored login.
-    if (m_backupTaken && m_checkPending) {
+    if (m_backupTaken && restoreBackup) {
         ConfigurationManager& settings = m_orv.configuration();
         const bool complete = !m_backup.login.isEmpty() && !m_backup.token.isEmpty();
         settings.setAccountAuthInfo(complete ? AccountAuthInfo(m_backup.login, m_backup.token) : AccountAuthInfo());
@@ -262,7 +265,7 @@ void AccountInformationWidget::saveAndClose()
     }
 
     AccountAuthInfo credentials;
-    if (m_placeholderShown) {
+    if (holdsPasswordPlaceholder()) {
         const AccountAuthInfo current = m_orv.account().authInfo();
         if (!login.isEmpty() && !current.password().isEmpty())
             credentials = AccountAuthInfo(login, current.password());
@@ -280,7 +283,7 @@ void AccountInformationWidget::saveAndClose()
         close();
         m_checkDue = true;
     } else {
-        resetConfigIniAccountFields();
+        resetConfigIniAccountFields(true);
         m_lblErrorMessage->show();
     }
     // Only now, with the new credentials in place, so that the check tests them and not the earlier account.

@@ -36,7 +36,7 @@ public:
     void setShowErrorMessage(bool show) { m_showError = show; }
     bool isErrorMessageShown() const;
     /// Whether the password field still holds the placeholder of the token in use.
-    bool holdsPasswordPlaceholder() const { return m_placeholderShown; }
+    bool holdsPasswordPlaceholder() const;
     /// Whether the profile load that OK asked for has not been answered yet.
     bool isLoginCheckPending() const { return m_checkPending; }
 
@@ -76,9 +76,11 @@ private:
 
     void fillFromSettings();
     void setPasswordPlaceholder(bool shown);
-    /// After a refused login: the stored account kept aside goes back (only when OK took it), the controller
-    /// forgets the refused credentials and the password field is emptied.
-    void resetConfigIniAccountFields();
+    /// After a refused login: with `restoreBackup`, the stored account that OK kept aside goes back; the controller
+    /// forgets the refused credentials and the password field is emptied. The account is put back only when the
+    /// check that OK started failed (or OK itself found a field missing): an answer to an earlier request, a slow one
+    /// from the start-up, must not overwrite a stored login.
+    void resetConfigIniAccountFields(bool restoreBackup);
     /// The profiles answered: a successful answer confirms the login of the last OK.
     void onProfilesRead();
 
