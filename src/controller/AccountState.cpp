@@ -1,9 +1,18 @@
 #include "controller/AccountState.h"
 
+AccountState::AccountState(std::function<AccountAuthInfo()> stored)
+    : m_stored(std::move(stored))
+{
+}
+
 AccountAuthInfo AccountState::authInfo() const
 {
-    std::lock_guard lock(m_lock);
-    return m_authInfo;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_authInfo)
+            return *m_authInfo;
+    }
+    return m_stored();
 }
 
 void AccountState::setAuthInfo(const AccountAuthInfo& info)

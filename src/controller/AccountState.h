@@ -4,15 +4,20 @@
 
 #include <QString>
 
+#include <functional>
 #include <mutex>
+#include <optional>
 
 /// The account the controller signs its requests and sessions with, and the name the user goes by.
 ///
-/// It is the account of the settings at start-up and whatever the account panel set since, stored or not: a user who
+/// It is the stored account until an account panel sets one, and from then on what was set, stored or not: a user who
 /// chooses not to save the login still signs in with it until the program ends. Any thread may read it (the
 /// web-service worker signs its requests with it); the account panels change it on the GUI thread.
 class AccountState {
 public:
+    /// `stored` reads the account of the settings; it is called on the reader's thread.
+    explicit AccountState(std::function<AccountAuthInfo()> stored);
+
     AccountAuthInfo authInfo() const;
     void setAuthInfo(const AccountAuthInfo& info);
     /// The display name typed into the account panel; empty until then.
@@ -21,6 +26,8 @@ public:
 
 private:
     mutable std::mutex m_lock;
-    AccountAuthInfo m_authInfo;
+    std::function<AccountAuthInfo()> m_stored;
+    /// Empty until a panel sets the account.
+    std::optional<AccountAuthInfo> m_authInfo;
     QString m_screenName;
 };

@@ -74,7 +74,7 @@ void Orv::Delete()
 Orv::Orv(QObject* parent)
     : QObject(parent)
     , m_configuration(std::make_unique<ConfigurationManager>())
-    , m_account(std::make_unique<AccountState>())
+    , m_account(std::make_unique<AccountState>([this] { return m_configuration->getAccountAuthInfo(); }))
     , m_participants(std::make_unique<session::settings::participant::ParticipantsManager>())
     , m_colors(std::make_unique<session::settings::ColorManager>())
     , m_recorder(std::make_unique<session::communicator::recorder::SessionRecorder>())
@@ -208,7 +208,6 @@ void Orv::initializeSessionWorker()
 void Orv::getAccountParametersFromConfig()
 {
     const auto account = m_configuration->getAccountAuthInfo();
-    m_account->setAuthInfo(account);
     logInfo("Orv::getAccountParametersFromConfig: %1", account.isValid() ? "own account" : "no account");
 }
 

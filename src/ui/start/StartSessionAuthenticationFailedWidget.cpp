@@ -14,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,22 @@
 #include <QUrl>
 
 using start::form::place;
+
+namespace {
+
+/// A long translation shrinks the button's font rather than being cut off.
+void fitButtonText(QPushButton& button)
+{
+    constexpr int kMargin = 28;
+    constexpr int kSmallestPoints = 6;
+    QFont font = button.font();
+    while (font.pointSize() > kSmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(button.text()) + kMargin > button.width())
+        font.setPointSize(font.pointSize() - 1);
+    button.setFont(font);
+}
+
+} // namespace
 
 StartSessionAuthenticationFailedWidget::StartSessionAuthenticationFailedWidget(Panel& panel, Orv& orv, QWidget* parent)
     : IPanelWidget(parent)
@@ -84,7 +101,7 @@ StartSessionAuthenticationFailedWidget::StartSessionAuthenticationFailedWidget(P
 
 void StartSessionAuthenticationFailedWidget::setReasonCode(ReasonCode reason)
 {
-    const QString red = QStringLiteral("background-color: red");
+    const QString red = QStringLiteral("background-color: red; color: white");
     switch (reason) {
     case PASSWORD_INCORRECT:
         m_lblRow1->setText(tr("This password is incorrect."));
@@ -107,6 +124,7 @@ void StartSessionAuthenticationFailedWidget::retranslate()
     m_lblRow1->setText(tr("This password is incorrect."));
     m_lblRow2->setText(tr("Please check your password."));
     m_btnForgottenPass->setText(tr("Click here if you forgot your password."));
+    fitButtonText(*m_btnForgottenPass);
     m_lblUsername->setText(tr("Username"));
     m_lblPassword->setText(tr("Password"));
     m_lblForgotPass->setText(tr("<a href=\"[url]\">Forgot your password?</a>")
