@@ -1,5 +1,6 @@
-#include "base/XMLItem.h"
 #include "scheduler/ReservationData.h"
+
+#include "base/XMLItem.h"
 #include "session/wire/Text.h"
 
 #include <gtest/gtest.h>
@@ -158,13 +159,12 @@ TEST(ReservationData, KeysAndDurationsReadAsPeopleWriteThem)
     EXPECT_EQ(meeting.getGUIKey(), QString());
 
     const QString hours = QStringLiteral("hours"), hour = QStringLiteral("hour"), min = QStringLiteral("min");
-    const std::pair<int, const char*> durations[] = {{0, ""},          {15, "15 min"},        {45, "45 min"},
-                                                     {60, "1 hour"},   {61, "1 hour 1 min"},  {90, "1 hour 30 min"},
+    const std::pair<int, const char*> durations[] = {{0, ""},          {15, "15 min"},          {45, "45 min"},
+                                                     {60, "1 hour"},   {61, "1 hour 1 min"},    {90, "1 hour 30 min"},
                                                      {120, "2 hours"}, {150, "2 hours 30 min"}, {600, "10 hours"},
                                                      {-90, ""}};
     for (const auto& [minutes, expected] : durations)
-        EXPECT_EQ(ReservationData::getDurationStr(minutes, hours, hour, min), QString::fromLatin1(expected))
-            << minutes;
+        EXPECT_EQ(ReservationData::getDurationStr(minutes, hours, hour, min), QString::fromLatin1(expected)) << minutes;
 
     meeting = meetingAt({}, QStringLiteral("(UTC+02:00)"), QDateTime(QDate(2018, 5, 4), QTime(9, 5)));
     QString date, time;

@@ -71,12 +71,12 @@ void SSProfileWidget::updateComboIndex()
 
 int SSProfileWidget::getCurrentProfileId() const
 {
-    return m_comboProfile->count() > 0 ? m_comboProfile->currentData().toInt() : 0;
+    return m_comboProfile->count() > 0 ? m_comboProfile->itemData(m_comboProfile->currentIndex()).toInt() : 0;
 }
 
 QString SSProfileWidget::getCurrentProfileName() const
 {
-    const QString text = m_comboProfile->currentText();
+    const QString text = m_comboProfile->shownText();
     return text.isEmpty() ? Profile::getStandardName() : text;
 }
 

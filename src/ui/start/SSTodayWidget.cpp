@@ -306,6 +306,9 @@ void SSTodayWidget::showEvent(QShowEvent* event)
 
 void SSTodayWidget::requestList()
 {
+    // Before the controller's start-up the web-service worker has no account to ask for.
+    if (!m_panel.orv().isInitialized())
+        return;
     if (const auto& worker = m_panel.orv().commThreadController().commThread())
         worker->requestSchedulerList();
 }
