@@ -194,6 +194,8 @@ void Orv::initializeSessionWorker()
             [this](const QString& key, const QString& password, const QString& name, bool strictKey) {
                 if (sessionCommunicator().getState() == SessionCommunicator::CS_IDLE)
                     createSession(key, password, name, strictKey);
+                else // The start panel must not stay on its loading page.
+                    emit setPanelStartStateInstantSessions(false);
             });
     connect(worker, &SessionWorkerThread::startSessionViewingDirection, this,
             [this](const QString& key, const QString& password, const QString& name, int direction) {
@@ -436,4 +438,11 @@ void Orv::onApplySessionSettings(bool received)
     m_roles->applySessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();
+}
+
+// The start panel.
+
+void Orv::getSessionArguments(QString& key, QString& password, QString& screenName)
+{
+    m_workerHost->getSessionArguments(key, password, screenName);
 }

@@ -158,6 +158,8 @@ public:
     void clearSession(bool showEndNotice, const QString& reason, bool keepStartPages);
     /// True while no session is running or being made: only then may a link change key, password or name.
     bool isIdle();
+    /// The start panel: the key (only when none is given), password and screen name a start from the settings uses.
+    void getSessionArguments(QString& key, QString& password, QString& screenName);
 
     /// Sends one module message from the local participant; a negative recipient is dropped and logged.
     void sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes);
