@@ -15,10 +15,13 @@
 #include "ui/start/WaitingLoungeDialog.h"
 #include "ui/start/WaitingLoungePicture.h"
 #include "ui/start/WaitingLoungeText.h"
+#include "web/DownloadManager.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -369,6 +372,38 @@ TEST_F(LoungeTest, RepeatsAFailedDialInRequestTenTimesAtMost)
     }
     lounge.onCommThreadError(0);
     EXPECT_EQ(lounge.m_telcoRetryCount, 0);
+}
+
+TEST_F(LoungeTest, TheMeetingsPictureIsDownloadedOnceAndReusedAfterARestart)
+{
+    const QString info = QStringLiteral("<session><key>123456789</key><wl_url>http://127.0.0.1:9/pics/room.png?1:x"
+                                        "</wl_url></session>");
+    QByteArray png;
+    {
+        QImage image(1200, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    {
+        DownloadManager downloads;
+        WaitingLoungeDialog lounge(*orv, &downloads);
+        lounge.setSessionInfo(info);
+        lounge.update();
+        EXPECT_TRUE(lounge.usesDefaultPicture());
+        downloads.onTaskComplete(DownloadManager::DT_WAITING_LOUNGE, reinterpret_cast<unsigned char*>(png.data()),
+                                 int(png.size()));
+        EXPECT_FALSE(lounge.usesDefaultPicture());
+        EXPECT_EQ(lounge.picture().size(), QSize(600, 150));
+        EXPECT_TRUE(QFile::exists(lounge.getFilePath()));
+    }
+    // The next start shows the stored picture at once.
+    WaitingLoungeDialog again(*orv, nullptr);
+    again.setSessionInfo(info);
+    again.update();
+    EXPECT_FALSE(again.usesDefaultPicture());
+    EXPECT_EQ(again.picture().size(), QSize(600, 150));
 }
 
 } // namespace
