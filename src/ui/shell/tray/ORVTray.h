@@ -19,8 +19,6 @@ public:
     /// Blinking shows the picture for two blink steps and a blank one for the third.
     static constexpr int kBlinkIntervalMs = 300;
     static constexpr int kCheckIntervalMs = 1000;
-    /// How long a connection must stay lost before the user is told.
-    static constexpr qint64 kConnectionLostNoticeDelayMs = 15000;
 
     /// `orv` must outlive the icon.
     ORVTray(Orv& orv, QObject* parent = nullptr);
