@@ -1,5 +1,6 @@
 #include "ui/shell/tray/TrayManager.h"
 
+#include "controller/EventCode.h"
 #include "controller/OrvFixture.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/RemoteControl.h"
@@ -366,6 +367,23 @@ TEST_F(TrayManagerTest, ExpiryNoticesReachThePresenterOnly)
     for (const auto& arguments : shown)
         texts << arguments.first().toString();
     EXPECT_EQ(texts.count(QStringLiteral("Session will expire in\n10 minutes.")), 1);
+}
+
+TEST_F(TrayManagerTest, ALostConnectionIsToldOnceWhenItStaysLost)
+{
+    QSignalSpy shown(tray.get(), &TrayManager::notificationShown);
+    presentTo();
+    orv->postEvent(controller::EVENT_CONNECTION_LOST_PRESENTER);
+    drainEvents();
+    orv->sessionCommunicator().setState(SessionCommunicator::CS_RECONNECTING_SESSION);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    tray->trayIcon()->checkNow(now);
+    EXPECT_EQ(shown.count(), 0);
+    for (const int seconds : {16, 17, 30})
+        tray->trayIcon()->checkNow(now.addSecs(seconds));
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().first().toString(),
+              QStringLiteral("Connection with the server has been lost. Trying to restore it."));
 }
 
 /// Pictures of every menu and of a notice, for a look at the finished design.
