@@ -10,6 +10,8 @@
 #include "ui/shell/ControlbarPanel.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/MainWindowPlatform.h"
+#include "ui/shell/tray/ORVTray.h"
+#include "ui/shell/tray/TrayManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -457,6 +459,36 @@ TEST_F(MainWindowTest, WithoutAStatusIconTheWindowOffersTheStatusMenu)
         QApplication::processEvents();
         return !button->isVisible();
     }));
+}
+
+TEST_F(MainWindowTest, WithoutAStatusAreaTheWindowOffersTheIconsMenuAndItsPanelEntryFollowsTheWindow)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    TrayManager tray(*m_orv, nullptr);
+    tray.createTrayManager();
+    m_window->setTrayManager(tray);
+    start();
+    ASSERT_FALSE(TrayManager::hasSystemTray()) << "the test display has no status area";
+    QAction* panelEntry = tray.action(TrayManager::PanelAction);
+    ASSERT_TRUE(panelEntry);
+    EXPECT_TRUE(panelEntry->isChecked());
+
+    auto* button = m_window->findChild<QToolButton*>(QStringLiteral("statusMenuButton"));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&tray] {
+        QApplication::processEvents();
+        return tray.windowMenu()->isVisible();
+    }));
+    tray.windowMenu()->hide();
+
+    EXPECT_FALSE(m_window->close());
+    ASSERT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return m_window->isMinimized();
+    }));
+    EXPECT_FALSE(panelEntry->isChecked());
 }
 
 TEST_F(MainWindowTest, TheFirstPanelIsTheAccountPanelWithoutLoginAndTheStartPanelWithOne)

@@ -13,6 +13,8 @@
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelWidget.h"
 #include "ui/shell/WaitingDialog.h"
+#include "ui/shell/tray/ORVTray.h"
+#include "ui/shell/tray/TrayManager.h"
 #include "web/ProxyManager.h"
 
 #include <QCloseEvent>
@@ -670,6 +672,9 @@ void MainWindow::updateStatusMenuButton()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The window manager shows a window again as it minimises it; that is no coming back.
+    if (isMinimized())
+        return;
     if (m_firstShowPending) {
         m_firstShowPending = false;
         firstShow();
@@ -809,6 +814,17 @@ void MainWindow::hideMainWindow()
         hide();
     emit panelShownChanged(false);
     hideVisibleBalloons();
+}
+
+void MainWindow::setTrayManager(TrayManager& tray)
+{
+    tray.setWindow(this);
+    connect(this, &MainWindow::panelShownChanged, &tray, &TrayManager::setPanelCheckedAction, Qt::UniqueConnection);
+    connect(this, &MainWindow::statusMenuRefreshRequested, &tray, &TrayManager::customizeMenu, Qt::UniqueConnection);
+    connect(this, &MainWindow::retranslated, &tray, &TrayManager::retranslateActions, Qt::UniqueConnection);
+    setTrayAvailable(TrayManager::hasSystemTray());
+    QPointer<TrayManager> guarded(&tray);
+    setStatusMenuProvider([guarded]() -> QMenu* { return guarded ? guarded->windowMenu() : nullptr; });
 }
 
 void MainWindow::hideVisibleBalloons()

@@ -6,6 +6,7 @@
 #include "ui/shell/MainWindowPlatform.h"
 #include "ui/shell/PanelsManager.h"
 #include "ui/shell/WaitingDialog.h"
+#include "ui/shell/tray/ITrayWindow.h"
 
 #include <QHash>
 #include <QList>
@@ -21,6 +22,7 @@ class QAction;
 class QMenu;
 class QToolBar;
 class QVBoxLayout;
+class TrayManager;
 
 /// The program's one main window: a column of fixed width that stacks, from the top, the fixed top strips (the
 /// control bar with the panels' tool bar, and during a session the session tool bar), the panels shown, and the
@@ -35,10 +37,11 @@ class QVBoxLayout;
 /// the controller's `Orv::initialize()`, then `startShowing()`. The window lives until `Delete()`. The close button
 /// never ends the program: it leaves or ends a running session after asking, and otherwise hides the window (or
 /// minimises it when nothing could bring a hidden window back). GUI thread.
-class MainWindow : public QMainWindow, public IPanelHost {
+class MainWindow : public QMainWindow, public IPanelHost, public ITrayWindow {
     Q_OBJECT
 
 public:
+    using PanelID = IPanelHost::PanelID;
     /// Makes a panel for the window; called once per `PanelID` by `initMainWindow()`.
     using PanelFactory = std::function<QSharedPointer<Panel>(IPanelHost& host, Orv& orv)>;
 
@@ -69,6 +72,7 @@ public:
     // The panels.
 
     QSharedPointer<Panel> getPanel(PanelID id) const override;
+    QWidget* mainWidget() const override { return const_cast<MainWindow*>(this); }
     PanelsManager& getPanelsManager() { return m_panelsManager; }
     void activatePanel(PanelID id);
     void hidePanel(PanelID id) override;
@@ -84,9 +88,9 @@ public:
     void showInstant(QSharedPointer<Panel> panel, IPanelWidget* widget) override;
     void hideInstant(QSharedPointer<Panel> panel, IPanelWidget* widget, bool remove) override;
     /// Hides every panel shown, from the top.
-    void hideAllPanels();
+    void hideAllPanels() override;
     /// The same, only while no session runs.
-    void checkStateAndHideAllPanels();
+    void checkStateAndHideAllPanels() override;
     void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) override;
     /// Adds `delta` to the tracked height without resizing the window, for a panel that resizes itself around it.
     void correctHeight(int delta);
@@ -111,15 +115,19 @@ public:
 
     // The window.
 
-    void hideMainWindow();
+    void hideMainWindow() override;
+    /// Joins the status icon to the window, once it is made (`TrayManager::createTrayManager()`): the icon's menus
+    /// act on this window, its "Panel" entry and its menu follow the window, and without a status area the window
+    /// offers the icon's menu itself. `tray` must outlive the window or be handed over again.
+    void setTrayManager(TrayManager& tray);
     /// During a session the window minimises instead of hiding.
     void setShowInSystemTrayEnabled(bool on);
-    bool isShowInSystemTrayEnabled() const { return m_showInSystemTray; }
+    bool isShowInSystemTrayEnabled() const override { return m_showInSystemTray; }
     /// Whether a status icon is shown that can bring a hidden window back; without one, the window only minimises.
     void setTrayAvailable(bool available) { m_trayAvailable = available; }
     bool isTrayAvailable() const { return m_trayAvailable; }
     void setMainWndAlwaysOnTop(bool on);
-    bool isAlwaysOnTop() const;
+    bool isAlwaysOnTop() const override;
     /// The status menu, asked for each time the window offers it (without a status icon, from the control bar's
     /// menu button). The caller keeps owning the menus it hands out.
     void setStatusMenuProvider(std::function<QMenu*()> provider);
@@ -133,7 +141,7 @@ public:
     /// The visible help balloons, the busy overlay and the tool-bar blinking of this window.
     BalloonEventFilter& balloonFilter() { return m_balloons; }
     BlinkingManager& blinkingManager() { return m_blinking; }
-    WaitingDialog* waitingDialog() const { return m_waitingDialog; }
+    WaitingDialog* waitingDialog() const override { return m_waitingDialog; }
     /// The space, full-screen and activation layer of this platform.
     MainWindowPlatform& platform() { return m_platform; }
 
