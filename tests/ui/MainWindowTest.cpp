@@ -12,6 +12,17 @@
 #include "ui/shell/MainWindowPlatform.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
+#include "ui/start/AccountInformationPanel.h"
+#include "ui/start/AccountInformationWidget.h"
+#include "ui/start/JoinConnectingWidget.h"
+#include "ui/start/JoinSessionPanel.h"
+#include "ui/start/JoinSessionWidget.h"
+#include "ui/start/StartSessionInstantSessionsWidget.h"
+#include "ui/start/StartSessionLoadingWidget.h"
+#include "ui/start/StartSessionPanel.h"
+#include "ui/start/StartSessionSetPasswordWidget.h"
+#include "ui/start/StartSessionStartingWidget.h"
+#include "ui/start/StartSessionViewingDirectionWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -593,6 +604,39 @@ TEST_F(MainWindowTest, Screenshots)
     click(IPanel::PANEL_FILE_TRANSFER);
     expectHeightFollowsContent("session");
     screenshot(QStringLiteral("main-window-session"));
+}
+
+} // namespace
+
+namespace {
+
+template <typename PanelType>
+MainWindow::PanelFactory factoryOf()
+{
+    return [](IPanelHost& host, Orv& orv) { return QSharedPointer<PanelType>::create(host, orv); };
+}
+
+TEST_F(MainWindowTest, HostsTheProgramsStartJoinAndAccountPanels)
+{
+    m_window->setPanelFactory(IPanel::PANEL_START_SESSION, factoryOf<StartSessionPanel>());
+    m_window->setPanelFactory(IPanel::PANEL_JOIN_SESSION, factoryOf<JoinSessionPanel>());
+    m_window->setPanelFactory(IPanel::PANEL_ACCOUNT_INFORMATION, factoryOf<AccountInformationPanel>());
+    start();
+    m_window->onShowAPanelAtInitialization();
+    const QSharedPointer<Panel> account = m_window->getPanel(IPanel::PANEL_ACCOUNT_INFORMATION);
+    ASSERT_TRUE(account);
+    EXPECT_TRUE(account->isPanelVisible()) << "no login yet";
+    expectHeightFollowsContent("account");
+    screenshot(QStringLiteral("main-window-account"));
+
+    const QSharedPointer<Panel> join = m_window->getPanel(IPanel::PANEL_JOIN_SESSION);
+    ASSERT_TRUE(join);
+    m_window->updatePanelsDependencyAction(IPanel::PANEL_JOIN_SESSION);
+    if (join->isPanelVisible()) {
+        EXPECT_FALSE(account->isPanelVisible()) << "one panel at a time while idle";
+        expectHeightFollowsContent("join");
+        screenshot(QStringLiteral("main-window-join"));
+    }
 }
 
 } // namespace
