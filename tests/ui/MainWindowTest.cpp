@@ -226,11 +226,21 @@ TEST_F(MainWindowTest, TheButtonShowsRollsUpAndRollsDownAndIsSwallowedWhileProce
     const int full = chat.getWidget() ? chat.getWidget()->getOriginalHeight() : 0;
     EXPECT_EQ(full, 0) << "no widget before the first show";
 
+    QSignalSpy menuRefresh(&*m_window, &MainWindow::statusMenuRefreshRequested);
     click(IPanel::PANEL_CHAT);
     ASSERT_TRUE(chat.isPanelVisible());
     EXPECT_TRUE(chat.getButtonState());
     EXPECT_FALSE(chat.isRolledUp());
+    EXPECT_EQ(menuRefresh.count(), 1);
     expectHeightFollowsContent("shown");
+
+    // A panel whose content grows tells the window, which grows with it.
+    IPanelWidget* widget = chat.getWidget();
+    const int before = widget->height();
+    widget->setFixedHeight(before + 40);
+    widget->setOriginalHeight(before + 40);
+    m_window->onPanelHeightChanged(IPanel::PANEL_CHAT, before, before + 40);
+    expectHeightFollowsContent("grown");
 
     click(IPanel::PANEL_CHAT);
     EXPECT_TRUE(chat.isRolledUp());
@@ -290,6 +300,30 @@ TEST_F(MainWindowTest, WhileIdleOnlyOnePanelIsOpenAndDuringASessionTheyStackUnde
     m_window->hideAllPanels();
     EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
     expectHeightFollowsContent("all hidden");
+}
+
+TEST_F(MainWindowTest, TheToolbarIsDisabledWhileTheBusyOverlayIsRequested)
+{
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}, {IPanel::PANEL_CHAT, "chat", "Chat", 60}});
+    start();
+    QToolBar* toolbar = m_window->getToolbar();
+    const auto enabledButtons = [toolbar] {
+        int enabled = 0;
+        for (QAction* action : toolbar->actions())
+            enabled += action->isEnabled() && action->isVisible() ? 1 : 0;
+        return enabled;
+    };
+    ASSERT_EQ(enabledButtons(), 2);
+    emit m_orv->busy(true, QStringLiteral("Detecting connection..."));
+    EXPECT_TRUE(test::waitUntil([&] {
+        QApplication::processEvents();
+        return enabledButtons() == 0;
+    }));
+    emit m_orv->busy(false, {});
+    EXPECT_TRUE(test::waitUntil([&] {
+        QApplication::processEvents();
+        return enabledButtons() == 2;
+    }));
 }
 
 TEST_F(MainWindowTest, OnAShortScreenTheWindowMovesUpThenRollsUpTheLowestPanels)
@@ -410,6 +444,23 @@ TEST_F(MainWindowTest, TheCloseButtonHidesOrMinimisesAndNeverEndsTheProgram)
     m_window->setTrayAvailable(true);
     EXPECT_FALSE(m_window->close());
     EXPECT_FALSE(m_window->isVisible());
+
+    // With a status icon, minimising takes the window off the task bar too; during a session it stays minimised.
+    m_window->activateMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
+    m_window->showMinimized();
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return !m_window->isVisible();
+    }));
+    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    EXPECT_TRUE(m_window->isShowInSystemTrayEnabled());
+    m_window->hideMainWindow();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return m_window->isMinimized();
+    }));
 }
 
 TEST_F(MainWindowTest, TheCloseButtonDuringASessionAsksFirstAndNoKeepsTheSession)
