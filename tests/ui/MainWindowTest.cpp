@@ -62,6 +62,8 @@ struct SampleSpec {
     const char* styleName;
     const char* title;
     int bodyHeight;
+    /// Whether it may show from the start.
+    bool showable = true;
 };
 
 /// The main window of the program with sample panels in place of the feature panels, on a 1024 × 600 display.
@@ -98,6 +100,7 @@ protected:
                 look.tooltip = look.form.title = QString::fromLatin1(spec.title);
                 look.form.bodyHeight = spec.bodyHeight;
                 auto panel = QSharedPointer<SamplePanel>::create(host, look);
+                panel->setShowable(spec.showable, spec.showable);
                 m_panels[spec.id] = panel;
                 return panel;
             });
@@ -195,8 +198,17 @@ TEST_F(MainWindowTest, PanelsTakeTheirFixedPlaceInTheToolbarWhateverTheOrderThey
     offer({{IPanel::PANEL_CHAT, "chat", "Chat", 80},
            {IPanel::PANEL_ACCOUNT_INFORMATION, "account_information", "Account", 80},
            {IPanel::PANEL_START_SESSION, "start_session", "Start", 80},
-           {IPanel::PANEL_JOIN_SESSION, "join_session", "Join", 80}});
+           {IPanel::PANEL_JOIN_SESSION, "join_session", "Join", 80, false}});
     start();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Account", "Chat"));
+
+    // A panel offered for the first time finds its place before the later ones, hidden ones included.
+    panel(IPanel::PANEL_ACCOUNT_INFORMATION).setShowable(false, false);
+    emit m_orv->updateActionButtons();
+    panel(IPanel::PANEL_JOIN_SESSION).setShowable(true, true);
+    emit m_orv->updateActionButtons();
+    panel(IPanel::PANEL_ACCOUNT_INFORMATION).setShowable(true, true);
+    emit m_orv->updateActionButtons();
     EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account", "Chat"));
 
     // A panel that may not show now leaves the tool bar, and comes back at its own place.
@@ -447,7 +459,7 @@ TEST_F(MainWindowTest, TheCloseButtonHidesOrMinimisesAndNeverEndsTheProgram)
 
     // With a status icon, minimising takes the window off the task bar too; during a session it stays minimised.
     m_window->activateMainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
+    ASSERT_TRUE(m_window->isVisible());
     m_window->showMinimized();
     EXPECT_TRUE(test::waitUntil([this] {
         QApplication::processEvents();

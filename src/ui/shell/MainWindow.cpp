@@ -500,31 +500,36 @@ void MainWindow::updateActionButtons()
 
 void MainWindow::addToolbarButton(int index, Panel& panel, QToolBar& toolbar)
 {
-    QAction* before = m_statusMenuSpacer;
-    for (int next = index + 1; next < m_panelsManager.getPanelsCount(); ++next) {
-        const QSharedPointer<Panel> later = m_panelsManager.getPanelByIndex(next).objectCast<Panel>();
-        if (later && later->canShowInMainWindow() && later->getToolbarAction()) {
-            before = later->getToolbarAction();
-            break;
-        }
-    }
     QPushButton* button = panel.getToolbarButton();
-    QAction* action = before ? toolbar.insertWidget(before, button) : toolbar.addWidget(button);
+    QAction* action = m_hiddenActions.take(&panel);
+    if (!action) {
+        // Before the next later panel that has a place in the tool bar, shown or kept hidden.
+        QAction* before = m_statusMenuSpacer;
+        for (int next = index + 1; next < m_panelsManager.getPanelsCount(); ++next) {
+            const QSharedPointer<Panel> later = m_panelsManager.getPanelByIndex(next).objectCast<Panel>();
+            QAction* place = later ? later->getToolbarAction() : nullptr;
+            if (!place && later)
+                place = m_hiddenActions.value(later.data());
+            if (place) {
+                before = place;
+                break;
+            }
+        }
+        action = before ? toolbar.insertWidget(before, button) : toolbar.addWidget(button);
+    }
     action->setVisible(true);
     panel.setToolbarAction(action);
     m_buttonConnections.insert(
         &panel, connect(button, &QPushButton::clicked, this, [this, index](bool) { onPanelAction(index); }));
 }
 
-void MainWindow::removeToolbarButton(Panel& panel, QToolBar& toolbar)
+void MainWindow::removeToolbarButton(Panel& panel, QToolBar&)
 {
+    // The tool bar owns the button through its action; the action is kept, hidden, so that the button comes back at
+    // the same place.
     if (QAction* action = panel.getToolbarAction()) {
-        toolbar.removeAction(action);
-        // Removing the action leaves the button to the tool bar; it goes back to its panel, which deletes it.
-        if (QPushButton* button = panel.getToolbarButton()) {
-            button->hide();
-            button->setParent(nullptr);
-        }
+        action->setVisible(false);
+        m_hiddenActions.insert(&panel, action);
         panel.setToolbarAction(nullptr);
     }
     disconnect(m_buttonConnections.take(&panel));

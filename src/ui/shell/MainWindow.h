@@ -207,6 +207,8 @@ private:
     QPointer<WaitingDialog> m_waitingDialog;
     MainWindowPlatform m_platform;
     QHash<const Panel*, QMetaObject::Connection> m_buttonConnections;
+    /// The tool-bar places of the panels that may not show now.
+    QHash<const Panel*, QAction*> m_hiddenActions;
     QPointer<QAction> m_statusMenuAction;
     QPointer<QAction> m_statusMenuSpacer;
     std::function<QMenu*()> m_statusMenu;
