@@ -580,6 +580,24 @@ TEST_F(MainWindowTest, TheFirstPanelIsTheAccountPanelWithoutLoginAndTheStartPane
     EXPECT_TRUE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
 }
 
+TEST_F(MainWindowTest, AWindowStartedHiddenStaysHiddenAndChoosesItsFirstPanelWhenItShows)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    m_window->initMainWindow();
+    m_window->startShowing(true);
+    m_window->onShowAPanelAtInitialization();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_FALSE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
+
+    m_window->activateMainWindow();
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return panel(IPanel::PANEL_START_SESSION).isPanelVisible();
+    }));
+}
+
 TEST_F(MainWindowTest, ASlowProfileAnswerOpensTheAccountPanelWithoutTheLoginError)
 {
     storeLogin();

@@ -699,10 +699,18 @@ void MainWindow::firstShow()
     m_frameExtraHeight = std::max(0, frameGeometry().height() - geometry().height());
     if (m_waitingDialog && m_waitingDialog->isWanted())
         m_waitingDialog->showDialog({}, QStringLiteral("MainWindow::firstShow"));
+    if (m_firstPanelPending)
+        QTimer::singleShot(0, this, &MainWindow::onShowAPanelAtInitialization);
 }
 
 void MainWindow::onShowAPanelAtInitialization()
 {
+    // Showing a panel brings the window up; a window started hidden chooses its first panel when it first shows.
+    if (m_firstShowPending) {
+        m_firstPanelPending = true;
+        return;
+    }
+    m_firstPanelPending = false;
     if (m_orv.lifecycle().state().pendingAutoJoin)
         return;
     if (isStoredLoginEmpty(m_orv)) {

@@ -66,7 +66,7 @@ public:
     /// tool-bar order and builds the tool bar.
     void initMainWindow();
     /// Once, after the controller's start-up: applies the always-on-top setting, shows the window unless `hidden`,
-    /// and chooses the first panel `kFirstPanelDelayMs` later.
+    /// and chooses the first panel `kFirstPanelDelayMs` later (a hidden window when it first shows).
     void startShowing(bool hidden);
 
     // The panels.
@@ -214,6 +214,8 @@ private:
     std::function<QMenu*()> m_statusMenu;
     int m_windowHeight = 0;
     bool m_firstShowPending = true;
+    /// The first panel was due before the window first showed.
+    bool m_firstPanelPending = false;
     bool m_initialized = false;
     int m_activationTimerId = -1;
     int m_topStripCount = 0;
