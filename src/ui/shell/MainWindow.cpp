@@ -4,6 +4,7 @@
 #include "base/PolimorfEvent.h"
 #include "controller/Orv.h"
 #include "controller/SessionLifecycle.h"
+#include "session/viewer/SnappingWidget.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
 #include "ui/shell/ApplicationState.h"
@@ -164,6 +165,9 @@ void MainWindow::initMainWindow()
     m_initialized = true;
     connectController();
     createPanels();
+    // The viewer's windows snap to the screens' edges.
+    SnappingWidget::addDefaultScreenAxes();
+    SnappingWidget::setSnapMargin(SnappingWidget::kDefaultSnapMargin);
     updateActionButtons();
     if (const QSharedPointer<Panel> files = getPanel(IPanel::PANEL_FILE_TRANSFER))
         files->createWidget(centralWidget());
