@@ -4,6 +4,7 @@
 #include "base/PolimorfEvent.h"
 #include "controller/Orv.h"
 #include "controller/SessionLifecycle.h"
+#include "session/communicator/SessionCommunicator.h"
 #include "session/viewer/SnappingWidget.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
@@ -819,7 +820,10 @@ void MainWindow::onEndSession(bool viewer)
     box.exec();
     if (box.clickedButton() != yes)
         return;
-    m_orv.leaveSession();
+    if (viewer)
+        m_orv.leaveSession();
+    else
+        m_orv.sessionCommunicator().endSession();
 }
 
 void MainWindow::hideMainWindow()
