@@ -57,7 +57,7 @@ QString readResource(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-struct SampleSpec {
+struct SampleOffer {
     PanelID id;
     const char* styleName;
     const char* title;
@@ -90,18 +90,18 @@ protected:
     }
 
     /// Registers factories of sample panels, in the order given, which need not be the tool bar's.
-    void offer(std::initializer_list<SampleSpec> specs)
+    void offer(std::initializer_list<SampleOffer> offers)
     {
-        for (const SampleSpec& spec : specs) {
-            m_window->setPanelFactory(spec.id, [this, spec](IPanelHost& host, Orv&) {
+        for (const SampleOffer& offered : offers) {
+            m_window->setPanelFactory(offered.id, [this, offered](IPanelHost& host, Orv&) {
                 SamplePanel::Look look;
-                look.id = spec.id;
-                look.styleName = QString::fromLatin1(spec.styleName);
-                look.tooltip = look.form.title = QString::fromLatin1(spec.title);
-                look.form.bodyHeight = spec.bodyHeight;
+                look.id = offered.id;
+                look.styleName = QString::fromLatin1(offered.styleName);
+                look.tooltip = look.form.title = QString::fromLatin1(offered.title);
+                look.form.bodyHeight = offered.bodyHeight;
                 auto panel = QSharedPointer<SamplePanel>::create(host, look);
-                panel->setShowable(spec.showable, spec.showable);
-                m_panels[spec.id] = panel;
+                panel->setShowable(offered.showable, offered.showable);
+                m_panels[offered.id] = panel;
                 return panel;
             });
         }
