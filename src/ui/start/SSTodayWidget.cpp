@@ -73,9 +73,10 @@ SSTodayWidget::SSTodayWidget(StartSessionPanel& panel, QWidget* parent)
     m_lstSessions->setIconSize(QSize(kIconSide, kIconSide));
     m_lstSessions->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     const int width = m_lstSessions->width();
-    m_lstSessions->setColumnWidth(TimeColumn, width * 26 / 100);
-    m_lstSessions->setColumnWidth(TopicColumn, width * 37 / 100);
-    m_lstSessions->setColumnWidth(KeyColumn, width * 37 / 100);
+    // The key column is as wide as a key in its display form needs; the topic takes what the time leaves.
+    m_lstSessions->setColumnWidth(TimeColumn, width * 24 / 100);
+    m_lstSessions->setColumnWidth(TopicColumn, width * 36 / 100);
+    m_lstSessions->setColumnWidth(KeyColumn, width * 40 / 100);
     retranslate();
     connect(m_lstSessions, &QTreeWidget::doubleClicked, this, &SSTodayWidget::onTodaySessionClicked);
     setFixedHeight(0);
