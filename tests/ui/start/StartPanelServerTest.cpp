@@ -5,6 +5,7 @@
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileConfigurationPreferences.h"
+#include "settings/Profile.h"
 #include "settings/ProfileStore.h"
 #include "support/Loopback.h"
 #include "support/Wait.h"
@@ -12,6 +13,7 @@
 #include "ui/start/SSTodayWidget.h"
 #include "ui/start/StartSessionInstantSessionsWidget.h"
 #include "ui/start/StartSessionSetPasswordWidget.h"
+#include "ui/start/StartSessionViewingDirectionWidget.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
 #include "web/SessionWorkerThread.h"
@@ -19,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -68,6 +71,7 @@ TEST_F(StartPanelWithServer, StartSessionCreatesTheSession)
     QSignalSpy loading(orv.get(), &Orv::setPanelStartSessionLoading);
     auto* button = page.findChild<QPushButton*>(QStringLiteral("m_btnStartSession"));
     ASSERT_TRUE(button && button->isEnabled());
+    screenshot(QStringLiteral("start-instant-signed-in"));
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(test::waitUntil([&] { return running(); })) << notices.join('|').toStdString();
     EXPECT_EQ(loading.count(), 1);
@@ -114,6 +118,31 @@ TEST_F(StartPanelWithServer, APasswordProfileStartsThroughThePasswordPage)
     ASSERT_TRUE(test::waitUntil([&] { return running(); })) << notices.join('|').toStdString();
     EXPECT_EQ(orv->lifecycle().state().sessionPassword, QStringLiteral("open sesame"));
     ASSERT_TRUE(test::waitUntil([&] { return !busy; }));
+}
+
+// A profile that asks for both: the password page, then the direction page; the session has both.
+TEST_F(StartPanelWithServer, APasswordAndDirectionProfileAsksBoth)
+{
+    const auto profile = profiles().findProfile(profiles().getSelectedProfileID());
+    ASSERT_TRUE(profile);
+    profile->getProfileConfigurationPreferences()->setSessionPasswordIsEnabled(true);
+    profile->setInitialViewingDirection(3);
+    QTest::keyClick(&openPanel(), Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return panel->widgetState() == StartSessionPanel::SET_PASSWORD && shownPage(); }));
+    auto* field = panel->setPasswordWidget()->findChild<QLineEdit*>(QStringLiteral("m_editPassword"));
+    QTest::keyClicks(field, QStringLiteral("pw"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return panel->widgetState() == StartSessionPanel::VIEWING_DIRECTION && shownPage(); }))
+        << notices.join('|').toStdString();
+    StartSessionViewingDirectionWidget* page = panel->viewingDirectionWidget();
+    ASSERT_EQ(shownPage(), page);
+    page->findChild<QRadioButton*>(QStringLiteral("m_rbView"))->click();
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("m_btnOK")), Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&] { return running(); })) << notices.join('|').toStdString();
+    EXPECT_TRUE(Orv::isViewer());
+    EXPECT_FALSE(Orv::isPresenter());
+    EXPECT_EQ(orv->lifecycle().state().sessionPassword, QStringLiteral("pw"));
 }
 
 // Today's list from the scheduler's real answers; a double click starts the meeting under its own key.
