@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/PolimorfEvent.h"
+#include "controller/AccountState.h"
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
@@ -73,6 +74,7 @@ void Orv::Delete()
 Orv::Orv(QObject* parent)
     : QObject(parent)
     , m_configuration(std::make_unique<ConfigurationManager>())
+    , m_account(std::make_unique<AccountState>([this] { return m_configuration->getAccountAuthInfo(); }))
     , m_participants(std::make_unique<session::settings::participant::ParticipantsManager>())
     , m_colors(std::make_unique<session::settings::ColorManager>())
     , m_recorder(std::make_unique<session::communicator::recorder::SessionRecorder>())
@@ -109,6 +111,9 @@ Orv::Orv(QObject* parent)
     connect(
         &communicator, &SessionCommunicator::applyChangedSessionSettings, this,
         [this] { onApplySessionSettings(false); }, Qt::QueuedConnection);
+    connect(
+        &communicator, &SessionCommunicator::confirmSessionSettings, this,
+        [this](int participant) { m_participantService->onConfirmSessionSettings(participant); }, Qt::QueuedConnection);
     // The recorder needs a fresh screen header: the viewer's side asks for the full screen.
     connect(m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, &m_roles->viewer(),
             &session::communicator::ViewerCommunicator::forceScreenInit, Qt::DirectConnection);
@@ -162,9 +167,10 @@ void Orv::initializeWebService()
     worker->setReceivers(m_webHost.get());
     ProfileStore& profiles = m_configuration->getProfileStore();
     CommThread* web = worker.get();
-    connect(&profiles, &ProfileStore::requestLoadProfiles, web, [web] { web->requestLoadProfiles(); });
-    connect(&profiles, &ProfileStore::requestSaveProfile, web, [web](int id) { web->requestSaveProfile(id); });
-    connect(&profiles, &ProfileStore::requestDeleteProfile, web, [web](int id) { web->requestDeleteProfile(id); });
+    // The requests read the account and the session on the GUI thread, which queues them for the worker.
+    connect(&profiles, &ProfileStore::requestLoadProfiles, this, [web] { web->requestLoadProfiles(); });
+    connect(&profiles, &ProfileStore::requestSaveProfile, this, [web](int id) { web->requestSaveProfile(id); });
+    connect(&profiles, &ProfileStore::requestDeleteProfile, this, [web](int id) { web->requestDeleteProfile(id); });
     m_commThread->start();
 }
 
@@ -209,6 +215,21 @@ void Orv::getAccountParametersFromConfig()
 {
     const auto account = m_configuration->getAccountAuthInfo();
     logInfo("Orv::getAccountParametersFromConfig: %1", account.isValid() ? "own account" : "no account");
+}
+
+const QString& Orv::sessionPassword() const
+{
+    return m_lifecycle->state().sessionPassword;
+}
+
+const QString& Orv::screenName() const
+{
+    return m_lifecycle->screenName();
+}
+
+void Orv::requestTelcoListForWaitingLounge(const QString& sessionKey, int retry)
+{
+    m_commThread->commThread()->requestTelcoListForWaitingLounge(sessionKey, retry);
 }
 
 void Orv::initialize()

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class AccountState;
 class CommThreadController;
 class SessionWorkerThreadController;
 class ConfigurationManager;
@@ -130,6 +131,16 @@ public:
     /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
     SessionWorkerThreadController* sessionWorker() { return m_sessionWorker.get(); }
 
+    // Account and the start and join panels.
+    /// The account in use and the name typed in the account panel; any thread.
+    AccountState& account() { return *m_account; }
+    /// The password of the last session started or joined; the join form has no field of its own for it.
+    const QString& sessionPassword() const;
+    /// The name the user last started or joined with.
+    const QString& screenName() const;
+    /// Asks the web-service worker for the dial-in numbers of a planned meeting ("retry" counts the repeats).
+    void requestTelcoListForWaitingLounge(const QString& sessionKey, int retry);
+
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();
 
@@ -189,8 +200,16 @@ signals:
     /// The join waits for the session password: answer with `SessionLifecycle::supplySessionPassword` or
     /// `cancelSessionPassword`.
     void sessionPasswordRequested(const QString& sessionKey);
+    /// The viewer's window is being closed: ask the organizer to hand the role over, anyone else whether to quit
+    /// ("Are you sure you want to quit the session?"); on yes, `leaveSession`.
+    void confirmLeaveSession(bool organizer);
     /// The session waits for its organizer; the lounge shows the session's description (XML text).
     void waitingForOrganizer(const QString& sessionInfo);
+    /// The account changed: the dial-in list and the planned meetings of the earlier account are dropped.
+    void clearSchedulerTelcoList();
+    void clearScheduledSessionsList();
+    /// Every report of the waiting join, the first and the repeats, with the meeting's description (XML text).
+    void waitingLoungeSessionInfo(const QString& sessionInfo);
     void waitingForPresenterChanged(bool waiting);
     /// The tray's icon, tooltip and menu should follow the state.
     void trayStateChanged();
@@ -228,6 +247,8 @@ signals:
 
     // Chat, recording, voice, telephone, language.
     void groupChatAllowedChanged(bool allowed);
+    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and the chat it belongs to.
+    void chatText(const QString& color, const QString& header, const QString& message, int chatId);
     void groupChatMenuStatus(bool allowed, bool userCan);
     void recordingChanged(bool recording);
     void audioSessionMaster(bool master);
@@ -263,6 +284,7 @@ private:
     bool m_clearing = false;
 
     std::unique_ptr<ConfigurationManager> m_configuration;
+    std::unique_ptr<AccountState> m_account;
     std::unique_ptr<session::settings::participant::ParticipantsManager> m_participants;
     std::unique_ptr<session::settings::ColorManager> m_colors;
     std::unique_ptr<session::communicator::recorder::SessionRecorder> m_recorder;
