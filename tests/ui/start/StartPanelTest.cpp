@@ -272,6 +272,25 @@ TEST_F(StartPanel, TheDirectionPageKeepsAHandedOverKey)
     EXPECT_EQ(shownPage(), panel->instantSessionsWidget());
 }
 
+// Both login-failed states share one page, which takes the reason of the state shown.
+TEST_F(StartPanel, TheLoginFailedStatesShareOnePage)
+{
+    addProfile(QStringLiteral("Standard"), 1, true);
+    panel->setWidgetState(StartSessionPanel::WRONG_PASSWORD, true);
+    IPanelWidget* page = shownPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->objectName(), QStringLiteral("StartSessionAuthenticationFailedWidget"));
+    const QString passwordReason = page->findChild<QLabel*>(QStringLiteral("m_lblRow1"))->text();
+    screenshot(QStringLiteral("start-login-failed"));
+    panel->setWidgetState(StartSessionPanel::WRONG_USERNAME, true);
+    ASSERT_EQ(shownPage(), page);
+    EXPECT_NE(page->findChild<QLabel*>(QStringLiteral("m_lblRow1"))->text(), passwordReason);
+    page->getWidgetTitle()->btnClosePanel();
+    drainEvents();
+    EXPECT_EQ(panel->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
+    EXPECT_FALSE(shownPage());
+}
+
 TEST_F(StartPanel, TheLoadingAndStartingPagesShow)
 {
     addProfile(QStringLiteral("Standard"), 1, true);
