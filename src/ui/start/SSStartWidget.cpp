@@ -38,6 +38,7 @@ SSStartWidget::SSStartWidget(StartSessionPanel& panel, QWidget* parent)
     m_lblLicensee->setObjectName(QStringLiteral("m_lblLicensee"));
     m_lblSplitterLicense->setFrameShape(QFrame::HLine);
     m_lblSplitterLicense->setProperty("class", QStringLiteral("divider"));
+    m_lblSplitterLicense->setStyleSheet(QStringLiteral("background-color: #d5dde5; border: none;"));
     m_lblLicenseeTxt->setWordWrap(true);
     m_lblLicensee->setWordWrap(true);
     m_lblLicensee->setTextFormat(Qt::PlainText);

@@ -395,6 +395,7 @@ TEST_F(TodayList, ListsTodaysMeetingsInLocalTimeOrder)
     EXPECT_EQ(keys(), QStringList({"100000002", "100000003", "100000001"}));
     const QTreeWidget* tree = today->list();
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("09:00"));
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).pixmap(20, 20).isNull());
     EXPECT_EQ(tree->topLevelItem(1)->text(1), QStringLiteral("Topic"));
     EXPECT_EQ(tree->topLevelItem(2)->text(2), QStringLiteral("(100-000-001)"));
     EXPECT_EQ(tree->topLevelItem(0)->toolTip(0), QStringLiteral("09:00 ") + Tools::getLocalTimeZoneFromOS());
