@@ -39,6 +39,14 @@ void StartSessionPanel::connectController()
             &StartSessionPanel::onViewingDirectionAsked, queued);
     connect(&m_orv, &Orv::clearSessionPanels, this, &StartSessionPanel::onClearSessionPanels, queued);
     connect(&m_orv, &Orv::enableStartButton, this, &StartSessionPanel::enableStartButton);
+    // Another account's planned meetings must not stay listed.
+    connect(
+        &m_orv, &Orv::clearScheduledSessionsList, this,
+        [this] {
+            setWidgetState(INSTANT_SESSIONS, false);
+            ensureInstantSessionsWidget().clearSessionsList();
+        },
+        queued);
 }
 
 void StartSessionPanel::onViewingDirectionAsked(const QString& key, const QString& password, const QString& screenName)

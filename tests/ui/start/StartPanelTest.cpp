@@ -440,6 +440,14 @@ TEST_F(TodayList, FollowsTheSchedulersEditsWithRowsOfItsOwn)
     EXPECT_EQ(keys(), QStringList({"200000002"}));
     today->onCommThreadResponse(SSTodayWidget::Delete, ok, &later);
     EXPECT_TRUE(keys().isEmpty());
+
+    // Another account signs in: its predecessor's meetings go.
+    today->onCommThreadResponse(SSTodayWidget::List, list, nullptr);
+    ASSERT_EQ(today->rowCount(), 1);
+    emit orv->clearScheduledSessionsList();
+    drainEvents();
+    EXPECT_EQ(today->rowCount(), 0);
+    EXPECT_EQ(panel->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
 }
 
 TEST_F(TodayList, ADoubleClickStartsTheMeetingWithThePagesProfile)
