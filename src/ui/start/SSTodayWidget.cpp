@@ -50,6 +50,7 @@ QString clockText(const QTime& time, bool twelveHour, const QString& separator)
 SSTodayWidget::SSTodayWidget(StartSessionPanel& panel, QWidget* parent)
     : QWidget(parent)
     , m_panel(panel)
+    , m_orv(&panel.orv())
     , m_lblTodaySessions(new QLabel(this))
     , m_lstSessions(new QTreeWidget(this))
 {
@@ -88,8 +89,8 @@ SSTodayWidget::SSTodayWidget(StartSessionPanel& panel, QWidget* parent)
 
 SSTodayWidget::~SSTodayWidget()
 {
-    if (m_panel.orv().webServiceHost().todaySessions() == this)
-        m_panel.orv().webServiceHost().setTodaySessions(nullptr);
+    if (m_orv && m_orv->webServiceHost().todaySessions() == this)
+        m_orv->webServiceHost().setTodaySessions(nullptr);
 }
 
 void SSTodayWidget::onCommThreadResponse(int code, XMLItem& answer, ReservationData* record)

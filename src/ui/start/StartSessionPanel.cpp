@@ -20,7 +20,16 @@ StartSessionPanel::StartSessionPanel(IPanelHost& host, Orv& orv, QObject* parent
     connectController();
 }
 
-StartSessionPanel::~StartSessionPanel() = default;
+StartSessionPanel::~StartSessionPanel()
+{
+    // The pages hold on to the panel: none may outlive it, whatever their Qt parent does.
+    delete m_loading;
+    delete m_starting;
+    delete m_setPassword;
+    delete m_instantSessions;
+    delete m_viewingDirection;
+    delete m_loginFailed;
+}
 
 void StartSessionPanel::connectController()
 {
