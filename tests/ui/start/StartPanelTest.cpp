@@ -182,6 +182,41 @@ TEST_F(StartPanel, TheInstantPageOffersTheProfilesAndStartsWithTheChosenOne)
     EXPECT_EQ(page.profileWidget()->height(), page.getWidgetTitle()->height());
 }
 
+// The account holder's name from a profiles answer, cut when long; a name of blanks hides the line.
+TEST_F(StartPanel, TheStartPartShowsTheAccountHolder)
+{
+    addProfile(QStringLiteral("Standard"), 1, true);
+    StartSessionInstantSessionsWidget& page = showInstantPage();
+    SSStartWidget& start = *page.startWidget();
+    auto* line = start.findChild<QFrame*>(QStringLiteral("m_frLicense"));
+    auto* name = start.findChild<QLabel*>(QStringLiteral("m_lblLicensee"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Ann Example Holding Ltd"), QStringLiteral("Ann Example Holding Ltd")},
+        {QStringLiteral("Ann Example Holdings Ltd"), QStringLiteral("Ann Example Holdings...")},
+        {QStringLiteral("   "), QString()},
+    };
+    int fullHeight = 0;
+    for (const auto& [holder, shown] : cases) {
+        SCOPED_TRACE(holder.toStdString());
+        XMLItem answer;
+        answer.addSubItem(XMLItem("err_code", "-1"));
+        XMLItem& feature = answer.addSubItem(XMLItem("features")).addSubItem(XMLItem("feature"));
+        feature.addSubItem(XMLItem("name", "account_holder"));
+        feature.addSubItem(XMLItem("data", tools::Text::encode(holder).toLatin1().constData()));
+        orv->configuration().getProfileStore().onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, answer, 0);
+        page.onProfileListChanged();
+        EXPECT_EQ(name->text(), shown);
+        EXPECT_EQ(line->isHidden(), shown.isEmpty());
+        if (!shown.isEmpty()) {
+            fullHeight = start.height();
+            panel->setWidgetState(StartSessionPanel::INSTANT_SESSIONS, true);
+            screenshot(QStringLiteral("start-instant-holder"));
+        } else {
+            EXPECT_EQ(start.height(), fullHeight - line->height());
+        }
+    }
+}
+
 TEST_F(StartPanel, ThePasswordPageSendsTheTypedPasswordOnce)
 {
     addProfile(QStringLiteral("Standard"), 1, true);
