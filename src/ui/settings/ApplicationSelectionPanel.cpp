@@ -30,6 +30,11 @@ ApplicationSelectionPanel::ApplicationSelectionPanel(IPanelHost& host, controlle
 
 ApplicationSelectionPanel::~ApplicationSelectionPanel() = default;
 
+QSharedPointer<Panel> ApplicationSelectionPanel::create(IPanelHost& host, Orv& orv)
+{
+    return QSharedPointer<ApplicationSelectionPanel>::create(host, orv.sharing());
+}
+
 bool ApplicationSelectionPanel::canShowInMainWindow() const
 {
     const auto state = ApplicationState::state();

@@ -6,6 +6,7 @@
 
 class ApplicationSelectionWidget;
 class ApplicationSelectionWindowWidget;
+class Orv;
 class QPixmap;
 
 namespace controller {
@@ -23,6 +24,8 @@ public:
     enum WidgetState { WholeScreen = 0, SingleApplication = 1 };
 
     ApplicationSelectionPanel(IPanelHost& host, controller::SharingSelection& sharing, QObject* parent = nullptr);
+    /// The main window's factory for this panel.
+    static QSharedPointer<Panel> create(IPanelHost& host, Orv& orv);
     ~ApplicationSelectionPanel() override;
 
     PanelID getID() const override { return PANEL_APPLICATION_SELECTION; }

@@ -19,6 +19,7 @@
 #include "ui/settings/ApplicationSelectionWindowWidget.h"
 #include "ui/shell/ApplicationSettings.h"
 #include "ui/shell/ApplicationState.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QApplication>
@@ -315,6 +316,39 @@ TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIs
     orv->sharing().singleSelector().onTimer();
     orv->sharing().screenSelector().onTimer();
     drainEvents();
+}
+
+TEST_F(SharingPanelTest, TheMainWindowOffersThePanelToThePresenterAndStacksIt)
+{
+    test::TestWindow window({.geometry = {40, 40, 300, 200}, .colour = 0x3070C0, .title = QStringLiteral("Slides")});
+    MainWindow main(*orv);
+    main.setTrayAvailable(false);
+    main.setPanelFactory(session::view::panel::IPanel::PANEL_APPLICATION_SELECTION, &ApplicationSelectionPanel::create);
+    main.initMainWindow();
+    main.show();
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setSpecificApplicationSharingEnabled(true);
+    enterSession(1, true);
+    ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+    drainEvents();
+    const QSharedPointer<Panel> panel = main.getPanel(session::view::panel::IPanel::PANEL_APPLICATION_SELECTION);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->preshow());
+    panel->showPanel();
+    drainEvents();
+    auto* list = main.findChild<QCustomComboBox*>("m_comboSwitchApplication");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_TRUE(waitFor([&] { return list->count() == 3; }));
+    list->showPopup();
+    QListWidget* popup = list->popupList();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(popup->item(2)).center());
+    drainEvents();
+    EXPECT_EQ(orv->sharing().sharedId(), static_cast<long>(window.id()));
+    auto* label = main.findChild<QWidget*>("ApplicationSelectionWindowWndClass")->findChild<QLabel*>("m_grPreview");
+    ASSERT_TRUE(waitFor([&] { return qBlue(label->pixmap().toImage().pixel(115, 76)) > 150; }));
+    QApplication::processEvents();
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        main.grab().save(QDir(folder).filePath(QStringLiteral("sharing-main-window.png")));
 }
 
 TEST_F(SharingPanelTest, OutsideASessionOrForAViewerThePanelCannotShow)
