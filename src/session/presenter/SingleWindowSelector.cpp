@@ -96,6 +96,7 @@ FrameProducer* SingleWindowSelector::previewProducer()
                 return nullptr;
             }
         }
+        static_cast<DesktopMonitor*>(m_desktopPreview.get())->followSharedMonitorChoice();
         return m_desktopPreview.get();
     }
     return selected == WindowMonitor::kNothing ? nullptr : &m_preview;

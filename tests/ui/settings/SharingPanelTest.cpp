@@ -266,9 +266,13 @@ TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
     EXPECT_EQ(page->height(), page->getOriginalHeight());
     screenshot(QStringLiteral("sharing-whole-screen"));
 
+    ASSERT_TRUE(waitFor([&] { return label->pixmap().width() == 227; }));
     second->click();
     EXPECT_FALSE(DesktopMonitor::Instance(false)->captureStruct().isEnabled(1));
     EXPECT_TRUE(DesktopMonitor::Instance(false)->captureStruct().isEnabled(0));
+    EXPECT_EQ(DesktopMonitor::Instance(false)->area(), QRect(0, 0, 400, 600));
+    // The preview follows: one 400 x 600 monitor fits 113 x 170.
+    ASSERT_TRUE(waitFor([&] { return label->pixmap().width() == 113; }));
 
     // The session's features change: the single-application page takes the whole-screen page's place.
     orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setSpecificApplicationSharingEnabled(true);
