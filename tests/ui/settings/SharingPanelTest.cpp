@@ -231,7 +231,12 @@ TEST_F(SharingPanelTest, ASharedWindowThatClosesFallsBackToStopSharing)
         test::TestWindow::Options{.geometry = {40, 40, 300, 200}, .title = QStringLiteral("Slides")});
     present(true);
     ASSERT_TRUE(waitFor([&] { return combo()->count() == 3; }));
-    choose(QStringLiteral("Slides"));
+    // Chosen with the keyboard this time: Return in the open list shares the row as a click does.
+    combo()->showPopup();
+    combo()->popupList()->setCurrentRow(2);
+    QTest::keyClick(combo()->popupList(), Qt::Key_Return);
+    drainEvents();
+    ASSERT_EQ(orv->sharing().sharedId(), static_cast<long>(window->id()));
     ASSERT_NE(shared(), nullptr);
 
     window.reset();
