@@ -307,6 +307,7 @@ TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIs
     EXPECT_LT(qGreen(covered.pixel(115, 20)), 120);
     page->onPauseResponseSent();
     EXPECT_EQ(label->pixmap().toImage(), covered);
+    screenshot(QStringLiteral("sharing-paused"));
 
     orv->presenterSwitch().pauseSession();
     QPixmap next(230, 153);
@@ -318,7 +319,6 @@ TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIs
     next.fill(Qt::white);
     page->updateSelectionPreview(&next);
     EXPECT_FALSE(page->isPauseCovered());
-    screenshot(QStringLiteral("sharing-after-pause"));
 
     // The window and its pages go while shown; the selectors' next round must not reach them.
     m_window.reset();
