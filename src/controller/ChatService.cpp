@@ -1,0 +1,85 @@
+#include "controller/ChatService.h"
+
+#include "controller/ControllerEvent.h"
+#include "controller/EventRoutes.h"
+#include "controller/Orv.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/wire/MessageIds.h"
+
+#include <QRegularExpression>
+
+namespace controller {
+
+using namespace session::communicator::channel::modules;
+
+ChatService::ChatService(Orv& orv)
+    : m_orv(orv)
+{
+}
+
+ChatService::~ChatService() = default;
+
+void ChatService::addRoutes(EventRoutes& routes)
+{
+    routes.add(EVENT_GROUP_CHAT_ENABLED, [this](const ControllerEvent& event) { onGroupChat(event, true); });
+    routes.add(EVENT_GROUP_CHAT_DISABLED, [this](const ControllerEvent& event) { onGroupChat(event, false); });
+}
+
+void ChatService::resetSessionState()
+{
+    m_state = State{};
+}
+
+void ChatService::setGroupChatStatus(bool allowed)
+{
+    m_state.groupChatAllowed = allowed;
+    emit m_orv.groupChatAllowedChanged(allowed);
+}
+
+void ChatService::setGroupChatMenuStatus(bool allowed, bool userCan)
+{
+    emit m_orv.groupChatMenuStatus(allowed, userCan);
+}
+
+void ChatService::onCheckGroupChatStatus(int sender)
+{
+    m_orv.sendModuleMessage(m_state.groupChatAllowed ? MM_GROUP_CHAT_ALLOWED : MM_GROUP_CHAT_DISALLOWED, sender, {});
+}
+
+std::optional<ChatService::ChatLine> ChatService::parseChatLine(const QString& text)
+{
+    constexpr qsizetype kColorLength = 7;
+    const qsizetype mark = text.indexOf(QLatin1Char('['), kColorLength);
+    if (text.size() < kColorLength || mark < 0)
+        return std::nullopt;
+    bool ok = false;
+    const qsizetype headerLength = text.mid(kColorLength, mark - kColorLength).toLongLong(&ok);
+    if (!ok || headerLength < 0)
+        return std::nullopt;
+    static const QRegularExpression kColor(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    ChatLine line;
+    const QString color = text.left(kColorLength);
+    line.color = kColor.match(color).hasMatch() ? color : QStringLiteral("#000000");
+    line.header = text.mid(mark, headerLength).toHtmlEscaped();
+    line.message = text.mid(mark + std::min(headerLength, text.size() - mark));
+    return line;
+}
+
+void ChatService::onChatText(const QString& text, int chatId)
+{
+    const auto line = parseChatLine(text);
+    if (!line)
+        return;
+    emit m_orv.chatText(line->color, line->header, line->message, chatId);
+}
+
+void ChatService::onGroupChat(const ControllerEvent& event, bool allowed)
+{
+    // The presenter decides.
+    if (event.sender() == 0 || event.sender() != m_orv.sessionCommunicator().getPresenterId())
+        return;
+    m_state.groupChatAllowed = allowed;
+    emit m_orv.groupChatAllowedChanged(allowed);
+}
+
+} // namespace controller

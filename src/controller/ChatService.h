@@ -1,0 +1,60 @@
+#pragma once
+
+#include "controller/IControllerService.h"
+
+#include <QString>
+
+#include <optional>
+
+class Orv;
+
+namespace controller {
+
+class ControllerEvent;
+
+/// Whether viewers may chat with each other, as the presenter decides. GUI thread.
+class ChatService : public IControllerService {
+public:
+    struct State {
+        bool groupChatAllowed = true;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit ChatService(Orv& orv);
+    ~ChatService() override;
+
+    const State& state() const { return m_state; }
+
+    void addRoutes(EventRoutes& routes) override;
+    void resetSessionState() override;
+
+    /// The presenter's choice, told to everyone.
+    void setGroupChatStatus(bool allowed);
+    /// What the chat panel offers: whether group chat is on, and whether the local user may switch it.
+    void setGroupChatMenuStatus(bool allowed, bool userCan);
+    /// Answers a newcomer's question with the current choice.
+    void onCheckGroupChatStatus(int sender);
+
+    /// One line of a chat as it travels: "#rrggbb", the header's length in decimal, then the header (which starts
+    /// with "[") and the message.
+    struct ChatLine {
+        /// "#" and six hexadecimal digits; black when the sender's was anything else.
+        QString color;
+        /// Escaped for the chat history's HTML.
+        QString header;
+        QString message;
+    };
+    /// Empty when the text has no header mark or a header length that is no number.
+    static std::optional<ChatLine> parseChatLine(const QString& text);
+    /// A received line: handed to the chat panel as `chatText`.
+    void onChatText(const QString& text, int chatId);
+
+private:
+    void onGroupChat(const ControllerEvent& event, bool allowed);
+
+    Orv& m_orv;
+    State m_state;
+};
+
+} // namespace controller

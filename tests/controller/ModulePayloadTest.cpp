@@ -1,0 +1,249 @@
+#include "OrvFixture.h"
+#include "controller/ChatService.h"
+#include "controller/ColorRecord.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
+#include "controller/ModuleText.h"
+#include "controller/RemoteControl.h"
+#include "controller/SessionEventPoster.h"
+#include "controller/TelephoneService.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/wire/MessageIds.h"
+#include "settings/ColorManager.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
+#include "support/Wait.h"
+
+using namespace controller;
+using namespace session::communicator::channel::modules;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int value : values)
+        out.append(static_cast<char>(value));
+    return out;
+}
+
+TEST(ModuleTextTest, ReadsUpToTheZeroUnitOrTheEndAndNeverPast)
+{
+    struct Case {
+        QByteArray payload;
+        QString text;
+    };
+    const Case cases[] = {
+        {bytes({'H', 0, 'i', 0, 0, 0, 'x', 0}), QStringLiteral("Hi")},
+        {bytes({'H', 0, 'i', 0}), QStringLiteral("Hi")},
+        {bytes({'H', 0, 'i'}), QStringLiteral("H")},
+        {bytes({0xE4, 0x00, 0x3B, 0x4E}), QString::fromUtf8("\xC3\xA4\xE4\xB8\xBB")},
+        {{}, {}},
+        {bytes({0, 0}), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ModuleText::read(c.payload), c.text) << c.payload.toHex().constData();
+    EXPECT_EQ(ModuleText::write(QStringLiteral("Hi")), bytes({'H', 0, 'i', 0, 0, 0}));
+    EXPECT_EQ(ModuleText::read(ModuleText::write(QStringLiteral("Doe, Jane"))), QStringLiteral("Doe, Jane"));
+}
+
+TEST(ColorRecordTest, SevenBytesBigEndianIdThenRedGreenBlue)
+{
+    const ColorRecord record{258, QColor(255, 128, 0)};
+    EXPECT_EQ(record.toBytes(), bytes({0, 0, 1, 2, 0xFF, 0x80, 0}));
+    const auto read = ColorRecord::fromBytes(bytes({0, 0, 1, 2, 0xFF, 0x80, 0, 9}));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->participantId, 258);
+    EXPECT_EQ(read->color, QColor(255, 128, 0));
+    EXPECT_FALSE(ColorRecord::fromBytes(bytes({0, 0, 1, 2, 0xFF, 0x80})));
+}
+
+TEST(ChatLineTest, TheColourIsCheckedTheHeaderEscapedAndEveryLengthBounded)
+{
+    struct Case {
+        const char* text;
+        bool parsed;
+        const char* color;
+        const char* header;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"#12ab3F6[Ann] :Hello", true, "#12ab3F", "[Ann] ", ":Hello"},
+        {"red;x<b12[<b>Eve</b>]Hi", true, "#000000", "[&lt;b&gt;Eve&lt;/b&gt;]", "Hi"},
+        {"#00000099[Ann]", true, "#000000", "[Ann]", ""},
+        {"#000000x[Ann]Hi", false, "", "", ""},
+        {"#000000", false, "", "", ""},
+        {"", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto line = ChatService::parseChatLine(QString::fromUtf8(c.text));
+        ASSERT_EQ(line.has_value(), c.parsed) << c.text;
+        if (!line)
+            continue;
+        EXPECT_EQ(line->color, QString::fromUtf8(c.color)) << c.text;
+        EXPECT_EQ(line->header, QString::fromUtf8(c.header)) << c.text;
+        EXPECT_EQ(line->message, QString::fromUtf8(c.message)) << c.text;
+    }
+}
+
+constexpr int kOrganizer = 5;
+constexpr int kBob = 6;
+constexpr int kCid = 7;
+
+class ModulePayloads : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        enterSession(kCid, false);
+        addParticipant(kOrganizer, QStringLiteral("Ann"));
+        addParticipant(kBob, QStringLiteral("Bob"));
+        orv->sessionCommunicator().setOrganizerId(kOrganizer);
+        orv->sessionCommunicator().setPresenterId(kOrganizer);
+    }
+
+    /// Delivers a module message as the session layer does, on a thread of its own.
+    void receive(int sender, unsigned char id, const QByteArray& payload)
+    {
+        orv->sessionEventPoster().onModuleMessage(sender, id, reinterpret_cast<const unsigned char*>(payload.data()),
+                                                  static_cast<int>(payload.size()));
+        drainEvents();
+    }
+
+    QColor colorOf(int id) { return orv->participants().getParticipantById(id)->getColor(); }
+    QString nameOf(int id) { return orv->participants().getParticipantById(id)->getName(); }
+};
+
+TEST_F(ModulePayloads, ColoursComeOnlyFromTheOrganizerAndOnlyWhole)
+{
+    const QColor bobsColour = colorOf(kBob);
+    receive(kBob, MM_PARTICIPANT_COLOR, ColorRecord{kBob, Qt::red}.toBytes());
+    receive(kOrganizer, MM_PARTICIPANT_COLOR, ColorRecord{kBob, Qt::red}.toBytes().left(6));
+    receive(kOrganizer, MM_PARTICIPANT_COLOR, ColorRecord{999, Qt::red}.toBytes());
+    EXPECT_EQ(colorOf(kBob), bobsColour);
+    EXPECT_FALSE(orv->participants().hasParticipantById(999));
+
+    receive(kOrganizer, MM_PARTICIPANT_COLOR, ColorRecord{kBob, QColor(1, 2, 3)}.toBytes());
+    EXPECT_EQ(colorOf(kBob), QColor(1, 2, 3));
+    EXPECT_EQ(orv->colors().getParticipantColor(kBob), QColor(1, 2, 3));
+
+    // A new colour of one's own goes to the organizer only: this viewer is none.
+    receive(kBob, MM_NEW_PARTICIPANT_COLOR, ColorRecord{kBob, Qt::green}.toBytes());
+    EXPECT_EQ(colorOf(kBob), QColor(1, 2, 3));
+}
+
+TEST_F(ModulePayloads, RenamesKeepCommasAndComeFromTheOneRenamedOrTheOrganizer)
+{
+    receive(kBob, MM_PARTICIPANT_RENAMED, ModuleText::write(QStringLiteral("6,1,Doe, Jane")));
+    EXPECT_EQ(nameOf(kBob), QStringLiteral("Doe, Jane"));
+    receive(kBob, MM_PARTICIPANT_RENAMED, ModuleText::write(QStringLiteral("5,1,Mallory")));
+    EXPECT_EQ(nameOf(kOrganizer), QStringLiteral("Ann"));
+    receive(kOrganizer, MM_PARTICIPANT_RENAMED, ModuleText::write(QStringLiteral("6,0,Robert")));
+    EXPECT_EQ(nameOf(kBob), QStringLiteral("Robert"));
+    for (const char* cut : {"6,1", "6", "x,1,Name", ""})
+        receive(kBob, MM_PARTICIPANT_RENAMED, ModuleText::write(QString::fromLatin1(cut)));
+    receive(kBob, MM_PARTICIPANT_RENAMED, bytes({'6', 0, ',', 0, '1', 0, ',', 0, 'Z'}));
+    EXPECT_EQ(nameOf(kBob), QStringLiteral("Robert"));
+}
+
+TEST_F(ModulePayloads, SignsComeOnlyFromTheirOwner)
+{
+    receive(kBob, MM_EMOTION_STATUS_SEND, ModuleText::write(QStringLiteral("6;3;1")));
+    EXPECT_EQ(orv->participants().getParticipantById(kBob)->getEmotionStatus(), 3);
+    receive(kBob, MM_EMOTION_STATUS_SEND, ModuleText::write(QStringLiteral("5;4;1")));
+    receive(kBob, MM_AUDIO_STATUS_SEND, ModuleText::write(QStringLiteral("5;2;0")));
+    EXPECT_EQ(orv->participants().getParticipantById(kOrganizer)->getEmotionStatus(), 0);
+    EXPECT_EQ(orv->participants().getParticipantById(kOrganizer)->getAudioStatus(), 0);
+    receive(kBob, MM_EMOTION_STATUS_SEND, ModuleText::write(QStringLiteral("6;x")));
+    EXPECT_EQ(orv->participants().getParticipantById(kBob)->getEmotionStatus(), 3);
+}
+
+TEST_F(ModulePayloads, GroupChatAndLockFollowOnlyThePresenter)
+{
+    std::vector<bool> locks;
+    QObject::connect(orv.get(), &Orv::sessionLockChanged, orv.get(), [&](bool locked) { locks.push_back(locked); });
+    receive(kBob, MM_GROUP_CHAT_DISALLOWED, {});
+    receive(kBob, MM_SESSION_LOCKED, {});
+    EXPECT_TRUE(orv->chat().state().groupChatAllowed);
+    EXPECT_TRUE(locks.empty());
+    receive(kOrganizer, MM_GROUP_CHAT_DISALLOWED, {});
+    receive(kOrganizer, MM_SESSION_LOCKED, {});
+    EXPECT_FALSE(orv->chat().state().groupChatAllowed);
+    EXPECT_EQ(locks, std::vector<bool>{true});
+    EXPECT_TRUE(orv->sessionCommunicator().isLocked());
+}
+
+TEST_F(ModulePayloads, KeyCombinationsPlayOnlyOnThePresenterFromTheHolder)
+{
+    std::vector<int> played;
+    QObject::connect(orv.get(), &Orv::remoteKeyCombination, orv.get(), [&](int code) { played.push_back(code); });
+    receive(kOrganizer, MM_REMOTE_KEYBOARD_COMBINATIONS, bytes({0, 0, 0, 1}));
+    EXPECT_TRUE(played.empty()) << "a viewer replays nothing";
+
+    orv->setViewer(false);
+    orv->setPresenter(true);
+    int asked = 0;
+    QObject::connect(orv.get(), &Orv::remoteControlRequested, orv.get(), [&](int, const QString&) { ++asked; });
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setRemoteControlEnabled(false);
+    receive(kBob, MM_ASK_FOR_REMOTE_CONTROL, {});
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setRemoteControlEnabled(true);
+    receive(kBob, MM_ASK_FOR_REMOTE_CONTROL, {});
+    EXPECT_EQ(asked, 1) << "asked only while the session allows remote control";
+    receive(kBob, MM_REMOTE_KEYBOARD_COMBINATIONS, bytes({0, 0, 0, 1}));
+    EXPECT_TRUE(played.empty()) << "nobody holds control";
+    orv->remoteControl().grantRemoteControl(kBob);
+    receive(kOrganizer, MM_REMOTE_KEYBOARD_COMBINATIONS, bytes({0, 0, 0, 2}));
+    receive(kBob, MM_REMOTE_KEYBOARD_COMBINATIONS, bytes({0, 0, 3}));
+    receive(kBob, MM_REMOTE_KEYBOARD_COMBINATIONS, bytes({0, 0, 0, 3}));
+    EXPECT_EQ(played, std::vector<int>{3});
+    EXPECT_TRUE(orv->participants().getParticipantById(kBob)->hasRemoteControl());
+
+    // The holder leaves: control goes with them.
+    orv->postEvent(EVENT_PARTY_LEFT, 0, kBob);
+    drainEvents();
+    EXPECT_EQ(orv->remoteControl().state().holderId, 0);
+}
+
+TEST_F(ModulePayloads, TheTelephoneConferenceIsConfirmedToItsAnnouncer)
+{
+    receive(kOrganizer, MM_CALL_INFO, ModuleText::write(QStringLiteral("Dial +1 555")));
+    EXPECT_EQ(orv->telephone().getConferenceCallInfo(), QStringLiteral("Dial +1 555"));
+    receive(999, MM_TELCO_STARTED_SEND, {});
+    EXPECT_EQ(orv->telephone().state().announcerId, -1);
+    receive(kOrganizer, MM_TELCO_STARTED_SEND, {});
+    EXPECT_EQ(orv->telephone().state().announcerId, kOrganizer);
+    receive(kOrganizer, MM_TELCO_ENDED_SEND, {});
+    EXPECT_EQ(orv->telephone().state().announcerId, -1);
+}
+
+TEST_F(ModulePayloads, AChatLineReachesThePanelAndAShortOneNothing)
+{
+    QStringList lines;
+    QObject::connect(orv.get(), &Orv::chatText, orv.get(),
+                     [&](const QString& color, const QString& header, const QString& message, int chatId) {
+                         lines.append(QStringLiteral("%1|%2|%3|%4").arg(color, header, message).arg(chatId));
+                     });
+    receive(kBob, MM_CHAT_DATA_SEND, bytes({0, 0, 0, 0}) + ModuleText::write(QStringLiteral("#ff00006[Bob] hi all")));
+    receive(kBob, MM_CHAT_DATA_SEND, bytes({0, 0, 0, 7}));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("#ff0000|[Bob] |hi all|0")});
+}
+
+TEST_F(ModulePayloads, AWatchRequestIsConfirmedOnceThenAlreadyConfirmed)
+{
+    receive(kBob, MM_REQ_WATCH, {});
+    EXPECT_FALSE(orv->remoteControl().state().watchConfirmed) << "only the organizer or presenter asks";
+    EXPECT_FALSE(orv->remoteControl().state().watchConfirmed);
+    receive(kOrganizer, MM_REQ_WATCH, {});
+    EXPECT_TRUE(orv->remoteControl().state().watchConfirmed);
+    int brought = 0;
+    QObject::connect(orv.get(), &Orv::firstScreenReceived, orv.get(), [&] { ++brought; });
+    receive(kOrganizer, MM_REQ_WATCH_CONTROL, {});
+    EXPECT_EQ(brought, 1);
+    orv->postEvent(EVENT_WATCH_REQUEST, 4, kOrganizer);
+    drainEvents();
+    EXPECT_EQ(brought, 1);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "OrvFixture.h"
+#include "controller/ColorRecord.h"
+#include "controller/ModuleText.h"
+#include "controller/ParticipantService.h"
+#include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
+#include "server/ServerProcess.h"
+#include "session/communicator/NullSessionEventListener.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
+#include "session/wire/MessageIds.h"
+#include "settings/AccountAuthInfo.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/ProfileStore.h"
+#include "support/Wait.h"
+#include "ui/shell/ApplicationState.h"
+#include "web/SessionWorkerThread.h"
+#include "web/SessionWorkerThreadController.h"
+
+#include <QSettings>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+using namespace controller;
+
+namespace {
+
+class SessionWithServer : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
+        server.start();
+        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
+        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
+        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
+        settings.sync();
+        orv->configuration().setAccountAuthInfo(
+            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        orv->initialize();
+    }
+
+    servertest::ServerProcess server;
+};
+
+// The whole road of a start: directory, channels, the created event, the presenter's side, and back to idle on
+// leaving; a second session then starts from a clean state.
+TEST_F(SessionWithServer, StartsPresentingLeavesAndStartsAgainClean)
+{
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+        ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; }))
+            << notices.join('|').toStdString();
+        EXPECT_TRUE(Orv::isPresenter());
+        EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_PRESENTING);
+        EXPECT_TRUE(orv->roles().state().presenting);
+        const int ownId = orv->getParticipantID();
+        EXPECT_NE(ownId, 0);
+        EXPECT_TRUE(orv->participants().hasParticipantById(ownId));
+        EXPECT_EQ(orv->lifecycle().state().sessionKey.size(), 9);
+
+        orv->leaveSession();
+        ASSERT_TRUE(test::waitUntil([&] { return !orv->lifecycle().state().running; }));
+        EXPECT_EQ(orv->lifecycle().state(), SessionLifecycle::State{});
+        EXPECT_EQ(orv->roles().state(), SessionRoles::State{});
+        EXPECT_EQ(orv->participants().getParticipantsCount(), 0);
+        EXPECT_FALSE(Orv::isPresenter());
+        ASSERT_TRUE(test::waitUntil([&] {
+            return orv->sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE;
+        }));
+    }
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+}
+
+// The road from the start panel: the profiles come from the web service, the session worker hands the start on,
+// and the controller creates the session with the profile's direction.
+TEST_F(SessionWithServer, AStartThroughTheSessionWorkerUsesTheLoadedProfile)
+{
+    ProfileStore& profiles = orv->configuration().getProfileStore();
+    ASSERT_TRUE(test::waitUntil([&] { return profiles.hasLoadAnswerArrived(); }));
+    QMetaObject::invokeMethod(orv->sessionWorker()->worker(), [worker = orv->sessionWorker()->worker()] {
+        worker->onStartSessionKey({}, {}, QStringLiteral("Ann"), false);
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    EXPECT_TRUE(Orv::isPresenter());
+    EXPECT_TRUE(profiles.getSelectedProfile());
+}
+
+/// Keeps the module messages a participant receives.
+class ModuleMessages : public session::communicator::NullSessionEventListener {
+public:
+    struct Message {
+        int sender;
+        unsigned char id;
+        QByteArray payload;
+    };
+
+    void onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override
+    {
+        const std::lock_guard lock(m_lock);
+        m_messages.push_back({sender, id, QByteArray(reinterpret_cast<const char*>(data), size)});
+    }
+
+    std::vector<Message> messages() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_messages;
+    }
+
+    std::optional<Message> first(unsigned char id) const
+    {
+        for (const Message& message : messages())
+            if (message.id == id)
+                return message;
+        return std::nullopt;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Message> m_messages;
+};
+
+/// A second participant without a controller: a session communicator of its own that only joins, listens and leaves.
+class Guest {
+public:
+    explicit Guest(const QString& key)
+    {
+        auto& communicator = *m_controller.getSessionCommunicator();
+        communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
+        communicator.setEventListener(&m_listener);
+        for (const QString& url : Orv::Instance()->sessionCommunicator().getServerUrls())
+            communicator.addServerUrl(url);
+        m_controller.start();
+        const auto account = Orv::Instance()->configuration().getAccountAuthInfo();
+        communicator.joinSession(account.login(), account.password(), key, {}, QStringLiteral("Bob"), false);
+    }
+    ~Guest() { m_controller.stop(true); }
+
+    bool relaying() const
+    {
+        return m_controller.getSessionCommunicator()->getState() ==
+               session::communicator::SessionCommunicator::CS_RELAY;
+    }
+    void leave() { m_controller.getSessionCommunicator()->leaveSession(); }
+
+private:
+public:
+    ModuleMessages m_listener;
+
+private:
+    session::communicator::SessionCommunicatorController m_controller;
+};
+
+TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
+{
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    Guest guest(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }))
+        << notices.join('|').toStdString();
+    EXPECT_TRUE(guest.relaying());
+    ASSERT_TRUE(test::waitUntil([&] { return notices.contains(QStringLiteral("Bob\nhas joined the session.")); }))
+        << notices.join('|').toStdString();
+
+    // The organizer welcomes the newcomer: its colour, the settings, and the organizer's own name and signs.
+    using namespace session::communicator::channel::modules;
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_PARTICIPANT_RENAMED).has_value(); }));
+    const int ownId = orv->getParticipantID();
+    const auto rename = guest.m_listener.first(MM_PARTICIPANT_RENAMED);
+    EXPECT_EQ(rename->sender, ownId);
+    EXPECT_EQ(ModuleText::read(rename->payload), QStringLiteral("%1,0,Ann").arg(ownId));
+    EXPECT_TRUE(guest.m_listener.first(MM_SESSION_SETTINGS).has_value());
+    const auto emotion = guest.m_listener.first(MM_EMOTION_STATUS_SEND);
+    ASSERT_TRUE(emotion);
+    EXPECT_EQ(ModuleText::read(emotion->payload), QStringLiteral("%1;0;0").arg(ownId));
+    bool ownColour = false;
+    for (const auto& message : guest.m_listener.messages()) {
+        if (message.id != MM_PARTICIPANT_COLOR)
+            continue;
+        const auto record = ColorRecord::fromBytes(message.payload);
+        ASSERT_TRUE(record);
+        ownColour = ownColour || record->participantId != ownId;
+    }
+    EXPECT_TRUE(ownColour) << "the guest hears its own colour";
+
+    guest.leave();
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
+    EXPECT_TRUE(notices.contains(QStringLiteral("Bob\nhas left the session."))) << notices.join('|').toStdString();
+}
+
+} // namespace
