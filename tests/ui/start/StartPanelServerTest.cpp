@@ -4,8 +4,8 @@
 #include "server/ServerProcess.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
-#include "settings/ProfileConfigurationPreferences.h"
 #include "settings/Profile.h"
+#include "settings/ProfileConfigurationPreferences.h"
 #include "settings/ProfileStore.h"
 #include "support/Loopback.h"
 #include "support/Wait.h"
@@ -128,13 +128,14 @@ TEST_F(StartPanelWithServer, APasswordAndDirectionProfileAsksBoth)
     profile->getProfileConfigurationPreferences()->setSessionPasswordIsEnabled(true);
     profile->setInitialViewingDirection(3);
     QTest::keyClick(&openPanel(), Qt::Key_Return);
-    ASSERT_TRUE(test::waitUntil([&] { return panel->widgetState() == StartSessionPanel::SET_PASSWORD && shownPage(); }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return panel->widgetState() == StartSessionPanel::SET_PASSWORD && shownPage(); }));
     auto* field = panel->setPasswordWidget()->findChild<QLineEdit*>(QStringLiteral("m_editPassword"));
     QTest::keyClicks(field, QStringLiteral("pw"));
     QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(
-        test::waitUntil([&] { return panel->widgetState() == StartSessionPanel::VIEWING_DIRECTION && shownPage(); }))
-        << notices.join('|').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return panel->widgetState() == StartSessionPanel::VIEWING_DIRECTION && shownPage();
+    })) << notices.join('|').toStdString();
     StartSessionViewingDirectionWidget* page = panel->viewingDirectionWidget();
     ASSERT_EQ(shownPage(), page);
     page->findChild<QRadioButton*>(QStringLiteral("m_rbView"))->click();
