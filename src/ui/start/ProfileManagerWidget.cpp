@@ -273,7 +273,8 @@ QWidget* ProfileManagerWidget::buildPreferencesTab()
             // A label of its own beside a bare box, so that a long text can wrap.
             row.label = new QLabel(group);
             row.label->setWordWrap(true);
-            row.label->setBuddy(row.box);
+            row.label->setTextFormat(Qt::PlainText);
+            row.label->installEventFilter(this);
         }
         row.read = spec.read;
         row.write = spec.write;
@@ -306,7 +307,8 @@ QWidget* ProfileManagerWidget::buildFeaturesTab()
         auto* label = new QLabel(m_grpDirection);
         label->setWordWrap(true);
         label->setFixedSize(tools::DPI::scaledWidth(170), tools::DPI::scaledHeight(kRadioRowHeight));
-        label->setBuddy(radio);
+        label->setTextFormat(Qt::PlainText);
+        label->installEventFilter(this);
         m_directionGroup->addButton(radio, direction);
         form->addRow(radio, label);
         m_directionRadios[direction] = radio;
@@ -409,6 +411,20 @@ void ProfileManagerWidget::retranslate()
     }
 }
 
+bool ProfileManagerWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the text beside a bare box or radio button works the button, as a text of its own would.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (const SwitchRow& row : m_switchRows)
+            if (row.label == watched)
+                row.box->click();
+        for (std::size_t i = 0; i < m_directionLabels.size(); ++i)
+            if (m_directionLabels[i] == watched)
+                m_directionRadios[i]->click();
+    }
+    return IPanelWidget::eventFilter(watched, event);
+}
+
 void ProfileManagerWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -463,12 +479,12 @@ void ProfileManagerWidget::setupObjectsWithScaleFactorDPI()
     const double h = tools::DPI::getHScaleFactorDPI();
     const auto tall = [h](int length) { return int(length * h * h); };
     m_grpConfiguration->setGeometry(tools::DPI::scaledWidth(7), tools::DPI::scaledHeight(218),
-                                    tools::DPI::scaledWidth(210), tall(91) + tools::DPI::scaledHeight(6));
+                                    tools::DPI::scaledWidth(210), tall(104));
     for (int i = 0; i < 3; ++i) {
         const SwitchRow& row = m_switchRows[5 + i];
-        const int y = tall(18 + 25 * i);
-        row.box->setGeometry(tools::DPI::scaledWidth(10), y, tools::DPI::scaledWidth(16), tall(25));
-        row.label->setGeometry(tools::DPI::scaledWidth(30), y, tools::DPI::scaledWidth(170), tall(25));
+        const int y = tall(20 + 26 * i);
+        row.box->setGeometry(tools::DPI::scaledWidth(10), y, tools::DPI::scaledWidth(16), tall(30));
+        row.label->setGeometry(tools::DPI::scaledWidth(30), y, tools::DPI::scaledWidth(170), tall(30));
     }
 
     setOriginalHeight(height());

@@ -82,6 +82,7 @@ signals:
     void profileAboutToBeSaved(int id, const ProfileStore::ProfilePointer& before);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -249,6 +249,7 @@ TEST_F(ProfileManagerWithServer, DefaultAndDeleteButTheStandardProfileCanBeNeith
         EXPECT_EQ(list()->item(row)->background().color() == ProfileManagerWidget::kDefaultRowColor,
                   row == rowOf(QStringLiteral("beta")))
             << row;
+    test::StartFixture::screenshot(*window, QStringLiteral("profile-manager-default"));
     // Moving with the keyboard changes the row, not the stored selection.
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Up);
@@ -266,6 +267,17 @@ TEST_F(ProfileManagerWithServer, DefaultAndDeleteButTheStandardProfileCanBeNeith
     click("m_Cancel");
     widget->onBtnDeleteProfile();
     EXPECT_EQ(boxes.count(), 2) << "no question for the standard profile";
+
+    // New then Cancel leaves the store as it was; Edit without a current row opens nothing.
+    const qsizetype stored = store().profiles().size();
+    click("m_New");
+    QTest::keyClicks(control<QLineEdit>("m_lineEditProfileName"), QStringLiteral("Dropped"));
+    click("m_Cancel");
+    EXPECT_TRUE(widget->isListMode());
+    EXPECT_EQ(store().profiles().size(), stored);
+    list()->setCurrentRow(-1);
+    click("m_Edit");
+    EXPECT_TRUE(widget->isListMode());
 
     // No to the question sends nothing; Yes deletes it on the server.
     clickRow(QStringLiteral("Alpha"));
