@@ -707,9 +707,12 @@ void ProfileManagerWidget::onBtnSaveProfile()
         return;
     ProfileStore::ProfilePointer profile = m_editedProfile;
     if (profile) {
-        // The store may have dropped it meanwhile (a reload): then there is nothing left to save.
-        const ProfileStore::Profiles current = store().profiles();
-        if (!current.contains(profile)) {
+        // A reload meanwhile replaced the store's objects: the stored profile is the one with the same id. When it
+        // is gone, there is nothing left to save.
+        if (!store().profiles().contains(profile))
+            profile = profile->getID() != Profile::getStandardID() ? store().findProfile(profile->getID()) : nullptr;
+        if (!profile) {
+            m_editedProfile.reset();
             setListMode();
             return;
         }

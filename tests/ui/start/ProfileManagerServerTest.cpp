@@ -249,10 +249,10 @@ TEST_F(ProfileManagerWithServer, DefaultAndDeleteButTheStandardProfileCanBeNeith
         EXPECT_EQ(list()->item(row)->background().color() == ProfileManagerWidget::kDefaultRowColor,
                   row == rowOf(QStringLiteral("beta")))
             << row;
-    test::StartFixture::screenshot(*window, QStringLiteral("profile-manager-default"));
     // Moving with the keyboard changes the row, not the stored selection.
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Up);
+    test::StartFixture::screenshot(*window, QStringLiteral("profile-manager-default"));
     EXPECT_EQ(currentName(), QStringLiteral("Alpha"));
     EXPECT_EQ(store().getSelectedProfileID(), beta);
 
@@ -278,6 +278,27 @@ TEST_F(ProfileManagerWithServer, DefaultAndDeleteButTheStandardProfileCanBeNeith
     list()->setCurrentRow(-1);
     click("m_Edit");
     EXPECT_TRUE(widget->isListMode());
+    // Closing while editing drops the edit: the panel opens again on its list.
+    clickRow(QStringLiteral("Alpha"));
+    click("m_Edit");
+    widget->onBtnClose();
+    EXPECT_FALSE(panel->isPanelVisible());
+    window->onPanelAction(session::view::panel::IPanel::PANEL_PROFILE_MANAGER);
+    EXPECT_TRUE(widget->isListMode());
+    EXPECT_EQ(widget->height(), 260);
+
+    // A reload while editing moves the current row to the default; Save still changes the profile being edited.
+    clickRow(QStringLiteral("Alpha"));
+    click("m_Edit");
+    store().loadProfiles();
+    ASSERT_TRUE(test::waitUntil([&] { return store().hasLoadAnswerArrived(); }, kAnswerWaitMs));
+    EXPECT_EQ(currentName(), QStringLiteral("beta"));
+    control<PictureQualitySlider>("m_sliderQuality")->setValue(4);
+    click("m_Save");
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return boxes.count(QStringLiteral("Profile has been saved successfully.")) == 3; }, kAnswerWaitMs));
+    EXPECT_EQ(named(profilesOnServer(), QStringLiteral("Alpha"))->getPictureQuality(), 4);
+    EXPECT_EQ(named(profilesOnServer(), QStringLiteral("beta"))->getPictureQuality(), Profile::kDefaultPictureQuality);
 
     // No to the question sends nothing; Yes deletes it on the server.
     clickRow(QStringLiteral("Alpha"));
