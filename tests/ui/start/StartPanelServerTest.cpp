@@ -43,7 +43,11 @@ protected:
         QObject::connect(orv.get(), &Orv::busy, orv.get(), [this](bool on, const QString&) { busy = on; });
         orv->initialize();
         ASSERT_TRUE(test::waitUntil([&] { return profiles().hasLoadAnswerArrived(); }));
-        ASSERT_FALSE(profiles().profiles().isEmpty());
+        // The new account's standard profile is stored once it is first loaded; its answer is a profile
+        // notification too, which would move an open panel.
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return !profiles().profiles().isEmpty() && profiles().profiles().first()->getID() != 0; }));
+        drainEvents();
     }
 
     ProfileStore& profiles() { return orv->configuration().getProfileStore(); }
@@ -71,6 +75,7 @@ TEST_F(StartPanelWithServer, StartSessionCreatesTheSession)
     QSignalSpy loading(orv.get(), &Orv::setPanelStartSessionLoading);
     auto* button = page.findChild<QPushButton*>(QStringLiteral("m_btnStartSession"));
     ASSERT_TRUE(button && button->isEnabled());
+    ASSERT_EQ(shownPage(), &page);
     screenshot(QStringLiteral("start-instant-signed-in"));
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(test::waitUntil([&] { return running(); })) << notices.join('|').toStdString();
