@@ -353,6 +353,11 @@ void ProfileManagerWidget::connectControls()
     connect(m_Profiles, &QListWidget::itemClicked, this, &ProfileManagerWidget::onItemClicked);
     connect(m_Profiles, &QListWidget::itemSelectionChanged, this, &ProfileManagerWidget::onItemSelectionChanged);
     connect(m_lineEditProfileName, &QLineEdit::textChanged, this, &ProfileManagerWidget::onProfileNameChanged);
+    // Return saves, as the form's main action, once Save may be pressed.
+    connect(m_lineEditProfileName, &QLineEdit::returnPressed, this, [this] {
+        if (m_Save->isEnabled())
+            m_Save->click();
+    });
 }
 
 QString ProfileManagerWidget::getBalloonConfigItem() const

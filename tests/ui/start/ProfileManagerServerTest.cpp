@@ -28,6 +28,8 @@ namespace {
 using session::settings::Profile;
 
 constexpr std::chrono::milliseconds kAnswerWaitMs{20000};
+/// What the server stores of one account at most, the standard profile included.
+constexpr int kMaxProfiles = 3;
 
 /// The profile manager of a signed-in client against the real local server. The message boxes are answered from a
 /// queue: each takes the next answer, or Yes / OK when the queue is empty.
@@ -41,6 +43,8 @@ protected:
         QObject::connect(&boxCloser, &QTimer::timeout, &boxCloser, [this] { answerBox(); });
         boxCloser.start();
 
+        server.writeFile(QStringLiteral("server.ini"),
+                         "[limits]\nmax_profiles = " + QByteArray::number(kMaxProfiles) + "\n");
         server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
         server.start();
         const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
@@ -147,7 +151,7 @@ protected:
         const qsizetype announced = boxes.count(QStringLiteral("Profile has been saved successfully."));
         click("m_New");
         QTest::keyClicks(control<QLineEdit>("m_lineEditProfileName"), name);
-        click("m_Save");
+        QTest::keyClick(control<QLineEdit>("m_lineEditProfileName"), Qt::Key_Return);
         EXPECT_TRUE(test::waitUntil(
             [&] {
                 return rowOf(name) >= 0 &&
@@ -356,6 +360,20 @@ TEST_F(ProfileManagerWithServer, ARefusedSaveOrDeleteOffersRetryAndCancelKeepsTh
     ASSERT_TRUE(test::waitUntil([&] { return boxes.count() == 3 && answers.empty(); }, kAnswerWaitMs));
     EXPECT_EQ(boxes.mid(1), QStringList(2, QStringLiteral("Profile could not be deleted from the server.")));
     EXPECT_GE(rowOf(QStringLiteral("Gone")), 0) << "a refused delete keeps the row";
+
+    // A new profile over the account's limit is refused, and Cancel drops it from the list.
+    ASSERT_GT(createProfile(QStringLiteral("Kept")), 0);
+    ASSERT_GT(createProfile(QStringLiteral("Extra")), 0);
+    boxes.clear();
+    answers = {QMessageBox::Cancel};
+    click("m_New");
+    QTest::keyClicks(control<QLineEdit>("m_lineEditProfileName"), QStringLiteral("Over"));
+    click("m_Save");
+    ASSERT_TRUE(waitForBox(QStringLiteral("Unable to save the profile.")));
+    ASSERT_TRUE(test::waitUntil([&] { return rowOf(QStringLiteral("Over")) < 0; }, kAnswerWaitMs));
+    EXPECT_FALSE(store().findProfile(Profile::getStandardID()));
+    EXPECT_GE(rowOf(QStringLiteral("Extra")), 0);
+    EXPECT_TRUE(control<QToolButton>("m_New")->isEnabled());
 }
 
 } // namespace
