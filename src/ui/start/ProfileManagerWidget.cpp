@@ -65,7 +65,7 @@ struct SwitchSpec {
             __VA_ARGS__                                                                                                \
     }
 
-const SwitchSpec kSwitches[] = {
+constexpr SwitchSpec kSwitches[] = {
     PROFILE_SWITCH("m_chkNewApps", "New Applications", Application, getApplicationSelectionPreferences, showNewApps,
                    setShowNewApps),
     PROFILE_SWITCH("m_chkDesktop", "Desktop", Application, getApplicationSelectionPreferences, isDesktopVisible,
@@ -106,9 +106,22 @@ const SwitchSpec kSwitches[] = {
 #undef PROFILE_SWITCH
 
 constexpr int kSwitchCount = int(std::size(kSwitches));
+// Where each group's rows start in the table, and how many it has.
+constexpr int kApplicationSwitchCount = 5;
+constexpr int kFirstConfigurationSwitch = 5;
+constexpr int kConfigurationSwitchCount = 3;
 constexpr int kFirstPresenterSwitch = 8;
 constexpr int kFirstViewerSwitch = 13;
 constexpr int kFeatureSwitchCount = 5;
+/// The box labelled with the product's name.
+constexpr int kOwnWindowsSwitch = 4;
+static_assert(kSwitches[kApplicationSwitchCount - 1].group == Group::Application);
+static_assert(kSwitches[kFirstConfigurationSwitch].group == Group::Configuration);
+static_assert(kSwitches[kFirstPresenterSwitch - 1].group == Group::Configuration);
+static_assert(kSwitches[kFirstPresenterSwitch].group == Group::Presenter);
+static_assert(kSwitches[kFirstViewerSwitch - 1].group == Group::Presenter);
+static_assert(kSwitches[kFirstViewerSwitch].group == Group::Viewer);
+static_assert(kFirstViewerSwitch + kFeatureSwitchCount == kSwitchCount);
 
 /// The initial viewing directions, in the order of their values 0 to 3.
 constexpr const char* kDirectionTexts[] = {
@@ -121,8 +134,6 @@ constexpr const char* kDirectionTexts[] = {
 /// The list mode's tool buttons.
 struct ToolButtonSpec {
     QToolButton* ProfileManagerWidget::*button;
-    const char* objectName;
-    const char* tooltip;
     const char* icon;
 };
 
@@ -134,11 +145,6 @@ QString translated(const char* text)
 QString productName()
 {
     return QCoreApplication::translate("QObject", "Nevaro");
-}
-
-QString messageTitle()
-{
-    return productName();
 }
 
 } // namespace
@@ -409,7 +415,7 @@ void ProfileManagerWidget::retranslate()
         else
             row.box->setText(translated(kSwitches[i].text));
     }
-    m_switchRows[4].box->setText(productName());
+    m_switchRows[kOwnWindowsSwitch].box->setText(productName());
     for (int direction = 0; direction < int(m_directionLabels.size()); ++direction) {
         QString text = translated(kDirectionTexts[direction]);
         m_directionLabels[direction]->setText(text.replace(QLatin1StringView("&&"), QLatin1StringView("&")));
@@ -448,10 +454,10 @@ void ProfileManagerWidget::setupObjectsWithScaleFactorDPI()
     // Square buttons, their pictures drawn afresh at the scaled size.
     const int side = tools::DPI::scaledHeight(kToolButtonSize);
     const ToolButtonSpec buttons[] = {
-        {&ProfileManagerWidget::m_New, "m_New", "New", ":/images/profiles/new.svg"},
-        {&ProfileManagerWidget::m_Delete, "m_Delete", "Delete", ":/images/profiles/delete.svg"},
-        {&ProfileManagerWidget::m_makeDefault, "m_makeDefault", "Make Default", ":/images/profiles/make_default.svg"},
-        {&ProfileManagerWidget::m_Edit, "m_Edit", "Edit", ":/images/profiles/edit.svg"},
+        {&ProfileManagerWidget::m_New, ":/images/profiles/new.svg"},
+        {&ProfileManagerWidget::m_Delete, ":/images/profiles/delete.svg"},
+        {&ProfileManagerWidget::m_makeDefault, ":/images/profiles/make_default.svg"},
+        {&ProfileManagerWidget::m_Edit, ":/images/profiles/edit.svg"},
     };
     int x = 10;
     for (const ToolButtonSpec& spec : buttons) {
@@ -478,15 +484,15 @@ void ProfileManagerWidget::setupObjectsWithScaleFactorDPI()
     place(*m_sliderQuality, {30, 20, 150, 30});
 
     place(*m_grpApplication, {7, 78, 210, 131});
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kApplicationSwitchCount; ++i)
         place(*m_switchRows[i].box, {10, 24 + 20 * i, 190, 18});
     // The configuration rows take more height as the display grows, so that wrapped labels fit.
     const double h = tools::DPI::getHScaleFactorDPI();
     const auto tall = [h](int length) { return int(length * h * h); };
     m_grpConfiguration->setGeometry(tools::DPI::scaledWidth(7), tools::DPI::scaledHeight(218),
                                     tools::DPI::scaledWidth(210), tall(104));
-    for (int i = 0; i < 3; ++i) {
-        const SwitchRow& row = m_switchRows[5 + i];
+    for (int i = 0; i < kConfigurationSwitchCount; ++i) {
+        const SwitchRow& row = m_switchRows[kFirstConfigurationSwitch + i];
         const int y = tall(20 + 26 * i);
         row.box->setGeometry(tools::DPI::scaledWidth(10), y, tools::DPI::scaledWidth(16), tall(30));
         row.label->setGeometry(tools::DPI::scaledWidth(30), y, tools::DPI::scaledWidth(170), tall(30));
@@ -569,7 +575,7 @@ void ProfileManagerWidget::onBtnDeleteProfile()
         return;
     QString question = tr("Are you sure you want to delete the profile: <profile>");
     question.replace(QLatin1StringView("<profile>"), item->text());
-    QMessageBox box(QMessageBox::Warning, messageTitle(), question, QMessageBox::Yes | QMessageBox::No, window(),
+    QMessageBox box(QMessageBox::Warning, productName(), question, QMessageBox::Yes | QMessageBox::No, window(),
                     Qt::Window | Qt::WindowTitleHint);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
