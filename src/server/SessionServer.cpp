@@ -8,8 +8,13 @@
 #include "server/TunnelService.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/ModuleMessage.h"
+#include "session/wire/PartyMessage.h"
+#include "session/wire/RemoteControlEvents.h"
+#include "session/wire/ScreenPause.h"
+#include "session/wire/ScreenRequest.h"
 #include "session/wire/ServerNotice.h"
 #include "session/wire/Text.h"
+#include "session/wire/ViewerClick.h"
 #include "session/wire/XPacketFilterZipAes.h"
 #include "session/wire/Zip.h"
 
@@ -24,7 +29,12 @@ namespace control = session::communicator::channel::control;
 namespace screen = session::communicator::channel::screen;
 namespace modules = session::communicator::channel::modules;
 using session::communicator::channel::ModuleMessage;
+using session::communicator::channel::PartyMessage;
+using session::communicator::channel::RemoteControlEvents;
+using session::communicator::channel::ScreenPause;
+using session::communicator::channel::ScreenRequest;
 using session::communicator::channel::ServerNotice;
+using session::communicator::channel::ViewerClick;
 
 namespace {
 
@@ -146,6 +156,8 @@ struct SessionServer::Room {
 
     // The screen requests to the presenter: one at a time, a full screen before updates.
     unsigned char outstandingRequest = 0;
+    /// Counts the requests sent; the presenter echoes it in its answers.
+    unsigned char requestSequence = 0;
     bool wantFull = false;
     bool wantUpdates = false;
     bool fullInProgress = false;
@@ -813,8 +825,7 @@ void SessionServer::requestScreen(Room& room, Party& viewer, unsigned char comma
     if (presenterScreen(room) == nullptr) {
         // Nobody presents, or the presenter is away: the viewer pauses.
         if (viewer.channels[Screen] != nullptr)
-            viewer.channels[Screen]->send(QByteArray(1, char(screen::RESP_SCREEN_PAUSE)) +
-                                          char(screen::PAUSE_NO_PRESENTER));
+            viewer.channels[Screen]->send(ScreenPause{0, screen::PAUSE_NO_PRESENTER, {}}.toBytes());
         return;
     }
     if (command == screen::REQ_FULL_SCREEN) {
@@ -849,9 +860,10 @@ void SessionServer::sendScreenRequest(Room& room)
         if (room.outstandingRequest == screen::REQ_FULL_SCREEN)
             room.wantFull = false;
         room.wantUpdates = false;
+        ++room.requestSequence;
     }
     // Requests get lost by design; one that goes unanswered is repeated.
-    presenter->channels[Screen]->send(QByteArray(1, char(room.outstandingRequest)));
+    presenter->channels[Screen]->send(ScreenRequest{room.outstandingRequest, room.requestSequence}.toBytes());
     room.requestTimer.start(kScreenRequestRepeat);
 }
 
@@ -910,8 +922,43 @@ void SessionServer::restartScreen(Room& room)
     }
 }
 
-void SessionServer::onPointerMessage(Room& room, int partyId, const QByteArray& message)
+QByteArray SessionServer::stampSender(int partyId, const QByteArray& message)
 {
+    const ByteReader in{QByteArrayView(message)};
+    switch (static_cast<unsigned char>(message.at(0))) {
+    case control::REQ_REMOTE_CONTROL_INFO: {
+        std::optional<RemoteControlEvents> events = RemoteControlEvents::read(in);
+        if (!events)
+            return {};
+        events->partyId = partyId;
+        return events->toBytes();
+    }
+    case control::REQ_ASK_REMOTE_CONTROL:
+    case control::NOTIFY_REMOTE_CONTROL_STOPPED: {
+        std::optional<PartyMessage> party = PartyMessage::read(in);
+        if (!party)
+            return {};
+        party->partyId = partyId;
+        return party->toBytes();
+    }
+    case control::NOTIFY_VIEWER_CLICK: {
+        std::optional<ViewerClick> click = ViewerClick::read(in);
+        if (!click)
+            return {};
+        click->partyId = partyId;
+        return click->toBytes();
+    }
+    default:
+        return message;
+    }
+}
+
+void SessionServer::onPointerMessage(Room& room, int partyId, const QByteArray& received)
+{
+    // Whoever the sender claims to be, the presenter learns who it really is; what does not parse goes nowhere.
+    const QByteArray message = stampSender(partyId, received);
+    if (message.isEmpty())
+        return;
     const auto command = static_cast<unsigned char>(message.at(0));
     const bool fromPresenter = partyId == room.presenterId && partyId != 0;
     switch (command) {

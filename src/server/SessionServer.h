@@ -89,6 +89,9 @@ private:
     void onScreen(int sessionId, int partyId, const QByteArray& message);
     void onModuleMessage(Room& room, Party& sender, const QByteArray& message);
     /// Mouse and remote control: between the presenter and the viewers, and the remote-control holder.
+    /// The message with the sender's own party id written into it (for the messages that carry one), or empty when
+    /// it does not parse.
+    static QByteArray stampSender(int partyId, const QByteArray& message);
     void onPointerMessage(Room& room, int partyId, const QByteArray& message);
 
     // The screen relay. The presenter has one encoder, so every screen message goes to every viewer, in order.

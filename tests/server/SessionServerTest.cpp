@@ -399,7 +399,8 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
 {
     const SessionClient::Target target = create();
     auto alice = creator(target);
-    EXPECT_EQ(alice->next(SessionClient::Screen), one(FullScreen)) << "a new presenter is asked for a full screen";
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen))
+        << "a new presenter is asked for a full screen";
     auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
     auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
 
@@ -413,7 +414,8 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
         EXPECT_EQ(viewer->next(SessionClient::Screen), info);
         EXPECT_EQ(viewer->next(SessionClient::Screen), frame);
     }
-    EXPECT_EQ(alice->next(SessionClient::Screen), one(ScreenUpdates)) << "the waiting request follows the answer";
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(ScreenUpdates))
+        << "the waiting request follows the answer";
 
     // Screen data from a viewer goes nowhere.
     bob->send(SessionClient::Screen, one(DataStartEnd) + "forged");
@@ -437,14 +439,42 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
     alice->sendControl(one(StopPresenterOk));
     EXPECT_EQ(alice->nextControl(), one(StopPresenterOk));
     carol->send(SessionClient::Screen, one(FullScreen));
-    EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + char(NoPresenter));
+    EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + '\0' + char(NoPresenter) + '\0');
+}
+
+TEST_F(SessionServer, ThePresenterLearnsWhoReallySentPointerAndControlMessages)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    const QByteArray bobId = QByteArray::number(bob->partyId()) + '\0';
+    const QByteArray forged = QByteArray::number(alice->partyId()) + '\0';
+    constexpr char kClickAt[] = "\x01\x02\x03\x04";
+    constexpr char kKeyA[] = "\x09\x00\x00\x00\x00\x00\x00\x41";
+    constexpr unsigned char kClick = 66;
+    constexpr unsigned char kAskControl = 26;
+    constexpr unsigned char kStartControl = 22;
+    constexpr unsigned char kControlInfo = 24;
+
+    bob->sendControl(one(kClick) + "999" + '\0' + QByteArray(kClickAt, 4));
+    EXPECT_EQ(alice->nextControl(), one(kClick) + bobId + QByteArray(kClickAt, 4));
+    // Cut short: dropped, so the next that arrives is the ask for control, stamped too.
+    bob->sendControl(one(kClick) + "999" + '\0' + QByteArray(kClickAt, 3));
+    bob->sendControl(one(kAskControl) + forged);
+    EXPECT_EQ(alice->nextControl(), one(kAskControl) + bobId);
+
+    // Input reaches the presenter only from the holder, under the holder's id.
+    alice->sendControl(one(kStartControl) + bobId);
+    EXPECT_EQ(bob->nextControl(), one(kStartControl) + bobId);
+    bob->sendControl(one(kControlInfo) + forged + QByteArray(kKeyA, 8));
+    EXPECT_EQ(alice->nextControl(), one(kControlInfo) + bobId + QByteArray(kKeyA, 8));
 }
 
 TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScreen)
 {
     const SessionClient::Target target = create();
     auto alice = creator(target);
-    EXPECT_EQ(alice->next(SessionClient::Screen), one(FullScreen));
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen));
     auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
     auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
     const QByteArray info = one(ScreenInfo) + "info";
@@ -486,8 +516,8 @@ TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScr
     QByteArray request;
     do
         request = alice->next(SessionClient::Screen);
-    while (request == one(ScreenUpdates));
-    EXPECT_EQ(request, one(FullScreen));
+    while (request.left(1) == one(ScreenUpdates));
+    EXPECT_EQ(request.left(1), one(FullScreen));
 }
 
 class TightLimits : public SessionServer {

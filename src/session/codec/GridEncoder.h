@@ -56,6 +56,9 @@ public:
     /// Forgets what was sent, so the next stream carries every box: the presenter does this after each screen header.
     void clearScreen();
 
+    /// How many boxes the last `encode` call found changed.
+    int changedBoxes() const { return m_boxCount; }
+
     /// JPEG quality in percent (0 … 100); the scale factor of the quantisation tables follows linearly from it.
     void setJpegQuality(int percent);
     int jpegQuality() const { return m_quality; }

@@ -1,0 +1,418 @@
+#include "controller/Orv.h"
+
+#include "base/Log.h"
+#include "base/PolimorfEvent.h"
+#include "controller/ChatService.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventRoutes.h"
+#include "controller/LanguageService.h"
+#include "controller/ParticipantService.h"
+#include "controller/PresenterSwitch.h"
+#include "controller/ProxyCredentials.h"
+#include "controller/ReasonTexts.h"
+#include "controller/RecordingService.h"
+#include "controller/RemoteControl.h"
+#include "controller/SessionEventPoster.h"
+#include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
+#include "controller/SessionWorkerHost.h"
+#include "controller/TelephoneService.h"
+#include "controller/VoiceService.h"
+#include "controller/WebServiceHost.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
+#include "session/communicator/SessionRecorder.h"
+#include "session/viewer/ViewerCommunicator.h"
+#include "settings/ColorManager.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/ProfileStore.h"
+#include "ui/shell/ApplicationState.h"
+#include "web/CommThread.h"
+#include "web/CommThreadController.h"
+#include "web/ProxyManager.h"
+#include "web/SessionWorkerThread.h"
+#include "web/SessionWorkerThreadController.h"
+
+#include <QCoreApplication>
+
+using namespace controller;
+using session::communicator::SessionCommunicator;
+
+namespace {
+
+struct Singleton {
+    QSharedPointer<Orv> instance;
+    bool deleted = false;
+};
+
+Singleton& singleton()
+{
+    static Singleton holder;
+    return holder;
+}
+
+} // namespace
+
+QSharedPointer<Orv> Orv::Instance()
+{
+    Singleton& holder = singleton();
+    if (!holder.instance && !holder.deleted)
+        holder.instance = QSharedPointer<Orv>(new Orv);
+    return holder.instance;
+}
+
+void Orv::Delete()
+{
+    Singleton& holder = singleton();
+    holder.deleted = true;
+    holder.instance.reset();
+}
+
+Orv::Orv(QObject* parent)
+    : QObject(parent)
+    , m_configuration(std::make_unique<ConfigurationManager>())
+    , m_participants(std::make_unique<session::settings::participant::ParticipantsManager>())
+    , m_colors(std::make_unique<session::settings::ColorManager>())
+    , m_recorder(std::make_unique<session::communicator::recorder::SessionRecorder>())
+    , m_poster(std::make_unique<SessionEventPoster>(*this))
+    , m_routes(std::make_unique<EventRoutes>())
+{
+    addService(m_lifecycle);
+    addService(m_participantService);
+    addService(m_presenterSwitch);
+    addService(m_remoteControl);
+    addService(m_chat);
+    addService(m_recording);
+    addService(m_voice);
+    addService(m_telephone);
+    addService(m_languages);
+    addService(m_proxyCredentials);
+    m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
+    m_workerHost = std::make_unique<SessionWorkerHost>(*this);
+    m_poster->setCredentialsProvider(m_proxyCredentials.get());
+
+    m_commThread = std::make_unique<CommThreadController>();
+    m_sessionController = std::make_unique<session::communicator::SessionCommunicatorController>();
+    SessionCommunicator& communicator = sessionCommunicator();
+    communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
+    communicator.setEventListener(m_poster.get());
+    communicator.setRecorder(m_recorder.get());
+    // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
+    m_roles = std::make_unique<SessionRoles>(*this);
+    m_services.insert(m_services.begin(), m_roles.get());
+    // Emitted on the session thread; the panels follow on the GUI thread.
+    connect(
+        &communicator, &SessionCommunicator::applySessionSettingsForViewer, this,
+        [this] { onApplySessionSettings(true); }, Qt::QueuedConnection);
+    connect(
+        &communicator, &SessionCommunicator::applyChangedSessionSettings, this,
+        [this] { onApplySessionSettings(false); }, Qt::QueuedConnection);
+    // The recorder needs a fresh screen header: the viewer's side asks for the full screen.
+    connect(m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, &m_roles->viewer(),
+            &session::communicator::ViewerCommunicator::forceScreenInit, Qt::DirectConnection);
+    connect(
+        this, &Orv::setDefaultLanguage, this, [this] { m_languages->onSetDefaultLanguage(); }, Qt::QueuedConnection);
+}
+
+Orv::~Orv()
+{
+    // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
+    // listener, the host or the services while they are destroyed.
+    m_proxyCredentials->shutDown();
+    if (m_initialized)
+        ProxyManager::Instance()->setCredentialsProvider(nullptr);
+    if (m_sessionWorker) {
+        m_sessionWorker->stop(true);
+        m_sessionWorker->worker()->setHost(nullptr);
+        m_sessionWorker.reset();
+        SessionWorkerThreadController::Delete();
+    }
+    m_roles.reset();
+    m_sessionController.reset();
+    m_commThread.reset();
+}
+
+template <typename Service>
+Service& Orv::addService(std::unique_ptr<Service>& slot)
+{
+    slot = std::make_unique<Service>(*this);
+    m_services.push_back(slot.get());
+    slot->addRoutes(*m_routes);
+    return *slot;
+}
+
+// Start-up.
+
+void Orv::logStartupStep(const char* step)
+{
+    logDebug("Orv::initialize: %1", QLatin1StringView(step));
+}
+
+void Orv::createConnectionLog()
+{
+    logInfo("Brand Title: %1", getBrandTitle());
+}
+
+void Orv::initializeWebService()
+{
+    const QSharedPointer<CommThread>& worker = m_commThread->commThread();
+    worker->setHost(m_webHost.get());
+    worker->setReceivers(m_webHost.get());
+    ProfileStore& profiles = m_configuration->getProfileStore();
+    CommThread* web = worker.get();
+    connect(&profiles, &ProfileStore::requestLoadProfiles, web, [web] { web->requestLoadProfiles(); });
+    connect(&profiles, &ProfileStore::requestSaveProfile, web, [web](int id) { web->requestSaveProfile(id); });
+    connect(&profiles, &ProfileStore::requestDeleteProfile, web, [web](int id) { web->requestDeleteProfile(id); });
+    m_commThread->start();
+}
+
+void Orv::initializeConnectionConfigurations()
+{
+    const QSharedPointer<ProxyManager> proxies = ProxyManager::Instance();
+    proxies->initializeProxyConfigurationsPool(m_configuration->getFolderSettings().getConnectionsDir(),
+                                               QStringLiteral("connections.ini"), m_configuration->getAddressOfWebDb(),
+                                               m_configuration->getAddressOfWebDb2());
+    proxies->applySettings(*m_configuration);
+    proxies->setCredentialsProvider(m_proxyCredentials.get());
+}
+
+void Orv::initializeSessionWorker()
+{
+    m_sessionWorker = SessionWorkerThreadController::Instance();
+    SessionWorkerThread* worker = m_sessionWorker->worker();
+    worker->setHost(m_workerHost.get());
+    // Every answer runs on the GUI thread, after the worker's slot has emitted it.
+    connect(worker, &SessionWorkerThread::startSessionStrictKey, this,
+            [this](const QString& key, const QString& password, const QString& name, bool strictKey) {
+                if (sessionCommunicator().getState() == SessionCommunicator::CS_IDLE)
+                    createSession(key, password, name, strictKey);
+            });
+    connect(worker, &SessionWorkerThread::startSessionViewingDirection, this,
+            [this](const QString& key, const QString& password, const QString& name, int direction) {
+                createSessionViewingDirection(key, password, name, false, direction);
+            });
+    connect(worker, &SessionWorkerThread::joinSessionStrictKey, this, &Orv::joinSession);
+    connect(worker, &SessionWorkerThread::conferenceCallInfo, this,
+            [this](const QString& text) { m_telephone->setConferenceCallInfo(text); });
+    connect(worker, &SessionWorkerThread::panelStartStateSessionLoading, this, &Orv::setPanelStartSessionLoading);
+    connect(worker, &SessionWorkerThread::panelStartStateSessionSetPassword, this, &Orv::setPanelStartStateSetPassword);
+    connect(worker, &SessionWorkerThread::panelSchedulerHide, this, &Orv::panelSchedulerHide);
+    connect(worker, &SessionWorkerThread::closeSchedulerSessionsList, this, &Orv::closeSchedulerSessionsList);
+    m_sessionWorker->start();
+}
+
+void Orv::getAccountParametersFromConfig()
+{
+    const auto account = m_configuration->getAccountAuthInfo();
+    logInfo("Orv::getAccountParametersFromConfig: %1", account.isValid() ? "own account" : "no account");
+}
+
+void Orv::initialize()
+{
+    if (m_initialized)
+        return;
+    // The steps run in this order: the session thread before anything can report to it, the settings before
+    // anything reads them, the language before any text is shown, the auto-join before the profiles are asked
+    // for (their answer starts it).
+    logStartupStep("session communicator");
+    m_sessionController->start();
+    logStartupStep("configuration");
+    m_configuration->initialize();
+    logStartupStep("account");
+    getAccountParametersFromConfig();
+    logStartupStep("web service");
+    initializeWebService();
+    logStartupStep("status icon");
+    emit trayStateChanged();
+    logStartupStep("log");
+    createConnectionLog();
+    logStartupStep("language");
+    m_languages->initializeTranslationData();
+    emit setDefaultLanguage();
+    logStartupStep("connection configurations");
+    initializeConnectionConfigurations();
+    logStartupStep("auto-join");
+    emit checkForAutoJoin();
+    logStartupStep("profiles");
+    m_configuration->getProfileStore().loadProfiles();
+    logStartupStep("roles");
+    setPresenter(false);
+    setViewer(false);
+    m_chat->resetSessionState();
+    logStartupStep("update check");
+    emit checkForUpdate();
+    logStartupStep("session worker");
+    initializeSessionWorker();
+    m_initialized = true;
+}
+
+// Events.
+
+void Orv::postEvent(int code, quint64 w, quint64 l)
+{
+    QCoreApplication::postEvent(this, new ControllerEvent(code, w, l));
+}
+
+void Orv::postEvent(std::unique_ptr<ControllerEvent> event)
+{
+    QCoreApplication::postEvent(this, event.release());
+}
+
+void Orv::customEvent(QEvent* event)
+{
+    if (!event)
+        return;
+    if (event->type() == ControllerEvent::eventType()) {
+        event->accept();
+        m_routes->dispatch(static_cast<const ControllerEvent&>(*event));
+        return;
+    }
+    PolimorfEvent::execute(event);
+}
+
+// Roles.
+
+void Orv::setPresenter(bool presenter)
+{
+    s_isPresenter = presenter;
+    sessionCommunicator().setPresenterRole(presenter);
+    emit stateChangedPresenter(presenter);
+}
+
+void Orv::setViewer(bool viewer)
+{
+    s_isViewer = viewer;
+}
+
+Orv::Role Orv::role() const
+{
+    if (isPresenter())
+        return Role::Presenter;
+    return isViewer() ? Role::Viewer : Role::None;
+}
+
+// What the controller owns.
+
+SessionCommunicator& Orv::sessionCommunicator()
+{
+    return *m_sessionController->getSessionCommunicator();
+}
+
+session::communicator::SessionCommands* Orv::sessionCommands()
+{
+    return m_sessionController->getSessionCommands();
+}
+
+session::communicator::ModuleMessageHandler* Orv::moduleMessageHandler()
+{
+    return m_sessionController->getModuleMessageHandler();
+}
+
+int Orv::getParticipantID()
+{
+    return sessionCommunicator().getPartyId();
+}
+
+// The session.
+
+void Orv::createSession(const QString& key, const QString& password, const QString& screenName, bool strictKey)
+{
+    m_lifecycle->createSession(key, password, screenName, strictKey);
+}
+
+void Orv::createSessionViewingDirection(const QString& key, const QString& password, const QString& screenName,
+                                        bool strictKey, int direction)
+{
+    m_lifecycle->createSessionViewingDirection(key, password, screenName, strictKey, direction);
+}
+
+void Orv::joinSession(const QString& key, const QString& password, const QString& screenName)
+{
+    m_lifecycle->joinSession(key, password, screenName);
+}
+
+void Orv::leaveSession()
+{
+    m_lifecycle->leaveSession();
+}
+
+void Orv::sendCancelJoinSession()
+{
+    m_lifecycle->sendCancelJoinSession();
+}
+
+void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStartPages)
+{
+    // A handler reached from here (a notice's slot, say) may clear again; the outer clearing finishes the work.
+    if (m_clearing)
+        return;
+    m_clearing = true;
+    const Role previousRole = role();
+    if (!reason.isEmpty())
+        notify(reason);
+    if (showEndNotice && m_configuration->getAutoJoinSessionTime() == 0)
+        emit sessionEndNotice();
+    m_recording->stopRecorder();
+    for (IControllerService* service : m_services)
+        service->resetSessionState();
+
+    m_participants->clear();
+    m_colors->clear();
+    emit clearParticipantsList();
+
+    SessionCommunicator& communicator = sessionCommunicator();
+    communicator.setCreator(false);
+    communicator.setLocked(false);
+    communicator.setPresenterId(0);
+    communicator.setOrganizerId(0);
+    communicator.setPendingPresenterRequest(0);
+    communicator.setAskingParticipantId(0);
+    const bool wasPresenter = isPresenter();
+    s_isViewer = false;
+    s_isPresenter = false;
+    communicator.setPresenterRole(false);
+    if (wasPresenter)
+        emit stateChangedPresenter(false);
+
+    ApplicationState::setState(ApplicationState::STATE_IDLE);
+    emit busy(false, {});
+    emit clearSessionPanels(keepStartPages, previousRole);
+    emit setDefaultLanguage();
+    emit updateActionButtons();
+    emit trayStateChanged();
+    m_clearing = false;
+}
+
+bool Orv::isIdle()
+{
+    return ApplicationState::isIdle() && sessionCommunicator().getState() == SessionCommunicator::CS_IDLE &&
+           !m_lifecycle->state().running;
+}
+
+void Orv::sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes)
+{
+    if (recipient < 0) {
+        logWarning("Orv::sendModuleMessage: Dropped sending module message: %1, invalid recipientID: %2", type,
+                   recipient);
+        return;
+    }
+    sessionCommunicator().sendModuleMessage(type, recipient, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), getParticipantID());
+}
+
+void Orv::notify(const QString& text)
+{
+    emit notification(text);
+}
+
+void Orv::onApplySessionSettings(bool received)
+{
+    // The organizer's own settings need no applying when they come back.
+    if (received && sessionCommunicator().isCreator())
+        return;
+    m_roles->applySessionSettings();
+    emit updateAllowedPanels();
+    emit updateActionButtons();
+}

@@ -1,0 +1,294 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QColor>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class CommThreadController;
+class SessionWorkerThreadController;
+class ConfigurationManager;
+
+namespace session::communicator {
+class ModuleMessageHandler;
+class SessionCommands;
+class SessionCommunicator;
+class SessionCommunicatorController;
+namespace recorder {
+class SessionRecorder;
+}
+} // namespace session::communicator
+
+namespace session::settings {
+class ColorManager;
+namespace participant {
+class ParticipantsManager;
+}
+} // namespace session::settings
+
+namespace controller {
+class ChatService;
+class ProxyCredentials;
+class WebServiceHost;
+class ControllerEvent;
+class EventRoutes;
+class IControllerService;
+class LanguageService;
+class ParticipantService;
+class PresenterSwitch;
+class RecordingService;
+class RemoteControl;
+class SessionEventPoster;
+class SessionLifecycle;
+class SessionRoles;
+class SessionWorkerHost;
+class TelephoneService;
+class VoiceService;
+} // namespace controller
+
+/// The session controller: the one door through which panels, the tray and the start-up reach the running session,
+/// and the one receiver of the session's events.
+///
+/// It is thin on purpose. Each service (session life cycle, participants, presenter switch, remote control, chat,
+/// recording, voice, telephone, languages) is an object of its own with its own state value; the controller owns
+/// them, routes each event code to the service that handles it, and clears a session by resetting every service.
+///
+/// Threads: the controller lives on the GUI thread, where every handler runs. `postEvent` may be called from any
+/// thread (the session communicator's, the channel threads, workers); the events are handled one at a time in the
+/// order they were posted. The session communicator runs on a thread of its own, owned by the communicator controller
+/// that the controller owns.
+class Orv : public QObject {
+    Q_OBJECT
+
+public:
+    /// The local participant's part in the session, as the panels that outlive a cleared session need it.
+    enum class Role { None, Presenter, Viewer };
+    Q_ENUM(Role)
+
+    /// The controller, created on the first call; null after `Delete()`, and never made again after it.
+    static QSharedPointer<Orv> Instance();
+    /// Drops the controller at shutdown; its session thread is stopped first.
+    static void Delete();
+
+    ~Orv() override;
+
+    /// The start-up, once, on the GUI thread, after the main window has registered its panels. The steps run in a
+    /// fixed order, each logged at DEBUG as "Orv::initialize: <step>".
+    void initialize();
+    bool isInitialized() const { return m_initialized; }
+
+    // Events (any thread).
+
+    /// Posts an event carrying only its two numbers.
+    void postEvent(int code, quint64 w = 0, quint64 l = 0);
+    /// Posts an event that carries its values (sender, payload, text).
+    void postEvent(std::unique_ptr<controller::ControllerEvent> event);
+
+    // Roles. Readable from any thread; changed on the GUI thread only.
+
+    static bool isPresenter() { return s_isPresenter.load(); }
+    static bool isViewer() { return s_isViewer.load(); }
+    /// Sets the presenter flag, also in the session communicator, and emits `stateChangedPresenter`.
+    void setPresenter(bool presenter);
+    void setViewer(bool viewer);
+    Role role() const;
+
+    // What the controller owns.
+
+    ConfigurationManager& configuration() { return *m_configuration; }
+    session::settings::participant::ParticipantsManager& participants() { return *m_participants; }
+    session::settings::ColorManager& colors() { return *m_colors; }
+    session::communicator::SessionCommunicatorController& sessionController() { return *m_sessionController; }
+    session::communicator::SessionCommunicator& sessionCommunicator();
+    /// Null only while no communicator is set.
+    session::communicator::SessionCommands* sessionCommands();
+    session::communicator::ModuleMessageHandler* moduleMessageHandler();
+    session::communicator::recorder::SessionRecorder& recorder() { return *m_recorder; }
+    /// The listener that turns the session's callbacks into events for the controller.
+    controller::SessionEventPoster& sessionEventPoster() { return *m_poster; }
+
+    /// The presenter's and the viewer's sides.
+    controller::SessionRoles& roles() { return *m_roles; }
+    controller::SessionLifecycle& lifecycle() { return *m_lifecycle; }
+    controller::ParticipantService& participantService() { return *m_participantService; }
+    controller::PresenterSwitch& presenterSwitch() { return *m_presenterSwitch; }
+    controller::RemoteControl& remoteControl() { return *m_remoteControl; }
+    controller::ChatService& chat() { return *m_chat; }
+    controller::RecordingService& recording() { return *m_recording; }
+    controller::VoiceService& voice() { return *m_voice; }
+    controller::TelephoneService& telephone() { return *m_telephone; }
+    controller::LanguageService& languages() { return *m_languages; }
+    controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
+    controller::WebServiceHost& webServiceHost() { return *m_webHost; }
+    /// The web-service worker's thread and the worker.
+    CommThreadController& commThreadController() { return *m_commThread; }
+    /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
+    SessionWorkerThreadController* sessionWorker() { return m_sessionWorker.get(); }
+
+    /// The local participant's id in the running session; 0 before the server gave one.
+    int getParticipantID();
+
+    // The session, for the panels. Each hands over to the life-cycle service.
+
+    void createSession(const QString& key, const QString& password, const QString& screenName, bool strictKey);
+    void createSessionViewingDirection(const QString& key, const QString& password, const QString& screenName,
+                                       bool strictKey, int direction);
+    void joinSession(const QString& key, const QString& password, const QString& screenName);
+    void leaveSession();
+    void sendCancelJoinSession();
+    /// Forgets the previous or failed session: every service's state, the participant list and colours, the
+    /// application state. Shows `reason` when it is not empty, and the end-of-session notice when asked. With
+    /// `keepStartPages` (a create or join is about to begin) the panels keep their start and join pages.
+    void clearSession(bool showEndNotice, const QString& reason, bool keepStartPages);
+    /// True while no session is running or being made: only then may a link change key, password or name.
+    bool isIdle();
+
+    /// Sends one module message from the local participant; a negative recipient is dropped and logged.
+    void sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes);
+    /// Shows a notice to the user (the tray shows it as plain text).
+    void notify(const QString& text);
+
+signals:
+    void stateChangedPresenter(bool presenter);
+    /// A notice for the user, as plain text.
+    void notification(const QString& text);
+    /// Emitted by `clearSession` once the state is idle: the role the cleared session had, and whether a new create
+    /// or join follows at once.
+    void clearSessionPanels(bool keepStartPages, Orv::Role previousRole);
+    void clearParticipantsList();
+    void setDefaultLanguage();
+    /// A session ended with the organizer's end notice to show (no automatic join configured).
+    void sessionEndNotice();
+
+    void setPanelStartStateInstantSessions(bool show);
+    void setPanelStartSessionStarting();
+    void setPanelStartSessionLoading();
+    void setPanelStartStateSetPassword();
+    void panelSchedulerHide();
+    void closeSchedulerSessionsList();
+    void startSessionViewingDirectionSetAtSessionStart(const QString& key, const QString& password,
+                                                       const QString& screenName);
+    void setPanelJoinStateConnecting();
+    void setPanelJoinStateJoinSession();
+    void showAccountInformationPanelOnly();
+    void showAccountInformationPanelOnlyWithError();
+    void connectionFailureDialog();
+    /// A profile answer arrived: the start and join buttons may be offered again.
+    void enableStartButton();
+    void enableJoinButton();
+    /// Shows or hides the busy overlay with its text.
+    void busy(bool on, const QString& text);
+
+    /// The join waits for the session password: answer with `SessionLifecycle::supplySessionPassword` or
+    /// `cancelSessionPassword`.
+    void sessionPasswordRequested(const QString& sessionKey);
+    /// The session waits for its organizer; the lounge shows the session's description (XML text).
+    void waitingForOrganizer(const QString& sessionInfo);
+    void waitingForPresenterChanged(bool waiting);
+    /// The tray's icon, tooltip and menu should follow the state.
+    void trayStateChanged();
+    void connectionLost(bool presenterSide, qint64 reconnectDeadlineMs);
+    void sessionReconnected();
+    /// The viewer's window should show the first picture of the presenter.
+    void firstScreenReceived();
+
+    void updateActionButtons();
+    void updateAllowedPanels();
+    void sessionLockChanged(bool locked);
+    void pauseChanged(bool paused);
+
+    // Participants.
+    void participantsChanged();
+    void participantColorChanged(int participant, const QColor& color);
+    void participantRenamed(int participant, const QString& name);
+    /// A sign or voice status changed; `notify` asks the participant panel to draw attention.
+    void participantStatusChanged(int participant, bool notify);
+
+    // Presenter switch and remote control.
+    /// The participant asked to present next; 0 when no switch is under way.
+    void switchPresenterChanged(int participant);
+    /// Another participant asks the local user to present: answer with `PresenterSwitch::acceptBecomePresenter` or
+    /// `denyBecomePresenter`.
+    void becomePresenterRequested(int participant, const QString& name, bool remoteControl);
+    void becomePresenterCancelled();
+    /// A viewer asks for control: answer with `RemoteControl::grantRemoteControl` or `denyRemoteControl`.
+    void remoteControlRequested(int participant, const QString& name);
+    void remoteControlDenied(int participant);
+    void remoteControlHolderChanged(int participant);
+    void remoteControlIconChanged(int participant, bool active, const QString& platform);
+    /// The holder asked the presenter's desktop to play a key combination.
+    void remoteKeyCombination(int code);
+
+    // Chat, recording, voice, telephone, language.
+    void groupChatAllowedChanged(bool allowed);
+    void groupChatMenuStatus(bool allowed, bool userCan);
+    void recordingChanged(bool recording);
+    void audioSessionMaster(bool master);
+    void audioSessionLeft();
+    void audioMicrofoneCommand(int command);
+    void telcoSessionRemoteStarted(bool started);
+    /// The interface switched to the language with this code.
+    void languageChanged(const QString& code);
+
+    // Start-up: the layers above the controller (auto-join, update check) do their part on these, directly.
+    void checkForAutoJoin();
+    void checkForUpdate();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    explicit Orv(QObject* parent = nullptr);
+
+    template <typename Service>
+    Service& addService(std::unique_ptr<Service>& slot);
+    void logStartupStep(const char* step);
+    void createConnectionLog();
+    void initializeWebService();
+    void initializeConnectionConfigurations();
+    void initializeSessionWorker();
+    void getAccountParametersFromConfig();
+    /// The organizer's settings arrived (`received`) or the organizer or presenter changed a feature switch: the
+    /// presenter's side, the panels and the tool bars follow at once.
+    void onApplySessionSettings(bool received);
+
+    bool m_initialized = false;
+    bool m_clearing = false;
+
+    std::unique_ptr<ConfigurationManager> m_configuration;
+    std::unique_ptr<session::settings::participant::ParticipantsManager> m_participants;
+    std::unique_ptr<session::settings::ColorManager> m_colors;
+    std::unique_ptr<session::communicator::recorder::SessionRecorder> m_recorder;
+    std::unique_ptr<controller::SessionEventPoster> m_poster;
+    std::unique_ptr<controller::EventRoutes> m_routes;
+
+    std::unique_ptr<controller::SessionLifecycle> m_lifecycle;
+    std::unique_ptr<controller::ParticipantService> m_participantService;
+    std::unique_ptr<controller::PresenterSwitch> m_presenterSwitch;
+    std::unique_ptr<controller::RemoteControl> m_remoteControl;
+    std::unique_ptr<controller::ChatService> m_chat;
+    std::unique_ptr<controller::RecordingService> m_recording;
+    std::unique_ptr<controller::VoiceService> m_voice;
+    std::unique_ptr<controller::TelephoneService> m_telephone;
+    std::unique_ptr<controller::LanguageService> m_languages;
+    std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
+    std::unique_ptr<controller::WebServiceHost> m_webHost;
+    std::unique_ptr<controller::SessionWorkerHost> m_workerHost;
+    /// In the order they are made; clearing resets them in this order.
+    std::vector<controller::IControllerService*> m_services;
+
+    // Last, so that their threads stop before the listener, the host and the services they reach go.
+    std::unique_ptr<CommThreadController> m_commThread;
+    QSharedPointer<SessionWorkerThreadController> m_sessionWorker;
+    std::unique_ptr<session::communicator::SessionCommunicatorController> m_sessionController;
+    // Its sides read the session communicator, so they go first.
+    std::unique_ptr<controller::SessionRoles> m_roles;
+
+    static inline std::atomic<bool> s_isPresenter{false};
+    static inline std::atomic<bool> s_isViewer{false};
+};

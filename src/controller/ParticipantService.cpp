@@ -1,0 +1,323 @@
+#include "controller/ParticipantService.h"
+
+#include "base/Log.h"
+#include "controller/ColorRecord.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventRoutes.h"
+#include "controller/ModuleText.h"
+#include "controller/Orv.h"
+#include "controller/PresenterSwitch.h"
+#include "controller/RemoteControl.h"
+#include "controller/SessionLifecycle.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/wire/MessageIds.h"
+#include "settings/ColorManager.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "ui/shell/ApplicationState.h"
+
+#include <QCoreApplication>
+
+namespace controller {
+
+namespace {
+
+using session::settings::participant::ParticipantInfo;
+using namespace session::communicator::channel::modules;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Orv", text);
+}
+
+int idParameter(quint64 value)
+{
+    return static_cast<int>(static_cast<qint64>(value));
+}
+
+/// "id;code;flag" of a status message; empty when a field is missing or no number.
+struct StatusText {
+    int id = 0;
+    int code = 0;
+    bool notify = false;
+
+    static std::optional<StatusText> parse(const QString& text)
+    {
+        const QStringList fields = text.split(QLatin1Char(';'));
+        if (fields.size() != 3)
+            return std::nullopt;
+        bool idOk = false;
+        bool codeOk = false;
+        StatusText status{fields[0].toInt(&idOk), fields[1].toInt(&codeOk), fields[2] == QLatin1String("1")};
+        if (!idOk || !codeOk)
+            return std::nullopt;
+        return status;
+    }
+};
+
+} // namespace
+
+ParticipantService::ParticipantService(Orv& orv)
+    : m_orv(orv)
+{
+}
+
+ParticipantService::~ParticipantService() = default;
+
+void ParticipantService::addRoutes(EventRoutes& routes)
+{
+    const auto route = [&](EventCode code, void (ParticipantService::*handler)(const ControllerEvent&)) {
+        routes.add(code, [this, handler](const ControllerEvent& event) { (this->*handler)(event); });
+    };
+    route(EVENT_PARTY_DISCONNECTED, &ParticipantService::onPartyDisconnected);
+    route(EVENT_PARTY_RECONNECTED, &ParticipantService::onPartyReconnected);
+    route(EVENT_PARTY_LEFT, &ParticipantService::onViewerLeft);
+    route(EVENT_PRESENTER_INFO, &ParticipantService::onPresenterInfo);
+    route(EVENT_BECOME_ORGANIZER, &ParticipantService::onBecomeOrganizer);
+    route(EVENT_ORGANIZER_INFO, &ParticipantService::onOrganizerInfo);
+    route(EVENT_PARTICIPANT_COLOR, &ParticipantService::onDefaultColor);
+    route(EVENT_NEW_PARTICIPANT_COLOR, &ParticipantService::onNewParticipantColor);
+    route(EVENT_PARTICIPANT_RENAMED, &ParticipantService::onParticipantRenamed);
+    route(EVENT_EMOTION_STATUS, &ParticipantService::onEmotionStatus);
+    route(EVENT_AUDIO_STATUS, &ParticipantService::onAudioStatus);
+}
+
+void ParticipantService::resetSessionState()
+{
+    m_state = State{};
+}
+
+int ParticipantService::organizerId()
+{
+    return m_orv.sessionCommunicator().getOrganizerId();
+}
+
+bool ParticipantService::isLocalOrganizer()
+{
+    return m_orv.sessionCommunicator().isCreator();
+}
+
+void ParticipantService::createOwnEntry()
+{
+    const int ownId = m_orv.getParticipantID();
+    if (ownId == 0)
+        return;
+    auto& list = m_orv.participants();
+    QSharedPointer<ParticipantInfo> own = list.getParticipantById(ownId);
+    if (!own) {
+        own = QSharedPointer<ParticipantInfo>::create(ownId, m_orv.lifecycle().screenName());
+        own->setColor(m_orv.colors().assignColor(ownId));
+        list.addParticipant(own);
+    }
+    own->setPresenter(Orv::isPresenter());
+    if (isLocalOrganizer())
+        own->setOrganizer(true);
+    emit m_orv.participantColorChanged(ownId, own->getColor());
+}
+
+void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<ParticipantInfo>& participant)
+{
+    const int id = participant->getId();
+    auto& list = m_orv.participants();
+    if (const auto known = list.getParticipantById(id)) {
+        known->setName(participant->getName());
+        known->setIsConnected(1);
+        return;
+    }
+    participant->setColor(m_orv.colors().assignColor(id));
+    participant->setIsConnected(1);
+    list.addParticipant(participant);
+    emit m_orv.participantColorChanged(id, participant->getColor());
+    if (notify && id != m_orv.getParticipantID())
+        m_orv.notify(translated("%1\nhas joined the session.").arg(participant->getName()));
+    m_orv.presenterSwitch().onParticipantJoined(id);
+    emit m_orv.trayStateChanged();
+}
+
+void ParticipantService::onPartyDisconnected(const ControllerEvent& event)
+{
+    if (const auto participant = m_orv.participants().getParticipantById(idParameter(event.l())))
+        participant->setIsConnected(0);
+    emit m_orv.trayStateChanged();
+}
+
+void ParticipantService::onPartyReconnected(const ControllerEvent& event)
+{
+    const auto participant = m_orv.participants().getParticipantById(idParameter(event.l()));
+    if (!participant)
+        return;
+    participant->setIsConnected(1);
+    if (!event.payload().isEmpty())
+        participant->setFeatures(event.payload().constData());
+    emit m_orv.trayStateChanged();
+}
+
+void ParticipantService::onViewerLeft(const ControllerEvent& event)
+{
+    const int id = idParameter(event.l());
+    auto& list = m_orv.participants();
+    const auto participant = list.getParticipantById(id);
+    if (!participant)
+        return;
+    list.removeParticipant(participant);
+    m_orv.colors().removeParticipant(id);
+    // The one who leaves may hold control or be about to present: neither outlives them.
+    m_orv.remoteControl().onParticipantLeft(id);
+    m_orv.presenterSwitch().onParticipantLeft(id);
+    if (id == m_state.presenterId) {
+        m_state.presenterId = 0;
+        m_state.presenterAnnounced = false;
+    }
+    // While the session is being ended everyone leaves; saying so of each would only be noise.
+    if (event.w() != 0 && !ApplicationState::isEndedByTheOrganizer())
+        m_orv.notify(translated("%1\nhas left the session.").arg(participant->getName()));
+    emit m_orv.trayStateChanged();
+    emit m_orv.updateActionButtons();
+}
+
+void ParticipantService::onPresenterInfo(const ControllerEvent& event)
+{
+    const int id = idParameter(event.l());
+    if (id == 0)
+        return;
+    auto& list = m_orv.participants();
+    const bool news = !m_state.presenterAnnounced || id != m_state.presenterId;
+    if (const auto previous = list.getPresenter(); previous && previous->getId() != id)
+        previous->setPresenter(false);
+    m_state.presenterId = id;
+    m_state.presenterAnnounced = true;
+    m_orv.sessionCommunicator().setPresenterId(id);
+    m_orv.lifecycle().stopWaitingPresenter();
+    const auto presenter = list.getParticipantById(id);
+    if (!presenter) {
+        logWarning("Orv::onPresenterInfo: No participant with id %1", id);
+        return;
+    }
+    presenter->setPresenter(true);
+    if (news && id != m_orv.getParticipantID()) {
+        m_orv.notify(event.w() != 0 ? translated("%1\nis now the presenter").arg(presenter->getName())
+                                    : translated("%1\nis the presenter").arg(presenter->getName()));
+    }
+    emit m_orv.updateActionButtons();
+    emit m_orv.trayStateChanged();
+}
+
+void ParticipantService::onBecomeOrganizer(const ControllerEvent&)
+{
+    m_orv.sessionCommunicator().setCreator(true);
+    const int ownId = m_orv.getParticipantID();
+    m_orv.sessionCommunicator().setOrganizerId(ownId);
+    for (const int id : m_orv.participants().idKeys())
+        if (const auto participant = m_orv.participants().getParticipantById(id))
+            participant->setOrganizer(id == ownId);
+    m_orv.notify(translated("You are the new session organizer."));
+    sendColorsToAll();
+    emit m_orv.updateActionButtons();
+}
+
+void ParticipantService::onOrganizerInfo(const ControllerEvent& event)
+{
+    const int id = idParameter(event.l());
+    if (id == 0)
+        return;
+    auto& list = m_orv.participants();
+    m_orv.sessionCommunicator().setOrganizerId(id);
+    for (const int known : list.idKeys())
+        if (const auto participant = list.getParticipantById(known))
+            participant->setOrganizer(known == id);
+    if (!list.hasParticipantById(id)) {
+        // The organizer may be announced before the list has them; their own notice renames the entry.
+        auto organizer = QSharedPointer<ParticipantInfo>::create(id, translated("Organizer"));
+        organizer->setOrganizer(true);
+        organizer->setColor(m_orv.colors().assignColor(id));
+        list.addParticipant(organizer);
+    }
+    emit m_orv.updateActionButtons();
+}
+
+void ParticipantService::applyColor(int id, const QColor& color)
+{
+    const auto participant = m_orv.participants().getParticipantById(id);
+    if (!participant)
+        return;
+    m_orv.colors().setParticipantColor(id, color);
+    participant->setColor(color);
+    emit m_orv.participantColorChanged(id, color);
+}
+
+void ParticipantService::sendColorsToAll()
+{
+    auto& list = m_orv.participants();
+    for (const int id : list.idKeys()) {
+        const auto participant = list.getParticipantById(id);
+        if (!participant)
+            continue;
+        const QByteArray record = ColorRecord{id, participant->getColor()}.toBytes();
+        for (const int recipient : list.idKeys()) {
+            const auto other = list.getParticipantById(recipient);
+            if (other && !other->isOrganizer() && recipient != m_orv.getParticipantID())
+                m_orv.sendModuleMessage(MM_PARTICIPANT_COLOR, recipient, record);
+        }
+    }
+}
+
+void ParticipantService::onDefaultColor(const ControllerEvent& event)
+{
+    const auto record = ColorRecord::fromBytes(event.payload());
+    if (!record || event.sender() != organizerId())
+        return;
+    applyColor(record->participantId, record->color);
+}
+
+void ParticipantService::onNewParticipantColor(const ControllerEvent& event)
+{
+    const auto record = ColorRecord::fromBytes(event.payload());
+    if (!record || record->participantId != event.sender() || !isLocalOrganizer())
+        return;
+    applyColor(record->participantId, record->color);
+    auto& list = m_orv.participants();
+    const QByteArray bytes = record->toBytes();
+    for (const int recipient : list.idKeys())
+        if (const auto other = list.getParticipantById(recipient); other && !other->isOrganizer())
+            m_orv.sendModuleMessage(MM_PARTICIPANT_COLOR, recipient, bytes);
+}
+
+void ParticipantService::onParticipantRenamed(const ControllerEvent& event)
+{
+    // "id,flag,name": the name is everything after the second comma, commas included.
+    const QString text = ModuleText::read(event.payload());
+    const qsizetype first = text.indexOf(QLatin1Char(','));
+    const qsizetype second = first < 0 ? -1 : text.indexOf(QLatin1Char(','), first + 1);
+    if (second < 0)
+        return;
+    bool idOk = false;
+    const int id = text.left(first).toInt(&idOk);
+    const QString name = text.mid(second + 1);
+    if (!idOk || name.isEmpty() || (id != event.sender() && event.sender() != organizerId()))
+        return;
+    auto& list = m_orv.participants();
+    if (!list.hasParticipantById(id))
+        return;
+    list.setNameById(id, name);
+    emit m_orv.participantRenamed(id, name);
+}
+
+void ParticipantService::onEmotionStatus(const ControllerEvent& event)
+{
+    const auto status = StatusText::parse(ModuleText::read(event.payload()));
+    if (!status || status->id != event.sender() || !m_orv.participants().hasParticipantById(status->id))
+        return;
+    m_orv.participants().setEmotionStatusById(status->id, status->code);
+    emit m_orv.participantStatusChanged(status->id, status->notify);
+}
+
+void ParticipantService::onAudioStatus(const ControllerEvent& event)
+{
+    const auto status = StatusText::parse(ModuleText::read(event.payload()));
+    if (!status || status->id != event.sender() || !m_orv.participants().hasParticipantById(status->id))
+        return;
+    m_orv.participants().setAudioStatusById(status->id, status->code);
+    emit m_orv.participantStatusChanged(status->id, false);
+}
+
+} // namespace controller

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "controller/IControllerService.h"
+
+class Orv;
+
+namespace controller {
+
+class ControllerEvent;
+
+/// Who presents, and handing that role from one participant to another; also the session's lock and pause, which
+/// follow the presenter. GUI thread.
+///
+/// The hand-over: the presenter (or the organizer) asks the next participant (a module request); when they accept,
+/// the presenter stops and confirms, and the session server makes the next participant presenter, who confirms in
+/// turn. A refusal, a cancel or a failure leaves the presenter as it was; when nobody presents any more, the
+/// session waits for a presenter.
+class PresenterSwitch : public IControllerService {
+public:
+    struct State {
+        /// The participant asked to take over presenting; 0 while no switch is under way.
+        int nextPresenterId = 0;
+        /// The participant who asked the local user to present, while the question is open.
+        int askingParticipantId = 0;
+        /// Gets remote control once the local user presents, as the asker requested.
+        int controlForRequester = 0;
+        /// The local user stopped presenting for a switch that has not completed yet.
+        bool stoppedForSwitch = false;
+        bool paused = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit PresenterSwitch(Orv& orv);
+    ~PresenterSwitch() override;
+
+    const State& state() const { return m_state; }
+
+    void addRoutes(EventRoutes& routes) override;
+    void resetSessionState() override;
+
+    /// Asks `participant` to become presenter, with remote control of the asker's screen when `remoteControl`.
+    void switchPresenter(int participant, bool remoteControl);
+    void cancelSwitchPresenter();
+    /// The local user's answer to a request to present.
+    void acceptBecomePresenter();
+    void denyBecomePresenter();
+    void pauseSession();
+    void lockSession();
+
+    /// A participant came in: the creator who does not present asks the first one to.
+    void onParticipantJoined(int participant);
+    void onParticipantLeft(int participant);
+
+private:
+    void onStopPresenter(const ControllerEvent& event);
+    void onStartPresenter(const ControllerEvent& event);
+    void onStopPresenterOK(const ControllerEvent& event);
+    void onStartPresenterOK(const ControllerEvent& event);
+    void onStartPresenterFail(const ControllerEvent& event);
+    void onRequestBecomePresenter(const ControllerEvent& event);
+    void onRequestCancelBecomePresenter(const ControllerEvent& event);
+    void onBecomePresenterAccepted(const ControllerEvent& event);
+    void onBecomePresenterDenied(const ControllerEvent& event);
+    void onSessionLocked(const ControllerEvent& event, bool locked);
+
+    /// Nobody presents: the session waits for a presenter.
+    void waitIfNobodyPresents();
+    bool senderMayLead(int sender);
+
+    Orv& m_orv;
+    State m_state;
+};
+
+} // namespace controller

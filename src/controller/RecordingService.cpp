@@ -1,0 +1,78 @@
+#include "controller/RecordingService.h"
+
+#include "base/Log.h"
+#include "controller/Orv.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionRecorder.h"
+#include "session/wire/MessageIds.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantsManager.h"
+
+namespace controller {
+
+using namespace session::communicator::channel::modules;
+
+RecordingService::RecordingService(Orv& orv)
+    : m_orv(orv)
+{
+}
+
+RecordingService::~RecordingService() = default;
+
+void RecordingService::addRoutes(EventRoutes&) {}
+
+void RecordingService::resetSessionState()
+{
+    m_state = State{};
+}
+
+bool RecordingService::isRecording()
+{
+    return m_orv.recorder().isStarted();
+}
+
+bool RecordingService::startRecorder(const QString& folder)
+{
+    auto& recorder = m_orv.recorder();
+    if (!recorder.setFolder(folder) || !recorder.start()) {
+        logError("Orv::startRecorder: The recording could not start in %1", folder);
+        return false;
+    }
+    announce();
+    m_state.recordingAnnounced = true;
+    emit m_orv.recordingChanged(true);
+    return true;
+}
+
+void RecordingService::stopRecorder()
+{
+    auto& recorder = m_orv.recorder();
+    if (!recorder.isStarted())
+        return;
+    recorder.stop(false);
+    emit m_orv.recordingChanged(false);
+}
+
+void RecordingService::doRecording()
+{
+    if (isRecording()) {
+        stopRecorder();
+        return;
+    }
+    startRecorder(m_orv.configuration().getFolderSettings().getRecorderFolder());
+}
+
+void RecordingService::onSessionCreated()
+{
+    m_orv.recorder().setSessionKey(m_orv.sessionCommunicator().getSessionKey().toLatin1().constData());
+}
+
+void RecordingService::announce()
+{
+    auto& list = m_orv.participants();
+    for (const int id : list.idKeys())
+        if (id != m_orv.getParticipantID())
+            m_orv.sendModuleMessage(MM_RECORDING_STARTED, id, {});
+}
+
+} // namespace controller

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "controller/IControllerService.h"
+
+#include <QString>
+
+class Orv;
+
+namespace controller {
+
+/// Recording the running session into a folder, and telling the participants that it is recorded. GUI thread.
+class RecordingService : public IControllerService {
+public:
+    struct State {
+        /// A recording started in this session and the participants were told.
+        bool recordingAnnounced = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit RecordingService(Orv& orv);
+    ~RecordingService() override;
+
+    const State& state() const { return m_state; }
+
+    void addRoutes(EventRoutes& routes) override;
+    void resetSessionState() override;
+
+    /// Starts recording into `folder`. Only a recording that started is announced and remembered.
+    bool startRecorder(const QString& folder);
+    /// Finishes a running recording; does nothing otherwise.
+    void stopRecorder();
+    /// Stops a running recording, else starts one in the stored recordings folder.
+    void doRecording();
+    bool isRecording();
+    /// A session of the local user's began: the recorder learns its key.
+    void onSessionCreated();
+
+private:
+    void announce();
+
+    Orv& m_orv;
+    State m_state;
+};
+
+} // namespace controller

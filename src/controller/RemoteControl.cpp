@@ -1,0 +1,187 @@
+#include "controller/RemoteControl.h"
+
+#include "base/Log.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventRoutes.h"
+#include "controller/ModuleText.h"
+#include "controller/Orv.h"
+#include "controller/SessionRoles.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/ProviderCommunicator.h"
+#include "session/viewer/ViewerCommunicator.h"
+#include "session/wire/ByteReader.h"
+#include "session/wire/MessageIds.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+
+#include <QCoreApplication>
+
+namespace controller {
+
+namespace {
+
+using namespace session::communicator::channel::modules;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Orv", text);
+}
+
+} // namespace
+
+RemoteControl::RemoteControl(Orv& orv)
+    : m_orv(orv)
+{
+}
+
+RemoteControl::~RemoteControl() = default;
+
+void RemoteControl::addRoutes(EventRoutes& routes)
+{
+    const auto route = [&](EventCode code, void (RemoteControl::*handler)(const ControllerEvent&)) {
+        routes.add(code, [this, handler](const ControllerEvent& event) { (this->*handler)(event); });
+    };
+    route(EVENT_REMOTE_CONTROL_STOPPED, &RemoteControl::onPRemoteControlStopped);
+    route(EVENT_REMOTE_CONTROL_REQUESTED, &RemoteControl::onAskGiveRemoteControl);
+    route(EVENT_REMOTE_CONTROL_STARTED, &RemoteControl::onVRemoteControlStarted);
+    route(EVENT_REMOTE_CONTROL_DENIED, &RemoteControl::onVRemoteControlDenied);
+    route(EVENT_WATCH_REQUEST, &RemoteControl::onWatchOrWatchControl);
+    route(EVENT_REMOTE_CONTROL_ICON, &RemoteControl::onRemoteControl);
+    route(EVENT_REMOTE_KEY_COMBINATION, &RemoteControl::onRemoteKeyboardCombination);
+}
+
+void RemoteControl::resetSessionState()
+{
+    m_state = State{};
+}
+
+void RemoteControl::setHolder(int participant)
+{
+    auto& list = m_orv.participants();
+    if (const auto previous = list.getParticipantById(m_state.holderId))
+        previous->setRemoteControlStatus(false);
+    m_state.holderId = participant;
+    if (const auto holder = list.getParticipantById(participant))
+        holder->setRemoteControlStatus(true);
+    emit m_orv.remoteControlHolderChanged(participant);
+    emit m_orv.trayStateChanged();
+}
+
+void RemoteControl::grantRemoteControl(int participant)
+{
+    if (!Orv::isPresenter() || !m_orv.participants().hasParticipantById(participant)) {
+        denyRemoteControl(participant);
+        m_orv.notify(translated("Remote keyboard and mouse control disabled."));
+        return;
+    }
+    m_orv.roles().presenter().startRemoteControl(participant);
+    setHolder(participant);
+}
+
+void RemoteControl::denyRemoteControl(int participant)
+{
+    logDebug("Orv::denyRemoteControl: %1", participant);
+    if (Orv::isPresenter())
+        m_orv.roles().presenter().denyRemoteControl(participant);
+    emit m_orv.remoteControlDenied(participant);
+}
+
+void RemoteControl::stopRemoteControl(bool notify)
+{
+    if (m_state.holderId == 0)
+        return;
+    m_orv.roles().presenter().stopRemoteControl();
+    setHolder(0);
+    if (notify)
+        m_orv.notify(translated("Remote keyboard and mouse control disabled."));
+}
+
+void RemoteControl::askForRemoteControl()
+{
+    if (Orv::isViewer())
+        m_orv.roles().viewer().sendAskRemoteControl();
+}
+
+void RemoteControl::onParticipantLeft(int participant)
+{
+    if (participant != 0 && participant == m_state.holderId)
+        stopRemoteControl(false);
+}
+
+void RemoteControl::onPRemoteControlStopped(const ControllerEvent&)
+{
+    stopRemoteControl(true);
+}
+
+void RemoteControl::onAskGiveRemoteControl(const ControllerEvent& event)
+{
+    const int asker = static_cast<int>(event.w());
+    if (!Orv::isPresenter())
+        return;
+    const auto participant = m_orv.participants().getParticipantById(asker);
+    if (!participant)
+        return;
+    emit m_orv.remoteControlRequested(asker, participant->getName());
+}
+
+void RemoteControl::onVRemoteControlStarted(const ControllerEvent&)
+{
+    m_state.viewerHasControl = true;
+    emit m_orv.participantsChanged();
+}
+
+void RemoteControl::onVRemoteControlDenied(const ControllerEvent&)
+{
+    m_state.viewerHasControl = false;
+    emit m_orv.participantsChanged();
+}
+
+void RemoteControl::onWatchOrWatchControl(const ControllerEvent& event)
+{
+    const auto message = event.w();
+    if (message != MM_REQ_WATCH && message != MM_REQ_WATCH_CONTROL)
+        return;
+    const int sender = static_cast<int>(event.l());
+    if (m_state.watchConfirmed) {
+        m_orv.sendModuleMessage(MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED, sender, {});
+        emit m_orv.firstScreenReceived();
+        return;
+    }
+    m_orv.sendModuleMessage(MM_RESP_WATCH_CONTROL_OK, sender, {});
+    m_state.watchConfirmed = true;
+}
+
+void RemoteControl::onRemoteControl(const ControllerEvent& event)
+{
+    // "id;start|stop;platform", from the presenter, or the organizer.
+    auto& communicator = m_orv.sessionCommunicator();
+    if (event.sender() != communicator.getPresenterId() && event.sender() != communicator.getOrganizerId())
+        return;
+    const QStringList fields = ModuleText::read(event.payload()).split(QLatin1Char(';'));
+    if (fields.size() < 2)
+        return;
+    bool ok = false;
+    const int id = fields[0].toInt(&ok);
+    if (!ok)
+        return;
+    const bool active = fields[1] == QLatin1String("start");
+    if (id != 0)
+        m_orv.participants().setRemoteControlStatusById(id, active);
+    if (id == m_orv.getParticipantID())
+        m_state.viewerHasControl = active;
+    emit m_orv.remoteControlIconChanged(id, active, fields.value(2));
+}
+
+void RemoteControl::onRemoteKeyboardCombination(const ControllerEvent& event)
+{
+    // Only a presenter replays keys, and only those of the viewer who holds control.
+    if (!Orv::isPresenter() || event.sender() == 0 || event.sender() != m_state.holderId)
+        return;
+    ByteReader in(event.payload());
+    const auto code = static_cast<int>(in.readUint32());
+    if (!in.ok())
+        return;
+    emit m_orv.remoteKeyCombination(code);
+}
+
+} // namespace controller

@@ -1,0 +1,396 @@
+#include "controller/SessionEventPoster.h"
+
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
+#include "controller/Orv.h"
+#include "controller/PartyJoinedEvent.h"
+#include "controller/ProxyCredentials.h"
+#include "controller/ReasonTexts.h"
+#include "session/wire/MessageIds.h"
+#include "settings/ParticipantInfo.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <utility>
+
+namespace controller {
+
+namespace {
+
+using namespace session::communicator::channel::modules;
+
+struct ModuleRoute {
+    unsigned char message;
+    EventCode event;
+};
+
+// The module messages whose handling belongs to the controller's services, and the event each becomes. The payload
+// and the sender travel with the event; whether that sender may send it is decided where the roles are known.
+constexpr std::array kModuleRoutes{
+    ModuleRoute{MM_GROUP_CHAT_ALLOWED, EVENT_GROUP_CHAT_ENABLED},
+    ModuleRoute{MM_GROUP_CHAT_DISALLOWED, EVENT_GROUP_CHAT_DISABLED},
+    ModuleRoute{MM_EMOTION_STATUS_SEND, EVENT_EMOTION_STATUS},
+    ModuleRoute{MM_PARTICIPANT_RENAMED, EVENT_PARTICIPANT_RENAMED},
+    ModuleRoute{MM_ASK_FOR_REMOTE_CONTROL, EVENT_REMOTE_CONTROL_REQUESTED},
+    ModuleRoute{MM_REMOTE_CONTROL_SET_ICON, EVENT_REMOTE_CONTROL_ICON},
+    ModuleRoute{MM_CALL_INFO, EVENT_CALL_INFO},
+    ModuleRoute{MM_REMOTE_KEYBOARD_COMBINATIONS, EVENT_REMOTE_KEY_COMBINATION},
+    ModuleRoute{MM_PARTICIPANT_COLOR, EVENT_PARTICIPANT_COLOR},
+    ModuleRoute{MM_SESSION_LOCKED, EVENT_SESSION_LOCKED},
+    ModuleRoute{MM_SESSION_UNLOCKED, EVENT_SESSION_UNLOCKED},
+    ModuleRoute{MM_NEW_PARTICIPANT_COLOR, EVENT_NEW_PARTICIPANT_COLOR},
+    ModuleRoute{MM_AUDIO_STATUS_SEND, EVENT_AUDIO_STATUS},
+    ModuleRoute{MM_AUDIO_COMMAND_SEND, EVENT_AUDIO_COMMAND},
+    ModuleRoute{MM_TELCO_STARTED_SEND, EVENT_TELCO_STARTED},
+    ModuleRoute{MM_TELCO_ENDED_SEND, EVENT_TELCO_ENDED},
+};
+
+void declineCredentials(char* user, int userSize)
+{
+    if (user && userSize > 0)
+        user[0] = '\0';
+}
+
+quint64 asParameter(int value)
+{
+    return static_cast<quint64>(static_cast<qint64>(value));
+}
+
+} // namespace
+
+SessionEventPoster::SessionEventPoster(QObject& receiver, QObject* parent)
+    : IViewerEventListener(parent)
+    , m_receiver(receiver)
+{
+}
+
+SessionEventPoster::~SessionEventPoster() = default;
+
+void SessionEventPoster::post(std::unique_ptr<ControllerEvent> event)
+{
+    QCoreApplication::postEvent(&m_receiver, event.release());
+}
+
+void SessionEventPoster::post(int code, quint64 w, quint64 l)
+{
+    post(std::make_unique<ControllerEvent>(code, w, l));
+}
+
+void SessionEventPoster::postRefusal(int eventCode, int refusalCode, const QString& serverText)
+{
+    auto event = std::make_unique<ControllerEvent>(eventCode, asParameter(refusalCode));
+    event->setText(reasonText(refusalCode, serverText));
+    post(std::move(event));
+}
+
+void SessionEventPoster::onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_SESSION_CREATED, asParameter(maxSessionTime),
+                                                   asParameter(maxSessionIdleTime));
+    event->setText(sessionKey);
+    post(std::move(event));
+}
+
+void SessionEventPoster::onSessionCreateFailed(int code, const QString& reason)
+{
+    postRefusal(EVENT_SESSION_NOT_CREATED, code, reason);
+}
+
+void SessionEventPoster::onJoinSuccess()
+{
+    post(EVENT_JOIN_SUCCESS);
+}
+
+void SessionEventPoster::onJoinFailed(int code, const QString& reason)
+{
+    postRefusal(EVENT_JOIN_FAILED, code, reason);
+}
+
+void SessionEventPoster::onJoinCancelled()
+{
+    post(EVENT_JOIN_CANCELLED);
+}
+
+void SessionEventPoster::onServerUnreachable()
+{
+    // No directory answered: the user learns it, whichever role was being taken.
+    post(EVENT_SERVER_UNREACHABLE);
+}
+
+void SessionEventPoster::onUnableToCommunicate()
+{
+    post(EVENT_UNABLE_TO_COMMUNICATE);
+}
+
+void SessionEventPoster::onTestingConnection(int test)
+{
+    post(EVENT_TESTING_CONNECTION, asParameter(test));
+}
+
+void SessionEventPoster::onTestingConnectionCompleted()
+{
+    post(EVENT_TESTING_CONNECTION_COMPLETED);
+}
+
+void SessionEventPoster::onTestingConnectionFailed()
+{
+    post(EVENT_TESTING_CONNECTION_FAILED);
+}
+
+void SessionEventPoster::onDistributedServersError(int errorCode)
+{
+    post(EVENT_DIRECTORY_ERROR, asParameter(errorCode));
+}
+
+void SessionEventPoster::askCredentials(const QString& host, unsigned short port, unsigned int proxyType, char* user,
+                                        int userSize, char* password, int passwordSize, char* domain, int domainSize)
+{
+    declineCredentials(user, userSize);
+    if (!m_credentials)
+        return;
+    const auto answer = m_credentials->askProxyAuthenticationInfo(
+        host, port, static_cast<ProxyInfo::ProxyType>(proxyType), domain != nullptr);
+    ProxyCredentials::copyToBuffer(answer.name, user, userSize);
+    ProxyCredentials::copyToBuffer(answer.password, password, passwordSize);
+    ProxyCredentials::copyToBuffer(answer.domain, domain, domainSize);
+}
+
+void SessionEventPoster::onProxyAuthenticationRequired(const QString& host, unsigned short port, unsigned int proxyType,
+                                                       char* user, int userSize, char* password, int passwordSize)
+{
+    askCredentials(host, port, proxyType, user, userSize, password, passwordSize, nullptr, 0);
+}
+
+void SessionEventPoster::onProxyNTLMAuthenticationRequired(const QString& host, unsigned short port,
+                                                           unsigned int proxyType, char* user, int userSize,
+                                                           char* password, int passwordSize, char* domain,
+                                                           int domainSize)
+{
+    askCredentials(host, port, proxyType, user, userSize, password, passwordSize, domain, domainSize);
+}
+
+void SessionEventPoster::onProxyAuthenticationFailed()
+{
+    if (m_credentials)
+        m_credentials->proxyAuthenticationFailed();
+}
+
+void SessionEventPoster::onUnknownProxyAuthenticationRequired(const QString&, unsigned short, unsigned int) {}
+
+void SessionEventPoster::onPasswordProtectedSession()
+{
+    post(EVENT_PASSWORD_REQUIRED);
+}
+
+void SessionEventPoster::onWaitingOrganizer(const char* sessionText)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_WAITING_ORGANIZER);
+    event->setText(QString::fromUtf8(sessionText));
+    post(std::move(event));
+}
+
+void SessionEventPoster::onConnectionLost()
+{
+    post(Orv::isPresenter() ? EVENT_CONNECTION_LOST_PRESENTER : EVENT_CONNECTION_LOST_VIEWER);
+}
+
+void SessionEventPoster::onSessionReconnected()
+{
+    post(EVENT_SESSION_RECONNECTED);
+}
+
+void SessionEventPoster::onReconnectFailed(int code, const QString& reason)
+{
+    postRefusal(EVENT_RECONNECT_FAILED, code, reason);
+}
+
+void SessionEventPoster::onDisconnectedByPresenter()
+{
+    post(EVENT_DISCONNECTED_BY_PRESENTER);
+}
+
+void SessionEventPoster::onSessionLeft()
+{
+    post(EVENT_SESSION_LEFT);
+}
+
+void SessionEventPoster::onSessionEnded()
+{
+    post(EVENT_SESSION_ENDED);
+}
+
+void SessionEventPoster::onSysModuleMessage(int, unsigned char, const unsigned char*, int) {}
+
+void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
+{
+    if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {
+        auto event = std::make_unique<ControllerEvent>(EVENT_WATCH_REQUEST, id, asParameter(sender));
+        event->setSender(sender);
+        post(std::move(event));
+        return;
+    }
+    for (const ModuleRoute& route : kModuleRoutes) {
+        if (route.message != id)
+            continue;
+        auto event = std::make_unique<ControllerEvent>(route.event, asParameter(sender), asParameter(size));
+        event->setSender(sender);
+        if (data && size > 0)
+            event->setPayload(QByteArray(reinterpret_cast<const char*>(data), size));
+        post(std::move(event));
+        return;
+    }
+}
+
+void SessionEventPoster::onPartyJoined(const QString& name, int id, bool notify, const char* features)
+{
+    using session::settings::participant::ParticipantInfo;
+    auto participant = QSharedPointer<ParticipantInfo>::create(id, name);
+    participant->setFeatures(features);
+    // The record is made here and handed over whole; it belongs to no thread's object tree.
+    participant->moveToThread(m_receiver.thread());
+    QCoreApplication::postEvent(&m_receiver, new PartyJoinedEvent(notify, std::move(participant)));
+}
+
+void SessionEventPoster::onPartyLeft(const QString& name, int id, bool notify)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_LEFT, notify ? 1 : 0, asParameter(id));
+    event->setText(name);
+    post(std::move(event));
+}
+
+void SessionEventPoster::onPartyDisconnected(const QString& name, int id, bool notify)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_DISCONNECTED, notify ? 1 : 0, asParameter(id));
+    event->setText(name);
+    post(std::move(event));
+}
+
+void SessionEventPoster::onPartyReconnected(const QString& name, int id, bool notify, const char* features)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_RECONNECTED, notify ? 1 : 0, asParameter(id));
+    event->setText(name);
+    if (features)
+        event->setPayload(QByteArray(features));
+    post(std::move(event));
+}
+
+void SessionEventPoster::onOrganizerInfo(int id, bool flag)
+{
+    post(EVENT_ORGANIZER_INFO, flag ? 1 : 0, asParameter(id));
+}
+
+void SessionEventPoster::onPresenterInfo(int id, bool flag)
+{
+    post(EVENT_PRESENTER_INFO, flag ? 1 : 0, asParameter(id));
+}
+
+void SessionEventPoster::onSessionExpireInfo(session::ISession::SessionExpireType type, int seconds)
+{
+    post(EVENT_SESSION_EXPIRE_INFO, asParameter(type), asParameter(seconds));
+}
+
+void SessionEventPoster::onBecomeOrganizer()
+{
+    post(EVENT_BECOME_ORGANIZER);
+}
+
+void SessionEventPoster::onAskBecomePresenter(int partyId, const QString& name, bool remoteControl)
+{
+    auto event =
+        std::make_unique<ControllerEvent>(EVENT_BECOME_PRESENTER_REQUESTED, asParameter(partyId), remoteControl);
+    event->setSender(partyId);
+    event->setText(name);
+    post(std::move(event));
+}
+
+void SessionEventPoster::onCancelBecomePresenter()
+{
+    post(EVENT_BECOME_PRESENTER_CANCELLED);
+}
+
+void SessionEventPoster::onBecomePresenterOK()
+{
+    post(EVENT_BECOME_PRESENTER_ACCEPTED);
+}
+
+void SessionEventPoster::onBecomePresenterDenied(int code, const QString& description)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_BECOME_PRESENTER_DENIED, asParameter(code));
+    event->setText(description);
+    post(std::move(event));
+}
+
+void SessionEventPoster::onReqStopPresenter()
+{
+    post(EVENT_STOP_PRESENTER_REQUESTED);
+}
+
+void SessionEventPoster::onReqStartPresenter()
+{
+    post(EVENT_START_PRESENTER_REQUESTED);
+}
+
+void SessionEventPoster::onRespStopPresenterOK()
+{
+    post(EVENT_STOP_PRESENTER_OK);
+}
+
+void SessionEventPoster::onRespStartPresenterOK()
+{
+    post(EVENT_START_PRESENTER_OK);
+}
+
+void SessionEventPoster::onRespStartPresenterFail()
+{
+    post(EVENT_START_PRESENTER_FAILED);
+}
+
+void SessionEventPoster::onScreenReceived(bool first)
+{
+    if (first)
+        post(EVENT_FIRST_SCREEN_RECEIVED);
+}
+
+void SessionEventPoster::onConfirmCloseViewer()
+{
+    post(EVENT_CONFIRM_CLOSE_VIEWER);
+}
+
+void SessionEventPoster::onRemoteControlStarted()
+{
+    post(EVENT_REMOTE_CONTROL_STARTED);
+}
+
+void SessionEventPoster::onRemoteControlStopped()
+{
+    // The viewer's control ended, or the presenter took it back: each side's handler reads its own role.
+    post(Orv::isPresenter() ? EVENT_REMOTE_CONTROL_STOPPED : EVENT_REMOTE_CONTROL_DENIED);
+}
+
+void SessionEventPoster::onRemoteControlDenied()
+{
+    post(EVENT_REMOTE_CONTROL_DENIED);
+}
+
+void SessionEventPoster::onExtendedViewerJoinOK(int, int) {}
+
+void SessionEventPoster::onExtendedViewerJoinDeny(int, int, const QString&) {}
+
+void SessionEventPoster::onDisconnectExtendedViewer(int) {}
+
+void SessionEventPoster::onFilesDropped(Array<QString, int>&) {}
+
+void SessionEventPoster::onPauseResponseSent()
+{
+    post(EVENT_PAUSE_RESPONSE_SENT);
+}
+
+void SessionEventPoster::onRequestRemoteControl(int viewerId)
+{
+    auto event = std::make_unique<ControllerEvent>(EVENT_REMOTE_CONTROL_REQUESTED, asParameter(viewerId));
+    event->setSender(viewerId);
+    post(std::move(event));
+}
+
+} // namespace controller

@@ -1,0 +1,494 @@
+#include "controller/SessionLifecycle.h"
+
+#include "base/Log.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventRoutes.h"
+#include "controller/Orv.h"
+#include "controller/ParticipantService.h"
+#include "controller/ReasonTexts.h"
+#include "controller/RecordingService.h"
+#include "controller/SessionEventPoster.h"
+#include "controller/SessionRoles.h"
+#include "controller/VoiceService.h"
+#include "session/communicator/ModuleMessageHandler.h"
+#include "session/communicator/SessionCommands.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionRecorder.h"
+#include "settings/ConfigurationManager.h"
+#include "ui/shell/ApplicationState.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace controller {
+
+namespace {
+
+using session::communicator::SessionCommunicator;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Orv", text);
+}
+
+constexpr int kDirectoryAuthenticationFailed = 6;
+constexpr int kViewingDirectionAskedAtStart = 3;
+
+int signedParameter(quint64 value)
+{
+    return static_cast<int>(static_cast<qint64>(value));
+}
+
+} // namespace
+
+SessionLifecycle::SessionLifecycle(Orv& orv)
+    : m_orv(orv)
+{
+}
+
+SessionLifecycle::~SessionLifecycle() = default;
+
+void SessionLifecycle::addRoutes(EventRoutes& routes)
+{
+    const auto route = [&](EventCode code, void (SessionLifecycle::*handler)(const ControllerEvent&)) {
+        routes.add(code, [this, handler](const ControllerEvent& event) { (this->*handler)(event); });
+    };
+    route(EVENT_SESSION_ENDED, &SessionLifecycle::onSessionEnded);
+    route(EVENT_SESSION_CREATED, &SessionLifecycle::onSessionCreated);
+    route(EVENT_SESSION_NOT_CREATED, &SessionLifecycle::onSessionNotCreated);
+    route(EVENT_SESSION_LEFT, &SessionLifecycle::onSessionLeft);
+    route(EVENT_SESSION_RECONNECTED, &SessionLifecycle::onSessionReconnected);
+    route(EVENT_SERVER_UNREACHABLE, &SessionLifecycle::onHostException);
+    route(EVENT_CONNECTION_LOST_PRESENTER, &SessionLifecycle::onConnectionLost);
+    route(EVENT_CONNECTION_LOST_VIEWER, &SessionLifecycle::onConnectionLost);
+    route(EVENT_PASSWORD_REQUIRED, &SessionLifecycle::onViewerAskPassword);
+    route(EVENT_JOIN_FAILED, &SessionLifecycle::onViewerJoinFailed);
+    route(EVENT_JOIN_SUCCESS, &SessionLifecycle::onViewerJoinSuccess);
+    route(EVENT_UNABLE_TO_COMMUNICATE, &SessionLifecycle::onUnableCommunicate);
+    route(EVENT_DISCONNECTED_BY_PRESENTER, &SessionLifecycle::onDisconnectedByPresenter);
+    route(EVENT_WAITING_ORGANIZER, &SessionLifecycle::onWaitingPresenter);
+    route(EVENT_JOIN_CANCELLED, &SessionLifecycle::onJoinCancelled);
+    route(EVENT_RECONNECT_FAILED, &SessionLifecycle::onSessionReconnectFailed);
+    routes.add(EVENT_TESTING_CONNECTION, [](const ControllerEvent&) { logDebug("OnTestingConnection"); });
+    routes.add(EVENT_TESTING_CONNECTION_COMPLETED,
+               [](const ControllerEvent&) { logDebug("OnTestingConnectionCompleted"); });
+    route(EVENT_TESTING_CONNECTION_FAILED, &SessionLifecycle::onTestingConnectionFailed);
+    route(EVENT_FIRST_SCREEN_RECEIVED, &SessionLifecycle::onFirstScreenReceived);
+    route(EVENT_SESSION_EXPIRE_INFO, &SessionLifecycle::onSessionExpireInfo);
+    route(EVENT_DIRECTORY_ERROR, &SessionLifecycle::onDistributedServersError);
+    route(EVENT_CANCEL_JOIN, &SessionLifecycle::onCancelJoinSession);
+    route(EVENT_CANCEL_CREATE, &SessionLifecycle::onCancelCreateSession);
+}
+
+void SessionLifecycle::resetSessionState()
+{
+    const bool wasWaiting = m_state.waitingForPresenter;
+    m_state = State{};
+    if (wasWaiting)
+        emit m_orv.waitingForPresenterChanged(false);
+}
+
+// Requests.
+
+bool SessionLifecycle::hasOwnAccount() const
+{
+    return m_orv.configuration().getAccountAuthInfo().isValid();
+}
+
+void SessionLifecycle::prepareCommunicator()
+{
+    SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    // Addresses of an earlier session must not be tried first.
+    communicator.emptyServerUrls();
+    communicator.addServerUrl(m_orv.configuration().getAddressOfWebDb());
+    communicator.addServerUrl(m_orv.configuration().getAddressOfWebDb2());
+    communicator.setRecorder(&m_orv.recorder());
+    communicator.setEventListener(&m_orv.sessionEventPoster());
+}
+
+void SessionLifecycle::createSession(const QString& key, const QString& password, const QString& screenName,
+                                     bool strictKey)
+{
+    emit m_orv.busy(true, translated("Starting session..."));
+    m_orv.clearSession(false, {}, true);
+    auto& profiles = m_orv.configuration().getProfileStore();
+    auto profile = profiles.getSelectedProfile();
+    if (!profile)
+        profile = profiles.getDefaultProfile();
+    if (!profile)
+        profile = profiles.findStandardProfile();
+    if (!profile) {
+        logError("Orv::createSession: No profile to start the session with");
+        emit m_orv.busy(false, {});
+        emit m_orv.setPanelStartStateInstantSessions(false);
+        emit m_orv.showAccountInformationPanelOnly();
+        return;
+    }
+    profiles.setSelectedProfile(profile->getID());
+    const int direction = profile->getInitialViewingDirection();
+    if (direction == kViewingDirectionAskedAtStart) {
+        emit m_orv.busy(false, {});
+        emit m_orv.startSessionViewingDirectionSetAtSessionStart(key, password, screenName);
+        return;
+    }
+    createSessionViewingDirection(key, password, screenName, strictKey, direction);
+}
+
+void SessionLifecycle::createSessionViewingDirection(const QString& key, const QString& password,
+                                                     const QString& screenName, bool strictKey, int direction)
+{
+    const auto account = m_orv.configuration().getAccountAuthInfo();
+    if (!account.isValid()) {
+        emit m_orv.busy(false, {});
+        emit m_orv.setPanelStartStateInstantSessions(false);
+        emit m_orv.showAccountInformationPanelOnly();
+        return;
+    }
+    emit m_orv.setPanelStartSessionStarting();
+    m_state.creating = true;
+    m_state.initialViewingDirection = direction;
+    m_state.sessionKey = key;
+    m_state.sessionPassword = password;
+    if (!screenName.isEmpty())
+        m_screenName = screenName;
+    logDebug("-------- START SESSION: %1", key);
+    // Direction 0: the creator presents. Otherwise the creator watches and the first joiner is asked to present.
+    if (direction == 0)
+        m_orv.setPresenter(true);
+    else
+        m_orv.setViewer(true);
+    prepareCommunicator();
+    if (direction != 0)
+        m_orv.roles().attachViewer(false);
+    SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    communicator.setScreenName(m_screenName);
+    communicator.setCreator(true);
+    communicator.createSession(account.login(), account.password(), key, password, strictKey, false);
+}
+
+void SessionLifecycle::joinSession(const QString& key, const QString& password, const QString& screenName)
+{
+    SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    if (communicator.getState() != SessionCommunicator::CS_IDLE) {
+        logWarning("Orv::joinSession: A session is still connected; the join is ignored");
+        return;
+    }
+    emit m_orv.busy(true, translated("Joining session..."));
+    m_orv.clearSession(false, {}, true);
+    logDebug("-------- JOIN SESSION: %1", key);
+    m_orv.setViewer(true);
+    if (m_orv.configuration().getAutoJoinSessionTime() == 0)
+        emit m_orv.setPanelJoinStateConnecting();
+    m_state.sessionKey = key;
+    m_state.sessionPassword = password;
+    if (!screenName.isEmpty())
+        m_screenName = screenName;
+    prepareCommunicator();
+    m_orv.roles().attachViewer(false);
+    const auto account = m_orv.configuration().getAccountAuthInfo();
+    communicator.setCreator(false);
+    communicator.joinSession(account.login(), account.password(), key, password, m_screenName, false);
+}
+
+void SessionLifecycle::leaveSession()
+{
+    // The organizer's hand-over question comes with the organizer's dialogs.
+    m_orv.sessionCommunicator().leaveSession();
+    m_orv.voice().leave();
+    ApplicationState::setState(ApplicationState::STATE_IDLE);
+    emit m_orv.setDefaultLanguage();
+}
+
+void SessionLifecycle::sendCancelJoinSession()
+{
+    m_state.reportCancellation = false;
+    m_orv.postEvent(EVENT_CANCEL_JOIN);
+}
+
+void SessionLifecycle::supplySessionPassword(const QString& password)
+{
+    m_state.sessionPassword = password;
+    m_orv.sessionCommunicator().supplySessionPassword(password);
+}
+
+void SessionLifecycle::cancelSessionPassword()
+{
+    m_state.reportCancellation = false;
+    m_orv.sessionCommunicator().leaveSession();
+    m_orv.clearSession(false, {}, false);
+    emit m_orv.setPanelJoinStateJoinSession();
+}
+
+void SessionLifecycle::setPendingAutoJoin(const QString& key, const QString& password, const QString& screenName)
+{
+    m_state.sessionKey = key;
+    m_state.sessionPassword = password;
+    if (!screenName.isEmpty()) {
+        m_screenName = screenName;
+        m_orv.configuration().setAccountDisplayName(screenName);
+    }
+    m_state.pendingAutoJoin = true;
+}
+
+void SessionLifecycle::runPendingAutoJoin()
+{
+    if (!m_state.pendingAutoJoin)
+        return;
+    m_state.pendingAutoJoin = false;
+    joinSession(m_state.sessionKey, m_state.sessionPassword, m_screenName);
+}
+
+void SessionLifecycle::startWaitingPresenter()
+{
+    if (m_state.waitingForPresenter)
+        return;
+    m_state.waitingForPresenter = true;
+    emit m_orv.waitingForPresenterChanged(true);
+    emit m_orv.trayStateChanged();
+}
+
+void SessionLifecycle::stopWaitingPresenter()
+{
+    if (!m_state.waitingForPresenter)
+        return;
+    m_state.waitingForPresenter = false;
+    emit m_orv.waitingForPresenterChanged(false);
+    emit m_orv.trayStateChanged();
+}
+
+// Tear-down and failures.
+
+void SessionLifecycle::tearDown(bool showEndNotice)
+{
+    if (auto* handler = m_orv.moduleMessageHandler())
+        handler->cancelAllFileTransfers();
+    m_orv.voice().leave();
+    m_orv.recording().stopRecorder();
+    m_orv.clearSession(showEndNotice, {}, false);
+    if (!hasOwnAccount())
+        emit m_orv.showAccountInformationPanelOnly();
+}
+
+void SessionLifecycle::returnToStartPage(bool wasCreating)
+{
+    if (wasCreating)
+        emit m_orv.setPanelStartStateInstantSessions(false);
+    else
+        emit m_orv.setPanelJoinStateJoinSession();
+}
+
+void SessionLifecycle::failAndReturn(const QString& notice)
+{
+    const bool wasCreating = m_state.creating;
+    emit m_orv.busy(false, {});
+    m_orv.clearSession(false, notice, false);
+    returnToStartPage(wasCreating);
+}
+
+// Handlers.
+
+void SessionLifecycle::onSessionEnded(const ControllerEvent&)
+{
+    logInfo("Orv::onSessionEnded");
+    const bool byOrganizer = !m_orv.sessionCommunicator().isCreator();
+    if (byOrganizer)
+        ApplicationState::setEndedByTheOrganizer(true);
+    const bool showNotice = byOrganizer && m_state.running && m_orv.configuration().getAutoJoinSessionTime() == 0;
+    tearDown(showNotice);
+}
+
+void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
+{
+    logInfo("Orv::onSessionCreated: %1", event.text());
+    emit m_orv.busy(false, {});
+    m_state.running = true;
+    m_state.sessionKey = event.text();
+    ApplicationState::setEndedByTheOrganizer(false);
+    m_orv.configuration().setHideAutostartRecFlag(false);
+    m_orv.recorder().setSessionKey(event.text().toLatin1().constData());
+    m_orv.participantService().createOwnEntry();
+    emit m_orv.setPanelStartStateInstantSessions(false);
+    if (Orv::isPresenter()) {
+        ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+        m_orv.roles().startPresenter();
+        // The server makes the creator presenter once asked; capture starts with the presenter's side.
+        if (auto* commands = m_orv.sessionCommands())
+            commands->sendStartPresenterRequest(m_orv.getParticipantID());
+    } else {
+        startWaitingPresenter();
+    }
+    m_orv.recording().onSessionCreated();
+    emit m_orv.updateActionButtons();
+    emit m_orv.updateAllowedPanels();
+    emit m_orv.trayStateChanged();
+}
+
+void SessionLifecycle::onSessionNotCreated(const ControllerEvent& event)
+{
+    failAndReturn(joinNoticeAndReason(translated("Cannot start session."), event.text()));
+}
+
+void SessionLifecycle::onSessionLeft(const ControllerEvent&)
+{
+    logInfo("Orv::onSessionLeft");
+    tearDown(false);
+}
+
+void SessionLifecycle::onSessionReconnected(const ControllerEvent&)
+{
+    m_state.presenterReconnectDeadline = 0;
+    m_state.viewerReconnectDeadline = 0;
+    emit m_orv.sessionReconnected();
+    emit m_orv.trayStateChanged();
+    auto* commands = m_orv.sessionCommands();
+    if (!commands)
+        return;
+    if (m_orv.sessionCommunicator().isCreator())
+        commands->sendInitOrganizerRequest();
+    if (Orv::isPresenter())
+        commands->sendStartPresenterRequest(m_orv.getParticipantID());
+}
+
+void SessionLifecycle::onHostException(const ControllerEvent&)
+{
+    failAndReturn(translated("Unable to connect to the %1 server.").arg(applicationName()));
+}
+
+void SessionLifecycle::onConnectionLost(const ControllerEvent& event)
+{
+    const bool presenterSide = event.code() == EVENT_CONNECTION_LOST_PRESENTER;
+    const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + kReconnectNoticeDelayMs;
+    (presenterSide ? m_state.presenterReconnectDeadline : m_state.viewerReconnectDeadline) = deadline;
+    m_orv.participantService().clearPresenterAnnounced();
+    emit m_orv.connectionLost(presenterSide, deadline);
+    emit m_orv.trayStateChanged();
+}
+
+void SessionLifecycle::onViewerAskPassword(const ControllerEvent&)
+{
+    emit m_orv.busy(false, {});
+    emit m_orv.sessionPasswordRequested(m_state.sessionKey);
+}
+
+void SessionLifecycle::onViewerJoinFailed(const ControllerEvent& event)
+{
+    failAndReturn(joinNoticeAndReason(translated("Failed to join the session."), event.text()));
+}
+
+void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
+{
+    logInfo("Orv::onViewerJoinSuccess");
+    emit m_orv.busy(false, {});
+    m_state.running = true;
+    ApplicationState::setEndedByTheOrganizer(false);
+    stopWaitingPresenter();
+    m_orv.participantService().createOwnEntry();
+    emit m_orv.updateActionButtons();
+    emit m_orv.updateAllowedPanels();
+    emit m_orv.trayStateChanged();
+}
+
+void SessionLifecycle::onUnableCommunicate(const ControllerEvent&)
+{
+    failAndReturn(translated("Failed to join the session.\nUnable to communicate with the server."));
+}
+
+void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
+{
+    // The session's leaving follows and tears down the rest.
+    m_orv.notify(translated("Session ended.\nYou have been disconnected by the presenter."));
+    m_orv.voice().leave();
+}
+
+void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
+{
+    if (m_state.waitingForPresenter)
+        return;
+    emit m_orv.busy(false, {});
+    startWaitingPresenter();
+    emit m_orv.waitingForOrganizer(event.text());
+}
+
+void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
+{
+    const bool report = m_state.reportCancellation;
+    const bool wasCreating = m_state.creating;
+    emit m_orv.busy(false, {});
+    m_orv.clearSession(false, {}, false);
+    if (report)
+        emit m_orv.connectionFailureDialog();
+    returnToStartPage(wasCreating);
+    if (!hasOwnAccount())
+        emit m_orv.showAccountInformationPanelOnly();
+}
+
+void SessionLifecycle::onSessionReconnectFailed(const ControllerEvent& event)
+{
+    m_orv.notify(joinNoticeAndReason(translated("Session reconnect failed."), event.text()));
+    tearDown(false);
+}
+
+void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)
+{
+    logDebug("OnTestingConnectionFailed");
+    const bool wasCreating = m_state.creating;
+    emit m_orv.busy(false, {});
+    m_orv.clearSession(false, {}, false);
+    returnToStartPage(wasCreating);
+}
+
+void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
+{
+    m_state.firstScreenReceived = true;
+    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    emit m_orv.firstScreenReceived();
+}
+
+void SessionLifecycle::onSessionExpireInfo(const ControllerEvent& event)
+{
+    m_orv.sessionCommunicator().setExpireTime(
+        static_cast<session::ISession::SessionExpireType>(signedParameter(event.w())), signedParameter(event.l()));
+}
+
+void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
+{
+    const int code = signedParameter(event.w());
+    const QString text = directoryErrorText(code);
+    if (text.isEmpty())
+        return;
+    const bool wasCreating = m_state.creating;
+    const QString notice =
+        wasCreating ? translated("Cannot start session.") : translated("Failed to join the session.");
+    // The directory's refusal ends the attempt without a further report, so the attempt is cleared here.
+    emit m_orv.busy(false, {});
+    m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);
+    if (code == kDirectoryAuthenticationFailed) {
+        const auto login = m_orv.configuration().getAccountAuthInfo().login();
+        const bool ownAccount = !login.isEmpty() && login != m_orv.configuration().getSharedAccountAuthInfo().login();
+        if (wasCreating)
+            emit m_orv.setPanelStartStateInstantSessions(false);
+        if (ownAccount)
+            emit m_orv.showAccountInformationPanelOnlyWithError();
+        else
+            emit m_orv.showAccountInformationPanelOnly();
+        return;
+    }
+    returnToStartPage(wasCreating);
+}
+
+void SessionLifecycle::onCancelJoinSession(const ControllerEvent&)
+{
+    m_orv.sessionCommunicator().leaveSession();
+    emit m_orv.busy(false, {});
+    emit m_orv.setPanelJoinStateJoinSession();
+}
+
+void SessionLifecycle::onCancelCreateSession(const ControllerEvent&)
+{
+    m_state.reportCancellation = false;
+    m_orv.sessionCommunicator().leaveSession();
+    emit m_orv.busy(false, {});
+    emit m_orv.setPanelStartStateInstantSessions(false);
+}
+
+} // namespace controller

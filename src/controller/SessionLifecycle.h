@@ -1,0 +1,116 @@
+#pragma once
+
+#include "controller/IControllerService.h"
+
+#include <QString>
+
+class Orv;
+
+namespace controller {
+
+class ControllerEvent;
+
+/// Creating, joining, leaving and ending sessions, and every failure on the way: the events of the session's life
+/// and the notices that explain them. GUI thread.
+///
+/// Tear-down is one repeatable step: a session that ends reports its end (or the presenter's disconnect) and then its
+/// leaving, and each of those may come alone; clearing twice leaves what clearing once leaves.
+class SessionLifecycle : public IControllerService {
+public:
+    /// What the running or starting session leaves behind.
+    struct State {
+        QString sessionKey;
+        QString sessionPassword;
+        /// 0 the creator presents, 1 viewers only watch, 2 they also control; the first joiner is asked to present.
+        int initialViewingDirection = 0;
+        /// A cancellation of the start or join is to be reported with the connection-failure dialog. Cleared only
+        /// by a cancel that the user asks for; the report of the cancellation sets it again.
+        bool reportCancellation = true;
+        /// The local user asked to start the session (rather than to join one).
+        bool creating = false;
+        /// Created or joined, until the session is cleared.
+        bool running = false;
+        bool waitingForPresenter = false;
+        /// A join found at start-up or in a link waits for the profiles.
+        bool pendingAutoJoin = false;
+        /// When the tray's "connection lost" notices are due; 0 while connected. Milliseconds since the epoch.
+        qint64 presenterReconnectDeadline = 0;
+        qint64 viewerReconnectDeadline = 0;
+        bool firstScreenReceived = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// How long the tray waits after a lost connection before it says so.
+    static constexpr qint64 kReconnectNoticeDelayMs = 15000;
+
+    explicit SessionLifecycle(Orv& orv);
+    ~SessionLifecycle() override;
+
+    const State& state() const { return m_state; }
+
+    void addRoutes(EventRoutes& routes) override;
+    void resetSessionState() override;
+
+    // Requests from the panels and the start-up.
+
+    void createSession(const QString& key, const QString& password, const QString& screenName, bool strictKey);
+    void createSessionViewingDirection(const QString& key, const QString& password, const QString& screenName,
+                                       bool strictKey, int direction);
+    void joinSession(const QString& key, const QString& password, const QString& screenName);
+    void leaveSession();
+    void sendCancelJoinSession();
+    void supplySessionPassword(const QString& password);
+    void cancelSessionPassword();
+    /// A join found at start-up or in a link: the values are kept, the join starts when `runPendingAutoJoin` is
+    /// called (once the profiles are there).
+    void setPendingAutoJoin(const QString& key, const QString& password, const QString& screenName);
+    void runPendingAutoJoin();
+    /// The first presenter of the session has taken over: later joiners are no longer asked to present.
+    void viewingDirectionUsed() { m_state.initialViewingDirection = 0; }
+    void startWaitingPresenter();
+    void stopWaitingPresenter();
+
+    /// The name the local user joins or starts with; kept across sessions.
+    const QString& screenName() const { return m_screenName; }
+
+private:
+    void onSessionEnded(const ControllerEvent& event);
+    void onSessionCreated(const ControllerEvent& event);
+    void onSessionNotCreated(const ControllerEvent& event);
+    void onSessionLeft(const ControllerEvent& event);
+    void onSessionReconnected(const ControllerEvent& event);
+    void onHostException(const ControllerEvent& event);
+    void onConnectionLost(const ControllerEvent& event);
+    void onViewerAskPassword(const ControllerEvent& event);
+    void onViewerJoinFailed(const ControllerEvent& event);
+    void onViewerJoinSuccess(const ControllerEvent& event);
+    void onUnableCommunicate(const ControllerEvent& event);
+    void onDisconnectedByPresenter(const ControllerEvent& event);
+    void onWaitingPresenter(const ControllerEvent& event);
+    void onJoinCancelled(const ControllerEvent& event);
+    void onSessionReconnectFailed(const ControllerEvent& event);
+    void onTestingConnectionFailed(const ControllerEvent& event);
+    void onFirstScreenReceived(const ControllerEvent& event);
+    void onSessionExpireInfo(const ControllerEvent& event);
+    void onDistributedServersError(const ControllerEvent& event);
+    void onCancelJoinSession(const ControllerEvent& event);
+    void onCancelCreateSession(const ControllerEvent& event);
+
+    /// Shows the notice, clears the session and returns the user to the page they started from.
+    void failAndReturn(const QString& notice);
+    /// Sends the user back to the start page after a failed start, or to the join form after a failed join.
+    void returnToStartPage(bool wasCreating);
+    /// The common end of a session: leaves voice, cancels transfers, clears, and shows the account panel when
+    /// there is no login.
+    void tearDown(bool showEndNotice);
+    /// Addresses and account for a create or join.
+    void prepareCommunicator();
+    bool hasOwnAccount() const;
+
+    Orv& m_orv;
+    State m_state;
+    QString m_screenName;
+};
+
+} // namespace controller

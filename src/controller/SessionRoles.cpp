@@ -1,0 +1,84 @@
+#include "controller/SessionRoles.h"
+
+#include "base/Log.h"
+#include "controller/Orv.h"
+#include "controller/SessionEventPoster.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/presenter/ProviderCommunicator.h"
+#include "session/viewer/ViewerCommunicator.h"
+#include "settings/ProfileConfigurationPreferences.h"
+#include "settings/SessionSettings.h"
+#include "settings/ViewerFeatures.h"
+
+namespace controller {
+
+SessionRoles::SessionRoles(Orv& orv)
+    : m_orv(orv)
+    , m_presenter(std::make_unique<session::communicator::ProviderCommunicator>(orv.sessionCommunicator()))
+    , m_viewer(std::make_unique<session::communicator::ViewerCommunicator>())
+{
+    m_presenter->setEventListener(&orv.sessionEventPoster());
+    m_viewer->setEventListener(&orv.sessionEventPoster());
+}
+
+SessionRoles::~SessionRoles()
+{
+    m_presenter->stopCommunicator(true);
+    detachViewer();
+    m_viewer->stopCommunicator(true);
+}
+
+void SessionRoles::resetSessionState()
+{
+    stopPresenter();
+    detachViewer();
+    m_state = State{};
+}
+
+void SessionRoles::attachViewer(bool startOver)
+{
+    stopPresenter();
+    if (m_state.viewing)
+        return;
+    m_viewer->startCommunicator();
+    // While attached the viewer's side is the session's listener and passes every callback on to the poster.
+    m_viewer->attach(m_orv.sessionController().getSessionCommunicator(), startOver);
+    m_state.viewing = true;
+}
+
+void SessionRoles::detachViewer()
+{
+    if (!m_state.viewing)
+        return;
+    m_viewer->detach();
+    m_orv.sessionCommunicator().setEventListener(&m_orv.sessionEventPoster());
+    m_state.viewing = false;
+}
+
+void SessionRoles::startPresenter()
+{
+    detachViewer();
+    if (m_state.presenting)
+        return;
+    if (!m_presenter->startCommunicator())
+        logError("Orv::startPresenter: The presenter's side could not start");
+    m_state.presenting = true;
+}
+
+void SessionRoles::stopPresenter()
+{
+    if (!m_state.presenting)
+        return;
+    m_presenter->stopCommunicator(true);
+    m_state.presenting = false;
+}
+
+void SessionRoles::applySessionSettings()
+{
+    auto& settings = m_orv.sessionCommunicator().getSessionSettings();
+    m_presenter->setViewerClicksAllowed(settings.getViewerFeatures()->isPointerAllowed());
+    m_presenter->setUseBuildupScreen(settings.getProfileConfigurationPreferences()->isInstantScreenBuildupEnabled());
+}
+
+} // namespace controller

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "controller/IControllerService.h"
+
+#include <memory>
+
+class Orv;
+
+namespace session::communicator {
+class ProviderCommunicator;
+class ViewerCommunicator;
+} // namespace session::communicator
+
+namespace controller {
+
+/// The two sides the local user can take in a session: the presenter's (capture, stream, remote-control input) and
+/// the viewer's (screen, pointer, own input). At most one consumes the session's messages at a time; switching the
+/// presenter role moves the user from one to the other. GUI thread.
+class SessionRoles : public IControllerService {
+public:
+    struct State {
+        /// The presenter's side runs.
+        bool presenting = false;
+        /// The viewer's side is attached to the session.
+        bool viewing = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit SessionRoles(Orv& orv);
+    ~SessionRoles() override;
+
+    const State& state() const { return m_state; }
+    session::communicator::ProviderCommunicator& presenter() { return *m_presenter; }
+    session::communicator::ViewerCommunicator& viewer() { return *m_viewer; }
+
+    void addRoutes(EventRoutes&) override {}
+    /// Both sides stop; the session reports to the controller directly again.
+    void resetSessionState() override;
+
+    /// The viewer's side takes the session's messages; `startOver` when it takes over from the presenter's side,
+    /// which announces no new channel.
+    void attachViewer(bool startOver);
+    void detachViewer();
+    /// The presenter's side takes over: the viewer's side lets go first. Nothing is shared until the user chooses.
+    void startPresenter();
+    void stopPresenter();
+    /// The session's settings arrived or changed: the presenter's side follows the viewers' pointer permission and
+    /// the screen build-up choice.
+    void applySessionSettings();
+
+private:
+    Orv& m_orv;
+    State m_state;
+    std::unique_ptr<session::communicator::ProviderCommunicator> m_presenter;
+    std::unique_ptr<session::communicator::ViewerCommunicator> m_viewer;
+};
+
+} // namespace controller

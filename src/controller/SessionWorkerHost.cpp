@@ -1,0 +1,97 @@
+#include "controller/SessionWorkerHost.h"
+
+#include "base/Log.h"
+#include "controller/Orv.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ProfileStore.h"
+#include "settings/ProxyInfo.h"
+#include "ui/shell/Tools.h"
+#include "web/ProxyManager.h"
+
+namespace controller {
+
+namespace {
+
+using Keys = ConfigurationManager::ApplicationSettings;
+
+} // namespace
+
+SessionWorkerHost::SessionWorkerHost(Orv& orv)
+    : m_orv(orv)
+{
+}
+
+SessionWorkerHost::~SessionWorkerHost() = default;
+
+std::shared_ptr<void> SessionWorkerHost::showBusy(const QString& text, const QString&)
+{
+    Orv* orv = &m_orv;
+    emit orv->busy(true, text);
+    // The overlay stands until the last copy of the guard goes.
+    return std::shared_ptr<void>(nullptr, [orv](void*) { emit orv->busy(false, {}); });
+}
+
+void SessionWorkerHost::showNotification(const QString& text)
+{
+    m_orv.notify(text);
+}
+
+void SessionWorkerHost::updateAccountScreenname()
+{
+    ConfigurationManager& settings = m_orv.configuration();
+    if (!settings.getAccountDisplayName().isEmpty())
+        return;
+    QString name = Tools::getOSLogonName();
+    if (name.isEmpty())
+        name = QStringLiteral("User");
+    settings.setAccountDisplayName(name);
+}
+
+bool SessionWorkerHost::canCreateSession() const
+{
+    const ConfigurationManager& settings = m_orv.configuration();
+    return !settings.getAccountAuthInfo().login().isEmpty() && !settings.getAccountDisplayName().isEmpty();
+}
+
+bool SessionWorkerHost::checkProxyConnectionAvailability()
+{
+    int error = -1;
+    ConfigurationManager& settings = m_orv.configuration();
+    return ProxyManager::Instance()->checkConnectionConfiguration(QSharedPointer<ProxyInfo>::create(),
+                                                                  settings.getAddressOfWebDb(), settings, error);
+}
+
+bool SessionWorkerHost::isSessionIdle() const
+{
+    return m_orv.sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE;
+}
+
+void SessionWorkerHost::getSessionArguments(QString& key, QString& password, QString& screenName)
+{
+    const ConfigurationManager& settings = m_orv.configuration();
+    if (key.isEmpty() && settings.getAppSettingBool(Keys::ITEM_USE_PREFERRED_SESSION_KEY, false))
+        key = settings.getAppSettingString(Keys::ITEM_PREFERRED_SESSION_KEY, {});
+    if (settings.getAppSettingBool(Keys::ITEM_USE_SESSION_PASSWORD, false))
+        password = settings.getAppSettingString(Keys::ITEM_SESSION_PASSWORD, {});
+    screenName = settings.getAccountDisplayName();
+    if (screenName.isEmpty())
+        screenName = Tools::getOSLogonName();
+    if (screenName.isEmpty())
+        screenName = QStringLiteral("User");
+}
+
+void SessionWorkerHost::prepareFreeAccount()
+{
+    // Requests are signed with the shared account while the user has none of their own; the stored account is
+    // left as it is.
+    logInfo("Orv::prepareFreeAccount");
+    m_orv.configuration().getProfileStore().loadProfiles();
+}
+
+ProfileStore& SessionWorkerHost::profileStore()
+{
+    return m_orv.configuration().getProfileStore();
+}
+
+} // namespace controller

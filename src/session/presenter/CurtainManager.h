@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/WindowList.h"
+#include "settings/ApplicationFilteringRules.h"
+
+#include <QRegion>
+#include <QSet>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace session::view::curtain {
+
+/// Decides what of the desktop viewers must not see, and covers it.
+///
+/// A window is hidden when the presenter hid its application, when its title fails the filtering rules, or when one
+/// of the five visibility switches says so: windows opened after sharing began, the desktop, the taskbar and system
+/// items (docks), the wallpaper, the program's own windows. Walking the windows from the bottom, a hidden window
+/// covers its frame and a shown one uncovers it; without the wallpaper, everything starts covered.
+///
+/// Settings come from the GUI thread; `refresh` runs on the screen thread. Everything is guarded by one mutex.
+class CurtainManager {
+public:
+    struct Switches {
+        bool newApplications = true;
+        bool desktop = true;
+        bool taskbarAndSystem = true;
+        bool wallpaper = true;
+        bool ownWindows = true;
+        bool operator==(const Switches&) const = default;
+    };
+    static constexpr std::uint32_t kDefaultColour = 0x5A5F66;
+
+    CurtainManager();
+    ~CurtainManager();
+
+    void setSwitches(const Switches& switches);
+    Switches switches() const;
+    void setFilteringRules(const settings::preferences::ApplicationFilteringRules& rules);
+    /// Hides or shows a window's application, identified by its window.
+    void setHidden(WId window, bool hidden);
+    bool isHidden(WId window) const;
+    /// Takes the windows present now as the ones that were there when sharing began.
+    void startSharing();
+    /// Windows that are neither covered nor uncover anything: the program's own overlays and click pointers.
+    void ignoreWindow(WId window);
+    void registerViewerClickPointer(WId window) { ignoreWindow(window); }
+    void unregisterViewerClickPointer(WId window);
+    void setOwnProcessId(qint64 processId);
+    void setColour(std::uint32_t colour);
+    std::uint32_t colour() const;
+
+    /// Whether anything can be hidden at all; when not, `refresh` costs nothing.
+    bool mayCover() const;
+    /// Reads the window list and recomputes the covered area. Screen thread.
+    void refresh();
+    /// Recomputes from a window list given, bottom first; for callers that have one already.
+    void refresh(const QList<platform::WindowInfo>& windows);
+    /// In root coordinates.
+    QRegion covered() const;
+    /// Whether a point in root coordinates lies on a covered area.
+    bool hitTest(int x, int y) const;
+    /// Whether this window, by itself, would be hidden.
+    bool isWindowHidden(const platform::WindowInfo& window) const;
+
+private:
+    bool hiddenLocked(const platform::WindowInfo& window) const;
+    bool mayCoverLocked() const;
+
+    mutable std::mutex m_mutex;
+    Switches m_switches;
+    std::unique_ptr<settings::preferences::ApplicationFilteringRules> m_rules;
+    QSet<WId> m_hidden;
+    QSet<WId> m_atStart;
+    bool m_started = false;
+    QSet<WId> m_ignored;
+    qint64 m_ownProcess = 0;
+    std::uint32_t m_colour = kDefaultColour;
+    QRegion m_covered;
+    std::unique_ptr<platform::WindowList> m_windowList;
+};
+
+} // namespace session::view::curtain

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/CursorSource.h"
+#include "platform/HotKeys.h"
+#include "session/presenter/CurtainManager.h"
+#include "session/presenter/FrameFilter.h"
+#include "session/presenter/RemoteControlInputEvent.h"
+#include "session/presenter/ScreenStreamer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+namespace session::communicator {
+
+class ISessionCommunicator;
+class IProviderEventListener;
+namespace channel {
+class PData;
+}
+
+/// The presenter's role in a session: it drains both receive queues of the session communicator, answers the
+/// screen requests with the stream, replays the input of the viewer that holds remote control, tells viewers where
+/// the pointer is and what it looks like, and shows their click pointers.
+///
+/// Two threads of its own take the CONTROL and the SCREEN messages; the stream has a third. Only one role may
+/// consume the queues at a time: start a role only once the other one stopped. The object itself lives on the GUI
+/// thread, which needs an event loop for the stop hot keys.
+class ProviderCommunicator : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProviderCommunicator(ISessionCommunicator& session, QObject* parent = nullptr);
+    ~ProviderCommunicator() override;
+
+    /// Not owned; may be null. Set it before starting.
+    void setEventListener(IProviderEventListener* listener);
+
+    /// Starts draining the queues and streaming. Starting counts as starting over, since a role attached by a
+    /// presenter switch hears of no new channel.
+    bool startCommunicator();
+    /// Stops the three threads, releasing whatever remote control left pressed; returns true.
+    bool stopCommunicator(bool wait = true);
+    bool isRunning() const { return m_running; }
+
+    /// What is shared: a desktop or window producer, or null for nothing.
+    void setProducer(std::shared_ptr<view::FrameProducer> producer) { m_streamer.setProducer(std::move(producer)); }
+
+    /// Grants remote control to participant `id`, ending any earlier grant, and takes the stop hot keys.
+    void startRemoteControl(int id);
+    /// Ends remote control: every key and button it pressed is released.
+    void stopRemoteControl();
+    void denyRemoteControl(int viewerId);
+    /// 0 while nobody holds remote control.
+    int remoteControlHolder() const { return m_holder; }
+
+    void setPaused(bool paused, const QString& text = {}) { m_streamer.setPaused(paused, text); }
+    bool isPaused() const { return m_streamer.isPaused(); }
+    void setUseBuildupScreen(bool on) { m_streamer.setBuildUp(on); }
+    void setZoomPercent(int percent) { m_streamer.setZoomPercent(percent); }
+    int zoomPercent() const { return m_streamer.zoomPercent(); }
+    void setViewerClicksAllowed(bool allowed) { m_viewerClicksAllowed = allowed; }
+    bool viewerClicksAllowed() const { return m_viewerClicksAllowed; }
+    /// A viewer's name and pointer colour, for its click pointer.
+    void onViewerNameChanged(int viewerId, const QString& name, std::uint32_t colour);
+    void setOverlays(const QList<view::overlay::Image>& overlays);
+
+    view::FrameFilter& frameFilter() { return m_filter; }
+    view::curtain::CurtainManager& curtain() { return m_curtain; }
+    view::ScreenStreamer& streamer() { return m_streamer; }
+
+signals:
+    /// The presenter took control back with a hot key (GUI thread) or the holder gave it up (control thread).
+    void remoteControlStopped();
+
+private:
+    void controlLoop(std::stop_token stop);
+    void screenLoop(std::stop_token stop);
+    void onControl(const channel::PData& message);
+    void onScreen(const channel::PData& message);
+    void onModule(const channel::PData& message);
+    void onRemoteControlInfo(const channel::PData& message);
+    void endRemoteControl(bool tellServer);
+    void sendControl(const QByteArray& message);
+    void sendScreen(const QByteArray& message);
+    void trackPointer();
+    void setHotKeys(bool on);
+
+    ISessionCommunicator& m_session;
+    std::atomic<IProviderEventListener*> m_listener = nullptr;
+    view::curtain::CurtainManager m_curtain;
+    view::FrameFilter m_filter;
+    view::ScreenStreamer m_streamer;
+    std::unique_ptr<remote::RemoteControlInputEvent> m_input;
+    std::unique_ptr<platform::CursorSource> m_cursor;
+    QPointer<platform::HotKeys> m_hotKeys;
+    std::atomic<int> m_holder = 0;
+    std::atomic<bool> m_viewerClicksAllowed = true;
+    std::atomic<bool> m_running = false;
+    /// Control thread's own: whether viewers asked where the pointer is, and what they were told last.
+    bool m_pointerWanted = false;
+    QPoint m_lastPointer{-1, -1};
+    std::uint32_t m_lastShape = 0;
+    std::jthread m_controlThread;
+    std::jthread m_screenThread;
+};
+
+} // namespace session::communicator

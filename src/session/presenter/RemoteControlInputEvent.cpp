@@ -1,0 +1,113 @@
+#include "session/presenter/RemoteControlInputEvent.h"
+
+namespace session::communicator::remote {
+
+namespace {
+
+using channel::RemoteControlEvents;
+using platform::InputInjector;
+
+InputInjector::Modifiers modifiersOf(unsigned long flags)
+{
+    InputInjector::Modifiers modifiers;
+    if (flags & RemoteControlEvents::kShift)
+        modifiers |= InputInjector::Modifier::Shift;
+    if (flags & RemoteControlEvents::kControl)
+        modifiers |= InputInjector::Modifier::Control;
+    if (flags & RemoteControlEvents::kAlt)
+        modifiers |= InputInjector::Modifier::Alt;
+    if (flags & RemoteControlEvents::kMeta)
+        modifiers |= InputInjector::Modifier::Meta;
+    return modifiers;
+}
+
+} // namespace
+
+RemoteControlInputEvent::RemoteControlInputEvent(std::unique_ptr<platform::InputInjector> injector)
+    : m_injector(std::move(injector))
+{
+}
+
+RemoteControlInputEvent::~RemoteControlInputEvent()
+{
+    releaseAll();
+}
+
+void RemoteControlInputEvent::key(unsigned long flags, unsigned long keyCode, bool down)
+{
+    std::lock_guard lock(m_mutex);
+    m_injector->setKey(static_cast<platform::VirtualKey>(keyCode & 0xFF), down, modifiersOf(flags));
+}
+
+void RemoteControlInputEvent::onRCKeyDown(unsigned long flags, unsigned long keyCode)
+{
+    key(flags, keyCode, true);
+}
+
+void RemoteControlInputEvent::onRCKeyUp(unsigned long flags, unsigned long keyCode)
+{
+    key(flags, keyCode, false);
+}
+
+void RemoteControlInputEvent::button(InputInjector::Button button, bool down, const Event& event,
+                                     const Mapping& mapping)
+{
+    const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), down);
+    std::lock_guard lock(m_mutex);
+    if (at)
+        m_injector->movePointer(*at);
+    else if (down)
+        return;
+    m_injector->setButton(button, down);
+}
+
+void RemoteControlInputEvent::replay(const Event& event, const Mapping& mapping)
+{
+    using Kind = RemoteControlEvents::Kind;
+    switch (event.kind) {
+    case Kind::MouseMove: {
+        const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), false);
+        std::lock_guard lock(m_mutex);
+        if (at)
+            m_injector->movePointer(*at);
+        break;
+    }
+    case Kind::LeftDown:
+    case Kind::LeftUp:
+        button(InputInjector::Button::Left, event.kind == Kind::LeftDown, event, mapping);
+        break;
+    case Kind::RightDown:
+    case Kind::RightUp:
+        button(InputInjector::Button::Right, event.kind == Kind::RightDown, event, mapping);
+        break;
+    case Kind::MiddleDown:
+    case Kind::MiddleUp:
+        button(InputInjector::Button::Middle, event.kind == Kind::MiddleDown, event, mapping);
+        break;
+    case Kind::Wheel: {
+        const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), true);
+        if (!at)
+            break;
+        std::lock_guard lock(m_mutex);
+        m_injector->movePointer(*at);
+        const bool sideways = (event.flags & RemoteControlEvents::kHorizontal) != 0;
+        m_injector->scroll(sideways ? 0 : event.value, sideways ? event.value : 0);
+        break;
+    }
+    case Kind::KeyDown:
+        onRCKeyDown(event.flags, static_cast<unsigned long>(event.value));
+        break;
+    case Kind::KeyUp:
+        onRCKeyUp(event.flags, static_cast<unsigned long>(event.value));
+        break;
+    }
+}
+
+void RemoteControlInputEvent::releaseAll()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_injector != nullptr)
+        m_injector->releaseAll();
+}
+
+} // namespace session::communicator::remote

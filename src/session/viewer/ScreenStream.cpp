@@ -1,0 +1,147 @@
+#include "session/viewer/ScreenStream.h"
+
+#include "base/Log.h"
+#include "session/codec/ScreenHeader.h"
+#include "session/viewer/ViewerScreen.h"
+#include "session/wire/MessageIds.h"
+#include "session/wire/ScreenPause.h"
+#include "session/wire/ScreenRequest.h"
+#include "session/wire/ScreenResponse.h"
+
+namespace session::view {
+
+namespace channel = communicator::channel;
+using channel::PData;
+namespace screen = communicator::channel::screen;
+namespace modules = communicator::channel::modules;
+
+ScreenStream::ScreenStream(ViewerScreen& screen, Sender send)
+    : m_screen(screen)
+    , m_send(std::move(send))
+{
+    m_decoder.connectListener(&m_screen);
+}
+
+void ScreenStream::start()
+{
+    m_decoder.reset();
+    m_firstPending = true;
+    m_forceScreenInit = false;
+    if (m_paused.exchange(false))
+        m_screen.setPaused(false);
+    requestFullScreen();
+}
+
+void ScreenStream::poll()
+{
+    if (!m_forceScreenInit.exchange(false))
+        return;
+    // The recorder asks again for every screen message it sees before a header, our own request included: one
+    // request at a time is enough.
+    if (!m_awaitingHeader)
+        requestFullScreen();
+}
+
+ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
+{
+    if (message.isEmpty())
+        return Outcome::Nothing;
+    const unsigned char command = message.data()[0];
+    switch (command) {
+    case modules::kChannelAttached:
+    case modules::CHANNEL_RECONNECTED:
+    case screen::NOTIFY_PRESENTER_SCREEN_READY:
+        start();
+        return Outcome::Nothing;
+    case screen::RESP_SCREEN_RESET:
+    case screen::RESP_SCREEN_FLUSH:
+        // The stream starts over: what was half received is of no use.
+        m_decoder.reset();
+        requestFullScreen();
+        return Outcome::Nothing;
+    case screen::RESP_SCREEN_PAUSE:
+        onPause(message);
+        return Outcome::Nothing;
+    default:
+        break;
+    }
+    if (!channel::ScreenResponse::isStreamCommand(command))
+        return Outcome::Nothing; // pings, and requests that are not ours to answer
+    const auto response = channel::ScreenResponse::read(message.reader());
+    if (!response)
+        return Outcome::Nothing;
+    // The server numbers the presenter's answers for all viewers alike, so the echo tells a viewer nothing: after a
+    // restart, only what follows a screen header counts.
+    const auto* payload = reinterpret_cast<const unsigned char*>(response->payload.data());
+    const int length = static_cast<int>(response->payload.size());
+    if (command == screen::RESP_SCREEN_INFO) {
+        onHeader(payload, length);
+        return Outcome::Nothing;
+    }
+    if (m_awaitingHeader)
+        return Outcome::Nothing;
+    if (command == screen::RESP_SCREEN_DATA_START || command == screen::RESP_SCREEN_DATA) {
+        m_decoder.decode(payload, length);
+        return Outcome::Nothing;
+    }
+    return onStreamEnd(payload, length);
+}
+
+void ScreenStream::onHeader(const unsigned char* data, int length)
+{
+    const auto header = ScreenHeader::fromBytes(QByteArrayView(data, length));
+    if (!header)
+        return;
+    m_decoder.decodeScreen(data, length);
+    m_zoom = header->zoomPercent;
+    m_screen.setZoomPercent(header->zoomPercent);
+    m_awaitingHeader = false;
+    if (m_paused.exchange(false))
+        m_screen.setPaused(false);
+}
+
+ScreenStream::Outcome ScreenStream::onStreamEnd(const unsigned char* data, int length)
+{
+    m_decoder.decode(data, length);
+    // The decoder cannot know that this was the last chunk.
+    m_screen.onDecodeCompleted();
+    m_decoder.setBuildUp(false);
+    m_lastWasFirst = m_firstPending;
+    m_firstPending = false;
+    requestUpdates();
+    return Outcome::ScreenCompleted;
+}
+
+void ScreenStream::onPause(const PData& message)
+{
+    const auto pause = channel::ScreenPause::read(message.reader());
+    const QString text = pause ? pause->text : QString();
+    const bool wasPaused = m_paused.exchange(true);
+    m_decoder.setBuildUp(false);
+    m_screen.setPaused(true, text);
+    // The presenter ends the pause with a screen header. It answers at most one request of ours meanwhile, so ask
+    // once, and not again for every pause notice.
+    if (!wasPaused)
+        requestFullScreen();
+}
+
+void ScreenStream::requestFullScreen()
+{
+    m_awaitingHeader = true;
+    send(screen::REQ_FULL_SCREEN);
+}
+
+void ScreenStream::requestUpdates()
+{
+    send(screen::REQ_SCREEN_UPDATES);
+}
+
+void ScreenStream::send(unsigned char command)
+{
+    ++m_sequence;
+    const QByteArray bytes = channel::ScreenRequest{command, m_sequence}.toBytes();
+    m_send(QSharedPointer<PData>::create(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                         static_cast<int>(bytes.size())));
+}
+
+} // namespace session::view

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "session/codec/GridDecoder.h"
+#include "session/wire/PData.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace session::view {
+
+class ViewerScreen;
+
+/// The viewer's side of the screen stream: asks for the full screen or for updates, feeds the answers to the decoder
+/// and the decoder's boxes to the screen, and follows the presenter's pauses and resets.
+///
+/// After a start, a reset or a request for the full screen, stream chunks are ignored until the next screen header, so
+/// chunks of a stream given up never mix with the new one. One request is outstanding at a time: the next goes out
+/// when a stream has been decoded completely, which paces the presenter to what this viewer can take.
+///
+/// Belongs to the viewer's screen thread, except `forceScreenInit`, which any thread may call.
+class ScreenStream {
+public:
+    using Sender = std::function<void(const QSharedPointer<communicator::channel::PData>& message)>;
+
+    /// What one received message amounted to.
+    enum class Outcome {
+        Nothing,
+        /// A whole stream was decoded; `isFirstScreen()` tells whether it is the first since the start.
+        ScreenCompleted,
+    };
+
+    ScreenStream(ViewerScreen& screen, Sender send);
+
+    /// Starts over: the decoder forgets everything and the full screen is asked for. The next completed stream counts
+    /// as the first.
+    void start();
+    /// Handles one received SCREEN message, or one of the channel's own markers.
+    Outcome onMessage(const communicator::channel::PData& message);
+    /// Asks for the full screen, unless a full screen is already on its way. Any thread; takes effect in `poll`.
+    void forceScreenInit() { m_forceScreenInit = true; }
+    /// Carries out a pending `forceScreenInit`. Screen thread.
+    void poll();
+
+    /// Whether the stream completed last was the first since `start`.
+    bool isFirstScreen() const { return m_lastWasFirst; }
+    bool isPaused() const { return m_paused; }
+    /// The presenter's zoom from the last screen header, in percent; 100 before any.
+    int zoomPercent() const { return m_zoom; }
+    /// The sequence byte of the newest request; the server answers with numbers of its own.
+    unsigned char sequence() const { return m_sequence; }
+
+    decoder::GridDecoder& decoder() { return m_decoder; }
+
+private:
+    void requestFullScreen();
+    void requestUpdates();
+    void send(unsigned char command);
+    void onPause(const communicator::channel::PData& message);
+    void onHeader(const unsigned char* data, int length);
+    Outcome onStreamEnd(const unsigned char* data, int length);
+
+    ViewerScreen& m_screen;
+    Sender m_send;
+    decoder::GridDecoder m_decoder;
+
+    unsigned char m_sequence = 0;
+    /// A full screen was asked for and its header has not come yet.
+    bool m_awaitingHeader = false;
+    bool m_firstPending = true;
+    bool m_lastWasFirst = false;
+    std::atomic<bool> m_forceScreenInit = false;
+    std::atomic<bool> m_paused = false;
+    std::atomic<int> m_zoom = 100;
+};
+
+} // namespace session::view

@@ -1,0 +1,654 @@
+#include "session/viewer/ViewerDlg.h"
+
+#include "base/Array.h"
+#include "session/viewer/FullScreenHeader.h"
+#include "session/viewer/IViewerEventListener.h"
+#include "session/viewer/RemoteKeys.h"
+#include "session/viewer/ViewerCommunicator.h"
+#include "session/viewer/ViewerScreen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
+#include <optional>
+
+namespace session::view {
+
+namespace {
+
+const QColor kBackground(0x1E, 0x22, 0x28);
+/// The band at the top edge of the screen that brings the full-screen header back.
+constexpr int kHeaderTouchBand = 3;
+constexpr int kScrollStep = 32;
+constexpr int kWheelStep = 120;
+constexpr int kSmallestAutoHeight = 240;
+
+using Events = communicator::channel::RemoteControlEvents;
+
+/// The kind of a press or release of the button; none for buttons the presenter has no use for.
+std::optional<Events::Kind> buttonKind(Qt::MouseButton button, bool press)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return press ? Events::LeftDown : Events::LeftUp;
+    case Qt::RightButton:
+        return press ? Events::RightDown : Events::RightUp;
+    case Qt::MiddleButton:
+        return press ? Events::MiddleDown : Events::MiddleUp;
+    default:
+        return std::nullopt;
+    }
+}
+
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+ViewerDlg::ViewerDlg(QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_header(new FullScreenHeader(viewport()))
+{
+    setObjectName(QStringLiteral("viewerDlg"));
+    setWindowFlag(Qt::Window);
+    setFrameShape(QFrame::NoFrame);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(320, 240);
+    resize(1024, 640);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setSingleStep(kScrollStep);
+    verticalScrollBar()->setSingleStep(kScrollStep);
+
+    connect(m_header, &FullScreenHeader::zoomClicked, this, [this] { zoom(!m_fitToWindow, -1, -1); });
+    connect(m_header, &FullScreenHeader::exitFullScreenClicked, this, [this] { setFullScreen(false); });
+    retranslate();
+}
+
+ViewerDlg::~ViewerDlg() = default;
+
+void ViewerDlg::setCommunicator(communicator::ViewerCommunicator* communicator)
+{
+    if (m_communicator) {
+        disconnect(m_communicator, nullptr, this, nullptr);
+        disconnect(m_screen, nullptr, this, nullptr);
+    }
+    m_communicator = communicator;
+    m_screen = communicator ? &communicator->screen() : nullptr;
+    if (!communicator)
+        return;
+    // The screen reports from the channel threads.
+    connect(m_screen, &ViewerScreen::updated, this, &ViewerDlg::onUpdateBitmap, Qt::QueuedConnection);
+    connect(m_screen, &ViewerScreen::dimensionChanged, this, &ViewerDlg::onScreenDimension, Qt::QueuedConnection);
+    connect(m_screen, &ViewerScreen::pausedChanged, viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    connect(m_screen, &ViewerScreen::redrawRequested, viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    connect(m_screen, &ViewerScreen::pointerChanged, this, &ViewerDlg::onPointerChanged, Qt::QueuedConnection);
+    connect(communicator, &communicator::ViewerCommunicator::cursorShapeReceived, this, &ViewerDlg::onPointerChanged,
+            Qt::QueuedConnection);
+    connect(communicator, &communicator::ViewerCommunicator::connectionLost, this, &ViewerDlg::clearPicture,
+            Qt::QueuedConnection);
+    connect(
+        communicator, &communicator::ViewerCommunicator::remoteControlChanged, this,
+        [this](bool active) { active ? onRemoteControlStarted() : onRemoteControlStopped(); }, Qt::QueuedConnection);
+    onUpdateBitmap();
+}
+
+void ViewerDlg::retranslate()
+{
+    setWindowTitle(tr("Nevaro - Presenter's screen"));
+    m_header->setTitle(tr("Presenter's screen"));
+    m_header->retranslate();
+}
+
+// The picture.
+
+void ViewerDlg::onUpdateBitmap()
+{
+    if (!m_screen)
+        return;
+    std::vector<QRect> changed;
+    bool resized = false;
+    m_screen->takeChanges([&](const QImage& picture, const std::vector<QRect>& rectangles) {
+        if (picture.isNull())
+            return;
+        if (m_picture.size() != picture.size()) {
+            m_picture = QPixmap::fromImage(picture);
+            resized = true;
+            return;
+        }
+        QPainter painter(&m_picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rectangle : rectangles)
+            painter.drawImage(rectangle.topLeft(), picture, rectangle);
+        changed = rectangles;
+    });
+    if (resized) {
+        // The first picture settles the zoom, unless the user or the controller chose it before.
+        if (!m_keepAspect)
+            zoom(m_fitToWindow, -1, -1);
+        updateScrollBars();
+        viewport()->update();
+        applyPendingAutoResize();
+        return;
+    }
+    for (const QRect& rectangle : changed)
+        viewport()->update(toViewport(rectangle));
+}
+
+void ViewerDlg::clearPicture()
+{
+    if (!m_picture.isNull())
+        m_picture.fill(kBackground);
+    viewport()->update();
+}
+
+void ViewerDlg::onScreenDimension(int, int)
+{
+    onUpdateBitmap();
+}
+
+StretchFactors ViewerDlg::calcStretchFactors() const
+{
+    return session::view::calcStretchFactors(viewport()->size(), m_picture.size(), m_keepAspect, isFullScreen());
+}
+
+QPoint ViewerDlg::calcDrawOffset() const
+{
+    const QSize area = viewport()->size();
+    const QSize picture = m_picture.size();
+    const int x =
+        picture.width() < area.width() ? -(area.width() - picture.width()) / 2 : horizontalScrollBar()->value();
+    const int y =
+        picture.height() < area.height() ? -(area.height() - picture.height()) / 2 : verticalScrollBar()->value();
+    return {x, y};
+}
+
+QRect ViewerDlg::pictureRect() const
+{
+    if (m_picture.isNull())
+        return {};
+    if (m_fitToWindow)
+        return calcStretchFactors().drawnRect(m_picture.size());
+    return QRect(-calcDrawOffset(), m_picture.size());
+}
+
+QRect ViewerDlg::toViewport(const QRect& screenRect) const
+{
+    if (m_fitToWindow)
+        return calcStretchFactors().toWindow(screenRect);
+    return screenRect.translated(-calcDrawOffset());
+}
+
+QPoint ViewerDlg::toScreen(QPoint viewportPoint) const
+{
+    const QPoint point =
+        m_fitToWindow ? calcStretchFactors().toScreen(viewportPoint) : viewportPoint + calcDrawOffset();
+    return {std::clamp(point.x(), 0, std::max(0, m_picture.width() - 1)),
+            std::clamp(point.y(), 0, std::max(0, m_picture.height() - 1))};
+}
+
+void ViewerDlg::updateScrollBars()
+{
+    const bool scroll = !m_fitToWindow && !m_picture.isNull();
+    const Qt::ScrollBarPolicy policy = scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+    const QSize area = viewport()->size();
+    horizontalScrollBar()->setRange(0, scroll ? std::max(0, m_picture.width() - area.width()) : 0);
+    verticalScrollBar()->setRange(0, scroll ? std::max(0, m_picture.height() - area.height()) : 0);
+    horizontalScrollBar()->setPageStep(area.width());
+    verticalScrollBar()->setPageStep(area.height());
+}
+
+void ViewerDlg::zoom(bool fit, int x, int y)
+{
+    if (!m_picture.isNull()) {
+        m_fitToWindow = fit;
+        m_keepAspect = true;
+    }
+    updateScrollBars();
+    if (!m_fitToWindow) {
+        const QSize area = viewport()->size();
+        horizontalScrollBar()->setValue(x < 0 ? (m_picture.width() - area.width()) / 2 : x - area.width() / 2);
+        verticalScrollBar()->setValue(y < 0 ? (m_picture.height() - area.height()) / 2 : y - area.height() / 2);
+    }
+    m_header->setFitToWindow(m_fitToWindow);
+    viewport()->update();
+    emit zoomChanged(m_fitToWindow);
+}
+
+void ViewerDlg::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void ViewerDlg::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QRect exposed = event->rect();
+    const QRect picture = pictureRect();
+    const QRegion outside = QRegion(exposed) - QRegion(picture);
+    for (const QRect& rectangle : outside)
+        painter.fillRect(rectangle, kBackground);
+    const QRect shown = exposed & picture;
+    if (!shown.isEmpty()) {
+        if (m_fitToWindow) {
+            const StretchFactors factors = calcStretchFactors();
+            const QRectF source((shown.x() - factors.ox) * factors.fx, (shown.y() - factors.oy) * factors.fy,
+                                shown.width() * factors.fx, shown.height() * factors.fy);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(QRectF(shown), m_picture, source);
+        } else {
+            painter.drawPixmap(shown.topLeft(), m_picture, shown.translated(calcDrawOffset()));
+        }
+    }
+    paintPointer(painter);
+    if (m_screen && m_screen->isPaused())
+        paintPause(painter);
+}
+
+QRect ViewerDlg::pointerRect() const
+{
+    if (!m_screen || !m_communicator || m_picture.isNull())
+        return {};
+    const auto shape = m_communicator->cursors().find(m_screen->pointerCursorId());
+    if (!shape)
+        return {};
+    const QPoint position = m_screen->pointerPosition();
+    QPoint place;
+    if (m_fitToWindow) {
+        const StretchFactors factors = calcStretchFactors();
+        place = {static_cast<int>(position.x() / factors.fx) + factors.ox,
+                 static_cast<int>(position.y() / factors.fy) + factors.oy};
+    } else {
+        place = position - calcDrawOffset();
+    }
+    return {place - shape->hotSpot, shape->image.size()};
+}
+
+void ViewerDlg::paintPointer(QPainter& painter)
+{
+    if (!m_displayRemoteMouse || m_remoteControl || !m_communicator || !m_screen)
+        return;
+    const auto shape = m_communicator->cursors().find(m_screen->pointerCursorId());
+    const QRect place = pointerRect();
+    if (shape && !place.isEmpty())
+        painter.drawImage(place.topLeft(), shape->image);
+}
+
+void ViewerDlg::paintPause(QPainter& painter)
+{
+    const QRect area = m_picture.isNull() ? viewport()->rect() : pictureRect() & viewport()->rect();
+    const int width = area.width();
+    const int height = area.height();
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.setOpacity(0.5);
+    painter.fillRect(QRect(0, 0, width, height), Qt::black);
+    const int barWidth = height / 20;
+    const int barHeight = height / 5;
+    const int top = height / 2 - height / 10;
+    painter.fillRect(QRect(width / 2 - height / 10, top, barWidth, barHeight), Qt::white);
+    painter.fillRect(QRect(width / 2 + height / 10 - barWidth, top, barWidth, barHeight), Qt::white);
+    painter.setOpacity(1.0);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(14, height / 30));
+    font.setBold(true);
+    painter.setFont(font);
+    QString text = tr("The presenter has paused the screen sharing.");
+    if (const QString reason = m_screen->pauseText(); !reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    painter.drawText(QRect(0, top + barHeight + height / 30, width, height / 4), Qt::AlignHCenter | Qt::AlignTop, text);
+    painter.restore();
+}
+
+void ViewerDlg::onPointerChanged()
+{
+    if (m_remoteControl) {
+        applyCursor();
+        return;
+    }
+    if (!m_displayRemoteMouse)
+        return;
+    const QRect now = pointerRect();
+    viewport()->update(m_lastPointerRect);
+    viewport()->update(now);
+    m_lastPointerRect = now;
+}
+
+void ViewerDlg::enableDisplayRemoteMouse(bool enable)
+{
+    m_displayRemoteMouse = enable;
+    viewport()->update(m_lastPointerRect);
+}
+
+void ViewerDlg::applyCursor()
+{
+    if (m_remoteControl && m_communicator && m_screen) {
+        if (const auto shape = m_communicator->cursors().find(m_screen->pointerCursorId())) {
+            viewport()->setCursor(QCursor(QPixmap::fromImage(shape->image), shape->hotSpot.x(), shape->hotSpot.y()));
+            return;
+        }
+    }
+    viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void ViewerDlg::onRemoteControlStarted()
+{
+    m_remoteControl = true;
+    applyCursor();
+    viewport()->update(m_lastPointerRect);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ViewerDlg::onRemoteControlStopped()
+{
+    m_remoteControl = false;
+    applyCursor();
+    onPointerChanged();
+}
+
+// Window state.
+
+void ViewerDlg::setFullScreen(bool fullScreen)
+{
+    if (fullScreen) {
+        showFullScreen();
+        m_header->reveal();
+    } else {
+        m_header->hide();
+        showNormal();
+    }
+}
+
+void ViewerDlg::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    m_header->place();
+    viewport()->update();
+    if (m_windowListener)
+        m_windowListener->onSizeChanged(viewport()->width(), viewport()->height());
+}
+
+void ViewerDlg::moveEvent(QMoveEvent* event)
+{
+    QAbstractScrollArea::moveEvent(event);
+    if (m_windowListener)
+        m_windowListener->onPosChanged(x(), y());
+}
+
+void ViewerDlg::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    applyPendingAutoResize();
+    if (m_windowListener)
+        m_windowListener->onShow();
+}
+
+void ViewerDlg::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        const bool wasMinimized = before.testFlag(Qt::WindowMinimized);
+        if (m_windowListener && isMinimized() && !wasMinimized)
+            m_windowListener->onHide();
+        else if (m_windowListener && !isMinimized() && wasMinimized)
+            m_windowListener->onShow();
+        if (before.testFlag(Qt::WindowFullScreen) && !isFullScreen())
+            m_leftFullScreen = true;
+        if (!isFullScreen())
+            m_header->hide();
+        updateScrollBars();
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_leftFullScreen) {
+        // After full screen the window manager puts the window back where it was.
+        m_leftFullScreen = false;
+        if (m_windowListener)
+            m_windowListener->onPosChanged(x(), y());
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+}
+
+void ViewerDlg::closeEvent(QCloseEvent* event)
+{
+    // In control, Alt+F4 is meant for the presenter's window, though the window manager took it for this one.
+    if (m_remoteControl && event->spontaneous() && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+        event->ignore();
+        emit sendAltF4ToPresenter();
+        return;
+    }
+    // The controller decides whether closing the window leaves the session.
+    if (auto* listener = m_communicator ? m_communicator->getEventListener() : nullptr) {
+        event->ignore();
+        listener->onConfirmCloseViewer();
+        return;
+    }
+    QAbstractScrollArea::closeEvent(event);
+}
+
+void ViewerDlg::onCustomAutoResize(int minHeight)
+{
+    m_pendingMinHeight = minHeight;
+    applyPendingAutoResize();
+}
+
+void ViewerDlg::applyPendingAutoResize()
+{
+    if (m_pendingMinHeight <= 0 || !isVisible() || isMaximized() || isMinimized() || isFullScreen())
+        return;
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    const QRect area = display->availableGeometry();
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    const int height = std::max(kSmallestAutoHeight, area.height() - m_pendingMinHeight - frameExtra);
+    move(x(), area.top());
+    resize(width(), height);
+    m_pendingMinHeight = 0;
+}
+
+// Input.
+
+bool ViewerDlg::event(QEvent* event)
+{
+    // While in control every key belongs to the presenter, shortcuts included.
+    if (m_remoteControl && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool ViewerDlg::focusNextPrevChild(bool next)
+{
+    if (m_remoteControl)
+        return false; // Tab goes to the presenter
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void ViewerDlg::sendEvent(const Events::Event& event)
+{
+    if (m_communicator && !m_picture.isNull())
+        m_communicator->sendRemoteInput({event});
+}
+
+void ViewerDlg::sendMouse(bool press, const QMouseEvent& event)
+{
+    const auto kind = buttonKind(event.button(), press);
+    if (!kind)
+        return;
+    const QPoint position = toScreen(event.position().toPoint());
+    // The presenter's pointer goes to the place first, so the button acts there.
+    sendEvent({Events::MouseMove, modifierFlags(event.modifiers()), position.x(), position.y(), 0});
+    sendEvent({*kind, modifierFlags(event.modifiers()), position.x(), position.y(), 0});
+}
+
+void ViewerDlg::sendMove(const QMouseEvent& event)
+{
+    const QPoint position = toScreen(event.position().toPoint());
+    sendEvent({Events::MouseMove, modifierFlags(event.modifiers()), position.x(), position.y(), 0});
+}
+
+void ViewerDlg::sendKey(Events::Kind kind, const QKeyEvent& event)
+{
+    const int key = virtualKeyOf(event);
+    if (key != 0 && m_communicator)
+        m_communicator->sendRemoteInput({{kind, modifierFlags(event.modifiers()), 0, 0, key}});
+}
+
+void ViewerDlg::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (m_remoteControl) {
+        sendMouse(true, *event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton && m_clickNotices && m_communicator &&
+        pictureRect().contains(event->position().toPoint()))
+        m_communicator->sendViewerClick(toScreen(event->position().toPoint()));
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void ViewerDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_remoteControl) {
+        sendMouse(true, *event);
+        return;
+    }
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+}
+
+void ViewerDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_remoteControl) {
+        sendMouse(false, *event);
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void ViewerDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (isFullScreen() && event->position().y() < kHeaderTouchBand)
+        m_header->reveal();
+    if (m_remoteControl) {
+        sendMove(*event);
+        return;
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void ViewerDlg::wheelEvent(QWheelEvent* event)
+{
+    if (!m_remoteControl) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.y() == 0;
+    // Qt counts sideways turns to the left as positive; the wire counts them to the right.
+    const int steps = (sideways ? -delta.x() : delta.y()) / kWheelStep;
+    if (steps == 0)
+        return;
+    const QPoint position = toScreen(event->position().toPoint());
+    const unsigned char flags = modifierFlags(event->modifiers()) | (sideways ? Events::kHorizontal : 0);
+    sendEvent({Events::Wheel, flags, position.x(), position.y(), steps});
+    event->accept();
+}
+
+void ViewerDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (m_remoteControl) {
+        sendKey(Events::KeyDown, *event);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        setFullScreen(false);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void ViewerDlg::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_remoteControl) {
+        if (!event->isAutoRepeat())
+            sendKey(Events::KeyUp, *event);
+        return;
+    }
+    QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void ViewerDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_remoteControl)
+        return; // the right button went to the presenter
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("viewerMenu"));
+    QAction* fit = menu.addAction(tr("Fit to window"));
+    fit->setCheckable(true);
+    fit->setChecked(m_fitToWindow);
+    connect(fit, &QAction::triggered, this, [this](bool on) { zoom(on, -1, -1); });
+    QAction* full = menu.addAction(tr("Full screen"));
+    full->setCheckable(true);
+    full->setChecked(isFullScreen());
+    connect(full, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
+    menu.addSeparator();
+    connect(menu.addAction(tr("Send files to the presenter...")), &QAction::triggered, this,
+            &ViewerDlg::sendFileToPresenter);
+    connect(menu.addAction(tr("Show the session panel")), &QAction::triggered, this, &ViewerDlg::togglePanel);
+    menu.exec(event->globalPos());
+}
+
+void ViewerDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ViewerDlg::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ViewerDlg::dropEvent(QDropEvent* event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    auto* listener = m_communicator ? m_communicator->getEventListener() : nullptr;
+    if (files.isEmpty() || !listener)
+        return;
+    Array<QString, int> paths;
+    for (const QString& file : files)
+        paths.append(file);
+    event->acceptProposedAction();
+    listener->onFilesDropped(paths);
+}
+
+} // namespace session::view

@@ -1,0 +1,182 @@
+#include "session/viewer/ViewerScreen.h"
+
+#include "session/codec/VideoFrame.h"
+
+#include <algorithm>
+
+namespace session::view {
+
+namespace {
+
+constexpr int kBoxSide = 16;
+constexpr QRgb kOpaque = 0xFF000000U;
+
+} // namespace
+
+ViewerScreen::ViewerScreen(QObject* parent)
+    : IDecoderListener(parent)
+{
+}
+
+ViewerScreen::~ViewerScreen() = default;
+
+void ViewerScreen::getScreenDimension(int& width, int& height) const
+{
+    std::lock_guard lock(m_frameMutex);
+    width = m_picture.width();
+    height = m_picture.height();
+}
+
+QSize ViewerScreen::screenSize() const
+{
+    std::lock_guard lock(m_frameMutex);
+    return m_picture.size();
+}
+
+void ViewerScreen::takeChanges(const std::function<void(const QImage&, const std::vector<QRect>&)>& reader)
+{
+    std::vector<QRect> changed;
+    std::lock_guard lock(m_frameMutex);
+    m_updatePending = false;
+    if (m_hasChanges) {
+        const int rows = static_cast<int>(m_changedRows.size());
+        for (int row = 0; row < rows; ++row) {
+            RowSpan& span = m_changedRows[row];
+            if (span.right < span.left)
+                continue;
+            const QRect rectangle(span.left, row * kBoxSide, span.right - span.left + 1, kBoxSide);
+            // Rows changed over the same columns make one rectangle.
+            if (!changed.empty() && changed.back().left() == rectangle.left() &&
+                changed.back().right() == rectangle.right() && changed.back().bottom() + 1 == rectangle.top())
+                changed.back().setBottom(rectangle.bottom());
+            else
+                changed.push_back(rectangle);
+            span = RowSpan{};
+        }
+        m_hasChanges = false;
+        for (QRect& rectangle : changed)
+            rectangle &= m_picture.rect();
+    }
+    reader(m_picture, changed);
+}
+
+void ViewerScreen::readPicture(const std::function<void(const QImage&)>& reader) const
+{
+    std::lock_guard lock(m_frameMutex);
+    reader(m_picture);
+}
+
+void ViewerScreen::fill(QRgb colour)
+{
+    {
+        std::lock_guard lock(m_frameMutex);
+        m_picture.fill(colour);
+        markChanged(m_picture.rect());
+    }
+    notifyChanges();
+}
+
+void ViewerScreen::setPaused(bool paused, const QString& text)
+{
+    {
+        std::lock_guard lock(m_frameMutex);
+        m_pauseText = paused ? text : QString();
+    }
+    if (m_paused.exchange(paused) != paused || paused)
+        emit pausedChanged(paused);
+}
+
+QString ViewerScreen::pauseText() const
+{
+    std::lock_guard lock(m_frameMutex);
+    return m_pauseText;
+}
+
+void ViewerScreen::setPointer(QPoint position, quint32 cursorId)
+{
+    {
+        std::lock_guard lock(m_frameMutex);
+        m_pointer = position;
+    }
+    m_cursorId = cursorId;
+    emit pointerChanged();
+}
+
+QPoint ViewerScreen::pointerPosition() const
+{
+    std::lock_guard lock(m_frameMutex);
+    return m_pointer;
+}
+
+void ViewerScreen::redraw()
+{
+    emit redrawRequested();
+}
+
+void ViewerScreen::onScreenDimension(int width, int height)
+{
+    {
+        std::lock_guard lock(m_frameMutex);
+        m_picture = QImage(width, height, QImage::Format_RGB32);
+        m_picture.fill(kOpaque);
+        m_changedRows.assign((height + kBoxSide - 1) / kBoxSide, RowSpan{});
+        markChanged(m_picture.rect());
+    }
+    emit dimensionChanged(width, height);
+}
+
+void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, int height)
+{
+    std::lock_guard lock(m_frameMutex);
+    // The decoder does not bound boxes by the screen, and the picture may not have the header's size yet.
+    const QRect placed = QRect(x, y, width, height) & m_picture.rect() & QRect(x, y, box.width(), box.height());
+    if (placed.isEmpty())
+        return;
+    const int columns = placed.width();
+    for (int row = 0; row < placed.height(); ++row) {
+        const unsigned int* source = box.pixels() + (placed.top() - y + row) * box.width() + (placed.left() - x);
+        auto* target = reinterpret_cast<QRgb*>(m_picture.scanLine(placed.top() + row)) + placed.left();
+        for (int column = 0; column < columns; ++column)
+            target[column] = source[column] | kOpaque;
+    }
+    markChanged(placed);
+}
+
+void ViewerScreen::onDecodePassCompleted()
+{
+    notifyChanges();
+}
+
+void ViewerScreen::onDecodeCompleted()
+{
+    notifyChanges();
+}
+
+void ViewerScreen::markChanged(const QRect& rectangle)
+{
+    const int firstRow = rectangle.top() / kBoxSide;
+    const int lastRow = std::min(rectangle.bottom() / kBoxSide, static_cast<int>(m_changedRows.size()) - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        RowSpan& span = m_changedRows[row];
+        if (span.right < span.left) {
+            span = {rectangle.left(), rectangle.right()};
+        } else {
+            span.left = std::min(span.left, rectangle.left());
+            span.right = std::max(span.right, rectangle.right());
+        }
+    }
+    m_hasChanges = m_hasChanges || firstRow <= lastRow;
+}
+
+void ViewerScreen::notifyChanges()
+{
+    {
+        std::lock_guard lock(m_frameMutex);
+        if (!m_hasChanges)
+            return;
+    }
+    if (!m_updatePending.exchange(true))
+        emit updated();
+}
+
+} // namespace session::view

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "controller/Orv.h"
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+/// A controller of the test's own, without a window; every notice it shows is collected. Each case runs in a
+/// process of its own, so the one controller a process may make is the case's.
+class OrvFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs the GUI thread's events until everything posted so far has been handled.
+    void drainEvents();
+    /// Makes the local user a participant of a running session with id `ownId`, presenting or viewing.
+    void enterSession(int ownId, bool presenter);
+    /// Adds a participant to the list, as the server's notice does.
+    void addParticipant(int id, const QString& name);
+
+    QSharedPointer<Orv> orv;
+    QStringList notices;
+};
+
+} // namespace test

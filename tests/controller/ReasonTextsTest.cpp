@@ -1,0 +1,88 @@
+#include "controller/ReasonTexts.h"
+
+#include "OrvFixture.h"
+#include "controller/SessionEventPoster.h"
+#include "support/Wait.h"
+
+#include <thread>
+
+using namespace controller;
+
+namespace {
+
+TEST(ReasonTextsTest, KnownRefusalsHaveTheirTextAndOthersKeepTheServers)
+{
+    struct Case {
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {6, "Authentication failed (incorrect username or password)."},
+        {107, "Authentication failed (incorrect username or password)."},
+        {7, "Account disabled."},
+        {8, "The maximum number of concurrent sessions has been reached."},
+        {9, "Session ID is not available."},
+        {20, "Session ID is not available."},
+        {52, "The name you have used is too long."},
+        {101, "Unsupported protocol version. Please use the latest version."},
+        {103, "Session has not yet started."},
+        {104, "The maximum number of participants has been reached."},
+        {106, "Session has been locked."},
+        {151, "Nevaro is unable to reconnect to the session. Please verify that you are connected to the Internet "
+              "and join the meeting again."},
+        {42, "the server's own words"},
+        {0, "the server's own words"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reasonText(c.code, QStringLiteral("the server's own words")), QString::fromUtf8(c.text)) << c.code;
+}
+
+TEST(ReasonTextsTest, EveryDirectoryErrorHasAMessageAndSuccessOrWaitingHasNone)
+{
+    EXPECT_TRUE(directoryErrorText(-1).isEmpty());
+    EXPECT_TRUE(directoryErrorText(4).isEmpty());
+    QStringList texts;
+    for (const int code : {1, 2, 3, 6, 7, 8, 9, 10, 14, 20, 99}) {
+        const QString text = directoryErrorText(code);
+        EXPECT_FALSE(text.isEmpty()) << code;
+        texts.append(text);
+    }
+    EXPECT_EQ(directoryErrorText(9), directoryErrorText(20));
+    EXPECT_TRUE(directoryErrorText(99).contains(QLatin1String("99")));
+    EXPECT_NE(directoryErrorText(3), directoryErrorText(10));
+    EXPECT_NE(directoryErrorText(10), directoryErrorText(14));
+}
+
+TEST(ReasonTextsTest, ANoticeAndItsReasonShareALineOnlyWhenItFits)
+{
+    const QString notice = QStringLiteral("Failed to join the session.");
+    EXPECT_EQ(joinNoticeAndReason(notice, {}), notice);
+    EXPECT_EQ(joinNoticeAndReason(notice, QStringLiteral("Account disabled.")),
+              QStringLiteral("Failed to join the session. Account disabled."));
+    const QString longReason(95 - notice.size(), QLatin1Char('x'));
+    EXPECT_EQ(joinNoticeAndReason(notice, longReason), longReason);
+    EXPECT_EQ(joinNoticeAndReason(notice, longReason.left(longReason.size() - 1)).size(), 95);
+}
+
+TEST(ReasonTextsTest, TheBrandTitleHasNoBlanks)
+{
+    EXPECT_EQ(getBrandTitle(), QStringLiteral("Nevaro"));
+}
+
+using RefusalEvents = test::OrvFixture;
+
+// Two refusals reported before the first is handled: each notice keeps its own reason.
+TEST_F(RefusalEvents, EachRefusalCarriesItsOwnReason)
+{
+    orv->setViewer(true);
+    std::thread session([&] {
+        orv->sessionEventPoster().onJoinFailed(106, QStringLiteral("locked"));
+        orv->sessionEventPoster().onJoinFailed(99, QStringLiteral("Some server text"));
+    });
+    session.join();
+    ASSERT_TRUE(test::waitUntil([&] { return notices.size() == 2; }));
+    EXPECT_EQ(notices[0], QStringLiteral("Failed to join the session. Session has been locked."));
+    EXPECT_EQ(notices[1], QStringLiteral("Failed to join the session. Some server text"));
+}
+
+} // namespace

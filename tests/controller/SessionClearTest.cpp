@@ -1,0 +1,142 @@
+#include "OrvFixture.h"
+#include "controller/ChatService.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
+#include "controller/LanguageService.h"
+#include "controller/ModuleText.h"
+#include "controller/ParticipantService.h"
+#include "controller/PresenterSwitch.h"
+#include "controller/RecordingService.h"
+#include "controller/RemoteControl.h"
+#include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
+#include "controller/TelephoneService.h"
+#include "controller/VoiceService.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ColorManager.h"
+#include "settings/ParticipantsManager.h"
+#include "ui/shell/ApplicationState.h"
+
+#include <QTemporaryDir>
+
+using namespace controller;
+
+namespace {
+
+constexpr int kOwnId = 5;
+constexpr int kViewer = 6;
+
+class SessionClear : public test::OrvFixture {
+protected:
+    void post(EventCode code, int sender, const QByteArray& payload = {}, quint64 w = 0, quint64 l = 0)
+    {
+        auto event = std::make_unique<ControllerEvent>(code, w, l);
+        event->setSender(sender);
+        event->setPayload(payload);
+        orv->postEvent(std::move(event));
+        drainEvents();
+    }
+
+    /// Leaves a mark in every service's state.
+    void fillEveryService()
+    {
+        enterSession(kOwnId, true);
+        addParticipant(kViewer, QStringLiteral("Bob"));
+        orv->sessionCommunicator().setOrganizerId(kOwnId);
+        post(EVENT_PRESENTER_INFO, 0, {}, 1, kOwnId);
+        orv->presenterSwitch().pauseSession();
+        orv->presenterSwitch().switchPresenter(kViewer, true);
+        orv->remoteControl().grantRemoteControl(kViewer);
+        orv->chat().setGroupChatStatus(false);
+        ASSERT_TRUE(orv->recording().startRecorder(recordings.path()));
+        orv->voice().setMaster(true);
+        orv->voice().setJoined(true);
+        post(EVENT_CALL_INFO, kViewer, ModuleText::write(QStringLiteral("Dial 123")));
+        post(EVENT_TELCO_STARTED, kViewer);
+        orv->languages().initializeTranslationData();
+        orv->languages().setSessionLanguage(11);
+        post(EVENT_CONNECTION_LOST_PRESENTER, 0);
+    }
+
+    void expectEveryServiceFresh()
+    {
+        EXPECT_EQ(orv->roles().state(), SessionRoles::State{});
+        EXPECT_EQ(orv->lifecycle().state(), SessionLifecycle::State{});
+        EXPECT_EQ(orv->participantService().state(), ParticipantService::State{});
+        EXPECT_EQ(orv->presenterSwitch().state(), PresenterSwitch::State{});
+        EXPECT_EQ(orv->remoteControl().state(), RemoteControl::State{});
+        EXPECT_EQ(orv->chat().state(), ChatService::State{});
+        EXPECT_EQ(orv->recording().state(), RecordingService::State{});
+        EXPECT_EQ(orv->voice().state(), VoiceService::State{});
+        EXPECT_EQ(orv->telephone().state(), TelephoneService::State{});
+        EXPECT_EQ(orv->languages().state(), LanguageService::State{});
+        EXPECT_EQ(orv->participants().getParticipantsCount(), 0);
+        EXPECT_FALSE(Orv::isPresenter());
+        EXPECT_FALSE(Orv::isViewer());
+        EXPECT_FALSE(orv->sessionCommunicator().isCreator());
+        EXPECT_FALSE(orv->sessionCommunicator().isPresenterRole());
+        EXPECT_FALSE(orv->recording().isRecording());
+        EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_IDLE);
+    }
+
+    QTemporaryDir recordings;
+};
+
+TEST_F(SessionClear, ResetsEveryServicesState)
+{
+    fillEveryService();
+    ASSERT_NE(orv->presenterSwitch().state(), PresenterSwitch::State{});
+    ASSERT_NE(orv->remoteControl().state(), RemoteControl::State{});
+    ASSERT_NE(orv->telephone().state(), TelephoneService::State{});
+    ASSERT_NE(orv->recording().state(), RecordingService::State{});
+    ASSERT_NE(orv->languages().state(), LanguageService::State{});
+    ASSERT_TRUE(orv->lifecycle().state().running);
+    ASSERT_TRUE(orv->roles().state().presenting);
+
+    std::optional<Orv::Role> previousRole;
+    QObject::connect(orv.get(), &Orv::clearSessionPanels, orv.get(),
+                     [&](bool, Orv::Role role) { previousRole = role; });
+    QStringList languages;
+    QObject::connect(orv.get(), &Orv::languageChanged, orv.get(), [&](const QString& code) { languages.append(code); });
+
+    orv->clearSession(false, {}, false);
+    expectEveryServiceFresh();
+    EXPECT_EQ(previousRole, Orv::Role::Presenter);
+    // The session's own language gives way to the stored one.
+    ASSERT_FALSE(languages.isEmpty());
+    EXPECT_EQ(languages.last(), orv->languages().languages()[orv->languages().getLanguageIndexFromConfig()].code);
+
+    // Clearing again changes nothing more.
+    orv->clearSession(false, {}, false);
+    expectEveryServiceFresh();
+}
+
+TEST_F(SessionClear, TwentySessionsInARowLeaveNothingBehind)
+{
+    for (int round = 0; round < 20; ++round) {
+        const bool presenter = round % 2 == 0;
+        enterSession(kOwnId + round, presenter);
+        addParticipant(100 + round, QStringLiteral("Guest %1").arg(round));
+        post(EVENT_TELCO_STARTED, 100 + round);
+        ASSERT_EQ(orv->participants().getParticipantsCount(), 2) << round;
+        // An ended session reports its end, then its leaving.
+        post(presenter ? EVENT_SESSION_LEFT : EVENT_SESSION_ENDED, 0);
+        post(EVENT_SESSION_LEFT, 0);
+        expectEveryServiceFresh();
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST_F(SessionClear, AReasonIsShownAndTheEndNoticeOnlyWhenAsked)
+{
+    int endNotices = 0;
+    QObject::connect(orv.get(), &Orv::sessionEndNotice, orv.get(), [&] { ++endNotices; });
+    orv->clearSession(false, QStringLiteral("Because."), false);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Because.")});
+    EXPECT_EQ(endNotices, 0);
+    orv->clearSession(true, {}, false);
+    EXPECT_EQ(endNotices, 1);
+}
+
+} // namespace

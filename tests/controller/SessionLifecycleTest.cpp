@@ -1,0 +1,245 @@
+#include "controller/SessionLifecycle.h"
+
+#include "OrvFixture.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
+#include "controller/PresenterSwitch.h"
+#include "controller/SessionEventPoster.h"
+#include "controller/SessionRoles.h"
+#include "session/communicator/ISessionConnector.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/ProviderCommunicator.h"
+#include "settings/AccountAuthInfo.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/ViewerFeatures.h"
+#include "support/Wait.h"
+#include "ui/shell/ApplicationState.h"
+
+#include <thread>
+
+using namespace controller;
+
+namespace {
+
+class Lifecycle : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        QObject::connect(orv.get(), &Orv::setPanelJoinStateJoinSession, orv.get(), [this] { ++joinForms; });
+        QObject::connect(orv.get(), &Orv::setPanelStartStateInstantSessions, orv.get(), [this](bool) { ++startPages; });
+        QObject::connect(orv.get(), &Orv::connectionFailureDialog, orv.get(), [this] { ++failureDialogs; });
+        QObject::connect(orv.get(), &Orv::sessionEndNotice, orv.get(), [this] { ++endNotices; });
+    }
+
+    void post(EventCode code, quint64 w = 0, quint64 l = 0)
+    {
+        orv->postEvent(code, w, l);
+        drainEvents();
+    }
+
+    int joinForms = 0;
+    int startPages = 0;
+    int failureDialogs = 0;
+    int endNotices = 0;
+};
+
+// The session thread runs, but without a connector nothing brings a session up: the join ends as an unreachable server,
+// the user hears why and is back on the join form, and a second join starts from a clean state.
+TEST_F(Lifecycle, AJoinThatReachesNoServerSaysSoAndReturnsToTheForm)
+{
+    orv->sessionCommunicator().setConnector(nullptr);
+    orv->initialize();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        orv->joinSession(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));
+        EXPECT_TRUE(Orv::isViewer());
+        EXPECT_TRUE(orv->roles().state().viewing);
+        ASSERT_TRUE(test::waitUntil([&] { return joinForms == attempt; }));
+        EXPECT_EQ(notices.last(), QStringLiteral("Unable to connect to the Nevaro server."));
+        EXPECT_FALSE(Orv::isViewer());
+        EXPECT_EQ(orv->lifecycle().state(), SessionLifecycle::State{});
+        EXPECT_EQ(orv->roles().state(), SessionRoles::State{});
+        EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_IDLE);
+        EXPECT_EQ(orv->sessionCommunicator().getState(), session::communicator::SessionCommunicator::CS_IDLE);
+    }
+    EXPECT_EQ(notices.size(), 2);
+    EXPECT_EQ(startPages, 0);
+}
+
+TEST_F(Lifecycle, ACancelTheUserAskedForOpensNoFailureDialog)
+{
+    enterSession(5, false);
+    orv->sendCancelJoinSession();
+    drainEvents();
+    post(EVENT_JOIN_CANCELLED);
+    EXPECT_EQ(failureDialogs, 0);
+    EXPECT_GE(joinForms, 1);
+
+    // The next join that is cancelled by the session itself is reported again.
+    enterSession(5, false);
+    post(EVENT_JOIN_CANCELLED);
+    EXPECT_EQ(failureDialogs, 1);
+    EXPECT_FALSE(Orv::isViewer());
+}
+
+TEST_F(Lifecycle, AnEndedSessionTearsDownOnceThoughItsLeavingFollows)
+{
+    enterSession(5, false);
+    post(EVENT_SESSION_ENDED);
+    post(EVENT_SESSION_LEFT);
+    EXPECT_EQ(endNotices, 1);
+    EXPECT_TRUE(ApplicationState::isEndedByTheOrganizer());
+    EXPECT_EQ(orv->lifecycle().state(), SessionLifecycle::State{});
+
+    // The presenter disconnected this viewer: one notice, then the leaving clears.
+    enterSession(5, false);
+    post(EVENT_DISCONNECTED_BY_PRESENTER);
+    post(EVENT_SESSION_LEFT);
+    EXPECT_EQ(notices.last(), QStringLiteral("Session ended.\nYou have been disconnected by the presenter."));
+    EXPECT_EQ(endNotices, 1);
+    EXPECT_FALSE(Orv::isViewer());
+}
+
+TEST_F(Lifecycle, EachFailureGivesItsOwnNoticeAndPage)
+{
+    struct Case {
+        bool creating;
+        EventCode code;
+        quint64 w;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {false, EVENT_DIRECTORY_ERROR, 3,
+         "Failed to join the session. Invalid session ID. Please check the session ID and try again."},
+        {true, EVENT_DIRECTORY_ERROR, 8,
+         "Cannot start session. The maximum number of concurrent sessions has been reached."},
+        {false, EVENT_UNABLE_TO_COMMUNICATE, 0, "Failed to join the session.\nUnable to communicate with the server."},
+        {false, EVENT_SERVER_UNREACHABLE, 0, "Unable to connect to the Nevaro server."},
+    };
+    for (const Case& c : cases) {
+        notices.clear();
+        joinForms = startPages = 0;
+        orv->configuration().setAccountAuthInfo(AccountAuthInfo(QStringLiteral("ann"), QStringLiteral("token")));
+        if (c.creating)
+            orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+        else
+            orv->setViewer(true);
+        const int startPagesBefore = startPages;
+        post(c.code, c.w);
+        EXPECT_EQ(notices, QStringList{QString::fromUtf8(c.notice)}) << c.code << " " << c.w;
+        EXPECT_EQ(joinForms, c.creating ? 0 : 1) << c.code;
+        EXPECT_EQ(startPages > startPagesBefore, c.creating) << c.code;
+        EXPECT_FALSE(Orv::isPresenter() || Orv::isViewer()) << c.code;
+    }
+}
+
+TEST_F(Lifecycle, TheFirstJoinerIsAskedToPresentWhenTheCreatorOnlyWatches)
+{
+    orv->configuration().setAccountAuthInfo(AccountAuthInfo(QStringLiteral("ann"), QStringLiteral("token")));
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 2);
+    EXPECT_TRUE(Orv::isViewer());
+    orv->sessionCommunicator().setPartyId(5);
+    post(EVENT_SESSION_CREATED);
+    EXPECT_TRUE(orv->lifecycle().state().waitingForPresenter);
+    addParticipant(6, QStringLiteral("Bob"));
+    addParticipant(7, QStringLiteral("Cid"));
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 6);
+
+    // Bob becomes presenter: later joiners are not asked.
+    orv->sessionCommunicator().setPresenterId(6);
+    post(EVENT_START_PRESENTER_OK);
+    post(EVENT_PRESENTER_INFO, 1, 6);
+    EXPECT_FALSE(orv->lifecycle().state().waitingForPresenter);
+    EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis now the presenter"));
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
+}
+
+TEST_F(Lifecycle, APresenterSwitchRefusedOrFailedLeavesThePresenter)
+{
+    enterSession(5, true);
+    addParticipant(6, QStringLiteral("Bob"));
+    orv->presenterSwitch().switchPresenter(6, false);
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 6);
+    post(EVENT_BECOME_PRESENTER_DENIED);
+    EXPECT_EQ(notices.last(), QStringLiteral("Bob refused to become the presenter."));
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
+    EXPECT_TRUE(Orv::isPresenter());
+
+    // Accepted, the presenter stops; the start then fails, and the old presenter is the one to present again.
+    orv->presenterSwitch().switchPresenter(6, false);
+    post(EVENT_BECOME_PRESENTER_ACCEPTED);
+    EXPECT_TRUE(orv->roles().state().presenting);
+    post(EVENT_STOP_PRESENTER_REQUESTED);
+    EXPECT_FALSE(Orv::isPresenter());
+    EXPECT_TRUE(Orv::isViewer());
+    // The former presenter watches from then on.
+    EXPECT_EQ(orv->roles().state(), (SessionRoles::State{false, true}));
+    post(EVENT_START_PRESENTER_FAILED);
+    EXPECT_EQ(orv->presenterSwitch().state(), PresenterSwitch::State{});
+    post(EVENT_START_PRESENTER_REQUESTED);
+    EXPECT_TRUE(Orv::isPresenter());
+    EXPECT_FALSE(Orv::isViewer());
+    EXPECT_EQ(orv->roles().state(), (SessionRoles::State{true, false}));
+    EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_PRESENTING);
+}
+
+TEST_F(Lifecycle, TheOrganizerEndingTheSessionSilencesTheLeavers)
+{
+    enterSession(5, false);
+    addParticipant(6, QStringLiteral("Bob"));
+    addParticipant(7, QStringLiteral("Cid"));
+    post(EVENT_PARTY_LEFT, 1, 6);
+    EXPECT_EQ(notices.last(), QStringLiteral("Bob\nhas left the session."));
+    ApplicationState::setEndedByTheOrganizer(true);
+    const auto before = notices.size();
+    post(EVENT_PARTY_LEFT, 1, 7);
+    EXPECT_EQ(notices.size(), before);
+    EXPECT_FALSE(orv->participants().hasParticipantById(7));
+}
+
+TEST_F(Lifecycle, AJoinFoundAtStartUpWaitsForTheProfiles)
+{
+    orv->lifecycle().setPendingAutoJoin(QStringLiteral("111-222-333"), QStringLiteral("pw"), QStringLiteral("Zoe"));
+    EXPECT_TRUE(orv->lifecycle().state().pendingAutoJoin);
+    EXPECT_EQ(orv->configuration().getAccountDisplayName(), QStringLiteral("Zoe"));
+    EXPECT_FALSE(Orv::isViewer());
+    orv->lifecycle().runPendingAutoJoin();
+    EXPECT_TRUE(Orv::isViewer());
+    EXPECT_FALSE(orv->lifecycle().state().pendingAutoJoin);
+    EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Zoe"));
+    EXPECT_FALSE(orv->isIdle());
+}
+
+} // namespace
+
+namespace {
+
+using Settings = test::OrvFixture;
+
+TEST_F(Settings, AFeatureSwitchedOffMidSessionReachesThePresenterSideAndThePanels)
+{
+    enterSession(5, true);
+    int allowedPanels = 0;
+    QObject::connect(orv.get(), &Orv::updateAllowedPanels, orv.get(), [&] { ++allowedPanels; });
+    auto& communicator = orv->sessionCommunicator();
+    communicator.getSessionSettings().getViewerFeatures()->setPointerIsAllowed(false);
+    std::thread session([&] { emit communicator.applyChangedSessionSettings(); });
+    session.join();
+    ASSERT_TRUE(test::waitUntil([&] { return allowedPanels == 1; }));
+    EXPECT_FALSE(orv->roles().presenter().viewerClicksAllowed());
+
+    communicator.getSessionSettings().getViewerFeatures()->setPointerIsAllowed(true);
+    emit communicator.applyChangedSessionSettings();
+    ASSERT_TRUE(test::waitUntil([&] { return allowedPanels == 2; }));
+    EXPECT_TRUE(orv->roles().presenter().viewerClicksAllowed());
+
+    // The organizer's own settings, received back, change nothing.
+    emit communicator.applySessionSettingsForViewer();
+    drainEvents();
+    EXPECT_EQ(allowedPanels, 2);
+}
+
+} // namespace

@@ -1,0 +1,328 @@
+#include "platform/DisplayTest.h"
+#include "platform/Platform.h"
+#include "platform/TestWindow.h"
+#include "session/codec/ScreenHeader.h"
+#include "session/presenter/DesktopMonitor.h"
+#include "session/presenter/IProviderEventListener.h"
+#include "session/presenter/PresenterFixture.h"
+#include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/WindowMonitor.h"
+#include "session/wire/BareMessage.h"
+#include "session/wire/MessageIds.h"
+#include "session/wire/ScreenPause.h"
+#include "session/wire/ScreenRequest.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+namespace presentertest {
+namespace {
+
+using session::communicator::ProviderCommunicator;
+using session::communicator::channel::BareMessage;
+using session::communicator::channel::ScreenPause;
+using session::communicator::channel::ScreenRequest;
+using session::view::DesktopMonitor;
+using session::view::FrameProducer;
+using session::view::WindowMonitor;
+namespace screen = session::communicator::channel::screen;
+using namespace std::chrono_literals;
+
+constexpr QSize kScreen{640, 480};
+/// A still screen sends nothing for this long; only used to show that nothing comes.
+constexpr auto kQuiet = 400ms;
+
+QByteArray full(unsigned char sequence)
+{
+    return ScreenRequest{screen::REQ_FULL_SCREEN, sequence}.toBytes();
+}
+
+QByteArray updates(unsigned char sequence)
+{
+    return ScreenRequest{screen::REQ_SCREEN_UPDATES, sequence}.toBytes();
+}
+
+class PresenterStreamTest : public test::DisplayTest {
+protected:
+    PresenterStreamTest()
+        : test::DisplayTest(kScreen)
+    {
+    }
+
+    void SetUp() override
+    {
+        m_presenter.startCommunicator();
+        // A role announces its screen as it starts.
+        const auto ready = m_session.nextScreen();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(*ready, BareMessage::toBytes(screen::NOTIFY_PRESENTER_SCREEN_READY));
+    }
+
+    void shareDesktop() { m_presenter.setProducer(std::make_shared<DesktopMonitor>()); }
+
+    /// The screen as the display holds it, read apart from the code under test.
+    VideoFrame screenNow()
+    {
+        VideoFrame frame;
+        frame.setSize(kScreen.width(), kScreen.height());
+        const auto capture = platform::openScreenCapture(platform::CaptureMethod::ThroughConnection);
+        capture->grab(QRect(QPoint(0, 0), kScreen), {frame.pixels(), frame.width(), frame.height(), frame.width()});
+        return frame;
+    }
+
+    /// Asks for updates until the viewer's picture equals the screen; the display may draw a moment late.
+    void expectPictureIsScreen(unsigned char& sequence)
+    {
+        bool same = false;
+        for (int attempt = 0; attempt < 5 && !same; ++attempt) {
+            const VideoFrame expected = screenNow();
+            same = std::equal(expected.pixels(), expected.pixels() + expected.pixelCount(), m_viewer.picture.pixels(),
+                              [](unsigned a, unsigned b) { return (a & 0xFFFFFF) == (b & 0xFFFFFF); });
+            if (!same) {
+                m_session.toScreen(updates(++sequence));
+                m_viewer.receiveStream(m_session, 2s);
+            }
+        }
+        EXPECT_TRUE(same) << "the viewer's picture differs from the screen";
+    }
+
+    FakeSession m_session;
+    ProviderCommunicator m_presenter{m_session};
+    ViewerPicture m_viewer;
+};
+
+TEST_F(PresenterStreamTest, TheViewerGetsTheScreenExactlyThenOnlyWhenSomethingChanges)
+{
+    test::TestWindow window({.geometry = {40, 30, 300, 200}, .colour = 0x000000});
+    window.fill({10, 10, 100, 50}, 0x336699);
+    window.fill({120, 10, 7, 90}, 0xFFFFFF);
+    shareDesktop();
+
+    m_session.toScreen(full(5));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    EXPECT_EQ(m_viewer.headers, 1);
+    EXPECT_EQ(m_viewer.picture.width(), kScreen.width());
+    EXPECT_EQ(m_viewer.picture.height(), kScreen.height());
+    EXPECT_THAT(m_viewer.echoes, testing::Each(5));
+    unsigned char sequence = 5;
+    expectPictureIsScreen(sequence);
+    // Black inside the window arrives as black, not as "nothing changed".
+    EXPECT_EQ(m_viewer.pixel(40 + 200, 30 + 150), 0x000000u);
+
+    // Nothing changed: the request is held.
+    m_session.toScreen(updates(++sequence));
+    const auto early = m_session.nextScreen(kQuiet);
+    EXPECT_FALSE(early) << early.value_or(QByteArray()).left(40).toHex().toStdString();
+    // Answered as soon as something changes, without a new header.
+    window.fill({150, 120, 40, 40}, 0xCC2200);
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    EXPECT_EQ(m_viewer.headers, 1);
+    EXPECT_EQ(m_viewer.echoes.last(), sequence);
+    expectPictureIsScreen(sequence);
+    EXPECT_EQ(m_viewer.pixel(40 + 160, 30 + 130), 0xCC2200u);
+
+    // Every full screen comes with a header, and the viewer that starts afresh gets everything.
+    ViewerPicture late;
+    m_session.toScreen(full(++sequence));
+    ASSERT_TRUE(late.receiveStream(m_session));
+    EXPECT_EQ(late.headers, 1);
+    EXPECT_EQ(late.pixel(40 + 160, 30 + 130), 0xCC2200u);
+    EXPECT_EQ(late.pixel(40 + 200, 30 + 150), 0x000000u);
+}
+
+TEST_F(PresenterStreamTest, AHiddenWindowIsCoveredInEveryFrameAlsoWhileItMoves)
+{
+    test::TestWindow shown({.geometry = {20, 20, 200, 150}, .colour = 0x2080F0, .title = QStringLiteral("Shown")});
+    test::TestWindow secret({.geometry = {300, 200, 160, 120}, .colour = 0xF0E000, .title = QStringLiteral("Secret")});
+    m_presenter.curtain().setHidden(secret.id(), true);
+    m_presenter.curtain().setColour(0x102030);
+    shareDesktop();
+
+    const auto secretSeen = [&](const ViewerPicture& picture) {
+        for (int y = 0; y < picture.picture.height(); ++y)
+            for (int x = 0; x < picture.picture.width(); ++x)
+                if (picture.pixel(x, y) == 0xF0E000u)
+                    return true;
+        return false;
+    };
+    m_session.toScreen(full(1));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    EXPECT_FALSE(secretSeen(m_viewer));
+    EXPECT_EQ(m_viewer.pixel(350, 250), 0x102030u);
+    EXPECT_EQ(m_viewer.pixel(100, 100), 0x2080F0u);
+
+    // Move it: the cover follows, and where it was is shown again.
+    m_display.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(secret.id()),
+                                              QStringLiteral("60"), QStringLiteral("260")});
+    unsigned char sequence = 1;
+    ASSERT_TRUE(test::waitUntil([&] {
+        m_session.toScreen(updates(++sequence));
+        m_viewer.receiveStream(m_session, 2s);
+        EXPECT_FALSE(secretSeen(m_viewer)) << "the hidden window showed";
+        return m_viewer.pixel(350, 250) != 0x102030u && m_viewer.pixel(100, 300) == 0x102030u;
+    }));
+    // Shown again: everything of it arrives.
+    m_presenter.curtain().setHidden(secret.id(), false);
+    m_session.toScreen(full(++sequence));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    EXPECT_TRUE(secretSeen(m_viewer));
+}
+
+TEST_F(PresenterStreamTest, WhilePausedNothingNewIsSentAndResumingSendsTheWholeScreen)
+{
+    test::TestWindow window({.geometry = {40, 30, 300, 200}, .colour = 0x404040});
+    shareDesktop();
+    m_session.toScreen(full(1));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+
+    m_presenter.setPaused(true, QStringLiteral("Back soon"));
+    m_session.toScreen(updates(2));
+    const auto pause = m_session.nextScreen();
+    ASSERT_TRUE(pause);
+    const auto read = ScreenPause::read(ByteReader(QByteArrayView(*pause)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->echo, 2);
+    EXPECT_EQ(read->reason, screen::PAUSE_MANUAL);
+    EXPECT_EQ(read->text, QStringLiteral("Back soon"));
+
+    window.fill({0, 0, 300, 200}, 0x00AA00);
+    m_session.toScreen(updates(3));
+    m_session.toScreen(full(4));
+    EXPECT_FALSE(m_session.nextScreen(kQuiet)) << "something was sent while paused";
+
+    m_presenter.setPaused(false);
+    const int headers = m_viewer.headers;
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    EXPECT_EQ(m_viewer.headers, headers + 1) << "the end of a pause is a new header";
+    EXPECT_EQ(m_viewer.pixel(100, 100), 0x00AA00u);
+}
+
+TEST_F(PresenterStreamTest, ASharedWindowFollowsItsSizeAndClosingItSharesNothing)
+{
+    test::TestWindow below({.geometry = {0, 0, 640, 480}, .colour = 0xAA0000, .title = QStringLiteral("Below")});
+    test::TestWindow shared({.geometry = {100, 100, 200, 120}, .colour = 0x0000AA, .title = QStringLiteral("Shared")});
+    auto monitor = std::make_shared<WindowMonitor>();
+    monitor->setSelectedWId(static_cast<long>(shared.id()));
+    m_presenter.setProducer(monitor);
+
+    m_session.toScreen(full(1));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    EXPECT_EQ(m_viewer.picture.width(), 200);
+    EXPECT_EQ(m_viewer.picture.height(), 120);
+    EXPECT_EQ(m_viewer.pixel(10, 10), 0x0000AAu);
+
+    m_display.run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(shared.id()),
+                                              QStringLiteral("260"), QStringLiteral("150")});
+    unsigned char sequence = 1;
+    ASSERT_TRUE(test::waitUntil([&] {
+        shared.processEvents();
+        m_session.toScreen(updates(++sequence));
+        m_viewer.receiveStream(m_session, 2s);
+        return m_viewer.picture.width() == 260 && m_viewer.picture.height() == 150;
+    }));
+    EXPECT_GE(m_viewer.headers, 2);
+
+    shared.destroy();
+    ASSERT_TRUE(test::waitUntil([&] {
+        m_session.toScreen(updates(++sequence));
+        m_viewer.receiveStream(m_session, 2s);
+        return monitor->selectedWId() == WindowMonitor::kNothing;
+    }));
+    m_session.toScreen(full(++sequence));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    // Nothing of the desktop behind it shows.
+    for (int y = 0; y < m_viewer.picture.height(); y += 7)
+        for (int x = 0; x < m_viewer.picture.width(); x += 7)
+            ASSERT_NE(m_viewer.pixel(x, y), 0xAA0000u) << x << "," << y;
+}
+
+TEST_F(PresenterStreamTest, ANewConnectionAndAFlushStartTheStreamOver)
+{
+    test::TestWindow window({.geometry = {40, 30, 300, 200}, .colour = 0x808000});
+    shareDesktop();
+    m_session.toScreen(full(1));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+
+    for (const unsigned char cause :
+         {static_cast<unsigned char>(session::communicator::channel::modules::CHANNEL_RECONNECTED),
+          session::communicator::channel::modules::kChannelAttached}) {
+        m_session.toScreen(QByteArray(1, char(cause)));
+        const auto ready = m_session.nextScreen();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(*ready, BareMessage::toBytes(screen::NOTIFY_PRESENTER_SCREEN_READY));
+        // Updates are asked, yet everything comes, after a header: the encoder cannot know what arrived.
+        ViewerPicture fresh;
+        m_session.toScreen(updates(2));
+        ASSERT_TRUE(fresh.receiveStream(m_session));
+        EXPECT_EQ(fresh.headers, 1);
+        EXPECT_EQ(fresh.pixel(100, 100), 0x808000u);
+        EXPECT_EQ(fresh.pixel(600, 400), 0x000000u);
+    }
+
+    m_session.toControl(BareMessage::toBytes(session::communicator::channel::control::REQ_FLUSH));
+    ASSERT_TRUE(test::waitUntil([&] { return m_session.flushes() == 1; }));
+    std::optional<QByteArray> answer;
+    do
+        answer = m_session.nextControl();
+    while (answer &&
+           *answer == BareMessage::toBytes(session::communicator::channel::control::NOTIFY_PRESENTER_MOUSE_READY));
+    EXPECT_EQ(answer, BareMessage::toBytes(session::communicator::channel::control::RESP_FLUSH));
+    ViewerPicture fresh;
+    m_session.toScreen(updates(3));
+    ASSERT_TRUE(fresh.receiveStream(m_session));
+    EXPECT_EQ(fresh.headers, 1);
+    EXPECT_EQ(fresh.pixel(100, 100), 0x808000u);
+}
+
+/// A producer that cannot read the screen, as on a desktop that X clients cannot see.
+class UnreadableScreen : public FrameProducer {
+public:
+    Capture capture(VideoFrame&, QList<QRect>&) override { return Capture::Failed; }
+    QRect area() override { return {}; }
+    void waitForChange(std::chrono::milliseconds limit) override
+    {
+        std::unique_lock lock(m_mutex);
+        m_woken.wait_for(lock, limit);
+    }
+    void wake() override { m_woken.notify_all(); }
+    QString failureReason() const override { return QStringLiteral("A Wayland desktop"); }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_woken;
+};
+
+class CaptureListener : public session::communicator::IProviderEventListener {
+public:
+    void onCaptureUnavailable(const QString& reason) override
+    {
+        std::lock_guard lock(mutex);
+        reasons.append(reason);
+    }
+    std::mutex mutex;
+    QStringList reasons;
+};
+
+TEST_F(PresenterStreamTest, AScreenThatCannotBeReadIsReportedNeverSentAsBlack)
+{
+    CaptureListener listener;
+    m_presenter.setEventListener(&listener);
+    m_presenter.setProducer(std::make_shared<UnreadableScreen>());
+    m_session.toScreen(full(9));
+    const auto pause = m_session.nextScreen();
+    ASSERT_TRUE(pause);
+    const auto read = ScreenPause::read(ByteReader(QByteArrayView(*pause)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->reason, screen::PAUSE_VISTA);
+    EXPECT_EQ(read->text, QStringLiteral("A Wayland desktop"));
+    m_session.toScreen(updates(10));
+    EXPECT_FALSE(m_session.nextScreen(kQuiet)) << "one notice, and no picture";
+    std::lock_guard lock(listener.mutex);
+    EXPECT_EQ(listener.reasons, QStringList{QStringLiteral("A Wayland desktop")});
+    m_presenter.setEventListener(nullptr);
+}
+
+} // namespace
+} // namespace presentertest

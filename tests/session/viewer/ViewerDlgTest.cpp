@@ -1,0 +1,349 @@
+#include "session/viewer/ViewerDlg.h"
+
+#include "ViewerDoubles.h"
+#include "session/viewer/FullScreenHeader.h"
+#include "session/viewer/ScreenStream.h"
+#include "session/viewer/ViewerCommunicator.h"
+#include "session/viewer/ViewerScreen.h"
+#include "session/wire/CursorShape.h"
+#include "session/wire/MessageIds.h"
+#include "session/wire/RemoteControlEvents.h"
+#include "session/wire/ViewerClick.h"
+#include "support/Wait.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using session::communicator::ViewerCommunicator;
+using session::view::ViewerDlg;
+using Events = session::communicator::channel::RemoteControlEvents;
+namespace control = session::communicator::channel::control;
+namespace modules = session::communicator::channel::modules;
+
+/// Counts what the viewport paints.
+class PaintCounter : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+class ListenerOfTheWindow : public ViewerDlg::IWindowEventsListener {
+public:
+    QSize size;
+    int hides = 0;
+    int shows = 0;
+    int moves = 0;
+    void onSizeChanged(int width, int height) override { size = {width, height}; }
+    void onPosChanged(int, int) override { ++moves; }
+    void onHide() override { ++hides; }
+    void onShow() override { ++shows; }
+};
+
+class ViewerDlgTest : public testing::Test {
+protected:
+    ViewerDlgTest()
+        : stream(viewer.screen(), [](const auto&) {})
+    {
+        stream.decoder().setDecodingThreads(1);
+        viewer.setEventListener(&listener);
+        window.setCommunicator(&viewer);
+        window.resize(800, 500);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        stream.start();
+    }
+
+    /// The presenter sends the frame as a full screen; returns once the window shows it.
+    void showFrame(const VideoFrame& frame)
+    {
+        for (const QByteArray& message : presenter.fullScreen(frame, 0))
+            stream.onMessage(*test::messageOf(message));
+        ASSERT_TRUE(
+            test::waitUntil([&] { return window.getScreenPixmap().size() == QSize(frame.width(), frame.height()); }));
+        settle();
+    }
+
+    /// Lets the window paint what is queued, and the X server show it.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        window.viewport()->repaint(QRect());
+        QTest::qWait(0);
+    }
+
+    /// What the X server shows of the viewport.
+    QImage grabViewport()
+    {
+        const QPoint origin = window.viewport()->mapToGlobal(QPoint(0, 0));
+        return window.screen()
+            ->grabWindow(0, origin.x(), origin.y(), window.viewport()->width(), window.viewport()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    /// Keeps a picture of the screen where a person can look at it, when asked to.
+    void keepScreenshot(const QString& name)
+    {
+        const QByteArray folder = qgetenv("NEVARO_SCREENSHOTS");
+        if (!folder.isEmpty())
+            window.screen()->grabWindow(0).save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
+    }
+
+    /// Whether the viewport shows the frame's rectangle at `origin` pixel for pixel.
+    ::testing::AssertionResult showsAt(const VideoFrame& frame, QPoint origin, const QRect& part)
+    {
+        QImage shown;
+        // The X server may need a moment to show what was painted.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            shown = grabViewport();
+            bool same = true;
+            for (int y = part.top(); y <= part.bottom() && same; ++y)
+                for (int x = part.left(); x <= part.right() && same; ++x)
+                    same = shown.pixel(origin.x() + x, origin.y() + y) ==
+                           (frame.pixels()[y * frame.width() + x] | 0xFF000000U);
+            if (same)
+                return ::testing::AssertionSuccess();
+            QTest::qWait(20);
+        }
+        return ::testing::AssertionFailure()
+               << "the viewport does not show the frame at " << origin.x() << "," << origin.y();
+    }
+
+    test::CountingViewerListener listener;
+    ViewerCommunicator viewer;
+    session::view::ScreenStream stream;
+    test::TestPresenter presenter;
+    ViewerDlg window;
+};
+
+TEST_F(ViewerDlgTest, ActualSizeShowsEveryPixelCentredOrScrolled)
+{
+    const VideoFrame small = test::paletteFrame(400, 300, 1);
+    showFrame(small);
+    window.zoom(false, -1, -1);
+    settle();
+    const QSize area = window.viewport()->size();
+    const QPoint centred((area.width() - 400) / 2, (area.height() - 300) / 2);
+    EXPECT_EQ(window.calcDrawOffset(), -centred);
+    EXPECT_TRUE(showsAt(small, centred, QRect(0, 0, 400, 300)));
+    keepScreenshot(QStringLiteral("viewer-actual-size"));
+
+    const VideoFrame large = test::paletteFrame(1600, 1000, 2);
+    showFrame(large);
+    window.zoom(false, 1200, 700);
+    settle();
+    const QPoint offset = window.calcDrawOffset();
+    EXPECT_EQ(offset, QPoint(window.horizontalScrollBar()->value(), window.verticalScrollBar()->value()));
+    EXPECT_GT(offset.x(), 0);
+    EXPECT_GT(offset.y(), 0);
+    EXPECT_TRUE(showsAt(large, -offset, QRect(offset, window.viewport()->size())));
+    keepScreenshot(QStringLiteral("viewer-actual-size-scrolled"));
+}
+
+TEST_F(ViewerDlgTest, FittedKeepsTheAspectAndRepaintsOnlyWhatChanged)
+{
+    VideoFrame frame = test::paletteFrame(1920, 1080, 3);
+    showFrame(frame);
+    window.zoom(true, -1, -1);
+    EXPECT_TRUE(window.isKeepAspect());
+    settle();
+    const auto factors = window.calcStretchFactors();
+    EXPECT_EQ(factors.fx, factors.fy);
+    const QRect drawn = factors.drawnRect({1920, 1080});
+    EXPECT_EQ(drawn.topLeft(), QPoint(0, 0)) << "a window shows the fitted picture from its corner";
+    keepScreenshot(QStringLiteral("viewer-fitted"));
+
+    // One box turns a colour of its own; only its neighbourhood is painted again, and shows it.
+    PaintCounter counter;
+    window.viewport()->installEventFilter(&counter);
+    VideoFrame::bar(frame.pixels(), 1920, 1080, 960, 528, 991, 559, 0xFF8800);
+    for (const QByteArray& message : presenter.updates(frame, 0))
+        stream.onMessage(*test::messageOf(message));
+    ASSERT_TRUE(test::waitUntil([&] { return !counter.painted.isEmpty(); }));
+    const QRect box = factors.toWindow(QRect(960, 528, 32, 32));
+    EXPECT_TRUE(box.contains(counter.painted.boundingRect()));
+    const QPoint inside = factors.drawnRect({1920, 1080}).topLeft() +
+                          QPoint(static_cast<int>(975 / factors.fx), static_cast<int>(543 / factors.fy));
+    EXPECT_TRUE(test::waitUntil([&] { return grabViewport().pixel(inside) == 0xFFFF8800U; }));
+}
+
+TEST_F(ViewerDlgTest, FullScreenCentresThePictureUnderAHeaderThatHidesItself)
+{
+    showFrame(test::paletteFrame(1024, 768, 4));
+    window.zoom(true, -1, -1);
+    window.setFullScreen(true);
+    ASSERT_TRUE(test::waitUntil([&] { return window.isFullScreen() && window.viewport()->width() == 1280; }));
+    auto* header = window.findChild<session::view::FullScreenHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->isVisible());
+    settle();
+    const auto factors = window.calcStretchFactors();
+    EXPECT_GT(factors.ox, 0) << "the narrower picture is centred";
+    keepScreenshot(QStringLiteral("viewer-full-screen"));
+
+    EXPECT_TRUE(test::waitUntil([&] { return !header->isVisible(); }));
+    QTest::mouseMove(window.viewport(), QPoint(640, 400));
+    QTest::mouseMove(window.viewport(), QPoint(640, 1));
+    EXPECT_TRUE(test::waitUntil([&] { return header->isVisible(); }));
+
+    ListenerOfTheWindow events;
+    window.setWindowEventsListener(&events);
+    QTest::mouseClick(header->findChild<QWidget*>(QStringLiteral("viewerHeaderExit")), Qt::LeftButton);
+    EXPECT_TRUE(test::waitUntil([&] { return !window.isFullScreen(); }));
+    window.activateWindow();
+    // Back in its place, the window tells the layer over it where it is.
+    EXPECT_TRUE(test::waitUntil([&] { return events.moves >= 1; }));
+    window.setWindowEventsListener(nullptr);
+}
+
+TEST_F(ViewerDlgTest, APauseCoversThePictureWithThePresentersText)
+{
+    const VideoFrame frame = test::paletteFrame(640, 400, 5);
+    window.zoom(true, -1, -1);
+    showFrame(frame);
+    QByteArray pause("\xEE\x00\x30", 3);
+    pause.append("0042007200650061006B"); // "Break"
+    pause.append('\0');
+    stream.onMessage(*test::messageOf(pause));
+    ASSERT_TRUE(viewer.isPaused());
+    // The cover darkens everything: no pixel keeps its full brightness.
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QImage shown = grabViewport();
+        return shown.pixelColor(2, 2).value() <= 128 && shown.pixelColor(300, 20).value() <= 128;
+    }));
+    keepScreenshot(QStringLiteral("viewer-paused"));
+}
+
+TEST_F(ViewerDlgTest, DrawsThePresentersPointerFromTheCursorCache)
+{
+    VideoFrame frame;
+    frame.setSize(320, 240);
+    frame.clear(0xFFFFFF);
+    showFrame(frame);
+    window.zoom(false, -1, -1);
+    session::communicator::channel::CursorShape shape;
+    shape.cursorId = 5;
+    shape.width = 4;
+    shape.height = 4;
+    shape.hotX = 1;
+    shape.hotY = 1;
+    shape.pixels = QList<std::uint32_t>(16, 0xFF0000FFU);
+    viewer.cursors().insert(session::view::CachedCursor::fromShape(shape));
+    viewer.screen().setPointer({100, 100}, 5);
+    const QPoint at = QPoint(100, 100) - window.calcDrawOffset();
+    EXPECT_TRUE(test::waitUntil([&] { return grabViewport().pixel(at + QPoint(1, 1)) == 0xFF0000FFU; }));
+    EXPECT_EQ(grabViewport().pixel(at + QPoint(5, 5)), 0xFFFFFFFFU);
+
+    // In control the pointer is the window's own cursor instead.
+    window.onRemoteControlStarted();
+    EXPECT_TRUE(test::waitUntil([&] { return grabViewport().pixel(at + QPoint(1, 1)) == 0xFFFFFFFFU; }));
+}
+
+TEST_F(ViewerDlgTest, InputGoesToThePresenterOnlyInControl)
+{
+    const auto session = QSharedPointer<test::FakeSession>::create();
+    session->setPartyId(4);
+    viewer.startCommunicator();
+    viewer.attach(session, false);
+    showFrame(test::paletteFrame(400, 300, 6));
+    window.zoom(false, -1, -1);
+    const QPoint origin = -window.calcDrawOffset();
+
+    // Without control a click shows the presenter where this viewer points.
+    QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, origin + QPoint(30, 40));
+    auto click =
+        session::communicator::channel::ViewerClick::read(ByteReader(QByteArrayView(session->sentControl().last())));
+    ASSERT_TRUE(click);
+    EXPECT_EQ(QPoint(click->x, click->y), QPoint(30, 40));
+
+    QByteArray grant(1, static_cast<char>(control::REQ_START_REMOTE_CONTROL));
+    grant.append("4");
+    grant.append('\0');
+    session->putControl(grant);
+    ASSERT_TRUE(test::waitUntil([&] { return viewer.isRemoteControl() && window.isRemoteControl(); }));
+    QTest::mouseClick(window.viewport(), Qt::RightButton, {}, origin + QPoint(200, 100));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ShiftModifier);
+    // Let every message be answered so that all of them go out.
+    QList<Events::Event> events;
+    ASSERT_TRUE(test::waitUntil([&] {
+        session->putControl(QByteArray(1, static_cast<char>(control::RESP_REMOTE_CONTROL_INFO_OK)));
+        events.clear();
+        for (const QByteArray& message : session->sentControl()) {
+            if (auto input = Events::read(ByteReader(QByteArrayView(message))))
+                events.append(input->events);
+        }
+        return std::any_of(events.begin(), events.end(), [](const auto& e) { return e.kind == Events::KeyUp; });
+    }));
+    const auto has = [&](const Events::Event& wanted) {
+        return std::find(events.begin(), events.end(), wanted) != events.end();
+    };
+    EXPECT_TRUE(has({Events::RightDown, 0, 200, 100, 0}));
+    EXPECT_TRUE(has({Events::RightUp, 0, 200, 100, 0}));
+    EXPECT_TRUE(has({Events::KeyDown, Events::kShift, 0, 0, 0x41}));
+    viewer.stopCommunicator(true);
+}
+
+TEST_F(ViewerDlgTest, HandsDroppedFilesAndTheCloseToTheController)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")), QUrl(QStringLiteral("https://example.org/")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/b c.pdf"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.viewport(), &drop);
+    EXPECT_EQ(listener.droppedFiles, QStringList({QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/b c.pdf")}));
+
+    window.close();
+    EXPECT_EQ(listener.closeRequests, 1);
+    EXPECT_TRUE(window.isVisible()) << "the controller decides whether the window goes";
+}
+
+TEST_F(ViewerDlgTest, TellsTheWindowEventsListener)
+{
+    ListenerOfTheWindow events;
+    window.setWindowEventsListener(&events);
+    window.resize(700, 450);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return events.size == window.viewport()->size() && events.size.width() == 700; }));
+    window.showMinimized();
+    EXPECT_TRUE(test::waitUntil([&] { return events.hides == 1; }));
+    window.showNormal();
+    EXPECT_TRUE(test::waitUntil([&] { return events.shows >= 1; }));
+    window.setWindowEventsListener(nullptr);
+}
+
+TEST_F(ViewerDlgTest, MakesRoomForTheVideoWindowBelowIt)
+{
+    const QRect area = window.screen()->availableGeometry();
+    window.onCustomAutoResize(300);
+    ASSERT_TRUE(test::waitUntil([&] { return window.frameGeometry().bottom() < area.bottom() - 250; }));
+    EXPECT_LE(window.frameGeometry().bottom(), area.bottom() - 300 + 1);
+
+    // Full screen keeps the request until the window is back.
+    window.setFullScreen(true);
+    ASSERT_TRUE(test::waitUntil([&] { return window.isFullScreen(); }));
+    window.onCustomAutoResize(500);
+    EXPECT_TRUE(window.isFullScreen());
+}
+
+} // namespace
