@@ -186,7 +186,9 @@ void Application::applyStyleSheet()
 
 void Application::onCheckForAutoJoin()
 {
-    if (m_autoJoin->checkForAutoJoin(arguments(), applicationFilePath(), QLatin1StringView(kLinkScheme)))
+    const bool found = m_autoJoin->checkForAutoJoin(arguments(), applicationFilePath(), QLatin1StringView(kLinkScheme));
+    logDebug("Application::onCheckForAutoJoin: %1", found ? "a join is waiting" : "nothing to join");
+    if (found)
         m_bridge->keepForStartup(m_autoJoin->result().request());
 }
 
