@@ -9,6 +9,7 @@
 #include "session/viewer/ScreenStream.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
+#include "session/viewer/ViewerScreen.h"
 #include "session/wire/MessageIds.h"
 
 #include <QApplication>
@@ -129,6 +130,22 @@ BENCHMARK(fullScreen)
     ->Args({Photo, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+/// The screen thread's share alone: decoding into the received screen, without the window.
+void decodeOnly(benchmark::State& state)
+{
+    const Streams streams = encode(static_cast<Picture>(state.range(0)));
+    session::view::ViewerScreen screen;
+    session::view::ScreenStream stream(screen, [](const auto&) {});
+    for (auto _ : state) {
+        stream.start();
+        for (const auto& m : streams.full)
+            stream.onMessage(*m);
+        screen.takeChanges([](const QImage&, const std::vector<QRect>&) {});
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(decodeOnly)->ArgName("text")->Arg(Text)->Arg(Photo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void smallChange(benchmark::State& state)
 {

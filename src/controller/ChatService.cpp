@@ -6,6 +6,8 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
 
+#include <QRegularExpression>
+
 namespace controller {
 
 using namespace session::communicator::channel::modules;
@@ -42,6 +44,33 @@ void ChatService::setGroupChatMenuStatus(bool allowed, bool userCan)
 void ChatService::onCheckGroupChatStatus(int sender)
 {
     m_orv.sendModuleMessage(m_state.groupChatAllowed ? MM_GROUP_CHAT_ALLOWED : MM_GROUP_CHAT_DISALLOWED, sender, {});
+}
+
+std::optional<ChatService::ChatLine> ChatService::parseChatLine(const QString& text)
+{
+    constexpr qsizetype kColorLength = 7;
+    const qsizetype mark = text.indexOf(QLatin1Char('['), kColorLength);
+    if (text.size() < kColorLength || mark < 0)
+        return std::nullopt;
+    bool ok = false;
+    const qsizetype headerLength = text.mid(kColorLength, mark - kColorLength).toLongLong(&ok);
+    if (!ok || headerLength < 0)
+        return std::nullopt;
+    static const QRegularExpression kColor(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    ChatLine line;
+    const QString color = text.left(kColorLength);
+    line.color = kColor.match(color).hasMatch() ? color : QStringLiteral("#000000");
+    line.header = text.mid(mark, headerLength).toHtmlEscaped();
+    line.message = text.mid(mark + std::min(headerLength, text.size() - mark));
+    return line;
+}
+
+void ChatService::onChatText(const QString& text, int chatId)
+{
+    const auto line = parseChatLine(text);
+    if (!line)
+        return;
+    emit m_orv.chatText(line->color, line->header, line->message, chatId);
 }
 
 void ChatService::onGroupChat(const ControllerEvent& event, bool allowed)

@@ -2,6 +2,10 @@
 
 #include "controller/IControllerService.h"
 
+#include <QString>
+
+#include <optional>
+
 class Orv;
 
 namespace controller {
@@ -31,6 +35,20 @@ public:
     void setGroupChatMenuStatus(bool allowed, bool userCan);
     /// Answers a newcomer's question with the current choice.
     void onCheckGroupChatStatus(int sender);
+
+    /// One line of a chat as it travels: "#rrggbb", the header's length in decimal, then the header (which starts
+    /// with "[") and the message.
+    struct ChatLine {
+        /// "#" and six hexadecimal digits; black when the sender's was anything else.
+        QString color;
+        /// Escaped for the chat history's HTML.
+        QString header;
+        QString message;
+    };
+    /// Empty when the text has no header mark or a header length that is no number.
+    static std::optional<ChatLine> parseChatLine(const QString& text);
+    /// A received line: handed to the chat panel as `chatText`.
+    void onChatText(const QString& text, int chatId);
 
 private:
     void onGroupChat(const ControllerEvent& event, bool allowed);

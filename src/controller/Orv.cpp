@@ -109,6 +109,9 @@ Orv::Orv(QObject* parent)
     connect(
         &communicator, &SessionCommunicator::applyChangedSessionSettings, this,
         [this] { onApplySessionSettings(false); }, Qt::QueuedConnection);
+    connect(
+        &communicator, &SessionCommunicator::confirmSessionSettings, this,
+        [this](int participant) { m_participantService->onConfirmSessionSettings(participant); }, Qt::QueuedConnection);
     // The recorder needs a fresh screen header: the viewer's side asks for the full screen.
     connect(m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, &m_roles->viewer(),
             &session::communicator::ViewerCommunicator::forceScreenInit, Qt::DirectConnection);
@@ -162,9 +165,10 @@ void Orv::initializeWebService()
     worker->setReceivers(m_webHost.get());
     ProfileStore& profiles = m_configuration->getProfileStore();
     CommThread* web = worker.get();
-    connect(&profiles, &ProfileStore::requestLoadProfiles, web, [web] { web->requestLoadProfiles(); });
-    connect(&profiles, &ProfileStore::requestSaveProfile, web, [web](int id) { web->requestSaveProfile(id); });
-    connect(&profiles, &ProfileStore::requestDeleteProfile, web, [web](int id) { web->requestDeleteProfile(id); });
+    // The requests read the account and the session on the GUI thread, which queues them for the worker.
+    connect(&profiles, &ProfileStore::requestLoadProfiles, this, [web] { web->requestLoadProfiles(); });
+    connect(&profiles, &ProfileStore::requestSaveProfile, this, [web](int id) { web->requestSaveProfile(id); });
+    connect(&profiles, &ProfileStore::requestDeleteProfile, this, [web](int id) { web->requestDeleteProfile(id); });
     m_commThread->start();
 }
 

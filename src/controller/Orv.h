@@ -187,6 +187,9 @@ signals:
     /// The join waits for the session password: answer with `SessionLifecycle::supplySessionPassword` or
     /// `cancelSessionPassword`.
     void sessionPasswordRequested(const QString& sessionKey);
+    /// The viewer's window is being closed: ask the organizer to hand the role over, anyone else whether to quit
+    /// ("Are you sure you want to quit the session?"); on yes, `leaveSession`.
+    void confirmLeaveSession(bool organizer);
     /// The session waits for its organizer; the lounge shows the session's description (XML text).
     void waitingForOrganizer(const QString& sessionInfo);
     void waitingForPresenterChanged(bool waiting);
@@ -226,6 +229,8 @@ signals:
 
     // Chat, recording, voice, telephone, language.
     void groupChatAllowedChanged(bool allowed);
+    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and the chat it belongs to.
+    void chatText(const QString& color, const QString& header, const QString& message, int chatId);
     void groupChatMenuStatus(bool allowed, bool userCan);
     void recordingChanged(bool recording);
     void audioSessionMaster(bool master);

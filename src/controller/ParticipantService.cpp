@@ -1,12 +1,14 @@
 #include "controller/ParticipantService.h"
 
 #include "base/Log.h"
+#include "base/XMLItem.h"
 #include "controller/ColorRecord.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
 #include "controller/ModuleText.h"
 #include "controller/Orv.h"
 #include "controller/PresenterSwitch.h"
+#include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -14,6 +16,7 @@
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
 
 #include <QCoreApplication>
@@ -84,6 +87,7 @@ void ParticipantService::addRoutes(EventRoutes& routes)
 
 void ParticipantService::resetSessionState()
 {
+    m_resendTimer.stop();
     m_state = State{};
 }
 
@@ -119,19 +123,96 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
 {
     const int id = participant->getId();
     auto& list = m_orv.participants();
-    if (const auto known = list.getParticipantById(id)) {
-        known->setName(participant->getName());
-        known->setIsConnected(1);
+    const int ownId = m_orv.getParticipantID();
+    QSharedPointer<ParticipantInfo> entry = list.getParticipantById(id);
+    const bool firstJoin = !entry;
+    if (entry) {
+        // A re-join keeps what the session knows of the participant and takes the rest from the server.
+        entry->setName(participant->getName());
+        entry->setAlreadyReceived(true);
+    } else {
+        entry = participant;
+        entry->setColor(m_orv.colors().assignColor(id));
+        list.addParticipant(entry);
+        if (m_orv.recording().state().recordingAnnounced && id != ownId)
+            m_orv.sendModuleMessage(MM_RECORDING_IN_PROGRESS, id, {});
+    }
+    entry->setIsConnected(1);
+    if (id == ownId) {
+        createOwnEntry();
         return;
     }
-    participant->setColor(m_orv.colors().assignColor(id));
-    participant->setIsConnected(1);
-    list.addParticipant(participant);
-    emit m_orv.participantColorChanged(id, participant->getColor());
-    if (notify && id != m_orv.getParticipantID())
-        m_orv.notify(translated("%1\nhas joined the session.").arg(participant->getName()));
+    if (isLocalOrganizer())
+        welcomeNewcomer(id);
+    // The newcomer learns the local user's signs and name.
+    if (const auto own = list.getParticipantById(ownId)) {
+        sendEmotionStatusToSelectedParticipant(id, ownId, own->getEmotionStatus(), false);
+        sendAudioStatusToSelectedParticipant(id, ownId, own->getAudioStatus(), false);
+        sendRenameToSelectedParticipant(id, ownId, own->getName(), false);
+    }
+    logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, list.getParticipantsCount());
+    emit m_orv.participantColorChanged(id, entry->getColor());
+    if (notify && firstJoin) {
+        const QString name = entry->getName();
+        m_orv.notify(name.isEmpty() ? translated("The participant has joined the session.")
+                                    : translated("%1\nhas joined the session.").arg(name));
+    }
     m_orv.presenterSwitch().onParticipantJoined(id);
+    emit m_orv.participantsChanged();
     emit m_orv.trayStateChanged();
+}
+
+void ParticipantService::welcomeNewcomer(int newcomer)
+{
+    const QColor color = m_orv.colors().getParticipantColor(newcomer);
+    if (const auto entry = m_orv.participants().getParticipantById(newcomer))
+        entry->setColor(color);
+    sendParticipantColorToAll(newcomer, color, true);
+    onResendColourSettings(newcomer);
+    sendSessionSettings(MM_SESSION_SETTINGS, newcomer);
+    if (!m_resendTimer.isActive()) {
+        m_resendTimer.start(kFirstResendMs);
+        m_state.resendPending = true;
+    }
+}
+
+void ParticipantService::sendSessionSettings(unsigned char message, int recipient)
+{
+    // The settings travel as 8-bit XML text closed by a NUL, as the session layer reads them.
+    QByteArray text = m_orv.sessionCommunicator()
+                          .getSessionSettings()
+                          .asXmlItem()
+                          .generate(XMLItem::kIndentedForm, true)
+                          .toByteArray();
+    text.append('\0');
+    m_orv.sendModuleMessage(message, recipient, text);
+}
+
+void ParticipantService::onConfirmSessionSettings(int participant)
+{
+    if (const auto entry = m_orv.participants().getParticipantById(participant))
+        entry->updateReceivedSessionSettingsBool(true);
+}
+
+void ParticipantService::onResendSessionSettings()
+{
+    m_state.resendPending = false;
+    if (!isLocalOrganizer())
+        return;
+    auto& list = m_orv.participants();
+    bool served = false;
+    for (const int id : list.idKeys()) {
+        const auto entry = list.getParticipantById(id);
+        if (!entry || id == m_orv.getParticipantID() || entry->hasReceivedSessionSettings())
+            continue;
+        sendSessionSettings(MM_CHANGE_SESSION_SETTINGS, id);
+        onResendColourSettings(id);
+        served = true;
+    }
+    if (served) {
+        m_resendTimer.start(kLaterResendMs);
+        m_state.resendPending = true;
+    }
 }
 
 void ParticipantService::onPartyDisconnected(const ControllerEvent& event)
@@ -259,6 +340,71 @@ void ParticipantService::sendColorsToAll()
                 m_orv.sendModuleMessage(MM_PARTICIPANT_COLOR, recipient, record);
         }
     }
+}
+
+void ParticipantService::sendParticipantColorToAll(int subject, const QColor& color, bool includeSubject)
+{
+    auto& list = m_orv.participants();
+    const QByteArray record = ColorRecord{subject, color}.toBytes();
+    for (const int id : list.idKeys()) {
+        const auto entry = list.getParticipantById(id);
+        if (!entry || entry->isOrganizer() || (id == subject && !includeSubject))
+            continue;
+        m_orv.sendModuleMessage(MM_PARTICIPANT_COLOR, id, record);
+    }
+}
+
+void ParticipantService::onResendColourSettings(int recipient)
+{
+    if (!isLocalOrganizer())
+        return;
+    auto& list = m_orv.participants();
+    for (const int id : list.idKeys())
+        m_orv.sendModuleMessage(MM_PARTICIPANT_COLOR, recipient,
+                                ColorRecord{id, m_orv.colors().getParticipantColor(id)}.toBytes());
+}
+
+void ParticipantService::updateParticipantColor(const QColor& color, int participant)
+{
+    m_orv.colors().setParticipantColor(participant, color);
+    if (const auto entry = m_orv.participants().getParticipantById(participant))
+        entry->setColor(color);
+    emit m_orv.participantColorChanged(participant, color);
+    if (isLocalOrganizer())
+        sendParticipantColorToAll(participant, color, true);
+    else
+        m_orv.sendModuleMessage(MM_NEW_PARTICIPANT_COLOR, organizerId(),
+                                ColorRecord{m_orv.getParticipantID(), color}.toBytes());
+}
+
+void ParticipantService::sendStatusText(unsigned char message, int recipient, const QString& text)
+{
+    m_orv.sendModuleMessage(message, recipient, ModuleText::write(text));
+}
+
+void ParticipantService::sendEmotionStatusToSelectedParticipant(int recipient, int participant, int code, bool notify)
+{
+    sendStatusText(MM_EMOTION_STATUS_SEND, recipient,
+                   QStringLiteral("%1;%2;%3").arg(participant).arg(code).arg(notify ? 1 : 0));
+}
+
+void ParticipantService::sendAudioStatusToSelectedParticipant(int recipient, int participant, int status, bool notify)
+{
+    sendStatusText(MM_AUDIO_STATUS_SEND, recipient,
+                   QStringLiteral("%1;%2;%3").arg(participant).arg(status).arg(notify ? 1 : 0));
+}
+
+void ParticipantService::sendAudioCommandToSelectedParticipant(int recipient, int participant, int command, bool notify)
+{
+    sendStatusText(MM_AUDIO_COMMAND_SEND, recipient,
+                   QStringLiteral("%1;%2;%3").arg(participant).arg(command).arg(notify ? 1 : 0));
+}
+
+void ParticipantService::sendRenameToSelectedParticipant(int recipient, int participant, const QString& name,
+                                                         bool notify)
+{
+    sendStatusText(MM_PARTICIPANT_RENAMED, recipient,
+                   QStringLiteral("%1,%2,%3").arg(participant).arg(notify ? 1 : 0).arg(name));
 }
 
 void ParticipantService::onDefaultColor(const ControllerEvent& event)

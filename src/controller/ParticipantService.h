@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QSharedPointer>
 #include <QString>
+#include <QTimer>
 
 class Orv;
 
@@ -32,6 +33,8 @@ public:
         /// The presenter has been announced since the session began or its connection came back; a repeated
         /// announcement of the same presenter shows no notice.
         bool presenterAnnounced = false;
+        /// The settings wait for a confirmation (the resend timer runs).
+        bool resendPending = false;
 
         bool operator==(const State&) const = default;
     };
@@ -52,6 +55,27 @@ public:
     void clearPresenterAnnounced() { m_state.presenterAnnounced = false; }
     /// As organizer, sends every participant's colour to everyone who is not the organizer.
     void sendColorsToAll();
+    /// Sends the subject's colour to every participant who is not the organizer; to the subject itself only with
+    /// `includeSubject`.
+    void sendParticipantColorToAll(int subject, const QColor& color, bool includeSubject);
+    /// As organizer, sends the recipient every participant's colour, its own and the organizer's included.
+    void onResendColourSettings(int recipient);
+    /// The local user chose a colour for `participant`: an organizer tells everyone, anyone else the organizer.
+    void updateParticipantColor(const QColor& color, int participant);
+
+    // The texts participants send about themselves: "id;code;notify" and "id,notify,name", as module texts.
+    void sendEmotionStatusToSelectedParticipant(int recipient, int participant, int code, bool notify);
+    void sendAudioStatusToSelectedParticipant(int recipient, int participant, int status, bool notify);
+    void sendAudioCommandToSelectedParticipant(int recipient, int participant, int command, bool notify);
+    void sendRenameToSelectedParticipant(int recipient, int participant, const QString& name, bool notify);
+
+    /// A participant confirmed the session settings (session thread's signal, handled here).
+    void onConfirmSessionSettings(int participant);
+    /// As organizer, sends the settings again to everyone who has not confirmed them, with the colours.
+    void onResendSessionSettings();
+    /// How long the settings wait for a newcomer's confirmation, and for later ones.
+    static constexpr int kFirstResendMs = 6000;
+    static constexpr int kLaterResendMs = 60000;
 
 private:
     void onPartyDisconnected(const ControllerEvent& event);
@@ -67,11 +91,16 @@ private:
     void onAudioStatus(const ControllerEvent& event);
 
     void applyColor(int id, const QColor& color);
+    void sendStatusText(unsigned char message, int recipient, const QString& text);
+    /// The organizer's welcome: colours, the settings, and the settings' resend.
+    void welcomeNewcomer(int newcomer);
+    void sendSessionSettings(unsigned char message, int recipient);
     int organizerId();
     bool isLocalOrganizer();
 
     Orv& m_orv;
     State m_state;
+    QTimer m_resendTimer;
 };
 
 } // namespace controller

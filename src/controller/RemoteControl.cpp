@@ -13,6 +13,8 @@
 #include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
 
 #include <QCoreApplication>
 
@@ -116,7 +118,9 @@ void RemoteControl::onPRemoteControlStopped(const ControllerEvent&)
 void RemoteControl::onAskGiveRemoteControl(const ControllerEvent& event)
 {
     const int asker = static_cast<int>(event.w());
-    if (!Orv::isPresenter())
+    // Only a presenter whose session allows remote control is asked.
+    if (!Orv::isPresenter() ||
+        !m_orv.sessionCommunicator().getSessionSettings().getUserFeatures()->isRemoteControlEnabled())
         return;
     const auto participant = m_orv.participants().getParticipantById(asker);
     if (!participant)
@@ -142,6 +146,9 @@ void RemoteControl::onWatchOrWatchControl(const ControllerEvent& event)
     if (message != MM_REQ_WATCH && message != MM_REQ_WATCH_CONTROL)
         return;
     const int sender = static_cast<int>(event.l());
+    auto& communicator = m_orv.sessionCommunicator();
+    if (sender == 0 || (sender != communicator.getOrganizerId() && sender != communicator.getPresenterId()))
+        return;
     if (m_state.watchConfirmed) {
         m_orv.sendModuleMessage(MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED, sender, {});
         emit m_orv.firstScreenReceived();

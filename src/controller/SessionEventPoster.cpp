@@ -1,5 +1,6 @@
 #include "controller/SessionEventPoster.h"
 
+#include "controller/ChatTextEvent.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
 #include "controller/Orv.h"
@@ -224,6 +225,11 @@ void SessionEventPoster::onSysModuleMessage(int, unsigned char, const unsigned c
 
 void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
 {
+    if (id == MM_CHAT_DATA_SEND) {
+        const QByteArrayView payload(reinterpret_cast<const char*>(data), data ? size : 0);
+        QCoreApplication::postEvent(&m_receiver, new ChatTextEvent(sender, payload));
+        return;
+    }
     if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {
         auto event = std::make_unique<ControllerEvent>(EVENT_WATCH_REQUEST, id, asParameter(sender));
         event->setSender(sender);

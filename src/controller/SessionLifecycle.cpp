@@ -78,6 +78,7 @@ void SessionLifecycle::addRoutes(EventRoutes& routes)
     route(EVENT_DIRECTORY_ERROR, &SessionLifecycle::onDistributedServersError);
     route(EVENT_CANCEL_JOIN, &SessionLifecycle::onCancelJoinSession);
     route(EVENT_CANCEL_CREATE, &SessionLifecycle::onCancelCreateSession);
+    route(EVENT_CONFIRM_CLOSE_VIEWER, &SessionLifecycle::onConfirmCloseViewer);
 }
 
 void SessionLifecycle::resetSessionState()
@@ -492,6 +493,13 @@ void SessionLifecycle::onCancelCreateSession(const ControllerEvent&)
     m_orv.sessionCommunicator().leaveSession();
     emit m_orv.busy(false, {});
     emit m_orv.setPanelStartStateInstantSessions(false);
+}
+
+void SessionLifecycle::onConfirmCloseViewer(const ControllerEvent&)
+{
+    // The organizer is asked to hand the role over; anyone else whether to quit. The answer comes back as
+    // `leaveSession`.
+    emit m_orv.confirmLeaveSession(m_orv.sessionCommunicator().isCreator());
 }
 
 } // namespace controller

@@ -96,6 +96,7 @@ private:
     void onDistributedServersError(const ControllerEvent& event);
     void onCancelJoinSession(const ControllerEvent& event);
     void onCancelCreateSession(const ControllerEvent& event);
+    void onConfirmCloseViewer(const ControllerEvent& event);
 
     /// Shows the notice, clears the session and returns the user to the page they started from.
     void failAndReturn(const QString& notice);

@@ -830,8 +830,12 @@ void SessionServer::requestScreen(Room& room, Party& viewer, unsigned char comma
     }
     if (command == screen::REQ_FULL_SCREEN) {
         viewer.awaitingScreenInfo = true;
-        if (room.outstandingRequest == screen::REQ_FULL_SCREEN)
+        if (room.outstandingRequest == screen::REQ_FULL_SCREEN) {
+            // The full screen under way serves this viewer only if its header has not gone out yet.
+            if (room.fullInProgress)
+                room.wantFull = true;
             return;
+        }
         // A full screen outranks updates, and satisfies them too.
         room.outstandingRequest = 0;
         room.wantFull = true;

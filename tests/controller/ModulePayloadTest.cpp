@@ -12,6 +12,8 @@
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
 #include "support/Wait.h"
 
 using namespace controller;
@@ -56,6 +58,34 @@ TEST(ColorRecordTest, SevenBytesBigEndianIdThenRedGreenBlue)
     EXPECT_EQ(read->participantId, 258);
     EXPECT_EQ(read->color, QColor(255, 128, 0));
     EXPECT_FALSE(ColorRecord::fromBytes(bytes({0, 0, 1, 2, 0xFF, 0x80})));
+}
+
+TEST(ChatLineTest, TheColourIsCheckedTheHeaderEscapedAndEveryLengthBounded)
+{
+    struct Case {
+        const char* text;
+        bool parsed;
+        const char* color;
+        const char* header;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"#12ab3F6[Ann] :Hello", true, "#12ab3F", "[Ann] ", ":Hello"},
+        {"red;x<b12[<b>Eve</b>]Hi", true, "#000000", "[&lt;b&gt;Eve&lt;/b&gt;]", "Hi"},
+        {"#00000099[Ann]", true, "#000000", "[Ann]", ""},
+        {"#000000x[Ann]Hi", false, "", "", ""},
+        {"#000000", false, "", "", ""},
+        {"", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto line = ChatService::parseChatLine(QString::fromUtf8(c.text));
+        ASSERT_EQ(line.has_value(), c.parsed) << c.text;
+        if (!line)
+            continue;
+        EXPECT_EQ(line->color, QString::fromUtf8(c.color)) << c.text;
+        EXPECT_EQ(line->header, QString::fromUtf8(c.header)) << c.text;
+        EXPECT_EQ(line->message, QString::fromUtf8(c.message)) << c.text;
+    }
 }
 
 constexpr int kOrganizer = 5;
@@ -154,6 +184,13 @@ TEST_F(ModulePayloads, KeyCombinationsPlayOnlyOnThePresenterFromTheHolder)
 
     orv->setViewer(false);
     orv->setPresenter(true);
+    int asked = 0;
+    QObject::connect(orv.get(), &Orv::remoteControlRequested, orv.get(), [&](int, const QString&) { ++asked; });
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setRemoteControlEnabled(false);
+    receive(kBob, MM_ASK_FOR_REMOTE_CONTROL, {});
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setRemoteControlEnabled(true);
+    receive(kBob, MM_ASK_FOR_REMOTE_CONTROL, {});
+    EXPECT_EQ(asked, 1) << "asked only while the session allows remote control";
     receive(kBob, MM_REMOTE_KEYBOARD_COMBINATIONS, bytes({0, 0, 0, 1}));
     EXPECT_TRUE(played.empty()) << "nobody holds control";
     orv->remoteControl().grantRemoteControl(kBob);
@@ -181,8 +218,22 @@ TEST_F(ModulePayloads, TheTelephoneConferenceIsConfirmedToItsAnnouncer)
     EXPECT_EQ(orv->telephone().state().announcerId, -1);
 }
 
+TEST_F(ModulePayloads, AChatLineReachesThePanelAndAShortOneNothing)
+{
+    QStringList lines;
+    QObject::connect(orv.get(), &Orv::chatText, orv.get(),
+                     [&](const QString& color, const QString& header, const QString& message, int chatId) {
+                         lines.append(QStringLiteral("%1|%2|%3|%4").arg(color, header, message).arg(chatId));
+                     });
+    receive(kBob, MM_CHAT_DATA_SEND, bytes({0, 0, 0, 0}) + ModuleText::write(QStringLiteral("#ff00006[Bob] hi all")));
+    receive(kBob, MM_CHAT_DATA_SEND, bytes({0, 0, 0, 7}));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("#ff0000|[Bob] |hi all|0")});
+}
+
 TEST_F(ModulePayloads, AWatchRequestIsConfirmedOnceThenAlreadyConfirmed)
 {
+    receive(kBob, MM_REQ_WATCH, {});
+    EXPECT_FALSE(orv->remoteControl().state().watchConfirmed) << "only the organizer or presenter asks";
     EXPECT_FALSE(orv->remoteControl().state().watchConfirmed);
     receive(kOrganizer, MM_REQ_WATCH, {});
     EXPECT_TRUE(orv->remoteControl().state().watchConfirmed);

@@ -3,6 +3,7 @@
 #include "OrvFixture.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
+#include "controller/ParticipantService.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionRoles.h"
@@ -240,6 +241,40 @@ TEST_F(Settings, AFeatureSwitchedOffMidSessionReachesThePresenterSideAndThePanel
     emit communicator.applySessionSettingsForViewer();
     drainEvents();
     EXPECT_EQ(allowedPanels, 2);
+}
+
+} // namespace
+
+namespace {
+
+using Welcome = test::OrvFixture;
+
+TEST_F(Welcome, TheOrganizerResendsTheSettingsUntilTheNewcomerConfirms)
+{
+    enterSession(5, true);
+    addParticipant(6, QStringLiteral("Bob"));
+    auto& participants = orv->participantService();
+    EXPECT_TRUE(participants.state().resendPending) << "a newcomer starts the resend";
+
+    participants.onResendSessionSettings();
+    EXPECT_TRUE(participants.state().resendPending) << "Bob has not confirmed";
+
+    emit orv->sessionCommunicator().confirmSessionSettings(6);
+    drainEvents();
+    EXPECT_TRUE(orv->participants().getParticipantById(6)->hasReceivedSessionSettings());
+    participants.onResendSessionSettings();
+    EXPECT_FALSE(participants.state().resendPending) << "nobody is left to serve";
+
+    orv->clearSession(false, {}, false);
+    EXPECT_FALSE(participants.state().resendPending);
+}
+
+TEST_F(Welcome, AViewerWelcomesNobodyButTellsItsName)
+{
+    enterSession(7, false);
+    addParticipant(6, QStringLiteral("Bob"));
+    EXPECT_FALSE(orv->participantService().state().resendPending);
+    EXPECT_TRUE(orv->participants().hasParticipantById(7)) << "the own entry exists";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "OrvFixture.h"
+#include "controller/ColorRecord.h"
+#include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
@@ -7,6 +9,7 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
+#include "session/wire/MessageIds.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
@@ -17,6 +20,10 @@
 #include "web/SessionWorkerThreadController.h"
 
 #include <QSettings>
+
+#include <mutex>
+#include <optional>
+#include <vector>
 
 using namespace controller;
 
@@ -86,7 +93,41 @@ TEST_F(SessionWithServer, AStartThroughTheSessionWorkerUsesTheLoadedProfile)
     EXPECT_TRUE(profiles.getSelectedProfile());
 }
 
-/// A second participant without a controller: a session communicator of its own that only joins and leaves.
+/// Keeps the module messages a participant receives.
+class ModuleMessages : public session::communicator::NullSessionEventListener {
+public:
+    struct Message {
+        int sender;
+        unsigned char id;
+        QByteArray payload;
+    };
+
+    void onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override
+    {
+        const std::lock_guard lock(m_lock);
+        m_messages.push_back({sender, id, QByteArray(reinterpret_cast<const char*>(data), size)});
+    }
+
+    std::vector<Message> messages() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_messages;
+    }
+
+    std::optional<Message> first(unsigned char id) const
+    {
+        for (const Message& message : messages())
+            if (message.id == id)
+                return message;
+        return std::nullopt;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Message> m_messages;
+};
+
+/// A second participant without a controller: a session communicator of its own that only joins, listens and leaves.
 class Guest {
 public:
     explicit Guest(const QString& key)
@@ -110,7 +151,10 @@ public:
     void leave() { m_controller.getSessionCommunicator()->leaveSession(); }
 
 private:
-    session::communicator::NullSessionEventListener m_listener;
+public:
+    ModuleMessages m_listener;
+
+private:
     session::communicator::SessionCommunicatorController m_controller;
 };
 
@@ -124,6 +168,28 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     EXPECT_TRUE(guest.relaying());
     ASSERT_TRUE(test::waitUntil([&] { return notices.contains(QStringLiteral("Bob\nhas joined the session.")); }))
         << notices.join('|').toStdString();
+
+    // The organizer welcomes the newcomer: its colour, the settings, and the organizer's own name and signs.
+    using namespace session::communicator::channel::modules;
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_PARTICIPANT_RENAMED).has_value(); }));
+    const int ownId = orv->getParticipantID();
+    const auto rename = guest.m_listener.first(MM_PARTICIPANT_RENAMED);
+    EXPECT_EQ(rename->sender, ownId);
+    EXPECT_EQ(ModuleText::read(rename->payload), QStringLiteral("%1,0,Ann").arg(ownId));
+    EXPECT_TRUE(guest.m_listener.first(MM_SESSION_SETTINGS).has_value());
+    const auto emotion = guest.m_listener.first(MM_EMOTION_STATUS_SEND);
+    ASSERT_TRUE(emotion);
+    EXPECT_EQ(ModuleText::read(emotion->payload), QStringLiteral("%1;0;0").arg(ownId));
+    bool ownColour = false;
+    for (const auto& message : guest.m_listener.messages()) {
+        if (message.id != MM_PARTICIPANT_COLOR)
+            continue;
+        const auto record = ColorRecord::fromBytes(message.payload);
+        ASSERT_TRUE(record);
+        ownColour = ownColour || record->participantId != ownId;
+    }
+    EXPECT_TRUE(ownColour) << "the guest hears its own colour";
+
     guest.leave();
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
     EXPECT_TRUE(notices.contains(QStringLiteral("Bob\nhas left the session."))) << notices.join('|').toStdString();

@@ -10,8 +10,9 @@
 #include "web/CommThreadController.h"
 #include "web/SessionWorkerThreadController.h"
 
-#include <QMutex>
 #include <QRegularExpression>
+
+#include <mutex>
 
 using namespace controller;
 
@@ -24,19 +25,19 @@ public:
 
     QStringList lines() const
     {
-        const QMutexLocker locker(&m_lock);
+        const std::lock_guard locker(m_lock);
         return m_lines;
     }
 
 protected:
     void writeEvent(Level, const QString& line, const QDateTime&) override
     {
-        const QMutexLocker locker(&m_lock);
+        const std::lock_guard locker(m_lock);
         m_lines.append(line.trimmed());
     }
 
 private:
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QStringList m_lines;
 };
 

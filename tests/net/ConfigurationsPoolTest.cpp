@@ -188,8 +188,11 @@ TEST_F(ConfigurationsPoolTest, WalkersGetCopiesAndAnEndMarkWhileOthersChangeTheP
     EXPECT_EQ(pool.first()->host(), "proxy4.test");
     EXPECT_EQ(pool.next()->host(), "proxy3.test");
 
+    std::atomic<bool> walking{false};
     std::atomic<bool> done{false};
     std::thread changer([&] {
+        while (!walking)
+            std::this_thread::yield(); // so that the changes overlap the walks
         for (int n = 0; n < 2000; ++n) {
             pool.add(numbered(n % 9));
             if (n % 7 == 0)
@@ -197,15 +200,13 @@ TEST_F(ConfigurationsPoolTest, WalkersGetCopiesAndAnEndMarkWhileOthersChangeTheP
         }
         done = true;
     });
-    int walks = 0;
-    while (!done) {
+    walking = true;
+    do {
         pool.goFirst();
         while (const Record entry = pool.next())
             ASSERT_TRUE(entry->host().startsWith("proxy"));
-        ++walks;
-    }
+    } while (!done);
     changer.join();
-    EXPECT_GT(walks, 0);
     EXPECT_LE(pool.size(), 5);
     pool.goFirst();
     EXPECT_TRUE(pool.hasMore());

@@ -442,6 +442,31 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
     EXPECT_EQ(carol->next(SessionClient::Screen), one(Pause) + '\0' + char(NoPresenter) + '\0');
 }
 
+TEST_F(SessionServer, AViewerArrivingAfterAFullScreenBeganGetsTheNextOne)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen));
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+
+    const QByteArray info = one(ScreenInfo) + "first";
+    alice->send(SessionClient::Screen, info);
+    EXPECT_EQ(bob->next(SessionClient::Screen), info);
+    // Carol comes in between the header and the end of the full screen: its rest is of no use to her.
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    const QByteArray frame = one(DataStartEnd) + "first frame";
+    alice->send(SessionClient::Screen, frame);
+    EXPECT_EQ(bob->next(SessionClient::Screen), frame);
+    EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(FullScreen)) << "a second full screen is asked for";
+
+    const QByteArray secondInfo = one(ScreenInfo) + "second";
+    const QByteArray secondFrame = one(DataStartEnd) + "second frame";
+    alice->send(SessionClient::Screen, secondInfo);
+    alice->send(SessionClient::Screen, secondFrame);
+    EXPECT_EQ(carol->next(SessionClient::Screen), secondInfo) << "nothing of the first screen reached her";
+    EXPECT_EQ(carol->next(SessionClient::Screen), secondFrame);
+}
+
 TEST_F(SessionServer, ThePresenterLearnsWhoReallySentPointerAndControlMessages)
 {
     const SessionClient::Target target = create();

@@ -1,5 +1,7 @@
 #include "support/EchoServer.h"
 
+#include "support/Loopback.h"
+
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -33,14 +35,11 @@ bool sendAll(int socket, const char* data, std::size_t length)
 
 EchoServer::EchoServer()
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-    socklen_t length = sizeof address;
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_listener, kBacklog) != 0 ||
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        ::pipe2(m_stopPipe, O_CLOEXEC) != 0)
+    const test::ListeningSocket listener = test::listenOnLoopback(kBacklog);
+    m_listener = listener.handle;
+    m_port = listener.port;
+    if (::pipe2(m_stopPipe, O_CLOEXEC) != 0)
         throw std::runtime_error("the echo server cannot listen");
-    m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { run(); });
 }
 

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <stdexcept>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -52,6 +53,20 @@ std::uint16_t reservePort()
 bool isListening(std::uint16_t port)
 {
     return succeeds(connect, port);
+}
+
+ListeningSocket listenOnLoopback(int backlog)
+{
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t length = sizeof address;
+    if (handle < 0 || bind(handle, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(handle, backlog) != 0 || getsockname(handle, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (handle >= 0)
+            close(handle);
+        throw std::runtime_error("no loopback listener");
+    }
+    return {handle, ntohs(address.sin_port)};
 }
 
 } // namespace test

@@ -11,4 +11,13 @@ std::uint16_t reservePort();
 /// True when a TCP connection to the loopback port is accepted.
 bool isListening(std::uint16_t port);
 
+/// A socket listening on a free loopback port, for a test's own listener.
+struct ListeningSocket {
+    int handle = -1; ///< owned by the caller, who closes it
+    std::uint16_t port = 0;
+};
+
+/// Throws `std::runtime_error` when no listener can be made.
+ListeningSocket listenOnLoopback(int backlog);
+
 } // namespace test

@@ -34,12 +34,15 @@ void ScreenStream::start()
 
 void ScreenStream::poll()
 {
-    if (!m_forceScreenInit.exchange(false))
-        return;
     // The recorder asks again for every screen message it sees before a header, our own request included: one
     // request at a time is enough.
-    if (!m_awaitingHeader)
+    if (m_forceScreenInit.exchange(false) && !m_awaitingHeader)
         requestFullScreen();
+    if ((m_awaitingHeader || m_inStream) && !m_paused && m_progress.isValid() &&
+        m_progress.elapsed() > m_stallTimeout) {
+        logWarning(QStringLiteral("ScreenStream::poll: The screen stalled; asking for it again"));
+        requestFullScreen();
+    }
 }
 
 ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
@@ -55,9 +58,10 @@ ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
         return Outcome::Nothing;
     case screen::RESP_SCREEN_RESET:
     case screen::RESP_SCREEN_FLUSH:
-        // The stream starts over: what was half received is of no use.
+        // The stream starts over: what was half received is of no use. The server has asked for the full screen
+        // already; asking again while its header is on the way would only make the server hold this viewer back.
         m_decoder.reset();
-        requestFullScreen();
+        awaitHeader();
         return Outcome::Nothing;
     case screen::RESP_SCREEN_PAUSE:
         onPause(message);
@@ -80,7 +84,9 @@ ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
     }
     if (m_awaitingHeader)
         return Outcome::Nothing;
+    m_progress.start();
     if (command == screen::RESP_SCREEN_DATA_START || command == screen::RESP_SCREEN_DATA) {
+        m_inStream = true;
         m_decoder.decode(payload, length);
         return Outcome::Nothing;
     }
@@ -96,6 +102,8 @@ void ScreenStream::onHeader(const unsigned char* data, int length)
     m_zoom = header->zoomPercent;
     m_screen.setZoomPercent(header->zoomPercent);
     m_awaitingHeader = false;
+    m_inStream = true;
+    m_progress.start();
     if (m_paused.exchange(false))
         m_screen.setPaused(false);
 }
@@ -106,6 +114,7 @@ ScreenStream::Outcome ScreenStream::onStreamEnd(const unsigned char* data, int l
     // The decoder cannot know that this was the last chunk.
     m_screen.onDecodeCompleted();
     m_decoder.setBuildUp(false);
+    m_inStream = false;
     m_lastWasFirst = m_firstPending;
     m_firstPending = false;
     requestUpdates();
@@ -119,15 +128,27 @@ void ScreenStream::onPause(const PData& message)
     const bool wasPaused = m_paused.exchange(true);
     m_decoder.setBuildUp(false);
     m_screen.setPaused(true, text);
-    // The presenter ends the pause with a screen header. It answers at most one request of ours meanwhile, so ask
-    // once, and not again for every pause notice.
+    // Nobody presents: the server restarts the stream when someone does, and a request now could only race that.
+    if (pause && pause->reason == screen::PAUSE_NO_PRESENTER) {
+        awaitHeader();
+        return;
+    }
+    // The presenter ends the pause with a screen header, in answer to a full-screen request. Ask once, and not again
+    // for every pause notice.
     if (!wasPaused)
         requestFullScreen();
 }
 
-void ScreenStream::requestFullScreen()
+void ScreenStream::awaitHeader()
 {
     m_awaitingHeader = true;
+    m_inStream = false;
+    m_progress.start();
+}
+
+void ScreenStream::requestFullScreen()
+{
+    awaitHeader();
     send(screen::REQ_FULL_SCREEN);
 }
 

@@ -3,6 +3,7 @@
 #include "session/codec/GridDecoder.h"
 #include "session/wire/PData.h"
 
+#include <QElapsedTimer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -19,6 +20,10 @@ class ViewerScreen;
 /// After a start, a reset or a request for the full screen, stream chunks are ignored until the next screen header, so
 /// chunks of a stream given up never mix with the new one. One request is outstanding at a time: the next goes out
 /// when a stream has been decoded completely, which paces the presenter to what this viewer can take.
+///
+/// A reset comes from the server, which then asks the presenter for a full screen on every viewer's behalf, so the
+/// viewer only waits for it. A screen that stops coming while one is due (no header after a restart, or a stream
+/// that breaks off) is asked for again after the stall timeout; a held request for updates is no stall.
 ///
 /// Belongs to the viewer's screen thread, except `forceScreenInit`, which any thread may call.
 class ScreenStream {
@@ -41,8 +46,12 @@ public:
     Outcome onMessage(const communicator::channel::PData& message);
     /// Asks for the full screen, unless a full screen is already on its way. Any thread; takes effect in `poll`.
     void forceScreenInit() { m_forceScreenInit = true; }
-    /// Carries out a pending `forceScreenInit`. Screen thread.
+    /// Carries out a pending `forceScreenInit`, and asks again for a screen that stalled. Screen thread.
     void poll();
+
+    /// Milliseconds without screen data, while a screen is due, before it is asked for again.
+    static constexpr int kDefaultStallTimeout = 3000;
+    void setStallTimeout(int milliseconds) { m_stallTimeout = milliseconds; }
 
     /// Whether the stream completed last was the first since `start`.
     bool isFirstScreen() const { return m_lastWasFirst; }
@@ -56,6 +65,8 @@ public:
 
 private:
     void requestFullScreen();
+    /// Drops what was half received and waits for the next screen header.
+    void awaitHeader();
     void requestUpdates();
     void send(unsigned char command);
     void onPause(const communicator::channel::PData& message);
@@ -69,6 +80,11 @@ private:
     unsigned char m_sequence = 0;
     /// A full screen was asked for and its header has not come yet.
     bool m_awaitingHeader = false;
+    /// A header or a first chunk came, and the stream's last chunk has not.
+    bool m_inStream = false;
+    /// Since the last sign that the screen is coming.
+    QElapsedTimer m_progress;
+    int m_stallTimeout = kDefaultStallTimeout;
     bool m_firstPending = true;
     bool m_lastWasFirst = false;
     std::atomic<bool> m_forceScreenInit = false;

@@ -83,6 +83,9 @@ ViewerDlg::ViewerDlg(QWidget* parent)
     horizontalScrollBar()->setSingleStep(kScrollStep);
     verticalScrollBar()->setSingleStep(kScrollStep);
 
+    m_refitTimer.setSingleShot(true);
+    m_refitTimer.setInterval(kRefitDelay);
+    connect(&m_refitTimer, &QTimer::timeout, this, &ViewerDlg::refit);
     connect(m_header, &FullScreenHeader::zoomClicked, this, [this] { zoom(!m_fitToWindow, -1, -1); });
     connect(m_header, &FullScreenHeader::exitFullScreenClicked, this, [this] { setFullScreen(false); });
     retranslate();
@@ -131,6 +134,7 @@ void ViewerDlg::onUpdateBitmap()
         return;
     std::vector<QRect> changed;
     bool resized = false;
+    const bool first = m_picture.isNull();
     m_screen->takeChanges([&](const QImage& picture, const std::vector<QRect>& rectangles) {
         if (picture.isNull())
             return;
@@ -146,22 +150,65 @@ void ViewerDlg::onUpdateBitmap()
         changed = rectangles;
     });
     if (resized) {
+        invalidateFitted();
         // The first picture settles the zoom, unless the user or the controller chose it before.
         if (!m_keepAspect)
             zoom(m_fitToWindow, -1, -1);
+        if (first)
+            fitWindowToPicture();
         updateScrollBars();
         viewport()->update();
         applyPendingAutoResize();
         return;
     }
+    if (!changed.empty())
+        invalidateFitted();
     for (const QRect& rectangle : changed)
         viewport()->update(toViewport(rectangle));
+}
+
+void ViewerDlg::invalidateFitted()
+{
+    m_fittedValid = false;
+    const StretchFactors factors = calcStretchFactors();
+    // Enlarging loses nothing to plain filtering.
+    if (m_fitToWindow && !m_picture.isNull() && (factors.fx > 1.0 || factors.fy > 1.0))
+        m_refitTimer.start();
+}
+
+void ViewerDlg::refit()
+{
+    if (!m_fitToWindow || m_picture.isNull())
+        return;
+    const QRect drawn = calcStretchFactors().drawnRect(m_picture.size());
+    if (drawn.isEmpty())
+        return;
+    m_fitted =
+        QPixmap::fromImage(m_picture.toImage().scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_fittedValid = true;
+    viewport()->update(drawn);
+}
+
+void ViewerDlg::fitWindowToPicture()
+{
+    if (!m_fitToWindow || !isVisible() || isFullScreen() || isMaximized() || isMinimized() || m_picture.isNull())
+        return;
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    // The window takes the picture's shape, so that no band stays empty beside the fitted picture.
+    const QSize chrome = frameGeometry().size() - viewport()->size();
+    const QSize room = display->availableGeometry().size() - chrome;
+    QSize client = m_picture.size().scaled(viewport()->width(), room.height(), Qt::KeepAspectRatio);
+    client = client.boundedTo(room);
+    resize(size() - viewport()->size() + client);
 }
 
 void ViewerDlg::clearPicture()
 {
     if (!m_picture.isNull())
         m_picture.fill(kBackground);
+    invalidateFitted();
     viewport()->update();
 }
 
@@ -236,6 +283,7 @@ void ViewerDlg::zoom(bool fit, int x, int y)
         verticalScrollBar()->setValue(y < 0 ? (m_picture.height() - area.height()) / 2 : y - area.height() / 2);
     }
     m_header->setFitToWindow(m_fitToWindow);
+    invalidateFitted();
     viewport()->update();
     emit zoomChanged(m_fitToWindow);
 }
@@ -247,27 +295,40 @@ void ViewerDlg::scrollContentsBy(int, int)
 
 void ViewerDlg::paintEvent(QPaintEvent* event)
 {
+    // Many small changes far apart are painted one by one, not as the large rectangle that holds them all.
+    constexpr int kMostRectangles = 64;
     QPainter painter(viewport());
-    const QRect exposed = event->rect();
     const QRect picture = pictureRect();
-    const QRegion outside = QRegion(exposed) - QRegion(picture);
-    for (const QRect& rectangle : outside)
-        painter.fillRect(rectangle, kBackground);
-    const QRect shown = exposed & picture;
-    if (!shown.isEmpty()) {
-        if (m_fitToWindow) {
-            const StretchFactors factors = calcStretchFactors();
-            const QRectF source((shown.x() - factors.ox) * factors.fx, (shown.y() - factors.oy) * factors.fy,
-                                shown.width() * factors.fx, shown.height() * factors.fy);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(QRectF(shown), m_picture, source);
-        } else {
-            painter.drawPixmap(shown.topLeft(), m_picture, shown.translated(calcDrawOffset()));
-        }
+    const QRegion& region = event->region();
+    if (region.rectCount() <= kMostRectangles) {
+        for (const QRect& rectangle : region)
+            paintPicture(painter, rectangle, picture);
+    } else {
+        paintPicture(painter, region.boundingRect(), picture);
     }
     paintPointer(painter);
     if (m_screen && m_screen->isPaused())
         paintPause(painter);
+}
+
+void ViewerDlg::paintPicture(QPainter& painter, const QRect& exposed, const QRect& picture)
+{
+    for (const QRect& rectangle : QRegion(exposed) - QRegion(picture))
+        painter.fillRect(rectangle, kBackground);
+    const QRect shown = exposed & picture;
+    if (shown.isEmpty())
+        return;
+    if (m_fitToWindow && m_fittedValid && m_fitted.size() == picture.size()) {
+        painter.drawPixmap(shown.topLeft(), m_fitted, shown.translated(-picture.topLeft()));
+    } else if (m_fitToWindow) {
+        const StretchFactors factors = calcStretchFactors();
+        const QRectF source((shown.x() - factors.ox) * factors.fx, (shown.y() - factors.oy) * factors.fy,
+                            shown.width() * factors.fx, shown.height() * factors.fy);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(shown), m_picture, source);
+    } else {
+        painter.drawPixmap(shown.topLeft(), m_picture, shown.translated(calcDrawOffset()));
+    }
 }
 
 QRect ViewerDlg::pointerRect() const
@@ -389,6 +450,7 @@ void ViewerDlg::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    invalidateFitted();
     m_header->place();
     viewport()->update();
     if (m_windowListener)

@@ -39,6 +39,9 @@ public:
         virtual void onShow() = 0;
     };
 
+    /// Milliseconds of stillness before the fitted picture is reduced smoothly.
+    static constexpr int kRefitDelay = 250;
+
     explicit ViewerDlg(QWidget* parent = nullptr);
     ~ViewerDlg() override;
 
@@ -114,6 +117,8 @@ private:
     void onScreenDimension(int width, int height);
     void onPointerChanged();
     void updateScrollBars();
+    /// Gives a window in fitted display the shape of the picture.
+    void fitWindowToPicture();
     void applyCursor();
     /// Where the picture lies in the viewport.
     QRect pictureRect() const;
@@ -122,6 +127,10 @@ private:
     /// A viewport point as a pixel of the presenter's screen, clamped into it.
     QPoint toScreen(QPoint viewportPoint) const;
     QRect pointerRect() const;
+    void paintPicture(QPainter& painter, const QRect& exposed, const QRect& picture);
+    /// The fitted picture is out of date; a smooth copy follows once the picture has been still for a moment.
+    void invalidateFitted();
+    void refit();
     void paintPointer(QPainter& painter);
     void paintPause(QPainter& painter);
     void sendMouse(bool press, const QMouseEvent& event);
@@ -133,6 +142,11 @@ private:
     communicator::ViewerCommunicator* m_communicator = nullptr;
     ViewerScreen* m_screen = nullptr;
     QPixmap m_picture;
+    /// The picture reduced to the fitted size by averaging, which keeps small text legible; painted while valid.
+    /// Changes are painted by plain filtering until the picture has been still for `kRefitDelay`.
+    QPixmap m_fitted;
+    bool m_fittedValid = false;
+    QTimer m_refitTimer;
     bool m_fitToWindow = true;
     bool m_keepAspect = false;
     bool m_displayRemoteMouse = true;

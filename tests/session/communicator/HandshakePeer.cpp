@@ -1,5 +1,7 @@
 #include "HandshakePeer.h"
 
+#include "support/Loopback.h"
+
 #include <QXmlStreamReader>
 #include <QtEndian>
 
@@ -96,15 +98,9 @@ QByteArray textOf(const reference::Bytes& bytes)
 HandshakePeer::HandshakePeer(Script script)
     : m_script(std::move(script))
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size);
-    ::listen(m_listener, 8);
-    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
-    m_port = ntohs(address.sin_port);
+    const test::ListeningSocket listener = test::listenOnLoopback(8);
+    m_listener = listener.handle;
+    m_port = listener.port;
     m_thread = std::thread([this] { serve(); });
 }
 

@@ -64,9 +64,10 @@ TEST_F(ScreenStreamTest, DecodesTheFullScreenAndItsUpdatesExactly)
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(lastCommand(), screen::REQ_SCREEN_UPDATES);
 
-    // Some boxes change, one of them to black, which the encoder must not take for a box never sent.
+    // Some whole boxes change, two of them to black, which the encoder must not take for boxes never sent; the
+    // corner box is cut by both edges.
     VideoFrame::bar(frame.pixels(), frame.width(), frame.height(), 16, 16, 47, 31, 0x000000);
-    VideoFrame::bar(frame.pixels(), frame.width(), frame.height(), 190, 80, 199, 89, 0x123456);
+    VideoFrame::bar(frame.pixels(), frame.width(), frame.height(), 192, 80, 199, 89, 0x123456);
     EXPECT_EQ(feed(presenter.updates(frame, lastSequence())), 1);
     EXPECT_FALSE(stream.isFirstScreen());
     EXPECT_TRUE(shows(frame));
@@ -122,9 +123,17 @@ TEST_F(ScreenStreamTest, APauseHoldsThePictureUntilTheNextHeader)
     EXPECT_FALSE(stream.isPaused());
     EXPECT_FALSE(picture.isPaused());
     EXPECT_TRUE(shows(after));
+
+    // Without a presenter the server restarts the stream itself once one comes: nothing to ask for.
+    const int answered = static_cast<int>(requests.size());
+    feed({QByteArray("\xEE\x00\x32\x00", 4)});
+    EXPECT_TRUE(stream.isPaused());
+    EXPECT_EQ(requests.size(), answered);
+    EXPECT_EQ(feed(presenter.fullScreen(frame, 9)), 1);
+    EXPECT_FALSE(stream.isPaused());
 }
 
-TEST_F(ScreenStreamTest, AResetDropsTheHalfReceivedStream)
+TEST_F(ScreenStreamTest, AResetDropsTheHalfReceivedStreamAndWaitsForTheServersRestart)
 {
     test::TestPresenter presenter(true);
     stream.start();
@@ -132,14 +141,45 @@ TEST_F(ScreenStreamTest, AResetDropsTheHalfReceivedStream)
     QList<QByteArray> messages = presenter.fullScreen(first, lastSequence());
     ASSERT_GE(messages.size(), 4);
     feed(messages.mid(0, 2));
+    const int before = static_cast<int>(requests.size());
     feed({QByteArray(1, static_cast<char>(screen::RESP_SCREEN_RESET))});
-    EXPECT_EQ(lastCommand(), screen::REQ_FULL_SCREEN);
-    // The rest of the old stream is still on its way; it answers a request given up.
+    EXPECT_EQ(requests.size(), before) << "the server asks the presenter for everyone";
+    // The rest of the old stream is still on its way.
     EXPECT_EQ(feed(messages.mid(2)), 0);
 
+    // The server's own request is answered with its own number.
     const VideoFrame second = test::paletteFrame(640, 360, 8);
-    EXPECT_EQ(feed(presenter.fullScreen(second, lastSequence())), 1);
+    EXPECT_EQ(feed(presenter.fullScreen(second, 77)), 1);
     EXPECT_TRUE(shows(second));
+}
+
+TEST_F(ScreenStreamTest, AsksAgainForAScreenThatStalls)
+{
+    // Every look finds the stream stalled, so the logic shows without waiting for a clock.
+    stream.setStallTimeout(-1);
+    test::TestPresenter presenter(true);
+    stream.start();
+    stream.poll();
+    ASSERT_EQ(requests.size(), 2) << "no header came";
+    EXPECT_EQ(lastCommand(), screen::REQ_FULL_SCREEN);
+
+    // A stream that breaks off after its first chunk.
+    const VideoFrame frame = test::paletteFrame(640, 360, 9);
+    const QList<QByteArray> messages = presenter.fullScreen(frame, 0);
+    feed(messages.mid(0, 2));
+    stream.poll();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(lastCommand(), screen::REQ_FULL_SCREEN);
+
+    // A request for updates that the presenter holds is no stall, nor is a pause.
+    feed(presenter.fullScreen(frame, 0));
+    EXPECT_EQ(lastCommand(), screen::REQ_SCREEN_UPDATES);
+    stream.poll();
+    EXPECT_EQ(requests.size(), 4);
+    feed({QByteArray("\xEE\x00\x30\x00", 4)});
+    const int paused = static_cast<int>(requests.size());
+    stream.poll();
+    EXPECT_EQ(requests.size(), paused);
 }
 
 TEST_F(ScreenStreamTest, StartsOverAfterEveryKindOfRestart)

@@ -185,6 +185,30 @@ TEST_F(ViewerDlgTest, FittedKeepsTheAspectAndRepaintsOnlyWhatChanged)
     EXPECT_TRUE(test::waitUntil([&] { return grabViewport().pixel(inside) == 0xFFFF8800U; }));
 }
 
+TEST_F(ViewerDlgTest, AStillFittedPictureIsReducedByAveraging)
+{
+    // Lines a pixel wide, as small text has them: plain filtering would keep some at full contrast and lose others.
+    VideoFrame frame;
+    frame.setSize(1920, 1080);
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1920; ++x)
+            frame.pixels()[y * 1920 + x] = x % 2 == 0 ? 0x000000 : 0xFFFFFF;
+    showFrame(frame);
+    window.zoom(true, -1, -1);
+    const auto factors = window.calcStretchFactors();
+    ASSERT_GT(factors.fx, 1.2);
+    const QRect drawn = factors.drawnRect({1920, 1080});
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QImage shown = grabViewport();
+        for (int x = drawn.center().x() - 40; x < drawn.center().x() + 40; ++x) {
+            const int grey = qGray(shown.pixel(x, drawn.center().y()));
+            if (grey < 70 || grey > 185)
+                return false;
+        }
+        return true;
+    }));
+}
+
 TEST_F(ViewerDlgTest, FullScreenCentresThePictureUnderAHeaderThatHidesItself)
 {
     showFrame(test::paletteFrame(1024, 768, 4));
@@ -330,6 +354,17 @@ TEST_F(ViewerDlgTest, TellsTheWindowEventsListener)
     window.showNormal();
     EXPECT_TRUE(test::waitUntil([&] { return events.shows >= 1; }));
     window.setWindowEventsListener(nullptr);
+}
+
+TEST_F(ViewerDlgTest, ALostConnectionClearsThePictureToTheBackground)
+{
+    showFrame(test::paletteFrame(320, 200, 7));
+    window.zoom(false, -1, -1);
+    viewer.onConnectionLost();
+    const QRgb background = QColor(0x1E, 0x22, 0x28).rgb();
+    ASSERT_TRUE(test::waitUntil([&] { return window.getScreenPixmap().toImage().pixel(10, 10) == background; }));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return grabViewport().pixel(-window.calcDrawOffset() + QPoint(10, 10)) == background; }));
 }
 
 TEST_F(ViewerDlgTest, MakesRoomForTheVideoWindowBelowIt)

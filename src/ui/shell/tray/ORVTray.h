@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/shell/tray/AutoSessionStarter.h"
+#include "ui/shell/tray/SessionExpiryWatch.h"
+
+#include <QBasicTimer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+class Orv;
+
+/// The status icon itself: it blinks, and every second it watches the session's expiry, reports a connection that
+/// stays lost, and starts or joins a session automatically as the settings ask. It works the same when the desktop
+/// has no status area; only the icon is then not seen. GUI thread.
+class ORVTray : public QSystemTrayIcon {
+    Q_OBJECT
+
+public:
+    /// Blinking shows the picture for two blink steps and a blank one for the third.
+    static constexpr int kBlinkIntervalMs = 300;
+    static constexpr int kCheckIntervalMs = 1000;
+    /// How long a connection must stay lost before the user is told.
+    static constexpr qint64 kConnectionLostNoticeDelayMs = 15000;
+
+    /// `orv` must outlive the icon.
+    ORVTray(Orv& orv, QObject* parent = nullptr);
+    ~ORVTray() override;
+
+    /// Blinks with `icon` (the idle picture when empty), which is shown at once.
+    void startIconBlink(const QString& icon);
+    /// Stops blinking; the picture is left as it is.
+    void stopIconBlink();
+    bool isBlinking() const { return m_phase != 0; }
+
+    /// One check, as every second brings: expiry, the lost connection's notice, the automatic start.
+    void checkNow();
+
+signals:
+    /// Seconds until the session expires, every second while the local user presents; 0 or less for no expiry.
+    void checkExpiredTime(qint64 remainingSeconds);
+    /// A notice for the user.
+    void notice(const QString& text);
+    /// An automatic start or join; also handed to the session worker.
+    void startSessionKey(const QString& key, const QString& password, const QString& screenName, bool strictKey);
+    void joinSessionKey(const QString& key, const QString& password, const QString& screenName);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void doBlink();
+    void checkSessionExpire();
+    void checkConnectionLost();
+    void doAutoConnect();
+
+    Orv& m_orv;
+    QTimer m_blinkTimer;
+    int m_phase = 0;
+    QString m_blinkIcon;
+    QBasicTimer m_checkTimer;
+    ui::tray::SessionExpiryWatch m_expiry;
+    ui::tray::AutoSessionStarter m_autoStarter;
+    /// The reconnection deadlines already reported, so each loss is told once.
+    qint64 m_reportedPresenterDeadline = 0;
+    qint64 m_reportedViewerDeadline = 0;
+};

@@ -1,0 +1,394 @@
+#include "ui/shell/tray/TrayManager.h"
+
+#include "controller/OrvFixture.h"
+#include "controller/PresenterSwitch.h"
+#include "controller/RemoteControl.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
+#include "settings/ViewerFeatures.h"
+#include "ui/QtPrinters.h"
+#include "ui/shell/tray/ITrayWindow.h"
+#include "ui/shell/tray/ORVTray.h"
+#include "ui/shell/tray/ParticipantMenus.h"
+#include "ui/shell/tray/PopupFrame.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QThread>
+#include <QWidget>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using session::communicator::SessionCommunicator;
+using session::settings::participant::ParticipantInfo;
+using testing::ElementsAre;
+using MenuKind = TrayManager::MenuKind;
+using session::settings::features::UserFeatures;
+
+constexpr int kOwnId = 5;
+constexpr int kBob = 6;
+constexpr int kCarol = 7;
+
+/// A main window with no panels registered.
+class FakeWindow : public ITrayWindow {
+public:
+    QSharedPointer<Panel> getPanel(PanelID) const override { return nullptr; }
+    QWidget* mainWidget() const override { return const_cast<QWidget*>(&window); }
+    void activateMainWindow() override
+    {
+        window.showNormal();
+        window.raise();
+    }
+    void hideMainWindow() override { window.hide(); }
+    void hideAllPanels() override { ++hiddenAll; }
+    void checkStateAndHideAllPanels() override {}
+    bool isAlwaysOnTop() const override { return true; }
+
+    QWidget window;
+    int hiddenAll = 0;
+};
+
+/// The entries of a menu as the user reads them: "-" for a separator, "> title" for a submenu, hidden ones left out.
+QStringList texts(const QMenu* menu)
+{
+    QStringList result;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        if (action->isSeparator())
+            result << QStringLiteral("-");
+        else if (action->menu())
+            result << QStringLiteral("> ") + action->text();
+        else
+            result << action->text();
+    }
+    return result;
+}
+
+QAction* entry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+class TrayManagerTest : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        tray = std::make_unique<TrayManager>(*orv, &window);
+        tray->createTrayManager();
+    }
+
+    void TearDown() override
+    {
+        tray.reset();
+        OrvFixture::TearDown();
+    }
+
+    /// The local user presents (or views) a relaying session with Bob, who may present and take control, and Carol,
+    /// whose client can do neither.
+    void presentTo(bool presenter = true)
+    {
+        auto* features = orv->sessionCommunicator().getSessionSettings().getUserFeatures();
+        for (const auto enable :
+             {&UserFeatures::setRemoteControlEnabled, &UserFeatures::setSwitchPresenterEnabled,
+              &UserFeatures::setPauseEnabled, &UserFeatures::setLockSessionEnabled, &UserFeatures::setRecordingEnabled})
+            (features->*enable)(true);
+        enterSession(kOwnId, presenter);
+        orv->sessionCommunicator().setState(SessionCommunicator::CS_RELAY);
+        addParticipant(kBob, QStringLiteral("Bob"));
+        addParticipant(kCarol, QStringLiteral("Carol"));
+        orv->participants().getParticipantById(kBob)->setFeatures(
+            "<f><can_presenter>yes</can_presenter><can_remote_control>yes</can_remote_control></f>");
+        if (presenter) {
+            orv->participants().getParticipantById(kOwnId)->setPresenter(true);
+        } else {
+            orv->participants().getParticipantById(kBob)->setPresenter(true);
+        }
+        emit orv->trayStateChanged();
+    }
+
+    QMenu* switchMenu() const { return tray->participantMenus().switchPresenterMenu(); }
+    QMenu* controlMenu() const { return tray->participantMenus().remoteControlMenu(); }
+
+    FakeWindow window;
+    std::unique_ptr<TrayManager> tray;
+};
+
+TEST_F(TrayManagerTest, IdleOffersTheMainMenuAndBusyOffersOnlyPanelAndExit)
+{
+    EXPECT_EQ(tray->contextMenuKind(), MenuKind::Main);
+    EXPECT_THAT(texts(tray->contextMenu()),
+                ElementsAre("Panel", "-", "Start Session", "Join Session", "-", "Scheduler", "Profile Manager",
+                            "Account Information", "Settings", "-", "Exit"));
+    for (const auto which : {TrayManager::StartSession, TrayManager::JoinSession, TrayManager::Exit})
+        EXPECT_TRUE(tray->action(which)->isEnabled());
+    // Panels that are not registered stay offered, unchecked.
+    EXPECT_FALSE(tray->action(TrayManager::Scheduler)->isChecked());
+
+    emit orv->busy(true, QStringLiteral("Joining session..."));
+    EXPECT_EQ(tray->contextMenuKind(), MenuKind::Waiting);
+    EXPECT_THAT(texts(tray->contextMenu()), ElementsAre("Panel", "Exit"));
+    emit orv->trayStateChanged();
+    EXPECT_EQ(tray->contextMenuKind(), MenuKind::Waiting);
+    emit orv->busy(false, {});
+    EXPECT_EQ(tray->contextMenuKind(), MenuKind::Main);
+}
+
+TEST_F(TrayManagerTest, PresenterWhileStartingKeepsTheMainMenuWithStartsDisabled)
+{
+    orv->setPresenter(true);
+    for (const int state : {SessionCommunicator::CS_CREATING_SESSION, SessionCommunicator::CS_RECONNECTING_SESSION}) {
+        orv->sessionCommunicator().setState(state);
+        emit orv->trayStateChanged();
+        EXPECT_EQ(tray->contextMenuKind(), MenuKind::Main);
+        for (const auto which : {TrayManager::StartSession, TrayManager::JoinSession, TrayManager::Exit})
+            EXPECT_FALSE(tray->action(which)->isEnabled()) << state;
+    }
+    EXPECT_EQ(tray->look().tooltip, QStringLiteral("Nevaro is reconnecting."));
+    EXPECT_TRUE(tray->trayIcon()->isBlinking());
+}
+
+TEST_F(TrayManagerTest, PresenterMenuListsParticipantsInBothSubmenus)
+{
+    presentTo();
+    ASSERT_EQ(tray->contextMenuKind(), MenuKind::Presenter);
+    EXPECT_THAT(texts(tray->contextMenu()),
+                ElementsAre("Panel", "-", "Participant List", "> Switch Presenter", "> Give Control", "-", "Whiteboard",
+                            "Voice Conferencing", "Voice Conferencing", "Video Conferencing", "Chat", "Back Monitor",
+                            "File Transfer", "Settings", "-", "Pause Screen Sharing", "Recording", "Lock Session", "-",
+                            "End Session"));
+    EXPECT_THAT(texts(switchMenu()), ElementsAre("Bob", "View only: Carol"));
+    EXPECT_TRUE(entry(switchMenu(), QStringLiteral("Bob"))->isEnabled());
+    EXPECT_FALSE(entry(switchMenu(), QStringLiteral("View only: Carol"))->isEnabled());
+    EXPECT_THAT(texts(controlMenu()), ElementsAre("Bob", "View only: Carol"));
+    EXPECT_TRUE(entry(controlMenu(), QStringLiteral("Bob"))->isEnabled());
+    EXPECT_FALSE(entry(controlMenu(), QStringLiteral("View only: Carol"))->isEnabled());
+    EXPECT_EQ(tray->look().icon, QString::fromLatin1(ui::tray::icons::kViewers));
+
+    // Live: a leaving participant is gone at once.
+    orv->participants().removeParticipant(orv->participants().getParticipantById(kCarol));
+    emit orv->participantsChanged();
+    EXPECT_THAT(texts(switchMenu()), ElementsAre("Bob"));
+}
+
+TEST_F(TrayManagerTest, PresenterAloneHasAnEmptyGiveControlAndItsOwnNameDisabled)
+{
+    enterSession(kOwnId, true);
+    orv->sessionCommunicator().setState(SessionCommunicator::CS_RELAY);
+    orv->participants().getParticipantById(kOwnId)->setName(QStringLiteral("Anna"));
+    orv->participants().getParticipantById(kOwnId)->setPresenter(true);
+    emit orv->trayStateChanged();
+    EXPECT_THAT(texts(controlMenu()), ElementsAre());
+    EXPECT_THAT(texts(switchMenu()), ElementsAre("Anna"));
+    EXPECT_FALSE(switchMenu()->actions().first()->isEnabled());
+    EXPECT_EQ(tray->look().icon, QString::fromLatin1(ui::tray::icons::kActive));
+}
+
+TEST_F(TrayManagerTest, SwitchPresenterAsksAndCancelTakesItsPlace)
+{
+    presentTo();
+    entry(switchMenu(), QStringLiteral("Bob"))->trigger();
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, kBob);
+    EXPECT_THAT(texts(tray->contextMenu()), testing::Contains("Cancel Switch Presenter"));
+    EXPECT_THAT(texts(tray->contextMenu()), testing::Not(testing::Contains("> Switch Presenter")));
+    EXPECT_FALSE(controlMenu()->isEnabled());
+    EXPECT_EQ(tray->look().tooltip, QStringLiteral("Switching presenter to Bob."));
+    EXPECT_EQ(tray->look().blinkIcon, QString::fromLatin1(ui::tray::icons::kSwitching));
+
+    std::unique_ptr<QMenu> popup(tray->getSwitchPresenterMenu(nullptr));
+    EXPECT_THAT(texts(popup.get()), ElementsAre("Cancel Switch Presenter"));
+
+    tray->action(TrayManager::CancelSwitchPresenter)->trigger();
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
+    EXPECT_THAT(texts(tray->contextMenu()), testing::Contains("> Switch Presenter"));
+    EXPECT_THAT(texts(tray->contextMenu()), testing::Not(testing::Contains("Cancel Switch Presenter")));
+    EXPECT_TRUE(controlMenu()->isEnabled());
+}
+
+TEST_F(TrayManagerTest, GiveControlHandsOverAndTheCheckedEntryTakesItBack)
+{
+    presentTo();
+    entry(controlMenu(), QStringLiteral("Bob"))->trigger();
+    EXPECT_EQ(tray->getRemoteControlParticipantID(), kBob);
+    EXPECT_EQ(orv->remoteControl().state().holderId, kBob);
+    EXPECT_THAT(notices, testing::Contains(QStringLiteral(
+                             "Bob\nhas remote control.\nPress Ctrl + ESC to regain keyboard and mouse control.")));
+    EXPECT_EQ(tray->look().icon, QString::fromLatin1(ui::tray::icons::kRemoteControl));
+
+    EXPECT_THAT(texts(controlMenu()), ElementsAre("Disable (Ctrl+ESC)", "-", "Bob", "View only: Carol"));
+    QAction* bob = entry(controlMenu(), QStringLiteral("Bob"));
+    EXPECT_TRUE(bob->isChecked());
+
+    notices.clear();
+    tray->participantMenus().stopAction()->trigger();
+    EXPECT_EQ(tray->getRemoteControlParticipantID(), 0);
+    EXPECT_THAT(notices, ElementsAre("Remote keyboard and mouse control disabled."));
+    EXPECT_FALSE(orv->participants().getParticipantById(kBob)->hasRemoteControl());
+    EXPECT_THAT(texts(controlMenu()), ElementsAre("Bob", "View only: Carol"));
+
+    // The checked entry itself takes control back too.
+    entry(controlMenu(), QStringLiteral("Bob"))->trigger();
+    ASSERT_EQ(tray->getRemoteControlParticipantID(), kBob);
+    entry(controlMenu(), QStringLiteral("Bob"))->trigger();
+    EXPECT_EQ(tray->getRemoteControlParticipantID(), 0);
+}
+
+TEST_F(TrayManagerTest, SessionSwitchesHideTheSubmenusAndPauseAndLock)
+{
+    presentTo();
+    auto* features = orv->sessionCommunicator().getSessionSettings().getUserFeatures();
+    features->setSwitchPresenterEnabled(false);
+    features->setRemoteControlEnabled(false);
+    features->setPauseEnabled(false);
+    features->setLockSessionEnabled(false);
+    emit orv->trayStateChanged();
+    const QStringList shown = texts(tray->contextMenu());
+    for (const char* hidden :
+         {"> Switch Presenter", "> Give Control", "Cancel Switch Presenter", "Pause Screen Sharing", "Lock Session"})
+        EXPECT_THAT(shown, testing::Not(testing::Contains(QString::fromLatin1(hidden))));
+}
+
+TEST_F(TrayManagerTest, PauseAndLockFollowTheSession)
+{
+    presentTo();
+    tray->action(TrayManager::PauseSession)->trigger();
+    EXPECT_TRUE(orv->presenterSwitch().state().paused);
+    EXPECT_TRUE(tray->action(TrayManager::PauseSession)->isChecked());
+    EXPECT_TRUE(tray->trayIcon()->isBlinking());
+    tray->action(TrayManager::PauseSession)->trigger();
+    EXPECT_FALSE(tray->trayIcon()->isBlinking());
+}
+
+TEST_F(TrayManagerTest, ViewerGetsTheViewerMenuAndTheOrganizerViewerThePresenterMenu)
+{
+    orv->sessionCommunicator().getSessionSettings().getViewerFeatures()->setRecordingIsAllowed(true);
+    presentTo(false);
+    ASSERT_EQ(tray->contextMenuKind(), MenuKind::Viewer);
+    EXPECT_THAT(texts(tray->contextMenu()),
+                ElementsAre("Panel", "Viewing window to front", "-", "Participant List", "Whiteboard",
+                            "Voice Conferencing", "Voice Conferencing", "Video Conferencing", "Chat", "Back Monitor",
+                            "File Transfer", "Settings", "-", "Recording", "-", "Quit Session"));
+    EXPECT_EQ(tray->look().icon, QString::fromLatin1(ui::tray::icons::kViewer));
+
+    // The organizer who views may only ask for control for itself.
+    orv->sessionCommunicator().setCreator(true);
+    orv->participants().getParticipantById(kOwnId)->setOrganizer(true);
+    orv->participants().getParticipantById(kOwnId)->setName(QStringLiteral("Olga"));
+    emit orv->trayStateChanged();
+    ASSERT_EQ(tray->contextMenuKind(), MenuKind::Presenter);
+    const QStringList shown = texts(tray->contextMenu());
+    EXPECT_THAT(shown, testing::Not(testing::Contains("Pause Screen Sharing")));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("Lock Session")));
+    EXPECT_TRUE(entry(controlMenu(), QStringLiteral("Olga"))->isEnabled());
+    EXPECT_FALSE(entry(controlMenu(), QStringLiteral("View only: Carol"))->isEnabled());
+}
+
+TEST_F(TrayManagerTest, WithoutATrayTheWindowGetsTheSameMenuAndIsMinimisedNotHidden)
+{
+    if (TrayManager::hasSystemTray())
+        GTEST_SKIP() << "this display has a status area";
+    EXPECT_EQ(tray->windowMenu()->actions(), tray->contextMenu()->actions());
+    presentTo();
+    EXPECT_EQ(tray->windowMenu()->actions(), tray->contextMenu()->actions());
+
+    window.activateMainWindow();
+    tray->action(TrayManager::PanelAction)->setChecked(true);
+    tray->action(TrayManager::PanelAction)->trigger();
+    EXPECT_TRUE(window.window.isMinimized());
+    EXPECT_TRUE(window.window.isVisible());
+    tray->onTrayIconClick();
+    EXPECT_FALSE(window.window.isMinimized());
+}
+
+TEST_F(TrayManagerTest, ExitIsDisabledAtOnceAndAsksToQuit)
+{
+    QSignalSpy exit(tray.get(), &TrayManager::exitRequested);
+    tray->windowMenu()->aboutToShow();
+    entry(tray->windowMenu(), QStringLiteral("Exit"))->trigger();
+    EXPECT_EQ(exit.count(), 1);
+    EXPECT_FALSE(tray->action(TrayManager::Exit)->isEnabled());
+    EXPECT_EQ(window.hiddenAll, 1);
+}
+
+TEST_F(TrayManagerTest, NoticesShowAsPlainTextOnTheGuiThreadUnlessSwitchedOff)
+{
+    QSignalSpy shown(tray.get(), &TrayManager::notificationShown);
+    tray->showNotificator({});
+    EXPECT_EQ(shown.count(), 0);
+
+    std::thread worker([this] { orv->notify(QStringLiteral("<b>Bob</b>\nhas joined the session.")); });
+    worker.join();
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(tray->popup()->text(), QStringLiteral("<b>Bob</b>\nhas joined the session."));
+    EXPECT_TRUE(tray->popup()->isVisible());
+
+    presentTo(false);
+    orv->sessionCommunicator().getSessionSettings().getViewerFeatures()->setNotificationsAreAllowed(false);
+    shown.clear();
+    tray->showNotificator(QStringLiteral("Muted"));
+    EXPECT_EQ(shown.count(), 0);
+}
+
+TEST_F(TrayManagerTest, ExpiryNoticesReachThePresenterOnly)
+{
+    QSignalSpy shown(tray.get(), &TrayManager::notificationShown);
+    QSignalSpy remaining(tray->trayIcon(), &ORVTray::checkExpiredTime);
+    auto& communicator = orv->sessionCommunicator();
+    communicator.setSessionExpireTime(QDateTime::currentSecsSinceEpoch() + 700);
+    tray->trayIcon()->checkNow();
+    EXPECT_EQ(remaining.count(), 0) << "not presenting";
+
+    presentTo();
+    tray->trayIcon()->checkNow();
+    communicator.setSessionExpireTime(QDateTime::currentSecsSinceEpoch() + 590);
+    tray->trayIcon()->checkNow();
+    tray->trayIcon()->checkNow();
+    ASSERT_GE(remaining.count(), 3);
+    EXPECT_LE(remaining.last().first().toLongLong(), 590);
+    QStringList texts;
+    for (const auto& arguments : shown)
+        texts << arguments.first().toString();
+    EXPECT_EQ(texts.count(QStringLiteral("Session will expire in\n10 minutes.")), 1);
+}
+
+/// Pictures of every menu and of a notice, for a look at the finished design.
+TEST_F(TrayManagerTest, MenusAndNoticeDrawWithTheirTextUnclipped)
+{
+    const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS");
+    const auto picture = [&](QWidget* widget, const QString& name) {
+        widget->ensurePolished();
+        widget->adjustSize();
+        const QImage image = widget->grab().toImage();
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+        if (!folder.isEmpty())
+            image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        return image;
+    };
+    picture(tray->menu(MenuKind::Main), QStringLiteral("tray-main"));
+    picture(tray->menu(MenuKind::Waiting), QStringLiteral("tray-waiting"));
+    presentTo();
+    entry(controlMenu(), QStringLiteral("Bob"))->trigger();
+    picture(tray->menu(MenuKind::Presenter), QStringLiteral("tray-presenter"));
+    picture(switchMenu(), QStringLiteral("tray-switch-presenter"));
+    picture(controlMenu(), QStringLiteral("tray-give-control"));
+    tray->showNotificator(QStringLiteral("Session will expire in\n10 minutes."));
+    const QImage notice = picture(tray->popup(), QStringLiteral("tray-notice"));
+    EXPECT_GE(notice.width(), 200);
+    presentTo(false);
+    picture(tray->menu(MenuKind::Viewer), QStringLiteral("tray-viewer"));
+}
+
+} // namespace
