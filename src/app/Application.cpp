@@ -17,12 +17,15 @@
 #include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/shell/tray/ORVTray.h"
+#include "ui/shell/tray/TrayManager.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -76,6 +79,7 @@ Application::~Application()
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
     delete m_mainWindow.data();
+    m_tray.reset();
     m_instanceLink.reset();
     m_update.reset();
     m_autoJoin.reset();
@@ -144,6 +148,7 @@ void Application::runStartup()
     connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);
     connect(m_orv.get(), &Orv::checkForUpdate, m_update.get(), &AutoUpdate::checkForUpdate);
     m_orv->initialize();
+    createTray();
 
     m_mainWindow->setWindowFlag(Qt::WindowStaysOnTopHint,
                                 m_orv->configuration().getAppSettingBool(Keys::ITEM_PANELALWAYSONTOP, true));
@@ -168,6 +173,20 @@ void Application::createMainWindow()
     window->setFixedWidth(250);
     m_bridge->setDialogParent(window.get());
     m_mainWindow = window.release();
+}
+
+void Application::createTray()
+{
+    m_tray = std::make_unique<TrayManager>(*m_orv, nullptr);
+    m_tray->createTrayManager();
+    connect(m_tray.get(), &TrayManager::exitRequested, this, &QCoreApplication::quit);
+    // Many desktops have no status area: the window offers the same menu.
+    auto* menu = new QToolButton(m_mainWindow);
+    menu->setObjectName(QStringLiteral("menuButton"));
+    menu->setText(tr("&Menu"));
+    menu->setPopupMode(QToolButton::InstantPopup);
+    menu->setMenu(m_tray->windowMenu());
+    m_mainWindow->layout()->addWidget(menu);
 }
 
 void Application::applyStyleSheet()

@@ -13,6 +13,7 @@ class ControllerBridge;
 class InstanceLink;
 class Orv;
 class QuitSignals;
+class TrayManager;
 
 namespace application {
 
@@ -59,6 +60,7 @@ public:
 private:
     void runStartup();
     void createMainWindow();
+    void createTray();
     void applyStyleSheet();
     void switchOnConnectionLog();
     void onCheckForAutoJoin();
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<AutoUpdate> m_update;
     std::unique_ptr<InstanceLink> m_instanceLink;
     std::unique_ptr<QuitSignals> m_quitSignals;
+    std::unique_ptr<TrayManager> m_tray;
     QPointer<QWidget> m_mainWindow;
 };
 

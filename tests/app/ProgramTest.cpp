@@ -114,6 +114,26 @@ TEST_F(ProgramTest, QuitSignalsEndTheProgramWithTheShutdownLinesInOrder)
     }
 }
 
+TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)
+{
+    m_display.startWindowManager();
+    start({});
+    ASSERT_TRUE(test::waitUntil([&] { return windowVisible(); }));
+    const QString window = QString::fromLatin1(
+        m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Nevaro$"}).trimmed());
+    // The menu button's mnemonic opens the menu at its first entry; "Exit" is the last one.
+    m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window, "key", "alt+m"});
+    const QString pid = QString::number(m_program->processId());
+    ASSERT_TRUE(test::waitUntil([&] {
+        return m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid}).count('\n') >= 2;
+    }));
+    m_display.run(QStringLiteral("xdotool"), {"key", "Up", "Return"});
+    ASSERT_TRUE(m_program->waitForFinished(int(std::chrono::milliseconds(test::kPatience).count())));
+    EXPECT_EQ(m_program->exitCode(), 0);
+    expectInOrder(log(), {"Application::isAboutToQuit", "AppExitThread::run SessionCommunicator Exit",
+                          "AppExitThread::run SessionWorkerThread Exit"});
+}
+
 TEST_F(ProgramTest, HiddenStartIsShownByALaterStartAndClosingTheWindowKeepsItRunning)
 {
     ChildProcess& first = start({QStringLiteral("-asp")});
