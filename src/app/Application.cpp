@@ -25,11 +25,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <chrono>
+
+#include <cxxabi.h>
 
 namespace application {
 
@@ -117,9 +119,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
         logCritical("Application::notify std::exception thrown: %1", QString::fromLocal8Bit(error.what()));
     } catch (const Exception& error) {
         logCritical("Application::notify Exception thrown: %1", error.getErrorMessage());
+    } catch (const abi::__forced_unwind&) {
+        throw;
     } catch (...) {
         logCritical("Application::notify Unhandled C Exception thrown!");
-        throw;
     }
     return false;
 }
