@@ -36,6 +36,11 @@ protected:
     {
         ChildProcess::Environment values = m_display.environment();
         values.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        // The desktop bus library keeps a buffer to the end; only sanitizer builds read this.
+        const QString suppressions = m_runtime.filePath(QStringLiteral("leaks.supp"));
+        if (QFile file(suppressions); !file.exists() && file.open(QIODevice::WriteOnly))
+            file.write("leak:libdbus-1.so\n");
+        values.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions);
         return values;
     }
 
