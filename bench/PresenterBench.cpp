@@ -1,7 +1,8 @@
 // The presenter's stream on a 1920 x 1080 display of its own, at full picture quality, from painting on the display
 // to the pixel in the viewer's decoded picture: the latency of one small change, and the frames per second of a
-// 1280 x 720 area of scrolling photograph-like content. The session is in memory (no server, no network), so the
-// figures are capture, filter, encoding and decoding. Run: build/bench/presenter_stream_bench.
+// 1280 x 720 area of scrolling photograph-like content; and the share of a core used on a still screen. The session is
+// in memory (no server, no network), so the figures are capture, filter, encoding and decoding. Run:
+// build/bench/presenter_stream_bench.
 
 #include "platform/TestWindow.h"
 #include "session/presenter/DesktopMonitor.h"
@@ -15,13 +16,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -169,6 +173,36 @@ void scrollingArea(benchmark::State& state, Painter* painter)
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A still screen with a request held and the pointer watched, as while viewers look at a screen where nothing
+// happens: the share of one core that the presenter's threads use.
+void stillScreen(benchmark::State& state)
+{
+    Pipeline pipeline;
+    if (state.range(0) != 0)
+        pipeline.session.toControl(QByteArray(1, char(session::communicator::channel::control::REQ_MOUSE_INFO)));
+    pipeline.session.toScreen(ScreenRequest{screen::REQ_SCREEN_UPDATES, 1}.toBytes());
+    const auto cpu = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    double used = 0;
+    double elapsed = 0;
+    for (auto _ : state) {
+        const double before = cpu();
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        used += cpu() - before;
+        elapsed += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["cpu_percent"] = 100.0 * used / elapsed;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // The whole bench process: presenter, viewer picture and decoder, and the painter's pictures.
+    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -190,6 +224,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("PaintToPixel/scrolling1280x720", scrollingArea, &painter)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("StillScreen/cpu", stillScreen)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -209,6 +210,8 @@ signals:
     void participantsChanged();
     void participantColorChanged(int participant, const QColor& color);
     void participantRenamed(int participant, const QString& name);
+    /// The organizer's logo for the logo strip; a null image gives the strip its own picture back.
+    void companyLogoChanged(const QImage& logo);
     /// A sign or voice status changed; `notify` asks the participant panel to draw attention.
     void participantStatusChanged(int participant, bool notify);
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/XMLItem.h"
 #include "controller/ColorRecord.h"
+#include "controller/CompanyLogo.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
 #include "controller/ModuleText.h"
@@ -14,12 +15,14 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ColorManager.h"
+#include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace controller {
 
@@ -83,12 +86,17 @@ void ParticipantService::addRoutes(EventRoutes& routes)
     route(EVENT_PARTICIPANT_RENAMED, &ParticipantService::onParticipantRenamed);
     route(EVENT_EMOTION_STATUS, &ParticipantService::onEmotionStatus);
     route(EVENT_AUDIO_STATUS, &ParticipantService::onAudioStatus);
+    route(EVENT_COMPANY_LOGO, &ParticipantService::onCompanyLogo);
 }
 
 void ParticipantService::resetSessionState()
 {
     m_resendTimer.stop();
+    const bool hadLogo = !m_state.organizerLogo.isNull();
     m_state = State{};
+    // The strip shows its own picture again.
+    if (hadLogo)
+        emit m_orv.companyLogoChanged(QImage());
 }
 
 int ParticipantService::organizerId()
@@ -142,14 +150,19 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
         createOwnEntry();
         return;
     }
-    if (isLocalOrganizer())
+    if (isLocalOrganizer()) {
         welcomeNewcomer(id);
+        if (firstJoin)
+            sendCompanyLogo(id);
+    }
     // The newcomer learns the local user's signs and name.
     if (const auto own = list.getParticipantById(ownId)) {
         sendEmotionStatusToSelectedParticipant(id, ownId, own->getEmotionStatus(), false);
         sendAudioStatusToSelectedParticipant(id, ownId, own->getAudioStatus(), false);
         sendRenameToSelectedParticipant(id, ownId, own->getName(), false);
     }
+    if (const int holder = m_orv.remoteControl().state().holderId; holder > 0)
+        m_orv.remoteControl().sendRemoteStatusToSelectedParticipant(id, holder, true);
     logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, list.getParticipantsCount());
     emit m_orv.participantColorChanged(id, entry->getColor());
     if (notify && firstJoin) {
@@ -405,6 +418,27 @@ void ParticipantService::sendRenameToSelectedParticipant(int recipient, int part
 {
     sendStatusText(MM_PARTICIPANT_RENAMED, recipient,
                    QStringLiteral("%1,%2,%3").arg(participant).arg(notify ? 1 : 0).arg(name));
+}
+
+void ParticipantService::sendCompanyLogo(int recipient)
+{
+    const QString file =
+        m_orv.configuration().getAppSettingString(ConfigurationManager::ApplicationSettings::PFN_COMPANY_LOGO, {});
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return;
+    if (const auto logo = CompanyLogo::fromFile(file))
+        m_orv.sendModuleMessage(MM_COMPANY_LOGO, recipient, logo->toBytes());
+}
+
+void ParticipantService::onCompanyLogo(const ControllerEvent& event)
+{
+    if (event.sender() != organizerId())
+        return;
+    const auto logo = CompanyLogo::fromBytes(event.payload());
+    if (!logo)
+        return;
+    m_state.organizerLogo = logo->image;
+    emit m_orv.companyLogoChanged(logo->image);
 }
 
 void ParticipantService::onDefaultColor(const ControllerEvent& event)

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QColor>
+#include <QImage>
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
@@ -35,6 +36,8 @@ public:
         bool presenterAnnounced = false;
         /// The settings wait for a confirmation (the resend timer runs).
         bool resendPending = false;
+        /// The organizer's logo, shown in the logo strip during the session; null before one arrived.
+        QImage organizerLogo;
 
         bool operator==(const State&) const = default;
     };
@@ -89,6 +92,9 @@ private:
     void onParticipantRenamed(const ControllerEvent& event);
     void onEmotionStatus(const ControllerEvent& event);
     void onAudioStatus(const ControllerEvent& event);
+    void onCompanyLogo(const ControllerEvent& event);
+    /// As organizer, sends the newcomer the logo of the settings, when there is one.
+    void sendCompanyLogo(int recipient);
 
     void applyColor(int id, const QColor& color);
     void sendStatusText(unsigned char message, int recipient, const QString& text);

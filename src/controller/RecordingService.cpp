@@ -6,7 +6,10 @@
 #include "session/communicator/SessionRecorder.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+
+#include <QCoreApplication>
 
 namespace controller {
 
@@ -46,6 +49,7 @@ bool RecordingService::startRecorder(const QString& folder)
 
 void RecordingService::stopRecorder()
 {
+    m_state.recordingAnnounced = false;
     auto& recorder = m_orv.recorder();
     if (!recorder.isStarted())
         return;
@@ -59,7 +63,27 @@ void RecordingService::doRecording()
         stopRecorder();
         return;
     }
-    startRecorder(m_orv.configuration().getFolderSettings().getRecorderFolder());
+    QString folder =
+        m_orv.configuration().getAppSettingString(ConfigurationManager::ApplicationSettings::ITEM_SAVEDRECLOCATION, {});
+    if (folder.isEmpty())
+        folder = m_orv.recorder().getFolder();
+    if (folder.isEmpty()) {
+        logWarning("Orv::doRecording: No recording folder is chosen");
+        return;
+    }
+    startRecorder(folder);
+}
+
+void RecordingService::onRecordingNotice(int sender, bool started)
+{
+    if (!started) {
+        m_orv.notify(QCoreApplication::translate("Orv", "This session is being recorded"));
+        return;
+    }
+    const auto participant = m_orv.participants().getParticipantById(sender);
+    if (!participant)
+        return;
+    m_orv.notify(QCoreApplication::translate("Orv", "%1 is recording the session").arg(participant->getName()));
 }
 
 void RecordingService::onSessionCreated()

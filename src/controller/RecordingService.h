@@ -12,7 +12,8 @@ namespace controller {
 class RecordingService : public IControllerService {
 public:
     struct State {
-        /// A recording started in this session and the participants were told.
+        /// A recording started in this session and the participants were told; newcomers are told too, until the
+        /// recording stops.
         bool recordingAnnounced = false;
 
         bool operator==(const State&) const = default;
@@ -30,8 +31,11 @@ public:
     bool startRecorder(const QString& folder);
     /// Finishes a running recording; does nothing otherwise.
     void stopRecorder();
-    /// Stops a running recording, else starts one in the stored recordings folder.
+    /// Stops a running recording, else starts one in the stored recording folder, or the recorder's own; with
+    /// neither, nothing starts (the folder chooser asks the user).
     void doRecording();
+    /// A participant told that it records (`started`), or that the session is being recorded.
+    void onRecordingNotice(int sender, bool started);
     bool isRecording();
     /// A session of the local user's began: the recorder learns its key.
     void onSessionCreated();

@@ -29,6 +29,9 @@ QString translated(const char* text)
     return QCoreApplication::translate("Orv", text);
 }
 
+/// The platform letter peers expect; theirs decide from it which remote keys they offer.
+constexpr char kPlatformLetter = 'm';
+
 } // namespace
 
 RemoteControl::RemoteControl(Orv& orv)
@@ -78,6 +81,7 @@ void RemoteControl::grantRemoteControl(int participant)
     }
     m_orv.roles().presenter().startRemoteControl(participant);
     setHolder(participant);
+    announce(participant, true);
 }
 
 void RemoteControl::denyRemoteControl(int participant)
@@ -92,10 +96,27 @@ void RemoteControl::stopRemoteControl(bool notify)
 {
     if (m_state.holderId == 0)
         return;
+    const int holder = m_state.holderId;
     m_orv.roles().presenter().stopRemoteControl();
     setHolder(0);
+    announce(holder, false);
     if (notify)
         m_orv.notify(translated("Remote keyboard and mouse control disabled."));
+}
+
+void RemoteControl::sendRemoteStatusToSelectedParticipant(int recipient, int holder, bool started)
+{
+    const QString text = QStringLiteral("%1;%2;%3")
+                             .arg(holder)
+                             .arg(started ? QLatin1String("start") : QLatin1String("stop"))
+                             .arg(QLatin1Char(kPlatformLetter));
+    m_orv.sendModuleMessage(MM_REMOTE_CONTROL_SET_ICON, recipient, ModuleText::write(text));
+}
+
+void RemoteControl::announce(int holder, bool started)
+{
+    for (const int id : m_orv.participants().idKeys())
+        sendRemoteStatusToSelectedParticipant(id, holder, started);
 }
 
 void RemoteControl::askForRemoteControl()

@@ -40,6 +40,8 @@ public:
     void denyRemoteControl(int participant);
     /// Takes control back; `notify` shows the notice. The notice shows once, however the stop is reported.
     void stopRemoteControl(bool notify);
+    /// Tells `recipient` who holds control: "id;start;m" or "id;stop;m" (the platform letter is fixed).
+    void sendRemoteStatusToSelectedParticipant(int recipient, int holder, bool started);
     /// The local viewer asks the presenter for control.
     void askForRemoteControl();
     void onParticipantLeft(int participant);
@@ -54,6 +56,8 @@ private:
     void onRemoteKeyboardCombination(const ControllerEvent& event);
 
     void setHolder(int participant);
+    /// Everyone, the local participant included, learns that control began or ended.
+    void announce(int holder, bool started);
 
     Orv& m_orv;
     State m_state;

@@ -7,6 +7,7 @@
 #include "controller/PartyJoinedEvent.h"
 #include "controller/ProxyCredentials.h"
 #include "controller/ReasonTexts.h"
+#include "controller/RecordingNoticeEvent.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
 
@@ -38,6 +39,7 @@ constexpr std::array kModuleRoutes{
     ModuleRoute{MM_CALL_INFO, EVENT_CALL_INFO},
     ModuleRoute{MM_REMOTE_KEYBOARD_COMBINATIONS, EVENT_REMOTE_KEY_COMBINATION},
     ModuleRoute{MM_PARTICIPANT_COLOR, EVENT_PARTICIPANT_COLOR},
+    ModuleRoute{MM_COMPANY_LOGO, EVENT_COMPANY_LOGO},
     ModuleRoute{MM_SESSION_LOCKED, EVENT_SESSION_LOCKED},
     ModuleRoute{MM_SESSION_UNLOCKED, EVENT_SESSION_UNLOCKED},
     ModuleRoute{MM_NEW_PARTICIPANT_COLOR, EVENT_NEW_PARTICIPANT_COLOR},
@@ -228,6 +230,11 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
     if (id == MM_CHAT_DATA_SEND) {
         const QByteArrayView payload(reinterpret_cast<const char*>(data), data ? size : 0);
         QCoreApplication::postEvent(&m_receiver, new ChatTextEvent(sender, payload));
+        return;
+    }
+    if (id == MM_RECORDING_STARTED || id == MM_RECORDING_IN_PROGRESS) {
+        const bool started = id == MM_RECORDING_STARTED;
+        QCoreApplication::postEvent(&m_receiver, new RecordingNoticeEvent(sender, started));
         return;
     }
     if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {

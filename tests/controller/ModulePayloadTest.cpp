@@ -1,9 +1,11 @@
 #include "OrvFixture.h"
 #include "controller/ChatService.h"
 #include "controller/ColorRecord.h"
+#include "controller/CompanyLogo.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
 #include "controller/ModuleText.h"
+#include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/TelephoneService.h"
@@ -86,6 +88,29 @@ TEST(ChatLineTest, TheColourIsCheckedTheHeaderEscapedAndEveryLengthBounded)
         EXPECT_EQ(line->header, QString::fromUtf8(c.header)) << c.text;
         EXPECT_EQ(line->message, QString::fromUtf8(c.message)) << c.text;
     }
+}
+
+TEST(CompanyLogoTest, HeightAtOffsetFourZerosAfterAndLittleEndianPixels)
+{
+    CompanyLogo logo;
+    logo.image = QImage(3, 2, QImage::Format_ARGB32);
+    logo.image.fill(qRgba(0x11, 0x22, 0x33, 0xFF));
+    const QByteArray wire = logo.toBytes();
+    ASSERT_EQ(wire.size(), 16 + 3 * 2 * 4);
+    EXPECT_EQ(wire.left(16), bytes({0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(wire.mid(16, 4), bytes({0x33, 0x22, 0x11, 0xFF}));
+    const auto read = CompanyLogo::fromBytes(wire);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->image, logo.image);
+
+    EXPECT_FALSE(CompanyLogo::fromBytes(wire.chopped(1))) << "fewer pixels than announced";
+    EXPECT_FALSE(CompanyLogo::fromBytes(wire.left(15)));
+    QByteArray huge = wire;
+    huge[1] = 0x01; // 65539 wide
+    EXPECT_FALSE(CompanyLogo::fromBytes(huge));
+    QByteArray empty = wire;
+    empty[7] = 0;
+    EXPECT_FALSE(CompanyLogo::fromBytes(empty));
 }
 
 constexpr int kOrganizer = 5;
@@ -216,6 +241,32 @@ TEST_F(ModulePayloads, TheTelephoneConferenceIsConfirmedToItsAnnouncer)
     EXPECT_EQ(orv->telephone().state().announcerId, kOrganizer);
     receive(kOrganizer, MM_TELCO_ENDED_SEND, {});
     EXPECT_EQ(orv->telephone().state().announcerId, -1);
+}
+
+TEST_F(ModulePayloads, TheLogoComesOnlyFromTheOrganizerAndGoesWithTheSession)
+{
+    CompanyLogo logo;
+    logo.image = QImage(4, 4, QImage::Format_ARGB32);
+    logo.image.fill(Qt::blue);
+    std::vector<bool> shown;
+    QObject::connect(orv.get(), &Orv::companyLogoChanged, orv.get(),
+                     [&](const QImage& image) { shown.push_back(!image.isNull()); });
+    receive(kBob, MM_COMPANY_LOGO, logo.toBytes());
+    receive(kOrganizer, MM_COMPANY_LOGO, logo.toBytes().left(20));
+    EXPECT_TRUE(shown.empty());
+    receive(kOrganizer, MM_COMPANY_LOGO, logo.toBytes());
+    EXPECT_EQ(orv->participantService().state().organizerLogo, logo.image);
+    orv->clearSession(false, {}, false);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ModulePayloads, RecordingNoticesNameTheRecorderOrTheSession)
+{
+    receive(kBob, MM_RECORDING_STARTED, {});
+    receive(999, MM_RECORDING_STARTED, {});
+    receive(999, MM_RECORDING_IN_PROGRESS, {});
+    EXPECT_EQ(notices, (QStringList{QStringLiteral("Bob is recording the session"),
+                                    QStringLiteral("This session is being recorded")}));
 }
 
 TEST_F(ModulePayloads, AChatLineReachesThePanelAndAShortOneNothing)

@@ -1,7 +1,10 @@
 #include "OrvFixture.h"
 #include "controller/ColorRecord.h"
+#include "controller/CompanyLogo.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
+#include "controller/RecordingService.h"
+#include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
 #include "server/ServerProcess.h"
@@ -19,7 +22,9 @@
 #include "web/SessionWorkerThread.h"
 #include "web/SessionWorkerThreadController.h"
 
+#include <QImage>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <mutex>
 #include <optional>
@@ -162,6 +167,13 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
 {
     orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
     ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    const QTemporaryDir recordings;
+    ASSERT_TRUE(orv->recording().startRecorder(recordings.path()));
+    QImage picture(500, 100, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    const QString logoFile = recordings.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(logoFile));
+    orv->configuration().setAppSetting(QStringLiteral("PFN_COMPANY_LOGO"), logoFile);
     Guest guest(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }))
         << notices.join('|').toStdString();
@@ -177,6 +189,11 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     EXPECT_EQ(rename->sender, ownId);
     EXPECT_EQ(ModuleText::read(rename->payload), QStringLiteral("%1,0,Ann").arg(ownId));
     EXPECT_TRUE(guest.m_listener.first(MM_SESSION_SETTINGS).has_value());
+    EXPECT_TRUE(guest.m_listener.first(MM_RECORDING_IN_PROGRESS).has_value()) << "a late joiner hears of the recording";
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_COMPANY_LOGO).has_value(); }));
+    const auto logo = CompanyLogo::fromBytes(guest.m_listener.first(MM_COMPANY_LOGO)->payload);
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->image.size(), QSize(250, 50)) << "scaled to the strip";
     const auto emotion = guest.m_listener.first(MM_EMOTION_STATUS_SEND);
     ASSERT_TRUE(emotion);
     EXPECT_EQ(ModuleText::read(emotion->payload), QStringLiteral("%1;0;0").arg(ownId));
@@ -189,6 +206,17 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
         ownColour = ownColour || record->participantId != ownId;
     }
     EXPECT_TRUE(ownColour) << "the guest hears its own colour";
+
+    // Remote control granted to the guest is announced to everyone, the guest included.
+    int guestId = 0;
+    for (const int id : orv->participants().idKeys())
+        if (id != ownId)
+            guestId = id;
+    orv->remoteControl().grantRemoteControl(guestId);
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_REMOTE_CONTROL_SET_ICON).has_value(); }));
+    EXPECT_EQ(ModuleText::read(guest.m_listener.first(MM_REMOTE_CONTROL_SET_ICON)->payload),
+              QStringLiteral("%1;start;m").arg(guestId));
+    EXPECT_EQ(orv->remoteControl().state().holderId, guestId);
 
     guest.leave();
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));

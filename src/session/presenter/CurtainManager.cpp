@@ -133,9 +133,14 @@ void CurtainManager::refresh()
         }
     }
     try {
-        if (m_windowList == nullptr)
-            m_windowList = platform::openWindowList();
-        refresh(m_windowList->windows());
+        QList<WindowInfo> windows;
+        {
+            std::lock_guard lock(m_listMutex);
+            if (m_windowList == nullptr)
+                m_windowList = platform::openWindowList();
+            windows = m_windowList->windows();
+        }
+        refresh(windows);
     } catch (const platform::PlatformException& e) {
         // Unknown windows could show anything: cover everything until the list can be read again.
         logWarning("CurtainManager::refresh: the window list cannot be read: %1", e.getReason());

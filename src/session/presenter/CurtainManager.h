@@ -53,7 +53,7 @@ public:
 
     /// Whether anything can be hidden at all; when not, `refresh` costs nothing.
     bool mayCover() const;
-    /// Reads the window list and recomputes the covered area. Screen thread.
+    /// Reads the window list and recomputes the covered area. Any thread.
     void refresh();
     /// Recomputes from a window list given, bottom first; for callers that have one already.
     void refresh(const QList<platform::WindowInfo>& windows);
@@ -78,6 +78,8 @@ private:
     qint64 m_ownProcess = 0;
     std::uint32_t m_colour = kDefaultColour;
     QRegion m_covered;
+    /// The list's display connection is used by one thread at a time: the stream's and the preview's take turns.
+    std::mutex m_listMutex;
     std::unique_ptr<platform::WindowList> m_windowList;
 };
 

@@ -18,12 +18,13 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kDotColour = 0xC0C0C0;
 constexpr int kDotRadius = 5;
 
-std::uint32_t blend(std::uint32_t under, std::uint32_t over, int alpha)
+/// `over` premultiplied by its own alpha, scaled by `opacity` (0 … 256), over `under`.
+std::uint32_t blend(std::uint32_t under, std::uint32_t over, int opacity)
 {
-    // `over` is premultiplied by its own alpha already; `alpha` is that alpha times the opacity, 0 … 256.
+    const int alpha = static_cast<int>(over >> 24) * opacity / 255;
     const auto channel = [&](int shift) {
         const int u = static_cast<int>((under >> shift) & 0xFF);
-        const int o = static_cast<int>((over >> shift) & 0xFF);
+        const int o = static_cast<int>((over >> shift) & 0xFF) * opacity >> 8;
         return static_cast<std::uint32_t>(std::clamp(o + (u * (256 - alpha) >> 8), 0, 255)) << shift;
     };
     return channel(16) | channel(8) | channel(0);
@@ -40,8 +41,9 @@ void FrameFilter::prepare()
 {
     if (m_curtain == nullptr)
         return;
-    m_curtain->refresh();
-    m_coversBefore = m_curtain->covered();
+    if (m_refreshCurtain)
+        m_curtain->refresh();
+    m_coversBefore += m_curtain->covered();
 }
 
 void FrameFilter::setPictureQuality(int level)
@@ -163,13 +165,10 @@ void FrameFilter::drawOverlay(const overlay::Image& overlay, QPoint origin, cons
         unsigned int* target = m_output.pixels() + static_cast<std::ptrdiff_t>(y - origin.y()) * m_output.width();
         for (int x = inImage.left(); x <= inImage.right(); ++x) {
             const std::uint32_t over = source[x];
-            const int alpha = static_cast<int>(over >> 24) * opacity / 255;
-            if (alpha == 0)
+            if ((over >> 24) == 0)
                 continue;
-            // Premultiplied channels scale with the opacity as well.
-            const std::uint32_t scaled = blend(0, over, 256 - opacity);
             unsigned int& pixel = target[x - origin.x()];
-            pixel = blend(pixel, scaled, alpha);
+            pixel = blend(pixel, over, opacity);
         }
     }
 }
@@ -186,8 +185,9 @@ void FrameFilter::drawWelcome(Clock::time_point now)
         for (int x = std::max(0, -left); x < picture.width() && x + left < m_output.width(); ++x)
             target[x + left] = source[x] & 0xFFFFFF;
     }
-    const auto left_ = m_welcomeDuration - std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_welcomeStart);
-    const int dots = static_cast<int>((left_.count() + 999) / 1000);
+    const auto remaining =
+        m_welcomeDuration - std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_welcomeStart);
+    const int dots = static_cast<int>((remaining.count() + 999) / 1000);
     m_welcomeDotsShown = dots;
     const int y = std::min(m_output.height() - kDotRadius - 2, top + picture.height() + 4 * kDotRadius);
     for (int n = 0; n < dots; ++n) {
@@ -255,7 +255,8 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
 
     QRegion covers;
     if (m_curtain != nullptr) {
-        m_curtain->refresh();
+        if (m_refreshCurtain)
+            m_curtain->refresh();
         covers =
             (m_curtain->covered() + std::exchange(m_coversBefore, QRegion())).translated(-origin.x(), -origin.y()) &
             frameRect;

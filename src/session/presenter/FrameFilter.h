@@ -36,7 +36,11 @@ public:
 
     explicit FrameFilter(curtain::CurtainManager* curtain = nullptr);
 
-    /// Reads the covers before a capture; `apply` reads them again and covers both. Screen thread.
+    /// Whether the filter reads the window list itself, before and after each capture (the default), or takes the
+    /// curtain as its owner keeps it.
+    void setRefreshesCurtain(bool on) { m_refreshCurtain = on; }
+    /// Reads the covers before a capture; `apply` reads them again and covers all it read since the last one.
+    /// Screen thread.
     void prepare();
 
     /// 0 16 grey levels, 1 9-bit, 2 12-bit, 3 15-bit colour, 4 the colours as they are.
@@ -80,6 +84,7 @@ private:
 
     curtain::CurtainManager* m_curtain;
     QRegion m_coversBefore;
+    bool m_refreshCurtain = true;
     mutable std::mutex m_mutex;
     int m_quality = kBestQuality;
     QImage m_welcome;

@@ -26,6 +26,8 @@ namespace modules = channel::modules;
 using channel::BareMessage;
 using channel::PData;
 
+constexpr std::chrono::milliseconds kPointerInterval{30};
+
 template <typename Open>
 auto openOrNull(Open open, const char* what) -> decltype(open())
 {
@@ -83,6 +85,15 @@ bool ProviderCommunicator::startCommunicator()
             });
         }
     }
+    // Where nothing can be captured (no display, a Wayland desktop) the presenter hears why, and viewers get the
+    // reason rather than a picture.
+    const platform::CaptureSupport support = platform::probeCapture();
+    m_streamer.setCaptureUnavailable(support.isAvailable() ? QString() : support.description());
+    if (!support.isAvailable()) {
+        logWarning("ProviderCommunicator: the screen cannot be shared: %1", support.description());
+        if (IProviderEventListener* listener = m_listener)
+            listener->onCaptureUnavailable(support.description());
+    }
     m_running = true;
     m_pointerWanted = false;
     m_streamer.startOver();
@@ -118,8 +129,11 @@ void ProviderCommunicator::controlLoop(std::stop_token stop)
         // Waits 10 ms at most; every message is taken, whatever it is, so the queue never grows.
         if (m_session.receiveControl(message) && message != nullptr && !message->isEmpty())
             onControl(*message);
-        if (m_pointerWanted)
+        // The pointer's place costs a round trip to the display: looked at some 30 times a second.
+        if (m_pointerWanted && std::chrono::steady_clock::now() >= m_nextPointerCheck) {
+            m_nextPointerCheck = std::chrono::steady_clock::now() + kPointerInterval;
             trackPointer();
+        }
     }
 }
 

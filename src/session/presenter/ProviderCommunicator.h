@@ -12,6 +12,7 @@
 #include <QSharedPointer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -106,6 +107,7 @@ private:
     bool m_pointerWanted = false;
     QPoint m_lastPointer{-1, -1};
     std::uint32_t m_lastShape = 0;
+    std::chrono::steady_clock::time_point m_nextPointerCheck;
     std::jthread m_controlThread;
     std::jthread m_screenThread;
 };

@@ -157,12 +157,22 @@ void ScreenStreamer::setBuildUp(bool on)
     m_buildUp = on;
 }
 
+void ScreenStreamer::setCaptureUnavailable(const QString& reason)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_unavailable = reason;
+    }
+    wake();
+}
+
 void ScreenStreamer::wake()
 {
     std::shared_ptr<FrameProducer> producer;
     {
         std::lock_guard lock(m_mutex);
         producer = m_producer;
+        m_woken = true;
     }
     m_wakeup.notify_all();
     if (producer != nullptr)
@@ -193,22 +203,57 @@ std::optional<QPoint> ScreenStreamer::toRoot(QPoint viewerPoint) const
     return QPoint(x, y);
 }
 
-bool ScreenStreamer::waitForRequest(std::stop_token& stop, Request& request)
+bool ScreenStreamer::takeRequest(Request& request)
 {
-    std::unique_lock lock(m_mutex);
-    m_wakeup.wait(lock, stop, [this] { return m_request.pending; });
-    if (stop.stop_requested())
+    std::lock_guard lock(m_mutex);
+    if (!m_request.pending)
         return false;
     request = std::exchange(m_request, Request());
     return true;
 }
 
+void ScreenStreamer::waitForWork(std::stop_token& stop, std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(m_mutex);
+    m_wakeup.wait_for(lock, stop, limit, [this] { return m_request.pending || m_woken; });
+    m_woken = false;
+}
+
+void ScreenStreamer::idle(std::stop_token& stop)
+{
+    const std::shared_ptr<FrameProducer> producer = this->producer();
+    if (!m_prefetch || producer == nullptr || producer != m_lastProducer || isPaused()) {
+        waitForWork(stop, kHeldRequestCheck);
+        return;
+    }
+    // Between an answer and the next request, the first change is captured at once, so that the request finds it
+    // taken already. Once only: without requests, a busy screen is not read over and over.
+    producer->waitForChange(kHeldRequestCheck);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_request.pending)
+            return;
+    }
+    m_filter.prepare();
+    if (producer->capture(m_raw, m_carried) == FrameProducer::Capture::Failed) {
+        m_raw = VideoFrame();
+        m_carried.clear();
+    }
+    m_prefetch = false;
+}
+
 void ScreenStreamer::run(std::stop_token stop)
 {
     Request request;
-    while (waitForRequest(stop, request)) {
-        if (answer(request))
+    while (!stop.stop_requested()) {
+        if (!takeRequest(request)) {
+            idle(stop);
             continue;
+        }
+        if (answer(request)) {
+            m_prefetch = true;
+            continue;
+        }
         // Held: give it back, merged with anything newer, and wait for a change.
         std::shared_ptr<FrameProducer> producer;
         {
@@ -231,7 +276,8 @@ void ScreenStreamer::run(std::stop_token stop)
             producer->waitForChange(limit);
         } else {
             std::unique_lock lock(m_mutex);
-            m_wakeup.wait_for(lock, stop, limit, [] { return false; });
+            m_wakeup.wait_for(lock, stop, limit, [this] { return m_woken; });
+            m_woken = false;
         }
     }
 }
@@ -255,8 +301,10 @@ bool ScreenStreamer::answer(const Request& request)
     int zoom = kFullZoom;
     bool buildUp = false;
     bool full = request.full;
+    QString unavailable;
     {
         std::lock_guard lock(m_mutex);
+        unavailable = m_unavailable;
         producer = m_producer;
         listener = m_listener;
         paused = m_paused;
@@ -280,21 +328,23 @@ bool ScreenStreamer::answer(const Request& request)
     }
     if (std::exchange(m_pauseSent, false))
         full = true;
+    QList<QRect> changed = std::exchange(m_carried, {});
     if (producer != m_lastProducer) {
         m_raw = VideoFrame();
         m_lastProducer = producer;
+        changed.clear();
         full = true;
     }
 
-    QList<QRect> changed;
     // The window list is read before and after the capture, so a hidden window that moves meanwhile is covered
     // where it was and where it went.
     m_filter.prepare();
-    const FrameProducer::Capture result =
-        producer == nullptr ? FrameProducer::Capture::NothingShared : producer->capture(m_raw, changed);
+    FrameProducer::Capture result = FrameProducer::Capture::Failed;
+    if (unavailable.isEmpty())
+        result = producer == nullptr ? FrameProducer::Capture::NothingShared : producer->capture(m_raw, changed);
     if (result == FrameProducer::Capture::Failed) {
         if (!m_failureSent) {
-            const QString reason = producer->failureReason();
+            const QString reason = unavailable.isEmpty() ? producer->failureReason() : unavailable;
             logWarning("ScreenStreamer: the screen cannot be captured: %1", reason);
             sendPause(request.sequence, screen::PAUSE_VISTA, reason);
             m_failureSent = true;

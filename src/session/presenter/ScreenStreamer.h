@@ -53,6 +53,9 @@ public:
     void setZoomPercent(int percent);
     int zoomPercent() const;
     void setBuildUp(bool on);
+    /// The screen cannot be captured at all here, for this reason; empty when it can. Viewers then get a pause
+    /// notice with the reason instead of a picture.
+    void setCaptureUnavailable(const QString& reason);
     /// Something of the filter changed: a held request may be answered.
     void wake();
 
@@ -72,7 +75,10 @@ private:
     void run(std::stop_token stop);
     /// Answers the request; false when nothing changed and it is still held.
     bool answer(const Request& request);
-    bool waitForRequest(std::stop_token& stop, Request& request);
+    bool takeRequest(Request& request);
+    void waitForWork(std::stop_token& stop, std::chrono::milliseconds limit);
+    /// No request waits: captures the next change ahead, once after each answer.
+    void idle(std::stop_token& stop);
     void sendPause(unsigned char echo, unsigned char reason, const QString& text);
     void sendHeader(unsigned char echo, QSize size);
     void encode(const VideoFrame& frame, const QList<QRect>& changed, bool full, unsigned char echo);
@@ -91,12 +97,17 @@ private:
     QString m_pauseText;
     int m_zoom = kFullZoom;
     bool m_buildUp = false;
+    bool m_woken = false;
+    QString m_unavailable;
     QSize m_headerSize;
     QRect m_area;
 
     // The thread's own.
     encoder::GridEncoder m_encoder;
     VideoFrame m_raw;
+    /// What the capture ahead found changed, for the next answer.
+    QList<QRect> m_carried;
+    bool m_prefetch = false;
     VideoFrame m_zoomed;
     VideoFrame m_blank;
     std::shared_ptr<FrameProducer> m_lastProducer;

@@ -53,7 +53,8 @@ bool FakeSession::receive(Queue& queue, QSharedPointer<PData>& out)
     std::unique_lock lock(m_mutex);
     if (!m_changed.wait_for(lock, std::chrono::milliseconds(10), [&] { return !queue.messages.empty(); }))
         return false;
-    const QByteArray message = queue.messages.front();
+    // Moved out whole, so that no two threads share its data.
+    const QByteArray message = std::move(queue.messages.front());
     queue.messages.pop_front();
     out = QSharedPointer<PData>::create(reinterpret_cast<const unsigned char*>(message.constData()),
                                         static_cast<int>(message.size()));
@@ -87,14 +88,14 @@ int FakeSession::flushes() const
 void FakeSession::toControl(const QByteArray& message)
 {
     std::lock_guard lock(m_mutex);
-    m_inControl.messages.push_back(message);
+    m_inControl.messages.emplace_back(message.constData(), message.size());
     m_changed.notify_all();
 }
 
 void FakeSession::toScreen(const QByteArray& message)
 {
     std::lock_guard lock(m_mutex);
-    m_inScreen.messages.push_back(message);
+    m_inScreen.messages.emplace_back(message.constData(), message.size());
     m_changed.notify_all();
 }
 
@@ -103,7 +104,7 @@ std::optional<QByteArray> FakeSession::next(Queue& queue, std::chrono::milliseco
     std::unique_lock lock(m_mutex);
     if (!m_changed.wait_for(lock, limit, [&] { return !queue.messages.empty(); }))
         return std::nullopt;
-    QByteArray message = queue.messages.front();
+    QByteArray message = std::move(queue.messages.front());
     queue.messages.pop_front();
     return message;
 }
@@ -123,7 +124,7 @@ std::optional<FakeSession::Module> FakeSession::nextModule(std::chrono::millisec
     std::unique_lock lock(m_mutex);
     if (!m_changed.wait_for(lock, limit, [&] { return !m_modules.empty(); }))
         return std::nullopt;
-    Module module = m_modules.front();
+    Module module = std::move(m_modules.front());
     m_modules.pop_front();
     return module;
 }

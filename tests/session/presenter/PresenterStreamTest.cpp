@@ -8,7 +8,10 @@
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/presenter/WindowMonitor.h"
 #include "session/wire/BareMessage.h"
+#include "session/wire/CursorShape.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/ModuleMessage.h"
+#include "session/wire/MouseInfo.h"
 #include "session/wire/ScreenPause.h"
 #include "session/wire/ScreenRequest.h"
 #include "support/Wait.h"
@@ -163,11 +166,13 @@ TEST_F(PresenterStreamTest, AHiddenWindowIsCoveredInEveryFrameAlsoWhileItMoves)
         EXPECT_FALSE(secretSeen(m_viewer)) << "the hidden window showed";
         return m_viewer.pixel(350, 250) != 0x102030u && m_viewer.pixel(100, 300) == 0x102030u;
     }));
-    // Shown again: everything of it arrives.
+    // Shown again, it arrives; a frame taken while it was hidden may still go out covered.
     m_presenter.curtain().setHidden(secret.id(), false);
-    m_session.toScreen(full(++sequence));
-    ASSERT_TRUE(m_viewer.receiveStream(m_session));
-    EXPECT_TRUE(secretSeen(m_viewer));
+    EXPECT_TRUE(test::waitUntil([&] {
+        m_session.toScreen(updates(++sequence));
+        m_viewer.receiveStream(m_session, 2s);
+        return secretSeen(m_viewer);
+    }));
 }
 
 TEST_F(PresenterStreamTest, WhilePausedNothingNewIsSentAndResumingSendsTheWholeScreen)
@@ -276,6 +281,83 @@ TEST_F(PresenterStreamTest, ANewConnectionAndAFlushStartTheStreamOver)
     EXPECT_EQ(fresh.pixel(100, 100), 0x808000u);
 }
 
+TEST_F(PresenterStreamTest, ViewersLearnWhereThePointerIsAndWhatItLooksLike)
+{
+    namespace control = session::communicator::channel::control;
+    namespace modules = session::communicator::channel::modules;
+    using session::communicator::channel::CursorShape;
+    using session::communicator::channel::MouseInfo;
+    shareDesktop();
+    m_session.toScreen(full(1));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    const auto nextPointer = [&]() -> std::optional<MouseInfo> {
+        while (const auto message = m_session.nextControl()) {
+            if (const auto info = MouseInfo::read(ByteReader(QByteArrayView(*message))))
+                return info;
+        }
+        return std::nullopt;
+    };
+
+    m_display.run(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("200")});
+    m_session.toControl(BareMessage::toBytes(control::REQ_MOUSE_INFO));
+    auto info = nextPointer();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(QPoint(info->x, info->y), QPoint(100, 200));
+    // Once asked, every move is told without asking again.
+    m_display.run(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("50")});
+    ASSERT_TRUE(test::waitUntil([&] {
+        info = nextPointer();
+        return info && info->x == 300 && info->y == 50;
+    }));
+
+    session::communicator::channel::PData request;
+    session::communicator::channel::ModuleMessage::write(request, modules::REQ_MOUSE_CURSOR, 12, {0},
+                                                         CursorShape::requestBytes(info->cursorId));
+    m_session.toControl(QByteArray(reinterpret_cast<const char*>(request.data()), request.length()));
+    const auto answer = m_session.nextModule();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->id, modules::RESP_MOUSE_CURSOR);
+    EXPECT_EQ(answer->to, 12);
+    const auto shape = CursorShape::read(ByteReader(QByteArrayView(answer->payload)));
+    ASSERT_TRUE(shape);
+    EXPECT_GT(shape->width, 0);
+    EXPECT_EQ(shape->pixels.size(), shape->width * shape->height);
+}
+
+TEST_F(PresenterStreamTest, BuildUpSendsTheFullScreenInChunksAndZoomScalesIt)
+{
+    test::TestWindow window({.geometry = {0, 0, 640, 480}, .colour = 0x000000});
+    // Thin stripes of many colours: palette boxes, far more bytes than one chunk holds.
+    for (int x = 0; x < 600; x += 3)
+        window.fill({x, 0, 1, 480},
+                    0x010101u * static_cast<unsigned>(x % 251) + 0x200000u * static_cast<unsigned>(x % 7));
+    shareDesktop();
+    m_presenter.setUseBuildupScreen(true);
+    QList<unsigned char> commands;
+    m_session.toScreen(full(1));
+    while (const auto message = m_session.nextScreen()) {
+        commands.append(static_cast<unsigned char>(message->at(0)));
+        if (m_viewer.feed(*message))
+            break;
+    }
+    ASSERT_GE(commands.size(), 4);
+    EXPECT_EQ(commands[0], screen::RESP_SCREEN_INFO);
+    EXPECT_EQ(commands[1], screen::RESP_SCREEN_DATA_START);
+    EXPECT_EQ(commands.last(), screen::RESP_SCREEN_DATA_END);
+    unsigned char sequence = 1;
+    expectPictureIsScreen(sequence);
+
+    m_presenter.setZoomPercent(50);
+    ViewerPicture zoomed;
+    m_session.toScreen(updates(++sequence));
+    ASSERT_TRUE(zoomed.receiveStream(m_session));
+    EXPECT_EQ(zoomed.picture.width(), 320);
+    EXPECT_EQ(zoomed.picture.height(), 240);
+    EXPECT_EQ(zoomed.headers, 1);
+}
+
 /// A producer that cannot read the screen, as on a desktop that X clients cannot see.
 class UnreadableScreen : public FrameProducer {
 public:
@@ -322,6 +404,31 @@ TEST_F(PresenterStreamTest, AScreenThatCannotBeReadIsReportedNeverSentAsBlack)
     std::lock_guard lock(listener.mutex);
     EXPECT_EQ(listener.reasons, QStringList{QStringLiteral("A Wayland desktop")});
     m_presenter.setEventListener(nullptr);
+}
+
+TEST(PresenterWithoutDisplayTest, ThePresenterHearsWhyAndViewersGetTheReason)
+{
+    qunsetenv("DISPLAY");
+    FakeSession session;
+    ProviderCommunicator presenter(session);
+    CaptureListener listener;
+    presenter.setEventListener(&listener);
+    presenter.startCommunicator();
+    {
+        std::lock_guard lock(listener.mutex);
+        ASSERT_EQ(listener.reasons.size(), 1);
+    }
+    session.toScreen(full(1));
+    std::optional<ScreenPause> pause;
+    while (const auto message = session.nextScreen()) {
+        if ((pause = ScreenPause::read(ByteReader(QByteArrayView(*message)))))
+            break;
+    }
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause->reason, screen::PAUSE_VISTA);
+    EXPECT_FALSE(pause->text.isEmpty());
+    presenter.stopCommunicator();
+    presenter.setEventListener(nullptr);
 }
 
 } // namespace

@@ -166,6 +166,25 @@ TEST_F(RemoteControlTest, NoClickLandsOnACoveredWindowOrOutsideTheScreen)
     m_presenter.stopRemoteControl();
 }
 
+TEST_F(RemoteControlTest, KeysTypeWhatTheViewerTypedOnAnotherLayout)
+{
+    // The viewer's keys are US key numbers; the presenter's desktop has a German layout, where Y and Z trade places.
+    m_display.run(QStringLiteral("setxkbmap"), {QStringLiteral("de")});
+    test::TestWindow window({.geometry = {100, 80, 300, 200}, .colour = 0x336699});
+    m_presenter.startRemoteControl(kHolder);
+    QList<Event> events = typing("yz");
+    // Shift+2 is @ on a US keyboard; on this layout that key gives a quote.
+    events.append({RemoteControlEvents::KeyDown, RemoteControlEvents::kShift, 0, 0, '2'});
+    events.append({RemoteControlEvents::KeyUp, RemoteControlEvents::kShift, 0, 0, '2'});
+    send(kHolder, events);
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(test::waitUntil([&] {
+        window.processEvents();
+        return window.text() == QStringLiteral("yz@");
+    })) << window.text().toStdString();
+    m_presenter.stopRemoteControl();
+}
+
 TEST_F(RemoteControlTest, TheHoldersStopNoticeEndsControl)
 {
     m_presenter.startRemoteControl(kHolder);

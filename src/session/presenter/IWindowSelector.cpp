@@ -1,0 +1,221 @@
+#include "session/presenter/IWindowSelector.h"
+
+#include "base/Log.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QThread>
+
+namespace session::view::selector {
+
+namespace {
+
+constexpr int kIconSize = 16;
+
+} // namespace
+
+IWindowSelector::IWindowSelector(curtain::CurtainManager& curtain, QObject* parent)
+    : QObject(parent)
+    , m_curtain(curtain)
+    , m_previewFilter(&curtain)
+{
+    m_timer.setInterval(kPreviewIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &IWindowSelector::onTimer);
+    QTimer::singleShot(kFirstTickMs, this, [this] {
+        onTimer();
+        m_timer.start();
+    });
+}
+
+IWindowSelector::~IWindowSelector() = default;
+
+void IWindowSelector::addEventListener(EventListener* listener)
+{
+    std::lock_guard lock(m_listenerMutex);
+    if (listener == nullptr || m_listeners.contains(listener))
+        return;
+    m_listeners.append(listener);
+    listener->lockGUI();
+    const int appsStart = std::min(getRowAppsStart(), rowCount());
+    for (int row = 0; row < appsStart; ++row) {
+        const Row& item = m_rows[row];
+        listener->onItemAdded(item.id, item.name, item.tooltip, item.icon, item.clicked);
+    }
+    // Window rows go in from the last, each at the front of the windows, so the listener ends in the same order.
+    for (int row = rowCount() - 1; row >= appsStart; --row) {
+        const Row& item = m_rows[row];
+        listener->onItemAdded(item.id, item.name, item.tooltip, item.icon, item.clicked);
+    }
+    listener->onColorChanged(getCurtainColor());
+    listener->unlockGUI();
+}
+
+void IWindowSelector::removeEventListener(EventListener* listener)
+{
+    std::lock_guard lock(m_listenerMutex);
+    if (listener != nullptr)
+        m_listeners.removeAll(listener);
+}
+
+void IWindowSelector::notifyPreviewUpdated(VideoFrame* frame)
+{
+    forEachListener([frame](EventListener* listener) {
+        if (listener->isGUIVisible())
+            listener->onPreviewUpdated(frame);
+    });
+}
+
+void IWindowSelector::initialize()
+{
+    if (m_windowList == nullptr) {
+        try {
+            m_windowList = platform::openWindowList();
+        } catch (const platform::PlatformException& e) {
+            logWarning("IWindowSelector::initialize: no window list: %1", e.getReason());
+        }
+    }
+    forEachListener([](EventListener* listener) { listener->onListCleared(); });
+    m_rows = leadingRows();
+    forEachListener([this](EventListener* listener) {
+        for (const Row& item : m_rows)
+            listener->onItemAdded(item.id, item.name, item.tooltip, item.icon, item.clicked);
+    });
+    m_initialized = true;
+    refreshRows();
+}
+
+void IWindowSelector::setShowNewApps(bool on)
+{
+    curtain::CurtainManager::Switches switches = m_curtain.switches();
+    switches.newApplications = on;
+    m_curtain.setSwitches(switches);
+    updateProperties();
+}
+
+void IWindowSelector::updateProperties()
+{
+    forEachListener([](EventListener* listener) { listener->onPropertiesUpdated(); });
+}
+
+bool IWindowSelector::isShareable(const platform::WindowInfo& window) const
+{
+    using platform::WindowType;
+    if (window.type != WindowType::Normal && window.type != WindowType::Dialog)
+        return false;
+    if (window.processId != 0 && window.processId == QCoreApplication::applicationPid())
+        return false;
+    return !m_curtain.isWindowHidden(window) || m_curtain.isHidden(window.id);
+}
+
+QIcon IWindowSelector::iconOf(WId window) const
+{
+    // Pixmaps need a GUI application; without one the rows have no icons.
+    if (m_windowList == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return {};
+    const QImage image = m_windowList->icon(window, kIconSize);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+IWindowSelector::Row IWindowSelector::windowRow(const platform::WindowInfo& window) const
+{
+    Row row;
+    row.id = static_cast<long>(window.id);
+    row.name = window.title.isEmpty() ? window.application : window.title;
+    row.tooltip = window.application;
+    row.icon = iconOf(window.id);
+    return row;
+}
+
+void IWindowSelector::insertRow(int row, const Row& item)
+{
+    m_rows.insert(row, item);
+    // A listener puts an added window at the front of its windows, where the newest belongs.
+    forEachListener([&](EventListener* listener) {
+        listener->onItemAdded(item.id, item.name, item.tooltip, item.icon, item.clicked);
+    });
+}
+
+void IWindowSelector::removeRow(int row)
+{
+    m_rows.removeAt(row);
+    forEachListener([row](EventListener* listener) { listener->onItemRemoved(row); });
+}
+
+void IWindowSelector::changeRow(int row, const Row& item)
+{
+    m_rows[row] = item;
+    forEachListener([&](EventListener* listener) {
+        listener->onItemChanged(row, item.name, item.tooltip, item.icon, item.clicked);
+    });
+}
+
+void IWindowSelector::refreshRows()
+{
+    if (m_windowList == nullptr)
+        return;
+    QList<platform::WindowInfo> windows;
+    try {
+        windows = m_windowList->windows();
+    } catch (const platform::PlatformException& e) {
+        logWarning("IWindowSelector::refreshRows: %1", e.getReason());
+        return;
+    }
+    QList<platform::WindowInfo> shareable;
+    for (const platform::WindowInfo& window : windows) {
+        if (isShareable(window))
+            shareable.append(window);
+    }
+    const int appsStart = getRowAppsStart();
+    // Gone windows leave; a window the presenter clicked that closes takes its click with it.
+    for (int row = rowCount() - 1; row >= appsStart; --row) {
+        const auto found = std::find_if(shareable.begin(), shareable.end(), [&](const platform::WindowInfo& window) {
+            return static_cast<long>(window.id) == m_rows[row].id;
+        });
+        if (found == shareable.end()) {
+            removeRow(row);
+            continue;
+        }
+        Row updated = windowRow(*found);
+        updated.clicked = m_rows[row].clicked;
+        updated.state = m_rows[row].state;
+        if (updated.name != m_rows[row].name || updated.tooltip != m_rows[row].tooltip)
+            changeRow(row, updated);
+    }
+    // New windows come in at the front of the windows, newest first.
+    for (const platform::WindowInfo& window : shareable) {
+        const bool known = std::any_of(m_rows.begin() + std::min(appsStart, rowCount()), m_rows.end(),
+                                       [&](const Row& row) { return row.id == static_cast<long>(window.id); });
+        if (!known)
+            insertRow(std::min(appsStart, rowCount()), windowRow(window));
+    }
+}
+
+void IWindowSelector::onTimer()
+{
+    if (QThread::currentThread() != thread()) {
+        logWarning("IWindowSelector::update: update request NOT in main thread!!!");
+        return;
+    }
+    if (!m_initialized || (m_viewers != 0 && !m_forced))
+        return;
+    refreshRows();
+    bool visible = false;
+    forEachListener([&visible](EventListener* listener) { visible = visible || listener->isGUIVisible(); });
+    if (!visible)
+        return;
+    FrameProducer* producer = previewProducer();
+    if (producer == nullptr)
+        return;
+    VideoFrame raw;
+    QList<QRect> changed;
+    if (producer->capture(raw, changed) != FrameProducer::Capture::Captured || raw.width() == 0 || raw.height() == 0)
+        return;
+    m_previewFilter.prepare();
+    VideoFrame frame = m_previewFilter.apply(raw, producer->area().topLeft(), changed, true);
+    emit filterScreen(&frame);
+    notifyPreviewUpdated(&frame);
+}
+
+} // namespace session::view::selector

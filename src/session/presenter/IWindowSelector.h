@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/WindowList.h"
+#include "session/codec/VideoFrame.h"
+#include "session/presenter/CurtainManager.h"
+#include "session/presenter/FrameFilter.h"
+#include "session/presenter/FrameProducer.h"
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <mutex>
+
+namespace session::view::selector {
+
+/// A list of what the presenter can share, for the sharing panels, with a preview of what viewers would see.
+///
+/// Lives on the GUI thread. Listeners are called on it, with the selector's recursive listener lock held; they may
+/// call back into the selector.
+class IWindowSelector : public QObject {
+    Q_OBJECT
+
+public:
+    class EventListener {
+    public:
+        virtual ~EventListener() = default;
+        virtual bool isGUIVisible() = 0;
+        virtual void lockGUI() {}
+        virtual void unlockGUI() {}
+        virtual void onItemAdded(long id, const QString& name, const QString& tooltip, QIcon icon, bool clicked) = 0;
+        virtual void onItemRemoved(int row) = 0;
+        virtual void onItemChanged(int row, const QString& name, const QString& tooltip, const QIcon& icon,
+                                   bool clicked) = 0;
+        virtual void onItemStateChanged(int row, bool state)
+        {
+            Q_UNUSED(row);
+            Q_UNUSED(state);
+        }
+        virtual void onItemClicked(int row) { Q_UNUSED(row); }
+        virtual void onListStateChanged(bool enabled) { Q_UNUSED(enabled); }
+        virtual void onListCleared() {}
+        /// The frame stays the selector's.
+        virtual void onPreviewUpdated(VideoFrame* frame) { Q_UNUSED(frame); }
+        virtual void onPropertiesUpdated() {}
+        virtual void onColorChanged(unsigned int rgb) { Q_UNUSED(rgb); }
+    };
+
+    /// How often the preview is refreshed while nobody watches the real stream.
+    static constexpr int kPreviewIntervalMs = 300;
+    static constexpr int kFirstTickMs = 10;
+
+    /// `curtain` is the presenter's, shared with the stream; not owned.
+    explicit IWindowSelector(curtain::CurtainManager& curtain, QObject* parent = nullptr);
+    ~IWindowSelector() override;
+
+    void addEventListener(EventListener* listener);
+    void removeEventListener(EventListener* listener);
+    void notifyPreviewUpdated(VideoFrame* frame);
+
+    bool isInitialized() const { return m_initialized; }
+    /// Sets the selector up for a new sharing: the rows are read afresh.
+    virtual void initialize();
+    void setForced(bool forced) { m_forced = forced; }
+    bool isForced() const { return m_forced; }
+    void onUpdateParticipantList(int viewers) { m_viewers = viewers; }
+
+    void ignoreWindow(long window) { m_curtain.ignoreWindow(static_cast<WId>(window)); }
+    void registerViewerClickPointer(long window) { m_curtain.registerViewerClickPointer(static_cast<WId>(window)); }
+    void unregisterViewerClickPointer(long window) { m_curtain.unregisterViewerClickPointer(static_cast<WId>(window)); }
+    void setCoverLayeredWindows(bool on) { m_coverLayered = on; }
+    /// The wallpaper is what the curtain's wallpaper switch says; nothing is changed on the desktop itself.
+    bool doHideWallpaper() const { return !m_curtain.switches().wallpaper; }
+    void enableSASMode(bool on) { m_sasMode = on; }
+    bool isSASMode() const { return m_sasMode; }
+    void setShowNewApps(bool on);
+    void updateProperties();
+    unsigned int getCurtainColor() const { return m_curtain.colour(); }
+    virtual int getRowAppsStart() const = 0;
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    long rowId(int row) const { return row >= 0 && row < rowCount() ? m_rows[row].id : -1; }
+
+    /// The preview tick: refreshes the rows and, when a listener shows, passes a covered frame to it.
+    void onTimer();
+
+signals:
+    void filterScreen(VideoFrame* frame);
+
+protected:
+    struct Row {
+        long id = 0;
+        QString name;
+        QString tooltip;
+        QIcon icon;
+        bool clicked = false;
+        bool state = false;
+    };
+
+    /// Reads the windows and brings the rows up to date, telling the listeners.
+    virtual void refreshRows();
+    /// Whether a window of the list gets a row.
+    virtual bool isShareable(const platform::WindowInfo& window) const;
+    /// The fixed rows in front of the windows.
+    virtual QList<Row> leadingRows() const = 0;
+    virtual FrameProducer* previewProducer() = 0;
+    virtual Row windowRow(const platform::WindowInfo& window) const;
+
+    void insertRow(int row, const Row& item);
+    void removeRow(int row);
+    void changeRow(int row, const Row& item);
+    QIcon iconOf(WId window) const;
+
+    template <typename Call>
+    void forEachListener(Call call)
+    {
+        std::lock_guard lock(m_listenerMutex);
+        const QList<EventListener*> listeners = m_listeners;
+        for (EventListener* listener : listeners)
+            call(listener);
+    }
+
+    curtain::CurtainManager& m_curtain;
+    QList<Row> m_rows;
+    std::unique_ptr<platform::WindowList> m_windowList;
+
+private:
+    std::recursive_mutex m_listenerMutex;
+    QList<EventListener*> m_listeners;
+    QTimer m_timer;
+    FrameFilter m_previewFilter;
+    bool m_initialized = false;
+    bool m_forced = false;
+    bool m_coverLayered = false;
+    bool m_sasMode = false;
+    int m_viewers = 0;
+};
+
+} // namespace session::view::selector

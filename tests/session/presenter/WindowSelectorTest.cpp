@@ -1,0 +1,175 @@
+#include "platform/DisplayTest.h"
+#include "platform/TestWindow.h"
+#include "session/presenter/CurtainManager.h"
+#include "session/presenter/MultipleWindowSelector.h"
+#include "session/presenter/SingleWindowSelector.h"
+#include "session/presenter/WindowMonitor.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+namespace presentertest {
+namespace {
+
+using session::view::WindowMonitor;
+using session::view::curtain::CurtainManager;
+using session::view::selector::IWindowSelector;
+using session::view::selector::MultipleWindowSelector;
+using session::view::selector::SingleWindowSelector;
+using testing::ElementsAre;
+
+/// A sharing panel's list: window rows go in at the front of the windows, as the selector expects.
+class ListPanel : public IWindowSelector::EventListener {
+public:
+    explicit ListPanel(int appsStart)
+        : m_appsStart(appsStart)
+    {
+    }
+    bool isGUIVisible() override { return visible; }
+    void onItemAdded(long id, const QString& name, const QString&, QIcon, bool clicked) override
+    {
+        // The fixed rows come first, in order; every window after them is the newest.
+        const int at = ids.size() < m_appsStart ? ids.size() : m_appsStart;
+        ids.insert(at, id);
+        names.insert(at, name);
+        if (clicked)
+            clickedRow = at;
+    }
+    void onItemRemoved(int row) override
+    {
+        ids.removeAt(row);
+        names.removeAt(row);
+    }
+    void onItemChanged(int row, const QString& name, const QString&, const QIcon&, bool) override { names[row] = name; }
+    void onItemClicked(int row) override { clickedRow = row; }
+    void onListCleared() override
+    {
+        ids.clear();
+        names.clear();
+    }
+    void onPreviewUpdated(VideoFrame* frame) override
+    {
+        ++previews;
+        previewSize = QSize(frame->width(), frame->height());
+    }
+    void onColorChanged(unsigned int rgb) override { colour = rgb; }
+
+    bool visible = true;
+    QList<long> ids;
+    QStringList names;
+    int clickedRow = -1;
+    int previews = 0;
+    QSize previewSize;
+    unsigned int colour = 0;
+
+private:
+    int m_appsStart;
+};
+
+class WindowSelectorTest : public test::DisplayTest {
+protected:
+    CurtainManager m_curtain;
+};
+
+TEST_F(WindowSelectorTest, TheSingleSelectorListsWindowsNewestFirstAndSharesTheClickedOne)
+{
+    test::TestWindow older({.geometry = {10, 10, 100, 80}, .title = QStringLiteral("Older")});
+    test::TestWindow newer({.geometry = {200, 10, 100, 80}, .title = QStringLiteral("Newer")});
+    auto monitor = std::make_shared<WindowMonitor>();
+    SingleWindowSelector selector(m_curtain, monitor);
+    selector.initialize();
+    ASSERT_EQ(selector.getRowAppsStart(), 2);
+
+    ListPanel panel(selector.getRowAppsStart());
+    selector.addEventListener(&panel);
+    EXPECT_THAT(panel.names.mid(0, 2), ElementsAre(QStringLiteral("Stop Sharing"), QStringLiteral("Share My Screen")));
+    EXPECT_TRUE(panel.names.contains(QStringLiteral("Older")));
+    EXPECT_TRUE(panel.names.contains(QStringLiteral("Newer")));
+    EXPECT_EQ(panel.clickedRow, 0);
+    EXPECT_EQ(panel.colour, m_curtain.colour());
+    for (int row = 0; row < selector.rowCount(); ++row)
+        EXPECT_EQ(panel.ids[row], selector.rowId(row)) << row;
+
+    // A window opened later comes in at the front of the windows.
+    test::TestWindow latest({.geometry = {400, 10, 100, 80}, .title = QStringLiteral("Latest")});
+    ASSERT_TRUE(test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return panel.names.size() > 2 && panel.names[2] == QStringLiteral("Latest");
+    }));
+
+    selector.setItemClicked(2);
+    EXPECT_EQ(panel.clickedRow, 2);
+    EXPECT_EQ(monitor->selectedWId(), static_cast<long>(latest.id()));
+    // The preview ticks while nobody watches, and stops while viewers are there.
+    const int previews = panel.previews;
+    ASSERT_TRUE(test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return panel.previews > previews;
+    }));
+    EXPECT_EQ(panel.previewSize, QSize(100, 80));
+    selector.onUpdateParticipantList(2);
+    QCoreApplication::processEvents();
+    const int whileWatched = panel.previews;
+    selector.setForced(true);
+    ASSERT_TRUE(test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return panel.previews > whileWatched;
+    }));
+
+    // The shared window closes: its row leaves and nothing is shared.
+    latest.destroy();
+    ASSERT_TRUE(test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return !panel.names.contains(QStringLiteral("Latest"));
+    }));
+    QList<QRect> changed;
+    VideoFrame frame;
+    monitor->capture(frame, changed);
+    EXPECT_EQ(monitor->selectedWId(), WindowMonitor::kNothing);
+    selector.removeEventListener(&panel);
+}
+
+TEST_F(WindowSelectorTest, FilteringRulesDropTheScreenRowAndTheWindowsTheyRefuse)
+{
+    test::TestWindow mail({.geometry = {10, 10, 100, 80}, .title = QStringLiteral("Mail - inbox")});
+    test::TestWindow other({.geometry = {200, 10, 100, 80}, .title = QStringLiteral("Private notes")});
+    SingleWindowSelector selector(m_curtain, std::make_shared<WindowMonitor>());
+    session::settings::preferences::ApplicationFilteringRules rules;
+    rules.setFilteringBehavior(session::settings::preferences::ApplicationFilteringRules::FB_WHITE_LIST);
+    auto rule = QSharedPointer<session::settings::preferences::ApplicationFilteringRules::FilteringRule>::create();
+    rule->type = session::settings::preferences::ApplicationFilteringRules::FilteringRule::RT_TEXT;
+    rule->pattern = QStringLiteral("mail");
+    rules.appendApplicationFilteringRule(rule);
+    selector.setFilteringRules(rules);
+    selector.initialize();
+
+    ListPanel panel(selector.getRowAppsStart());
+    selector.addEventListener(&panel);
+    EXPECT_EQ(selector.getRowAppsStart(), 1);
+    EXPECT_THAT(panel.names, ElementsAre(QStringLiteral("Stop Sharing"), QStringLiteral("Mail - inbox")));
+    selector.removeEventListener(&panel);
+}
+
+TEST_F(WindowSelectorTest, TheMultipleSelectorHidesWhatIsSwitchedOff)
+{
+    test::TestWindow window({.geometry = {10, 10, 100, 80}, .title = QStringLiteral("Banking")});
+    MultipleWindowSelector selector(m_curtain);
+    selector.initialize();
+    ListPanel panel(selector.getRowAppsStart());
+    selector.addEventListener(&panel);
+    const int row = static_cast<int>(panel.ids.indexOf(static_cast<long>(window.id())));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(selector.itemState(row));
+
+    selector.setItemState(row, false);
+    EXPECT_TRUE(m_curtain.isHidden(window.id()));
+    m_curtain.refresh();
+    EXPECT_TRUE(m_curtain.hitTest(50, 50));
+    selector.setItemState(row, true);
+    m_curtain.refresh();
+    EXPECT_FALSE(m_curtain.hitTest(50, 50));
+    selector.removeEventListener(&panel);
+}
+
+} // namespace
+} // namespace presentertest
