@@ -18,7 +18,7 @@ AppExitThread::AppExitThread(QObject* parent)
 void AppExitThread::run()
 {
     if (const QSharedPointer<Orv> orv = Orv::Instance()) {
-        const WaitingDialogPrivate busy(tr("Exiting..."), QStringLiteral("AppExitThread::run"), nullptr);
+        const WaitingDialogPrivate busy(tr("Exiting..."), QStringLiteral("AppExitThread::run"), m_busyState);
 
         orv->sessionController().stop(true);
         logDebug("AppExitThread::run SessionCommunicator Exit");

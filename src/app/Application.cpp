@@ -6,6 +6,7 @@
 #include "app/ControllerBridge.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
+#include "app/TrayWindow.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -17,6 +18,7 @@
 #include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
 
@@ -73,15 +75,17 @@ Application::Application(int& argc, char** argv)
     m_autoJoin = std::make_unique<autojoin::AutoJoinCheck>();
     m_update = std::make_unique<AutoUpdate>(*m_bridge);
     m_quitSignals = std::make_unique<QuitSignals>();
-    connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, &QCoreApplication::quit);
+    connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, &Application::quitProgram);
 }
 
 Application::~Application()
 {
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
-    delete m_mainWindow.data();
     m_tray.reset();
+    m_trayWindow.reset();
+    m_mainWindow.reset();
+    MainWindow::Delete();
     m_instanceLink.reset();
     m_update.reset();
     m_autoJoin.reset();
@@ -153,11 +157,7 @@ void Application::runStartup()
     m_orv->initialize();
     createTray();
 
-    m_mainWindow->setWindowFlag(Qt::WindowStaysOnTopHint,
-                                m_orv->configuration().getAppSettingBool(Keys::ITEM_PANELALWAYSONTOP, true));
-    const bool hidden = arguments().contains(QLatin1StringView(kHideAtStart));
-    m_mainWindow->setVisible(!hidden);
-    logDebug("Application::initialize: main window %1", hidden ? "hidden" : "shown");
+    m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
@@ -165,31 +165,31 @@ void Application::runStartup()
 
 void Application::createMainWindow()
 {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("mainWindow"));
-    window->setWindowTitle(applicationName());
-    auto* layout = new QVBoxLayout(window.get());
-    auto* title = new QLabel(applicationName(), window.get());
-    title->setProperty("class", QStringLiteral("label_big"));
-    layout->addWidget(title);
-    layout->addWidget(new QLabel(tr("Version %1").arg(applicationVersion()), window.get()));
-    window->setFixedWidth(250);
-    m_bridge->setDialogParent(window.get());
-    m_mainWindow = window.release();
+    m_mainWindow = MainWindow::Instance();
+    if (!m_mainWindow)
+        throw std::runtime_error("the main window cannot be made");
+    m_mainWindow->initMainWindow();
+    m_bridge->setDialogParent(m_mainWindow->centralWidget());
+    m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
 }
 
 void Application::createTray()
 {
-    m_tray = std::make_unique<TrayManager>(*m_orv, nullptr);
+    m_trayWindow = std::make_unique<TrayWindow>(*m_mainWindow);
+    m_tray = std::make_unique<TrayManager>(*m_orv, m_trayWindow.get());
     m_tray->createTrayManager();
-    connect(m_tray.get(), &TrayManager::exitRequested, this, &QCoreApplication::quit);
-    // Many desktops have no status area: the window offers the same menu.
-    auto* menu = new QToolButton(m_mainWindow);
-    menu->setObjectName(QStringLiteral("menuButton"));
-    menu->setText(tr("&Menu"));
-    menu->setPopupMode(QToolButton::InstantPopup);
-    menu->setMenu(m_tray->windowMenu());
-    m_mainWindow->layout()->addWidget(menu);
+    TrayManager* tray = m_tray.get();
+    connect(tray, &TrayManager::exitRequested, this, &Application::quitProgram);
+    connect(m_mainWindow.get(), &MainWindow::statusMenuRefreshRequested, tray, &TrayManager::customizeMenu);
+    connect(m_mainWindow.get(), &MainWindow::panelShownChanged, tray, &TrayManager::setPanelCheckedAction);
+    connect(m_mainWindow.get(), &MainWindow::retranslated, tray, &TrayManager::retranslateActions);
+    // Many desktops have no status area: the window then offers the same menu itself.
+    m_mainWindow->setTrayAvailable(TrayManager::hasSystemTray());
+    m_mainWindow->setStatusMenuProvider([tray] {
+        tray->customizeMenu();
+        return tray->windowMenu();
+    });
+    m_bridge->setTray(tray);
 }
 
 void Application::applyStyleSheet()
@@ -238,11 +238,8 @@ void Application::retryURL()
 
 void Application::showMainWindow()
 {
-    if (!m_mainWindow)
-        return;
-    m_mainWindow->showNormal();
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
+    if (m_mainWindow)
+        m_mainWindow->activateMainWindow();
 }
 
 void Application::leaveRunningSession()
@@ -267,15 +264,22 @@ void Application::isAboutToQuit()
 {
     logDebug("Application::isAboutToQuit: The application is about to quit!");
     if (m_mainWindow)
-        m_mainWindow->hide();
+        m_mainWindow->hideAllPanels();
     leaveRunningSession();
     // The GUI thread goes on handling events meanwhile: queued work of a stopping thread is still delivered.
+    m_exitThread.setBusyState(m_bridge.get());
     QEventLoop waiting;
     connect(&m_exitThread, &QThread::finished, &waiting, &QEventLoop::quit);
     m_exitThread.start(QThread::InheritPriority);
     waiting.exec();
     m_exitThread.wait();
     deleteAutoJoinInfoXML();
+}
+
+void Application::quitProgram()
+{
+    // Not quit(): that first asks every window to close, and the main window refuses, as its close button must.
+    exit(EXIT_SUCCESS);
 }
 
 void Application::deleteAutoJoinInfoXML()

@@ -13,7 +13,9 @@ class ControllerBridge;
 class InstanceLink;
 class Orv;
 class QuitSignals;
+class MainWindow;
 class TrayManager;
+class TrayWindow;
 
 namespace application {
 
@@ -49,13 +51,12 @@ public:
     /// Hands the pending link to the auto-join once start-up has finished; until then it tries again every second.
     void retryURL();
     void deleteAutoJoinInfoXML();
+    /// Ends the event loop, whatever the windows say; the quit hook then shuts down in order.
+    static void quitProgram();
 
     /// Does nothing on this system.
     void checkServiceStart() {}
     void checkServiceStop() {}
-
-    /// The main window; null before start-up made it.
-    QWidget* mainWindow() const { return m_mainWindow; }
 
 private:
     void runStartup();
@@ -81,8 +82,9 @@ private:
     std::unique_ptr<AutoUpdate> m_update;
     std::unique_ptr<InstanceLink> m_instanceLink;
     std::unique_ptr<QuitSignals> m_quitSignals;
+    QSharedPointer<MainWindow> m_mainWindow;
+    std::unique_ptr<TrayWindow> m_trayWindow;
     std::unique_ptr<TrayManager> m_tray;
-    QPointer<QWidget> m_mainWindow;
 };
 
 } // namespace application

@@ -2,6 +2,8 @@
 
 #include "controller/Orv.h"
 #include "controller/SessionLifecycle.h"
+#include "ui/shell/tray/ORVTray.h"
+#include "ui/shell/tray/TrayManager.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
 
@@ -42,5 +44,14 @@ QString ControllerBridge::getVersionNumber() const
 
 void ControllerBridge::onMenuExit()
 {
-    QCoreApplication::quit();
+    // Not quit(), which the main window's refusal to close would cancel.
+    QCoreApplication::exit(EXIT_SUCCESS);
+}
+
+void ControllerBridge::setBusy(bool busy)
+{
+    // The menus offer only "Panel" and "Exit" while busy; they change on the GUI thread.
+    if (TrayManager* tray = m_tray.data())
+        QMetaObject::invokeMethod(
+            tray, [tray, busy] { tray->setBusy(busy); }, Qt::QueuedConnection);
 }

@@ -2,20 +2,28 @@
 
 #include "app/IAutoJoinController.h"
 #include "app/IUpdateHost.h"
+#include "ui/shell/IBusyState.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class Orv;
+#include <atomic>
 
-/// What the auto-join and the update check ask of the session controller, answered by it. GUI thread.
-class ControllerBridge : public application::autojoin::IAutoJoinController, public IUpdateHost {
+class Orv;
+class TrayManager;
+
+/// What the auto-join, the update check and the busy guards ask of the session controller and the window. GUI thread,
+/// except the busy operations (any thread).
+class ControllerBridge : public application::autojoin::IAutoJoinController, public IUpdateHost, public IBusyState {
 public:
     /// `orv` must outlive the bridge.
     explicit ControllerBridge(Orv& orv);
 
     /// The window that update boxes are shown over.
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    /// The overlay and the menus that follow the busy flag. Set once at start-up, before any guard exists.
+    void setWaitingDialog(WaitingDialog* dialog) { m_waitingDialog = dialog; }
+    void setTray(TrayManager* tray) { m_tray = tray; }
 
     // IAutoJoinController.
     bool isIdle() const override;
@@ -30,7 +38,13 @@ public:
     void onMenuExit() override;
     QWidget* dialogParent() const override { return m_dialogParent; }
 
+    // IBusyState.
+    void setBusy(bool busy) override;
+    WaitingDialog* getWaitingDialog() const override { return m_waitingDialog; }
+
 private:
     Orv& m_orv;
+    WaitingDialog* m_waitingDialog = nullptr;
+    QPointer<TrayManager> m_tray;
     QPointer<QWidget> m_dialogParent;
 };

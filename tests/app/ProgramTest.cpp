@@ -48,7 +48,7 @@ protected:
     ChildProcess& start(const QStringList& arguments, const QString& program = test::builtProgram("nevaro"))
     {
         m_program.emplace(program, arguments, environment());
-        EXPECT_TRUE(test::waitUntil([&] { return log().contains("Application::initialize: main window"); }))
+        EXPECT_TRUE(test::waitUntil([&] { return log().contains("MainWindow::startShowing: main window"); }))
             << m_program->output().toStdString();
         return *m_program;
     }
@@ -126,8 +126,10 @@ TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)
     ASSERT_TRUE(test::waitUntil([&] { return windowVisible(); }));
     const QString window = QString::fromLatin1(
         m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Nevaro$"}).trimmed());
-    // The menu button's mnemonic opens the menu at its first entry; "Exit" is the last one.
-    m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window, "key", "alt+m"});
+    // Without a status area the window offers the status menu from the button at the control bar's right end;
+    // "Exit" is its last entry.
+    m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+    m_display.run(QStringLiteral("xdotool"), {"mousemove", "--window", window, "238", "22", "click", "1"});
     const QString pid = QString::number(m_program->processId());
     ASSERT_TRUE(test::waitUntil([&] {
         return m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid}).count('\n') >= 2;
