@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/PolimorfEvent.h"
+#include "controller/AccountState.h"
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
@@ -73,6 +74,7 @@ void Orv::Delete()
 Orv::Orv(QObject* parent)
     : QObject(parent)
     , m_configuration(std::make_unique<ConfigurationManager>())
+    , m_account(std::make_unique<AccountState>([this] { return m_configuration->getAccountAuthInfo(); }))
     , m_participants(std::make_unique<session::settings::participant::ParticipantsManager>())
     , m_colors(std::make_unique<session::settings::ColorManager>())
     , m_recorder(std::make_unique<session::communicator::recorder::SessionRecorder>())
@@ -192,6 +194,8 @@ void Orv::initializeSessionWorker()
             [this](const QString& key, const QString& password, const QString& name, bool strictKey) {
                 if (sessionCommunicator().getState() == SessionCommunicator::CS_IDLE)
                     createSession(key, password, name, strictKey);
+                else // The start panel must not stay on its loading page.
+                    emit setPanelStartStateInstantSessions(false);
             });
     connect(worker, &SessionWorkerThread::startSessionViewingDirection, this,
             [this](const QString& key, const QString& password, const QString& name, int direction) {
@@ -211,6 +215,21 @@ void Orv::getAccountParametersFromConfig()
 {
     const auto account = m_configuration->getAccountAuthInfo();
     logInfo("Orv::getAccountParametersFromConfig: %1", account.isValid() ? "own account" : "no account");
+}
+
+const QString& Orv::sessionPassword() const
+{
+    return m_lifecycle->state().sessionPassword;
+}
+
+const QString& Orv::screenName() const
+{
+    return m_lifecycle->screenName();
+}
+
+void Orv::requestTelcoListForWaitingLounge(const QString& sessionKey, int retry)
+{
+    m_commThread->commThread()->requestTelcoListForWaitingLounge(sessionKey, retry);
 }
 
 void Orv::initialize()
@@ -419,4 +438,11 @@ void Orv::onApplySessionSettings(bool received)
     m_roles->applySessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();
+}
+
+// The start panel.
+
+void Orv::getSessionArguments(QString& key, QString& password, QString& screenName)
+{
+    m_workerHost->getSessionArguments(key, password, screenName);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class AccountState;
 class CommThreadController;
 class SessionWorkerThreadController;
 class ConfigurationManager;
@@ -131,6 +132,16 @@ public:
     /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
     SessionWorkerThreadController* sessionWorker() { return m_sessionWorker.get(); }
 
+    // Account and the start and join panels.
+    /// The account in use and the name typed in the account panel; any thread.
+    AccountState& account() { return *m_account; }
+    /// The password of the last session started or joined; the join form has no field of its own for it.
+    const QString& sessionPassword() const;
+    /// The name the user last started or joined with.
+    const QString& screenName() const;
+    /// Asks the web-service worker for the dial-in numbers of a planned meeting ("retry" counts the repeats).
+    void requestTelcoListForWaitingLounge(const QString& sessionKey, int retry);
+
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();
 
@@ -148,6 +159,8 @@ public:
     void clearSession(bool showEndNotice, const QString& reason, bool keepStartPages);
     /// True while no session is running or being made: only then may a link change key, password or name.
     bool isIdle();
+    /// The start panel: the key (only when none is given), password and screen name a start from the settings uses.
+    void getSessionArguments(QString& key, QString& password, QString& screenName);
 
     /// Sends one module message from the local participant; a negative recipient is dropped and logged.
     void sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes);
@@ -193,6 +206,11 @@ signals:
     void confirmLeaveSession(bool organizer);
     /// The session waits for its organizer; the lounge shows the session's description (XML text).
     void waitingForOrganizer(const QString& sessionInfo);
+    /// The account changed: the dial-in list and the planned meetings of the earlier account are dropped.
+    void clearSchedulerTelcoList();
+    void clearScheduledSessionsList();
+    /// Every report of the waiting join, the first and the repeats, with the meeting's description (XML text).
+    void waitingLoungeSessionInfo(const QString& sessionInfo);
     void waitingForPresenterChanged(bool waiting);
     /// The tray's icon, tooltip and menu should follow the state.
     void trayStateChanged();
@@ -269,6 +287,7 @@ private:
     bool m_clearing = false;
 
     std::unique_ptr<ConfigurationManager> m_configuration;
+    std::unique_ptr<AccountState> m_account;
     std::unique_ptr<session::settings::participant::ParticipantsManager> m_participants;
     std::unique_ptr<session::settings::ColorManager> m_colors;
     std::unique_ptr<session::communicator::recorder::SessionRecorder> m_recorder;

@@ -1,6 +1,7 @@
 #include "controller/SessionLifecycle.h"
 
 #include "base/Log.h"
+#include "controller/AccountState.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
 #include "controller/Orv.h"
@@ -93,7 +94,7 @@ void SessionLifecycle::resetSessionState()
 
 bool SessionLifecycle::hasOwnAccount() const
 {
-    return m_orv.configuration().getAccountAuthInfo().isValid();
+    return m_orv.account().authInfo().isValid();
 }
 
 void SessionLifecycle::prepareCommunicator()
@@ -138,7 +139,7 @@ void SessionLifecycle::createSession(const QString& key, const QString& password
 void SessionLifecycle::createSessionViewingDirection(const QString& key, const QString& password,
                                                      const QString& screenName, bool strictKey, int direction)
 {
-    const auto account = m_orv.configuration().getAccountAuthInfo();
+    const auto account = m_orv.account().authInfo();
     if (!account.isValid()) {
         emit m_orv.busy(false, {});
         emit m_orv.setPanelStartStateInstantSessions(false);
@@ -186,7 +187,7 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
         m_screenName = screenName;
     prepareCommunicator();
     m_orv.roles().attachViewer(false);
-    const auto account = m_orv.configuration().getAccountAuthInfo();
+    const auto account = m_orv.account().authInfo();
     communicator.setCreator(false);
     communicator.joinSession(account.login(), account.password(), key, password, m_screenName, false);
 }
@@ -406,6 +407,7 @@ void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
 
 void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
 {
+    emit m_orv.waitingLoungeSessionInfo(event.text());
     if (m_state.waitingForPresenter)
         return;
     emit m_orv.busy(false, {});
@@ -467,7 +469,7 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
     emit m_orv.busy(false, {});
     m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);
     if (code == kDirectoryAuthenticationFailed) {
-        const auto login = m_orv.configuration().getAccountAuthInfo().login();
+        const auto login = m_orv.account().authInfo().login();
         const bool ownAccount = !login.isEmpty() && login != m_orv.configuration().getSharedAccountAuthInfo().login();
         if (wasCreating)
             emit m_orv.setPanelStartStateInstantSessions(false);

@@ -1,6 +1,7 @@
 #include "controller/SessionWorkerHost.h"
 
 #include "base/Log.h"
+#include "controller/AccountState.h"
 #include "controller/Orv.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
@@ -51,7 +52,7 @@ void SessionWorkerHost::updateAccountScreenname()
 bool SessionWorkerHost::canCreateSession() const
 {
     const ConfigurationManager& settings = m_orv.configuration();
-    return !settings.getAccountAuthInfo().login().isEmpty() && !settings.getAccountDisplayName().isEmpty();
+    return !m_orv.account().authInfo().login().isEmpty() && !settings.getAccountDisplayName().isEmpty();
 }
 
 bool SessionWorkerHost::checkProxyConnectionAvailability()

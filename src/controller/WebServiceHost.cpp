@@ -1,5 +1,6 @@
 #include "controller/WebServiceHost.h"
 
+#include "controller/AccountState.h"
 #include "controller/Orv.h"
 #include "controller/ProxyCredentials.h"
 #include "controller/SessionLifecycle.h"
@@ -23,7 +24,7 @@ ConfigurationManager& WebServiceHost::configurationManager()
 
 AccountAuthInfo WebServiceHost::accountAuthInfo() const
 {
-    return m_orv.configuration().getAccountAuthInfo();
+    return m_orv.account().authInfo();
 }
 
 AccountAuthInfo WebServiceHost::sharedAccountAuthInfo() const

@@ -29,6 +29,7 @@ public:
     void setWaitingLounge(WaitingLounge* lounge) { m_waitingLounge = lounge; }
     void setDownloads(Downloads* downloads) { m_downloads = downloads; }
     void setAutoUpdate(AutoUpdate* update) { m_autoUpdate = update; }
+    void setTodaySessions(Reservations* today) { m_todaySessions = today; }
 
     // ICommThreadHost.
     ConfigurationManager& configurationManager() override;
@@ -50,7 +51,7 @@ public:
 
     // ICommThreadReceivers.
     Reservations* schedulerSessionsList() override { return nullptr; }
-    Reservations* todaySessions() override { return nullptr; }
+    Reservations* todaySessions() override { return m_todaySessions; }
     Downloads* downloadManager() override { return m_downloads; }
     AutoUpdate* autoUpdate() override { return m_autoUpdate; }
     AudioSession* audioSessionWidget() override { return nullptr; }
@@ -67,6 +68,7 @@ private:
     WaitingLounge* m_waitingLounge = nullptr;
     Downloads* m_downloads = nullptr;
     AutoUpdate* m_autoUpdate = nullptr;
+    Reservations* m_todaySessions = nullptr;
 };
 
 } // namespace controller

@@ -1,0 +1,34 @@
+#include "controller/AccountState.h"
+
+AccountState::AccountState(std::function<AccountAuthInfo()> stored)
+    : m_stored(std::move(stored))
+{
+}
+
+AccountAuthInfo AccountState::authInfo() const
+{
+    {
+        std::lock_guard lock(m_lock);
+        if (m_authInfo)
+            return *m_authInfo;
+    }
+    return m_stored();
+}
+
+void AccountState::setAuthInfo(const AccountAuthInfo& info)
+{
+    std::lock_guard lock(m_lock);
+    m_authInfo = info;
+}
+
+QString AccountState::screenName() const
+{
+    std::lock_guard lock(m_lock);
+    return m_screenName;
+}
+
+void AccountState::setScreenName(const QString& name)
+{
+    std::lock_guard lock(m_lock);
+    m_screenName = name;
+}

@@ -1,0 +1,205 @@
+#include "ui/start/StartSessionPanel.h"
+
+#include "settings/ConfigurationManager.h"
+#include "ui/shell/ApplicationState.h"
+#include "ui/shell/IPanelHost.h"
+#include "ui/start/SSStartWidget.h"
+#include "ui/start/StartSessionInstantSessionsWidget.h"
+#include "ui/start/StartSessionLoadingWidget.h"
+#include "ui/start/StartSessionSetPasswordWidget.h"
+#include "ui/start/StartSessionStartingWidget.h"
+#include "ui/start/StartSessionViewingDirectionWidget.h"
+
+StartSessionPanel::StartSessionPanel(IPanelHost& host, Orv& orv, QObject* parent)
+    : Panel(host, parent)
+    , m_orv(orv)
+{
+    setObjectName(QStringLiteral("StartSessionPanel"));
+    initializeToolbarButton();
+    connectController();
+}
+
+StartSessionPanel::~StartSessionPanel() = default;
+
+void StartSessionPanel::connectController()
+{
+    // Queued: a switch happens after the code that asked for it has returned.
+    constexpr auto queued = Qt::QueuedConnection;
+    connect(
+        &m_orv, &Orv::setPanelStartStateInstantSessions, this,
+        [this](bool show) { setWidgetState(INSTANT_SESSIONS, show); }, queued);
+    connect(
+        &m_orv, &Orv::setPanelStartSessionStarting, this, [this] { setWidgetState(STARTING, true); }, queued);
+    connect(
+        &m_orv, &Orv::setPanelStartSessionLoading, this, [this] { setWidgetState(LOADING, true); }, queued);
+    connect(
+        &m_orv, &Orv::setPanelStartStateSetPassword, this, [this] { setWidgetState(SET_PASSWORD, true); }, queued);
+    connect(&m_orv, &Orv::startSessionViewingDirectionSetAtSessionStart, this,
+            &StartSessionPanel::onViewingDirectionAsked, queued);
+    connect(&m_orv, &Orv::clearSessionPanels, this, &StartSessionPanel::onClearSessionPanels, queued);
+    connect(&m_orv, &Orv::enableStartButton, this, &StartSessionPanel::enableStartButton);
+}
+
+void StartSessionPanel::onViewingDirectionAsked(const QString& key, const QString& password, const QString& screenName)
+{
+    setWidgetState(VIEWING_DIRECTION, true);
+    if (!m_viewingDirection)
+        createWidget(host().panelParent());
+    if (m_viewingDirection)
+        m_viewingDirection->setSessionParameters(key, password, screenName);
+}
+
+void StartSessionPanel::onClearSessionPanels(bool keepStartPages, Orv::Role previousRole)
+{
+    // A new start or join keeps this page; after an organizer's session the panel offers the next start.
+    if (!keepStartPages && previousRole == Orv::Role::Presenter)
+        setWidgetState(INSTANT_SESSIONS, true);
+}
+
+bool StartSessionPanel::canShowInMainWindow() const
+{
+    return ApplicationState::isIdle();
+}
+
+QString StartSessionPanel::getToolbarTooltip() const
+{
+    return tr("Start Session");
+}
+
+IPanelWidget* StartSessionPanel::getWidget()
+{
+    switch (m_widgetState) {
+    case LOADING:
+        return m_loading;
+    case STARTING:
+        return m_starting;
+    case SET_PASSWORD:
+        return m_setPassword;
+    case INSTANT_SESSIONS:
+        return m_instantSessions;
+    case VIEWING_DIRECTION:
+        return m_viewingDirection;
+    case WRONG_PASSWORD:
+    case WRONG_USERNAME:
+        break;
+    }
+    return nullptr;
+}
+
+IPanelWidget* StartSessionPanel::createWidget(QWidget* parent)
+{
+    if (IPanelWidget* existing = getWidget())
+        return existing;
+    switch (m_widgetState) {
+    case LOADING:
+        m_loading = new StartSessionLoadingWidget(*this, parent);
+        break;
+    case STARTING:
+        m_starting = new StartSessionStartingWidget(*this, parent);
+        break;
+    case SET_PASSWORD:
+        m_setPassword = new StartSessionSetPasswordWidget(*this, parent);
+        break;
+    case INSTANT_SESSIONS:
+        m_instantSessions = new StartSessionInstantSessionsWidget(*this, parent);
+        break;
+    case VIEWING_DIRECTION:
+        m_viewingDirection = new StartSessionViewingDirectionWidget(*this, parent);
+        break;
+    case WRONG_PASSWORD:
+    case WRONG_USERNAME:
+        break;
+    }
+    return getWidget();
+}
+
+StartSessionInstantSessionsWidget* StartSessionPanel::instantSessionsWidget() const
+{
+    return m_instantSessions;
+}
+
+StartSessionViewingDirectionWidget* StartSessionPanel::viewingDirectionWidget() const
+{
+    return m_viewingDirection;
+}
+
+StartSessionSetPasswordWidget* StartSessionPanel::setPasswordWidget() const
+{
+    return m_setPassword;
+}
+
+StartSessionInstantSessionsWidget& StartSessionPanel::ensureInstantSessionsWidget()
+{
+    if (!m_instantSessions)
+        m_instantSessions = new StartSessionInstantSessionsWidget(*this, host().panelParent());
+    return *m_instantSessions;
+}
+
+QSharedPointer<Panel> StartSessionPanel::self() const
+{
+    return host().getPanel(getID());
+}
+
+bool StartSessionPanel::preshow()
+{
+    ProfileStore& profiles = m_orv.configuration().getProfileStore();
+    profiles.setCallbackPanel(self());
+    m_startProfileLoading = true;
+    if (isProfileListEmpty())
+        profiles.loadProfiles();
+    else
+        profiles.setCallbackPanel(nullptr);
+    return true;
+}
+
+void StartSessionPanel::onProfileListChanged()
+{
+    if (!m_startProfileLoading)
+        return;
+    m_startProfileLoading = false;
+    if (isProfileListEmpty()) {
+        setWidgetState(LOADING, false);
+        createWidget(host().panelParent());
+        m_loading->onProfileListChanged();
+        return;
+    }
+    setWidgetState(INSTANT_SESSIONS, false);
+    ensureInstantSessionsWidget().onProfileListChanged();
+}
+
+void StartSessionPanel::setWidgetState(WidgetState state, bool show)
+{
+    if (isPanelVisible() && canShow())
+        hidePanel();
+    m_widgetState = state;
+    if (!show || !canShow())
+        return;
+    // As a click on the tool-bar button does: ask the panel, put away the panel shown before, show this one.
+    setButtonState(true);
+    preshow();
+    const QSharedPointer<Panel> me = self();
+    if (const QSharedPointer<Panel> last = host().getLastShownPanel(); last && last != me)
+        last->hidePanel();
+    showPanel();
+    if (me)
+        host().setLastShownPanel(me);
+}
+
+bool StartSessionPanel::isProfileListEmpty() const
+{
+    return m_orv.configuration().getProfileStore().profiles().isEmpty();
+}
+
+void StartSessionPanel::enableStartButton()
+{
+    m_startButtonEnabled = true;
+    if (m_instantSessions && m_instantSessions->startWidget())
+        m_instantSessions->startWidget()->enableStartButton();
+}
+
+void StartSessionPanel::disableStartButton()
+{
+    m_startButtonEnabled = false;
+    if (m_instantSessions && m_instantSessions->startWidget())
+        m_instantSessions->startWidget()->disableStartButton();
+}
