@@ -6,6 +6,7 @@
 #include "app/ControllerBridge.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
+#include "app/StartPanels.h"
 #include "app/TrayWindow.h"
 #include "base/Exception.h"
 #include "base/Log.h"
@@ -168,6 +169,7 @@ void Application::createMainWindow()
     m_mainWindow = MainWindow::Instance();
     if (!m_mainWindow)
         throw std::runtime_error("the main window cannot be made");
+    registerStartPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
@@ -194,9 +196,12 @@ void Application::createTray()
 
 void Application::applyStyleSheet()
 {
+    // The window's style, then the panels' (which alone draws their tool-bar buttons).
     QString sheet;
-    if (QFile resource(QStringLiteral(":/app.qtcss")); resource.open(QIODevice::ReadOnly))
-        sheet = QString::fromLatin1(resource.readAll());
+    for (const char* name : {":/app.qtcss", ":/panels.qtcss"}) {
+        if (QFile resource(QString::fromLatin1(name)); resource.open(QIODevice::ReadOnly))
+            sheet += QString::fromLatin1(resource.readAll());
+    }
     sheet.prepend(QStringLiteral("QWidget\n{\n\tfont-size: 11px;\n}\n"));
     sheet += QStringLiteral("\n.label_big.mac\n{\n\tfont-size: 12px;\n}\n");
     sheet += QStringLiteral("\n.wl_lbl_pleasewait.mac\n{\n\tfont-size: 24px;\n\tcolor: %1;\n}\n").arg("#800000");
