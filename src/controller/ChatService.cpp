@@ -5,6 +5,7 @@
 #include "controller/Orv.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/Text.h"
 
 #include <QRegularExpression>
 
@@ -23,6 +24,7 @@ void ChatService::addRoutes(EventRoutes& routes)
 {
     routes.add(EVENT_GROUP_CHAT_ENABLED, [this](const ControllerEvent& event) { onGroupChat(event, true); });
     routes.add(EVENT_GROUP_CHAT_DISABLED, [this](const ControllerEvent& event) { onGroupChat(event, false); });
+    routes.add(EVENT_URL_PUSH, [this](const ControllerEvent& event) { onUrlPush(event); });
 }
 
 void ChatService::resetSessionState()
@@ -71,6 +73,16 @@ void ChatService::onChatText(const QString& text, int chatId)
     if (!line)
         return;
     emit m_orv.chatText(line->color, line->header, line->message, chatId);
+}
+
+void ChatService::onUrlPush(const ControllerEvent& event)
+{
+    // Only the presenter pushes links; the link travels as hexadecimal text without terminator.
+    if (event.sender() == 0 || event.sender() != m_orv.sessionCommunicator().getPresenterId())
+        return;
+    const QString link = tools::Text::decode(QString::fromLatin1(event.payload()));
+    if (!link.isEmpty())
+        emit m_orv.urlPushed(link);
 }
 
 void ChatService::onGroupChat(const ControllerEvent& event, bool allowed)

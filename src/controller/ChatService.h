@@ -12,7 +12,8 @@ namespace controller {
 
 class ControllerEvent;
 
-/// Whether viewers may chat with each other, as the presenter decides. GUI thread.
+/// What the presenter tells the viewers in words: whether they may chat with each other, the chat lines, and links
+/// pushed to them. GUI thread.
 class ChatService : public IControllerService {
 public:
     struct State {
@@ -52,6 +53,7 @@ public:
 
 private:
     void onGroupChat(const ControllerEvent& event, bool allowed);
+    void onUrlPush(const ControllerEvent& event);
 
     Orv& m_orv;
     State m_state;

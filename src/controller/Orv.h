@@ -250,6 +250,8 @@ signals:
 
     // Chat, recording, voice, telephone, language.
     void groupChatAllowedChanged(bool allowed);
+    /// The presenter pushed a link; the pushed-link dialog offers to open it.
+    void urlPushed(const QString& link);
     /// A chat line for the chat panel: a checked colour, an escaped header, the message, and the chat it belongs to.
     void chatText(const QString& color, const QString& header, const QString& message, int chatId);
     void groupChatMenuStatus(bool allowed, bool userCan);

@@ -30,6 +30,7 @@ struct ModuleRoute {
 // The module messages whose handling belongs to the controller's services, and the event each becomes. The payload
 // and the sender travel with the event; whether that sender may send it is decided where the roles are known.
 constexpr std::array kModuleRoutes{
+    ModuleRoute{MM_URL_PUSH, EVENT_URL_PUSH},
     ModuleRoute{MM_GROUP_CHAT_ALLOWED, EVENT_GROUP_CHAT_ENABLED},
     ModuleRoute{MM_GROUP_CHAT_DISALLOWED, EVENT_GROUP_CHAT_DISABLED},
     ModuleRoute{MM_EMOTION_STATUS_SEND, EVENT_EMOTION_STATUS},

@@ -11,6 +11,7 @@
 #include "controller/TelephoneService.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/Text.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
@@ -258,6 +259,16 @@ TEST_F(ModulePayloads, TheLogoComesOnlyFromTheOrganizerAndGoesWithTheSession)
     EXPECT_EQ(orv->participantService().state().organizerLogo, logo.image);
     orv->clearSession(false, {}, false);
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ModulePayloads, OnlyThePresenterPushesLinks)
+{
+    QStringList links;
+    QObject::connect(orv.get(), &Orv::urlPushed, orv.get(), [&](const QString& link) { links.append(link); });
+    const QByteArray link = tools::Text::encode(QStringLiteral("https://example.org/a")).toLatin1();
+    receive(kBob, MM_URL_PUSH, link);
+    receive(kOrganizer, MM_URL_PUSH, link);
+    EXPECT_EQ(links, QStringList{QStringLiteral("https://example.org/a")});
 }
 
 TEST_F(ModulePayloads, RecordingNoticesNameTheRecorderOrTheSession)

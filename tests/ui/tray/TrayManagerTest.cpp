@@ -1,5 +1,6 @@
 #include "ui/shell/tray/TrayManager.h"
 
+#include "controller/EventCode.h"
 #include "controller/OrvFixture.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/RemoteControl.h"
@@ -16,9 +17,13 @@
 #include "ui/shell/tray/PopupFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QThread>
 #include <QWidget>
@@ -364,10 +369,30 @@ TEST_F(TrayManagerTest, ExpiryNoticesReachThePresenterOnly)
     EXPECT_EQ(texts.count(QStringLiteral("Session will expire in\n10 minutes.")), 1);
 }
 
+TEST_F(TrayManagerTest, ALostConnectionIsToldOnceWhenItStaysLost)
+{
+    QSignalSpy shown(tray.get(), &TrayManager::notificationShown);
+    presentTo();
+    orv->postEvent(controller::EVENT_CONNECTION_LOST_PRESENTER);
+    drainEvents();
+    orv->sessionCommunicator().setState(SessionCommunicator::CS_RECONNECTING_SESSION);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    tray->trayIcon()->checkNow(now);
+    EXPECT_EQ(shown.count(), 0);
+    for (const int seconds : {16, 17, 30})
+        tray->trayIcon()->checkNow(now.addSecs(seconds));
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().first().toString(),
+              QStringLiteral("Connection with the server has been lost. Trying to restore it."));
+}
+
 /// Pictures of every menu and of a notice, for a look at the finished design.
 TEST_F(TrayManagerTest, MenusAndNoticeDrawWithTheirTextUnclipped)
 {
     const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS");
+    QFile style(QStringLiteral(":/app.qtcss"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
     const auto picture = [&](QWidget* widget, const QString& name) {
         widget->ensurePolished();
         widget->adjustSize();
@@ -389,6 +414,36 @@ TEST_F(TrayManagerTest, MenusAndNoticeDrawWithTheirTextUnclipped)
     EXPECT_GE(notice.width(), 200);
     presentTo(false);
     picture(tray->menu(MenuKind::Viewer), QStringLiteral("tray-viewer"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TrayIcons, EveryStatePictureIsPublishedAndDraws)
+{
+    const char* const names[] = {ui::tray::icons::kIdle,      ui::tray::icons::kConnecting,
+                                 ui::tray::icons::kViewer,    ui::tray::icons::kActive,
+                                 ui::tray::icons::kViewers,   ui::tray::icons::kRemoteControl,
+                                 ui::tray::icons::kSwitching, ":/images/tray/recorder_on.svg"};
+    QImage strip(22 * 8, 22, QImage::Format_ARGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    int x = 0;
+    for (const char* name : names) {
+        const QImage picture = QIcon(QString::fromLatin1(name)).pixmap(22, 22).toImage();
+        ASSERT_FALSE(picture.isNull()) << name;
+        int drawn = 0;
+        for (int row = 0; row < picture.height(); ++row)
+            for (int column = 0; column < picture.width(); ++column)
+                drawn += picture.pixelColor(column, row).alpha() > 0 ? 1 : 0;
+        EXPECT_GT(drawn, 40) << name;
+        painter.drawImage(x, 0, picture);
+        x += 22;
+    }
+    painter.end();
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        strip.scaled(strip.size() * 3).save(QDir(folder).filePath(QStringLiteral("tray-icons.png")));
 }
 
 } // namespace

@@ -62,14 +62,14 @@ void ORVTray::timerEvent(QTimerEvent* event)
     checkNow();
 }
 
-void ORVTray::checkNow()
+void ORVTray::checkNow(const QDateTime& now)
 {
-    checkSessionExpire();
-    checkConnectionLost();
-    doAutoConnect();
+    checkSessionExpire(now.toSecsSinceEpoch());
+    checkConnectionLost(now.toMSecsSinceEpoch());
+    doAutoConnect(now.toSecsSinceEpoch());
 }
 
-void ORVTray::checkSessionExpire()
+void ORVTray::checkSessionExpire(qint64 nowSeconds)
 {
     if (!Orv::isPresenter()) {
         m_expiry.reset();
@@ -81,21 +81,20 @@ void ORVTray::checkSessionExpire()
         emit checkExpiredTime(expiry);
         return;
     }
-    const qint64 remaining = expiry - QDateTime::currentSecsSinceEpoch();
+    const qint64 remaining = expiry - nowSeconds;
     emit checkExpiredTime(remaining);
     if (const auto text = m_expiry.onTick(remaining))
         emit notice(*text);
 }
 
-void ORVTray::checkConnectionLost()
+void ORVTray::checkConnectionLost(qint64 nowMs)
 {
     const int state = m_orv.sessionCommunicator().getState();
     if (state != SessionCommunicator::CS_RECONNECTING_SESSION && state != SessionCommunicator::CS_CANCEL_CONNECTION)
         return;
     const auto& lifecycle = m_orv.lifecycle().state();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const auto due = [now](qint64 deadline, qint64& reported) {
-        if (deadline == 0 || deadline == reported || now < deadline)
+    const auto due = [nowMs](qint64 deadline, qint64& reported) {
+        if (deadline == 0 || deadline == reported || nowMs < deadline)
             return false;
         reported = deadline;
         return true;
@@ -107,7 +106,7 @@ void ORVTray::checkConnectionLost()
             QCoreApplication::translate("ORVTray", "Connection with the server has been lost. Trying to restore it."));
 }
 
-void ORVTray::doAutoConnect()
+void ORVTray::doAutoConnect(qint64 nowSeconds)
 {
     ConfigurationManager& configuration = m_orv.configuration();
     const ui::tray::AutoSessionStarter::Setting create{
@@ -117,8 +116,8 @@ void ORVTray::doAutoConnect()
         configuration.getAutoJoinSessionTime(), configuration.getAutoJoinSessionKey(),
         configuration.getAutoJoinSessionPassword(), configuration.getAutoJoinSessionScreenName()};
     const bool idle = !Orv::isPresenter() && !Orv::isViewer();
-    const auto request = m_autoStarter.onTick(idle, configuration.getProfileStore().isProfileLoaded(), create, join,
-                                              QDateTime::currentSecsSinceEpoch());
+    const auto request =
+        m_autoStarter.onTick(idle, configuration.getProfileStore().isProfileLoaded(), create, join, nowSeconds);
     if (!request)
         return;
     SessionWorkerThread* worker = m_orv.sessionWorker() ? m_orv.sessionWorker()->worker() : nullptr;

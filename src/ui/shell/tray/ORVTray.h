@@ -4,6 +4,7 @@
 #include "ui/shell/tray/SessionExpiryWatch.h"
 
 #include <QBasicTimer>
+#include <QDateTime>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -19,8 +20,6 @@ public:
     /// Blinking shows the picture for two blink steps and a blank one for the third.
     static constexpr int kBlinkIntervalMs = 300;
     static constexpr int kCheckIntervalMs = 1000;
-    /// How long a connection must stay lost before the user is told.
-    static constexpr qint64 kConnectionLostNoticeDelayMs = 15000;
 
     /// `orv` must outlive the icon.
     ORVTray(Orv& orv, QObject* parent = nullptr);
@@ -32,8 +31,8 @@ public:
     void stopIconBlink();
     bool isBlinking() const { return m_phase != 0; }
 
-    /// One check, as every second brings: expiry, the lost connection's notice, the automatic start.
-    void checkNow();
+    /// One check, as every second brings, at the time `now`: expiry, the lost connection's notice, the automatic start.
+    void checkNow(const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 signals:
     /// Seconds until the session expires, every second while the local user presents; 0 or less for no expiry.
@@ -49,9 +48,9 @@ protected:
 
 private:
     void doBlink();
-    void checkSessionExpire();
-    void checkConnectionLost();
-    void doAutoConnect();
+    void checkSessionExpire(qint64 nowSeconds);
+    void checkConnectionLost(qint64 nowMs);
+    void doAutoConnect(qint64 nowSeconds);
 
     Orv& m_orv;
     QTimer m_blinkTimer;
