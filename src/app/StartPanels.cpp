@@ -6,6 +6,8 @@
 #include "ui/start/JoinConnectingWidget.h"
 #include "ui/start/JoinSessionPanel.h"
 #include "ui/start/JoinSessionWidget.h"
+#include "ui/start/ProfileManagerPanel.h"
+#include "ui/start/ProfileManagerWidget.h"
 #include "ui/start/StartSessionInstantSessionsWidget.h"
 #include "ui/start/StartSessionLoadingWidget.h"
 #include "ui/start/StartSessionPanel.h"
@@ -31,6 +33,7 @@ void registerStartPanels(MainWindow& window)
     window.setPanelFactory(IPanel::PANEL_ACCOUNT_INFORMATION, panelOf<AccountInformationPanel>());
     window.setPanelFactory(IPanel::PANEL_START_SESSION, panelOf<StartSessionPanel>());
     window.setPanelFactory(IPanel::PANEL_JOIN_SESSION, panelOf<JoinSessionPanel>());
+    window.setPanelFactory(IPanel::PANEL_PROFILE_MANAGER, panelOf<ProfileManagerPanel>());
 }
 
 } // namespace application
