@@ -115,6 +115,7 @@ void ScreenStreamer::startOver()
     {
         std::lock_guard lock(m_mutex);
         m_startOver = true;
+        m_repeatPause = true;
     }
     wake();
 }
@@ -302,8 +303,10 @@ bool ScreenStreamer::answer(const Request& request)
     bool buildUp = false;
     bool full = request.full;
     QString unavailable;
+    bool repeatPause = false;
     {
         std::lock_guard lock(m_mutex);
+        repeatPause = std::exchange(m_repeatPause, false);
         unavailable = m_unavailable;
         producer = m_producer;
         listener = m_listener;
@@ -314,7 +317,9 @@ bool ScreenStreamer::answer(const Request& request)
         full = std::exchange(m_startOver, false) || full;
     }
     if (paused) {
-        if (!m_pauseSent) {
+        // Once per pause, and again after the stream started over: the viewers then wait for a header and know of
+        // no pause.
+        if (!m_pauseSent || repeatPause) {
             sendPause(request.sequence, screen::PAUSE_MANUAL, pauseText);
             m_pauseSent = true;
             if (listener != nullptr)
