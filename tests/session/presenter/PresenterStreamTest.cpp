@@ -419,6 +419,16 @@ TEST_F(PresenterStreamTest, AScreenThatCannotBeReadIsReportedNeverSentAsBlack)
     EXPECT_EQ(read->text, QStringLiteral("A Wayland desktop"));
     m_session.toScreen(updates(10));
     EXPECT_FALSE(m_session.nextScreen(kQuiet)) << "one notice, and no picture";
+    // After the stream started over the viewers wait for a header: they get the reason again.
+    m_session.toScreen(QByteArray(1, char(session::communicator::channel::modules::kChannelAttached)));
+    std::optional<ScreenPause> again;
+    for (int message = 0; message < 2 && !again; ++message) {
+        const auto bytes = m_session.nextScreen();
+        ASSERT_TRUE(bytes) << "no notice after the stream started over";
+        again = ScreenPause::read(ByteReader(QByteArrayView(*bytes)));
+    }
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->reason, screen::PAUSE_VISTA);
     std::lock_guard lock(listener.mutex);
     EXPECT_EQ(listener.reasons, QStringList{QStringLiteral("A Wayland desktop")});
     m_presenter.setEventListener(nullptr);
