@@ -348,13 +348,14 @@ bool ScreenStreamer::answer(const Request& request)
     if (unavailable.isEmpty())
         result = producer == nullptr ? FrameProducer::Capture::NothingShared : producer->capture(m_raw, changed);
     if (result == FrameProducer::Capture::Failed) {
-        if (!m_failureSent) {
+        if (!m_failureSent || repeatPause) {
             const QString reason = unavailable.isEmpty() ? producer->failureReason() : unavailable;
-            logWarning("ScreenStreamer: the screen cannot be captured: %1", reason);
             sendPause(request.sequence, screen::PAUSE_VISTA, reason);
-            m_failureSent = true;
-            if (listener != nullptr)
-                listener->onCaptureUnavailable(reason);
+            if (!std::exchange(m_failureSent, true)) {
+                logWarning("ScreenStreamer: the screen cannot be captured: %1", reason);
+                if (listener != nullptr)
+                    listener->onCaptureUnavailable(reason);
+            }
         }
         std::lock_guard lock(m_mutex);
         m_startOver = m_startOver || full;
