@@ -147,7 +147,12 @@ void ProxyManager::applySettings(const ConfigurationManager& settings)
                                                       QLatin1StringView(ChannelCheck::kDefaultProbeWord)),
                          settings.getAppSettingString(Keys::ITEM_CHANNEL_CHECK_ANSWER,
                                                       QLatin1StringView(ChannelCheck::kDefaultAnswerWord)));
-    m_pool.setStoreCredentials(settings.getSaveAccountInfo());
+    const bool storeCredentials = settings.getSaveAccountInfo();
+    m_pool.setStoreCredentials(storeCredentials);
+    // Credentials that an earlier run wrote leave the file now, not only when another configuration next works. A
+    // missing file stays missing: its absence tells the connection check that nothing has worked yet.
+    if (!storeCredentials && m_pool.configurationsPoolFileExists())
+        m_pool.save();
 }
 
 void ProxyManager::setCredentialsProvider(IProxyCredentialsProvider* provider)
