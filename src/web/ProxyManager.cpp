@@ -140,8 +140,12 @@ void ProxyManager::setChannelCheckWords(const QString& probeWord, const QString&
     m_validate.setChannelCheckWords(probeWord, answerWord);
 }
 
-void ProxyManager::applySettings(const ConfigurationManager& settings)
+void ProxyManager::applySettings(ConfigurationManager& settings)
 {
+    // Until the flag is lowered, every request takes the slow path and searches again with the user's settings.
+    connect(this, &ProxyManager::clearFlagIsProxySettingsChanged, &settings,
+            &ConfigurationManager::onClearFlagIsProxySettingsChanged,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
     using Keys = ConfigurationKeys::ApplicationSettings;
     setChannelCheckWords(settings.getAppSettingString(Keys::ITEM_CHANNEL_CHECK_PROBE,
                                                       QLatin1StringView(ChannelCheck::kDefaultProbeWord)),

@@ -237,6 +237,21 @@ TEST_F(ManagerTest, ConnectionCheckTrustsItsLastFindingUntilTheSettingsChangeOrT
     EXPECT_FALSE(manager->connectionWasWorking());
 }
 
+TEST_F(ManagerTest, ASearchWithChangedSettingsLowersTheStoresFlagSoTheNextCheckIsQuick)
+{
+    const auto manager = start();
+    ConfigurationManager settings;
+    manager->applySettings(settings);
+    settings.setProxyInfo(record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT));
+    ASSERT_TRUE(settings.isProxySettingsChanged());
+
+    EXPECT_TRUE(manager->checkConnectionConfiguration(fresh(), {}, settings, m_error));
+    EXPECT_FALSE(settings.isProxySettingsChanged());
+    // The finding is trusted now: the next check needs no server.
+    m_server.stop();
+    EXPECT_TRUE(manager->checkConnectionConfiguration(fresh(), {}, settings, m_error));
+}
+
 /// A credentials dialog on the GUI thread: a worker's question waits until the GUI thread runs it.
 class GuiCredentials : public IProxyCredentialsProvider {
 public:
