@@ -38,6 +38,7 @@ SSStartWidget::SSStartWidget(StartSessionPanel& panel, QWidget* parent)
     m_lblLicensee->setObjectName(QStringLiteral("m_lblLicensee"));
     m_lblSplitterLicense->setFrameShape(QFrame::HLine);
     m_lblSplitterLicense->setProperty("class", QStringLiteral("divider"));
+    m_lblSplitterLicense->setStyleSheet(QStringLiteral("background-color: #d5dde5; border: none;"));
     m_lblLicenseeTxt->setWordWrap(true);
     m_lblLicensee->setWordWrap(true);
     m_lblLicensee->setTextFormat(Qt::PlainText);
@@ -49,8 +50,10 @@ SSStartWidget::SSStartWidget(StartSessionPanel& panel, QWidget* parent)
     start_page::place(*m_btnStartSession, QRect(10, 6, 130, 26));
     start_page::place(*m_frLicense, QRect(0, 36, 250, 40));
     m_lblSplitterLicense->setGeometry(0, 0, tools::DPI::scaledWidth(250), tools::DPI::scaledHeight(2));
-    start_page::place(*m_lblLicenseeTxt, QRect(10, 0, 95, 40));
-    start_page::place(*m_lblLicensee, QRect(105, 0, 140, 40));
+    start_page::place(*m_lblLicenseeTxt, QRect(10, 2, 102, 36));
+    start_page::place(*m_lblLicensee, QRect(112, 2, 133, 36));
+    m_lblLicenseeTxt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblLicensee->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_btnStartSession->setEnabled(panel.isStartButtonEnabled());
     retranslate();

@@ -50,6 +50,7 @@ QString clockText(const QTime& time, bool twelveHour, const QString& separator)
 SSTodayWidget::SSTodayWidget(StartSessionPanel& panel, QWidget* parent)
     : QWidget(parent)
     , m_panel(panel)
+    , m_orv(&panel.orv())
     , m_lblTodaySessions(new QLabel(this))
     , m_lstSessions(new QTreeWidget(this))
 {
@@ -73,9 +74,10 @@ SSTodayWidget::SSTodayWidget(StartSessionPanel& panel, QWidget* parent)
     m_lstSessions->setIconSize(QSize(kIconSide, kIconSide));
     m_lstSessions->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     const int width = m_lstSessions->width();
-    m_lstSessions->setColumnWidth(TimeColumn, width * 26 / 100);
-    m_lstSessions->setColumnWidth(TopicColumn, width * 37 / 100);
-    m_lstSessions->setColumnWidth(KeyColumn, width * 37 / 100);
+    // The time with its icon and the key in its display form get the room they need; the topic takes the rest.
+    m_lstSessions->setColumnWidth(TimeColumn, width * 29 / 100);
+    m_lstSessions->setColumnWidth(TopicColumn, width * 32 / 100);
+    m_lstSessions->setColumnWidth(KeyColumn, width * 39 / 100);
     retranslate();
     connect(m_lstSessions, &QTreeWidget::doubleClicked, this, &SSTodayWidget::onTodaySessionClicked);
     setFixedHeight(0);
@@ -87,8 +89,8 @@ SSTodayWidget::SSTodayWidget(StartSessionPanel& panel, QWidget* parent)
 
 SSTodayWidget::~SSTodayWidget()
 {
-    if (m_panel.orv().webServiceHost().todaySessions() == this)
-        m_panel.orv().webServiceHost().setTodaySessions(nullptr);
+    if (m_orv && m_orv->webServiceHost().todaySessions() == this)
+        m_orv->webServiceHost().setTodaySessions(nullptr);
 }
 
 void SSTodayWidget::onCommThreadResponse(int code, XMLItem& answer, ReservationData* record)

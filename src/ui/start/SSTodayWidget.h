@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QModelIndex>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
+class Orv;
 class QLabel;
 class QTreeWidget;
 class StartSessionPanel;
@@ -78,6 +80,8 @@ private:
     void enableStartSessionButton();
 
     StartSessionPanel& m_panel;
+    /// Unregistered from its web host when the list goes, if the controller is still there.
+    QPointer<Orv> m_orv;
     QLabel* m_lblTodaySessions;
     QTreeWidget* m_lstSessions;
     /// One per row, in row order.

@@ -35,6 +35,7 @@ void StartSessionInstantSessionsWidget::setupObjectsWithScaleFactorDPI()
         divider->setObjectName(QLatin1StringView(name));
         divider->setFrameShape(QFrame::HLine);
         divider->setProperty("class", QStringLiteral("divider"));
+        divider->setStyleSheet(QStringLiteral("background-color: #d5dde5; border: none;"));
         divider->setFixedSize(tools::DPI::scaledWidth(start_page::kWidth), std::max(1, tools::DPI::scaledHeight(1)));
         return divider;
     };

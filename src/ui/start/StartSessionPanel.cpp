@@ -4,6 +4,7 @@
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/start/SSStartWidget.h"
+#include "ui/start/StartSessionAuthenticationFailedWidget.h"
 #include "ui/start/StartSessionInstantSessionsWidget.h"
 #include "ui/start/StartSessionLoadingWidget.h"
 #include "ui/start/StartSessionSetPasswordWidget.h"
@@ -19,7 +20,16 @@ StartSessionPanel::StartSessionPanel(IPanelHost& host, Orv& orv, QObject* parent
     connectController();
 }
 
-StartSessionPanel::~StartSessionPanel() = default;
+StartSessionPanel::~StartSessionPanel()
+{
+    // The pages hold on to the panel: none may outlive it, whatever their Qt parent does.
+    delete m_loading;
+    delete m_starting;
+    delete m_setPassword;
+    delete m_instantSessions;
+    delete m_viewingDirection;
+    delete m_loginFailed;
+}
 
 void StartSessionPanel::connectController()
 {
@@ -38,6 +48,14 @@ void StartSessionPanel::connectController()
             &StartSessionPanel::onViewingDirectionAsked, queued);
     connect(&m_orv, &Orv::clearSessionPanels, this, &StartSessionPanel::onClearSessionPanels, queued);
     connect(&m_orv, &Orv::enableStartButton, this, &StartSessionPanel::enableStartButton);
+    // Another account's planned meetings must not stay listed.
+    connect(
+        &m_orv, &Orv::clearScheduledSessionsList, this,
+        [this] {
+            setWidgetState(INSTANT_SESSIONS, false);
+            ensureInstantSessionsWidget().clearSessionsList();
+        },
+        queued);
 }
 
 void StartSessionPanel::onViewingDirectionAsked(const QString& key, const QString& password, const QString& screenName)
@@ -81,13 +99,22 @@ IPanelWidget* StartSessionPanel::getWidget()
         return m_viewingDirection;
     case WRONG_PASSWORD:
     case WRONG_USERNAME:
-        break;
+        return m_loginFailed;
     }
     return nullptr;
 }
 
 IPanelWidget* StartSessionPanel::createWidget(QWidget* parent)
 {
+    if (m_widgetState == WRONG_PASSWORD || m_widgetState == WRONG_USERNAME) {
+        if (!m_loginFailed) {
+            m_loginFailed = new StartSessionAuthenticationFailedWidget(*this, m_orv, parent);
+            connect(m_loginFailed, &StartSessionAuthenticationFailedWidget::returnToInstantSessions, this,
+                    [this] { setWidgetState(INSTANT_SESSIONS, false); });
+        }
+        applyLoginFailedReason();
+        return m_loginFailed;
+    }
     if (IPanelWidget* existing = getWidget())
         return existing;
     switch (m_widgetState) {
@@ -111,6 +138,15 @@ IPanelWidget* StartSessionPanel::createWidget(QWidget* parent)
         break;
     }
     return getWidget();
+}
+
+void StartSessionPanel::applyLoginFailedReason()
+{
+    if (!m_loginFailed || (m_widgetState != WRONG_PASSWORD && m_widgetState != WRONG_USERNAME))
+        return;
+    m_loginFailed->setReasonCode(m_widgetState == WRONG_PASSWORD
+                                     ? StartSessionAuthenticationFailedWidget::PASSWORD_INCORRECT
+                                     : StartSessionAuthenticationFailedWidget::USERNAME_INCORRECT);
 }
 
 StartSessionInstantSessionsWidget* StartSessionPanel::instantSessionsWidget() const
@@ -172,6 +208,7 @@ void StartSessionPanel::setWidgetState(WidgetState state, bool show)
     if (isPanelVisible() && canShow())
         hidePanel();
     m_widgetState = state;
+    applyLoginFailedReason();
     if (!show || !canShow())
         return;
     // As a click on the tool-bar button does: ask the panel, put away the panel shown before, show this one.

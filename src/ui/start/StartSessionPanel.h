@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+class StartSessionAuthenticationFailedWidget;
 class StartSessionInstantSessionsWidget;
 class StartSessionLoadingWidget;
 class StartSessionSetPasswordWidget;
@@ -75,6 +76,8 @@ private:
     void connectController();
     void onViewingDirectionAsked(const QString& key, const QString& password, const QString& screenName);
     void onClearSessionPanels(bool keepStartPages, Orv::Role previousRole);
+    /// The one login-failed page says why for the state shown.
+    void applyLoginFailedReason();
 
     Orv& m_orv;
     WidgetState m_widgetState = INSTANT_SESSIONS;
@@ -85,4 +88,6 @@ private:
     QPointer<StartSessionSetPasswordWidget> m_setPassword;
     QPointer<StartSessionInstantSessionsWidget> m_instantSessions;
     QPointer<StartSessionViewingDirectionWidget> m_viewingDirection;
+    /// Serves both login-failed states, with the reason of the current one.
+    QPointer<StartSessionAuthenticationFailedWidget> m_loginFailed;
 };

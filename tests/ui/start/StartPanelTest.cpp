@@ -182,6 +182,41 @@ TEST_F(StartPanel, TheInstantPageOffersTheProfilesAndStartsWithTheChosenOne)
     EXPECT_EQ(page.profileWidget()->height(), page.getWidgetTitle()->height());
 }
 
+// The account holder's name from a profiles answer, cut when long; a name of blanks hides the line.
+TEST_F(StartPanel, TheStartPartShowsTheAccountHolder)
+{
+    addProfile(QStringLiteral("Standard"), 1, true);
+    StartSessionInstantSessionsWidget& page = showInstantPage();
+    SSStartWidget& start = *page.startWidget();
+    auto* line = start.findChild<QFrame*>(QStringLiteral("m_frLicense"));
+    auto* name = start.findChild<QLabel*>(QStringLiteral("m_lblLicensee"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Ann Example Holding Ltd"), QStringLiteral("Ann Example Holding Ltd")},
+        {QStringLiteral("Ann Example Holdings Ltd"), QStringLiteral("Ann Example Holdings...")},
+        {QStringLiteral("   "), QString()},
+    };
+    int fullHeight = 0;
+    for (const auto& [holder, shown] : cases) {
+        SCOPED_TRACE(holder.toStdString());
+        XMLItem answer;
+        answer.addSubItem(XMLItem("err_code", "-1"));
+        XMLItem& feature = answer.addSubItem(XMLItem("features")).addSubItem(XMLItem("feature"));
+        feature.addSubItem(XMLItem("name", "account_holder"));
+        feature.addSubItem(XMLItem("data", tools::Text::encode(holder).toLatin1().constData()));
+        orv->configuration().getProfileStore().onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, answer, 0);
+        page.onProfileListChanged();
+        EXPECT_EQ(name->text(), shown);
+        EXPECT_EQ(line->isHidden(), shown.isEmpty());
+        if (!shown.isEmpty()) {
+            fullHeight = start.height();
+            panel->setWidgetState(StartSessionPanel::INSTANT_SESSIONS, true);
+            screenshot(QStringLiteral("start-instant-holder"));
+        } else {
+            EXPECT_EQ(start.height(), fullHeight - line->height());
+        }
+    }
+}
+
 TEST_F(StartPanel, ThePasswordPageSendsTheTypedPasswordOnce)
 {
     addProfile(QStringLiteral("Standard"), 1, true);
@@ -270,6 +305,25 @@ TEST_F(StartPanel, TheDirectionPageKeepsAHandedOverKey)
     panel->viewingDirectionWidget()->onBtnCloseClicked();
     drainEvents();
     EXPECT_EQ(shownPage(), panel->instantSessionsWidget());
+}
+
+// Both login-failed states share one page, which takes the reason of the state shown.
+TEST_F(StartPanel, TheLoginFailedStatesShareOnePage)
+{
+    addProfile(QStringLiteral("Standard"), 1, true);
+    panel->setWidgetState(StartSessionPanel::WRONG_PASSWORD, true);
+    IPanelWidget* page = shownPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->objectName(), QStringLiteral("StartSessionAuthenticationFailedWidget"));
+    const QString passwordReason = page->findChild<QLabel*>(QStringLiteral("m_lblRow1"))->text();
+    screenshot(QStringLiteral("start-login-failed"));
+    panel->setWidgetState(StartSessionPanel::WRONG_USERNAME, true);
+    ASSERT_EQ(shownPage(), page);
+    EXPECT_NE(page->findChild<QLabel*>(QStringLiteral("m_lblRow1"))->text(), passwordReason);
+    page->getWidgetTitle()->btnClosePanel();
+    drainEvents();
+    EXPECT_EQ(panel->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
+    EXPECT_FALSE(shownPage());
 }
 
 TEST_F(StartPanel, TheLoadingAndStartingPagesShow)
@@ -376,6 +430,7 @@ TEST_F(TodayList, ListsTodaysMeetingsInLocalTimeOrder)
     EXPECT_EQ(keys(), QStringList({"100000002", "100000003", "100000001"}));
     const QTreeWidget* tree = today->list();
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("09:00"));
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).pixmap(20, 20).isNull());
     EXPECT_EQ(tree->topLevelItem(1)->text(1), QStringLiteral("Topic"));
     EXPECT_EQ(tree->topLevelItem(2)->text(2), QStringLiteral("(100-000-001)"));
     EXPECT_EQ(tree->topLevelItem(0)->toolTip(0), QStringLiteral("09:00 ") + Tools::getLocalTimeZoneFromOS());
@@ -420,6 +475,14 @@ TEST_F(TodayList, FollowsTheSchedulersEditsWithRowsOfItsOwn)
     EXPECT_EQ(keys(), QStringList({"200000002"}));
     today->onCommThreadResponse(SSTodayWidget::Delete, ok, &later);
     EXPECT_TRUE(keys().isEmpty());
+
+    // Another account signs in: its predecessor's meetings go.
+    today->onCommThreadResponse(SSTodayWidget::List, list, nullptr);
+    ASSERT_EQ(today->rowCount(), 1);
+    emit orv->clearScheduledSessionsList();
+    drainEvents();
+    EXPECT_EQ(today->rowCount(), 0);
+    EXPECT_EQ(panel->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
 }
 
 TEST_F(TodayList, ADoubleClickStartsTheMeetingWithThePagesProfile)

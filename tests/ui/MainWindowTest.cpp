@@ -1,0 +1,732 @@
+#include "ui/shell/MainWindow.h"
+
+#include "controller/Orv.h"
+#include "settings/AccountAuthInfo.h"
+#include "settings/ConfigurationManager.h"
+#include "support/Wait.h"
+#include "ui/SamplePanel.h"
+#include "ui/shell/ApplicationState.h"
+#include "ui/shell/CompanyLogoPanel.h"
+#include "ui/shell/ControlbarPanel.h"
+#include "ui/shell/DPI.h"
+#include "ui/shell/MainWindowPlatform.h"
+#include "ui/shell/tray/ORVTray.h"
+#include "ui/shell/tray/TrayManager.h"
+#include "ui/start/AccountInformationPanel.h"
+#include "ui/start/AccountInformationWidget.h"
+#include "ui/start/JoinConnectingWidget.h"
+#include "ui/start/JoinSessionPanel.h"
+#include "ui/start/JoinSessionWidget.h"
+#include "ui/start/StartSessionInstantSessionsWidget.h"
+#include "ui/start/StartSessionLoadingWidget.h"
+#include "ui/start/StartSessionPanel.h"
+#include "ui/start/StartSessionSetPasswordWidget.h"
+#include "ui/start/StartSessionStartingWidget.h"
+#include "ui/start/StartSessionViewingDirectionWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace {
+
+using session::view::panel::IPanel;
+using test::SamplePanel;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using PanelID = IPanel::PanelID;
+
+QString readResource(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct SampleOffer {
+    PanelID id;
+    const char* styleName;
+    const char* title;
+    int bodyHeight;
+    /// Whether it may show from the start.
+    bool showable = true;
+};
+
+/// The main window of the program with sample panels in place of the feature panels, on a 1024 × 600 display.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        qApp->setStyleSheet(readResource(QStringLiteral(":/app.qtcss")) +
+                            readResource(QStringLiteral(":/panels.qtcss")));
+        m_orv = Orv::Instance();
+        ASSERT_TRUE(m_orv);
+        m_window.emplace(*m_orv);
+        m_window->setTrayAvailable(false);
+    }
+
+    void TearDown() override
+    {
+        ApplicationState::setState(ApplicationState::STATE_IDLE);
+        m_panels.clear();
+        m_window.reset();
+        m_orv.reset();
+        Orv::Delete();
+        qApp->setStyleSheet(QString());
+    }
+
+    /// Registers factories of sample panels, in the order given, which need not be the tool bar's.
+    void offer(std::initializer_list<SampleOffer> offers)
+    {
+        for (const SampleOffer& offered : offers) {
+            m_window->setPanelFactory(offered.id, [this, offered](IPanelHost& host, Orv&) {
+                SamplePanel::Look look;
+                look.id = offered.id;
+                look.styleName = QString::fromLatin1(offered.styleName);
+                look.tooltip = look.form.title = QString::fromLatin1(offered.title);
+                look.form.bodyHeight = offered.bodyHeight;
+                auto panel = QSharedPointer<SamplePanel>::create(host, look);
+                panel->setShowable(offered.showable, offered.showable);
+                m_panels[offered.id] = panel;
+                return panel;
+            });
+        }
+    }
+
+    void storeLogin()
+    {
+        m_orv->configuration().setAccountAuthInfo(
+            AccountAuthInfo::fromPlainPassword(QStringLiteral("anna@example.org"), QStringLiteral("secret")));
+    }
+
+    /// Starts the window as the program does and waits until it is on the screen.
+    void start()
+    {
+        m_window->initMainWindow();
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
+        QApplication::processEvents();
+    }
+
+    SamplePanel& panel(PanelID id) { return *m_panels.at(id); }
+
+    void click(PanelID id)
+    {
+        QPushButton* button = panel(id).getToolbarButton();
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    /// The stack, from the top, by object name.
+    QStringList stack() const
+    {
+        QStringList names;
+        QLayout* layout = m_window->centralWidget()->layout();
+        for (int i = 0; i < layout->count(); ++i)
+            names << layout->itemAt(i)->widget()->objectName();
+        return names;
+    }
+
+    int stackedHeight() const
+    {
+        int sum = 0;
+        QLayout* layout = m_window->centralWidget()->layout();
+        for (int i = 0; i < layout->count(); ++i)
+            sum += layout->itemAt(i)->widget()->height();
+        return sum;
+    }
+
+    /// The tool bar's buttons, from the left, by tooltip.
+    QStringList toolbarButtons()
+    {
+        QStringList names;
+        QToolBar* toolbar = m_window->getToolbar();
+        for (QAction* action : toolbar->actions()) {
+            if (auto* button = qobject_cast<QPushButton*>(toolbar->widgetForAction(action));
+                button && action->isVisible())
+                names << button->toolTip();
+        }
+        return names;
+    }
+
+    void expectHeightFollowsContent(const char* step)
+    {
+        QApplication::processEvents();
+        EXPECT_EQ(m_window->width(), int(tools::DPI::getWScaleFactorDPI() * MainWindow::kWidth)) << step;
+        // The fixed size is the window's at once; the X server confirms it a little later.
+        EXPECT_EQ(m_window->minimumHeight(), stackedHeight()) << step;
+        EXPECT_EQ(m_window->maximumHeight(), stackedHeight()) << step;
+        EXPECT_TRUE(test::waitUntil([this] {
+            QApplication::processEvents();
+            return m_window->height() == stackedHeight();
+        })) << step
+            << ": " << m_window->height() << " for " << stackedHeight();
+        EXPECT_EQ(m_window->contentHeight(), stackedHeight()) << step;
+    }
+
+    void screenshot(const QString& name)
+    {
+        QApplication::processEvents();
+        const QImage picture = m_window->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+            picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+    QSharedPointer<Orv> m_orv;
+    std::optional<MainWindow> m_window;
+    std::map<PanelID, QSharedPointer<SamplePanel>> m_panels;
+};
+
+TEST_F(MainWindowTest, PanelsTakeTheirFixedPlaceInTheToolbarWhateverTheOrderTheyComeIn)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 80},
+           {IPanel::PANEL_ACCOUNT_INFORMATION, "account_information", "Account", 80},
+           {IPanel::PANEL_START_SESSION, "start_session", "Start", 80},
+           {IPanel::PANEL_JOIN_SESSION, "join_session", "Join", 80, false}});
+    start();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Account", "Chat"));
+
+    // A panel offered for the first time finds its place before the later ones, hidden ones included.
+    panel(IPanel::PANEL_ACCOUNT_INFORMATION).setShowable(false, false);
+    emit m_orv->updateActionButtons();
+    panel(IPanel::PANEL_JOIN_SESSION).setShowable(true, true);
+    emit m_orv->updateActionButtons();
+    panel(IPanel::PANEL_ACCOUNT_INFORMATION).setShowable(true, true);
+    emit m_orv->updateActionButtons();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account", "Chat"));
+
+    // A panel that may not show now leaves the tool bar, and comes back at its own place.
+    panel(IPanel::PANEL_JOIN_SESSION).setShowable(false, false);
+    panel(IPanel::PANEL_ACCOUNT_INFORMATION).setShowable(false, false);
+    emit m_orv->updateActionButtons();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Chat"));
+    panel(IPanel::PANEL_ACCOUNT_INFORMATION).setShowable(true, true);
+    emit m_orv->updateAllowedPanels();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Account", "Chat"));
+    panel(IPanel::PANEL_JOIN_SESSION).setShowable(true, true);
+    emit m_orv->updateActionButtons();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account", "Chat"));
+
+    // The fixed strips are registered too, but have no button.
+    EXPECT_TRUE(m_window->getPanel(IPanel::PANEL_CONTROLBAR));
+    EXPECT_TRUE(m_window->getPanel(IPanel::PANEL_COMPANY_LOGO));
+    EXPECT_FALSE(m_window->getPanel(IPanel::PANEL_VIDEO_SESSION));
+    EXPECT_FALSE(m_window->getPanel(IPanel::PANEL_SCHEDULER));
+}
+
+TEST_F(MainWindowTest, TheButtonShowsRollsUpAndRollsDownAndIsSwallowedWhileProcessing)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 120}});
+    start();
+    SamplePanel& chat = panel(IPanel::PANEL_CHAT);
+    const int full = chat.getWidget() ? chat.getWidget()->getOriginalHeight() : 0;
+    EXPECT_EQ(full, 0) << "no widget before the first show";
+
+    QSignalSpy menuRefresh(&*m_window, &MainWindow::statusMenuRefreshRequested);
+    click(IPanel::PANEL_CHAT);
+    ASSERT_TRUE(chat.isPanelVisible());
+    EXPECT_TRUE(chat.getButtonState());
+    EXPECT_FALSE(chat.isRolledUp());
+    EXPECT_EQ(menuRefresh.count(), 1);
+    expectHeightFollowsContent("shown");
+
+    // A panel whose content grows tells the window, which grows with it.
+    IPanelWidget* widget = chat.getWidget();
+    const int before = widget->height();
+    widget->setFixedHeight(before + 40);
+    widget->setOriginalHeight(before + 40);
+    m_window->onPanelHeightChanged(IPanel::PANEL_CHAT, before, before + 40);
+    expectHeightFollowsContent("grown");
+
+    click(IPanel::PANEL_CHAT);
+    EXPECT_TRUE(chat.isRolledUp());
+    EXPECT_FALSE(chat.getButtonState());
+    EXPECT_EQ(chat.getWidget()->height(), chat.getWidget()->getLabelHeight());
+    expectHeightFollowsContent("rolled up");
+
+    chat.setProcessing(true);
+    click(IPanel::PANEL_CHAT);
+    EXPECT_TRUE(chat.isRolledUp()) << "the click on a processing panel's button is swallowed";
+    EXPECT_FALSE(chat.getButtonState());
+    chat.setProcessing(false);
+
+    click(IPanel::PANEL_CHAT);
+    EXPECT_FALSE(chat.isRolledUp());
+    EXPECT_TRUE(chat.getButtonState());
+    expectHeightFollowsContent("rolled down");
+
+    chat.hidePanel();
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
+    expectHeightFollowsContent("hidden");
+}
+
+TEST_F(MainWindowTest, WhileIdleOnlyOnePanelIsOpenAndDuringASessionTheyStackUnderTheTopStrips)
+{
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 90},
+           {IPanel::PANEL_JOIN_SESSION, "join_session", "Join", 70},
+           {IPanel::PANEL_CHAT, "chat", "Chat", 60},
+           {IPanel::PANEL_FILE_TRANSFER, "file_transfer", "Files", 50}});
+    start();
+
+    click(IPanel::PANEL_START_SESSION);
+    click(IPanel::PANEL_JOIN_SESSION);
+    EXPECT_FALSE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
+    EXPECT_FALSE(panel(IPanel::PANEL_START_SESSION).getButtonState());
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Join"));
+    expectHeightFollowsContent("idle");
+
+    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    panel(IPanel::PANEL_JOIN_SESSION).hidePanel();
+    auto* sessionBar = new QWidget;
+    sessionBar->setObjectName(QStringLiteral("sessionToolbar"));
+    sessionBar->setFixedSize(250, 30);
+    m_window->showWidget(sessionBar, true);
+    click(IPanel::PANEL_FILE_TRANSFER);
+    click(IPanel::PANEL_CHAT);
+    // A second top strip goes below the first; newer panels go above older ones, below the strips.
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "sessionToolbar", "Chat", "Files"));
+    EXPECT_TRUE(panel(IPanel::PANEL_FILE_TRANSFER).isPanelVisible());
+    expectHeightFollowsContent("session");
+
+    m_window->hideWidget(sessionBar, true);
+    delete sessionBar;
+    expectHeightFollowsContent("strip removed");
+    m_window->checkStateAndHideAllPanels();
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Chat", "Files")) << "only while idle";
+    m_window->hideAllPanels();
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
+    expectHeightFollowsContent("all hidden");
+}
+
+TEST_F(MainWindowTest, TheToolbarIsDisabledWhileTheBusyOverlayIsRequested)
+{
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}, {IPanel::PANEL_CHAT, "chat", "Chat", 60}});
+    start();
+    QToolBar* toolbar = m_window->getToolbar();
+    const auto enabledButtons = [toolbar] {
+        int enabled = 0;
+        for (QAction* action : toolbar->actions())
+            enabled += action->isEnabled() && action->isVisible() ? 1 : 0;
+        return enabled;
+    };
+    ASSERT_EQ(enabledButtons(), 2);
+    emit m_orv->busy(true, QStringLiteral("Detecting connection..."));
+    EXPECT_TRUE(test::waitUntil([&] {
+        QApplication::processEvents();
+        return enabledButtons() == 0;
+    }));
+    emit m_orv->busy(false, {});
+    EXPECT_TRUE(test::waitUntil([&] {
+        QApplication::processEvents();
+        return enabledButtons() == 2;
+    }));
+}
+
+TEST_F(MainWindowTest, OnAShortScreenTheWindowMovesUpThenRollsUpTheLowestPanels)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 150},
+           {IPanel::PANEL_FILE_TRANSFER, "file_transfer", "Files", 150},
+           {IPanel::PANEL_WHITEBOARD, "whiteboard", "Whiteboard", 150},
+           {IPanel::PANEL_SETTINGS, "settings", "Settings", 150}});
+    start();
+    ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto fits = [&] {
+        const QRect frame = m_window->frameGeometry();
+        return frame.top() >= area.top() && frame.bottom() <= area.bottom();
+    };
+    // Placed before the window manager framed it: the frame or the client area starts at a tenth of the height.
+    const int startTop = m_window->frameGeometry().top();
+    EXPECT_THAT(area.top() + area.height() / 10, testing::AnyOf(startTop, m_window->geometry().top()));
+
+    click(IPanel::PANEL_CHAT);
+    click(IPanel::PANEL_FILE_TRANSFER);
+    click(IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(test::waitUntil([&] {
+        QApplication::processEvents();
+        return fits();
+    })) << "moved up";
+    EXPECT_LT(m_window->frameGeometry().top(), startTop);
+    for (PanelID id : {IPanel::PANEL_CHAT, IPanel::PANEL_FILE_TRANSFER, IPanel::PANEL_WHITEBOARD})
+        EXPECT_FALSE(panel(id).isRolledUp());
+
+    // Four panels of 176 and the control bar do not fit into 600: the lowest, the first shown, rolls up.
+    click(IPanel::PANEL_SETTINGS);
+    ASSERT_TRUE(test::waitUntil([&] {
+        QApplication::processEvents();
+        return fits();
+    })) << "rolled up";
+    EXPECT_TRUE(panel(IPanel::PANEL_CHAT).isRolledUp());
+    EXPECT_FALSE(panel(IPanel::PANEL_CHAT).getButtonState());
+    EXPECT_FALSE(panel(IPanel::PANEL_SETTINGS).isRolledUp());
+    EXPECT_FALSE(panel(IPanel::PANEL_WHITEBOARD).isRolledUp());
+    expectHeightFollowsContent("rolled up to fit");
+}
+
+TEST_F(MainWindowTest, ShowsTheCompanyLogoBelowThePanelsWhileThereIsAPicture)
+{
+    const QString file = QDir::home().filePath(QStringLiteral("logo.png"));
+    QImage logo(500, 100, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x6e, 0x8f, 0xae));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(10, 10, 480, 80), 40, 40);
+    painter.end();
+    ASSERT_TRUE(logo.save(file));
+    m_orv->configuration().setAppSetting(ConfigurationManager::ApplicationSettings::PFN_COMPANY_LOGO, file);
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 60}});
+    start();
+    click(IPanel::PANEL_CHAT);
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Chat", "CompanyLogoWidget"));
+    expectHeightFollowsContent("with logo");
+
+    auto& logoPanel = *m_window->getPanel(IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
+    CompanyLogoWidget* widget = logoPanel.logoWidget();
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->logoArea(), QSize(250, 56));
+    EXPECT_EQ(widget->shownLogo().size(), QSize(250, 50));
+    screenshot(QStringLiteral("main-window-logo"));
+
+    // The organizer's logo replaces it for the session; afterwards the own logo is back, or the strip goes.
+    widget->setOrganizerLogo(QPixmap(QSize(100, 20)));
+    EXPECT_EQ(widget->shownLogo().size(), QSize(100, 20));
+    widget->restoreOriginalLogo();
+    EXPECT_EQ(widget->shownLogo().size(), QSize(250, 50));
+    ASSERT_TRUE(QFile::remove(file));
+    widget->setOrganizerLogo(QPixmap(QSize(100, 20)));
+    widget->onCompanyLogoReady();
+    widget->restoreOriginalLogo();
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Chat"));
+    expectHeightFollowsContent("logo gone");
+}
+
+TEST(CompanyLogoFit, ScalesDownToTheLogoAreaAndNeverUp)
+{
+    const QSize area(250, 56);
+    const std::pair<QSize, QSize> cases[] = {
+        {{100, 20}, {100, 20}},  // smaller both ways: kept
+        {{500, 100}, {250, 50}}, // too wide
+        {{100, 112}, {50, 56}},  // too high
+        {{500, 112}, {250, 56}}, // the area's own proportions
+        {{250, 20}, {250, 20}},  // exactly as wide: w / lw = 1, h / lh < 1
+    };
+    for (const auto& [picture, shown] : cases)
+        EXPECT_EQ(CompanyLogoWidget::bestFitSize(picture, area), shown) << picture.width() << "x" << picture.height();
+}
+
+TEST_F(MainWindowTest, TheCloseButtonHidesOrMinimisesAndNeverEndsTheProgram)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    start();
+    QSignalSpy shown(&*m_window, &MainWindow::panelShownChanged);
+
+    // Without a status icon nothing could bring a hidden window back: it minimises.
+    EXPECT_FALSE(m_window->close());
+    ASSERT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return m_window->isMinimized();
+    }));
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_THAT(shown.takeLast(), ElementsAre(false));
+
+    m_window->activateMainWindow();
+    ASSERT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return !m_window->isMinimized();
+    }));
+    m_window->setTrayAvailable(true);
+    EXPECT_FALSE(m_window->close());
+    EXPECT_FALSE(m_window->isVisible());
+
+    // With a status icon, minimising takes the window off the task bar too; during a session it stays minimised.
+    m_window->activateMainWindow();
+    ASSERT_TRUE(m_window->isVisible());
+    m_window->showMinimized();
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return !m_window->isVisible();
+    }));
+}
+
+TEST_F(MainWindowTest, DuringASessionHidingTheWindowMinimisesIt)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    start();
+    m_window->setTrayAvailable(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
+    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    EXPECT_TRUE(m_window->isShowInSystemTrayEnabled());
+    m_window->hideMainWindow();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return m_window->isMinimized();
+    }));
+}
+
+TEST_F(MainWindowTest, TheCloseButtonDuringASessionAsksFirstAndNoKeepsTheSession)
+{
+    storeLogin();
+    start();
+    const std::pair<ApplicationState::State, const char*> cases[] = {
+        {ApplicationState::STATE_PRESENTING, "Are you sure you want to end the session?"},
+        {ApplicationState::STATE_VIEWING, "Are you sure you want to quit the session?"},
+    };
+    for (const auto& [state, question] : cases) {
+        ApplicationState::setState(state);
+        m_orv->setViewer(state == ApplicationState::STATE_VIEWING);
+        QString asked;
+        QTimer::singleShot(0, [&asked] {
+            ASSERT_TRUE(test::waitUntil([] {
+                QApplication::processEvents();
+                return QApplication::activeModalWidget() != nullptr;
+            }));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            asked = box->text();
+            QPushButton* no = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("No"))
+                    no = qobject_cast<QPushButton*>(button);
+            }
+            ASSERT_TRUE(no);
+            no->click();
+        });
+        EXPECT_FALSE(m_window->close());
+        EXPECT_EQ(asked, QString::fromLatin1(question));
+        EXPECT_EQ(ApplicationState::state(), state);
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_FALSE(m_window->isMinimized());
+    }
+    m_orv->setViewer(false);
+}
+
+TEST_F(MainWindowTest, WithoutAStatusIconTheWindowOffersTheStatusMenu)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Exit"));
+    m_window->setStatusMenuProvider([&menu] { return &menu; });
+    start();
+    auto* button = m_window->findChild<QToolButton*>(QStringLiteral("statusMenuButton"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(test::waitUntil([&menu] {
+        QApplication::processEvents();
+        return menu.isVisible();
+    }));
+    menu.hide();
+    m_window->setTrayAvailable(true);
+    m_window->updateActionButtons();
+    EXPECT_TRUE(test::waitUntil([button] {
+        QApplication::processEvents();
+        return !button->isVisible();
+    }));
+}
+
+TEST_F(MainWindowTest, WithoutAStatusAreaTheWindowOffersTheIconsMenuAndItsPanelEntryFollowsTheWindow)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    TrayManager tray(*m_orv, nullptr);
+    tray.createTrayManager();
+    m_window->setTrayManager(tray);
+    start();
+    ASSERT_FALSE(TrayManager::hasSystemTray()) << "the test display has no status area";
+    QAction* panelEntry = tray.action(TrayManager::PanelAction);
+    ASSERT_TRUE(panelEntry);
+    EXPECT_TRUE(panelEntry->isChecked());
+
+    auto* button = m_window->findChild<QToolButton*>(QStringLiteral("statusMenuButton"));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&tray] {
+        QApplication::processEvents();
+        return tray.windowMenu()->isVisible();
+    }));
+    tray.windowMenu()->hide();
+
+    EXPECT_FALSE(m_window->close());
+    ASSERT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return m_window->isMinimized();
+    }));
+    EXPECT_FALSE(panelEntry->isChecked());
+}
+
+TEST_F(MainWindowTest, TheFirstPanelIsTheAccountPanelWithoutLoginAndTheStartPanelWithOne)
+{
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60},
+           {IPanel::PANEL_ACCOUNT_INFORMATION, "account_information", "Account", 60}});
+    start();
+    m_window->onShowAPanelAtInitialization();
+    EXPECT_TRUE(panel(IPanel::PANEL_ACCOUNT_INFORMATION).isPanelVisible());
+    EXPECT_FALSE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
+
+    m_window->hideAllPanels();
+    storeLogin();
+    m_window->onShowAPanelAtInitialization();
+    EXPECT_TRUE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
+}
+
+TEST_F(MainWindowTest, AWindowStartedHiddenStaysHiddenAndChoosesItsFirstPanelWhenItShows)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    m_window->initMainWindow();
+    m_window->startShowing(true);
+    m_window->onShowAPanelAtInitialization();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_FALSE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
+
+    m_window->activateMainWindow();
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return panel(IPanel::PANEL_START_SESSION).isPanelVisible();
+    }));
+}
+
+TEST_F(MainWindowTest, ASlowProfileAnswerOpensTheAccountPanelWithoutTheLoginError)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60},
+           {IPanel::PANEL_ACCOUNT_INFORMATION, "account_information", "Account", 60}});
+    start();
+    QSignalSpy withError(&*m_orv, &Orv::showAccountInformationPanelOnlyWithError);
+    for (int retry = 0; retry <= MainWindow::kFirstPanelRetries; ++retry)
+        m_window->retryShowAPanelAtInitialization();
+    EXPECT_FALSE(panel(IPanel::PANEL_ACCOUNT_INFORMATION).isPanelVisible());
+    m_window->retryShowAPanelAtInitialization();
+    EXPECT_TRUE(panel(IPanel::PANEL_ACCOUNT_INFORMATION).isPanelVisible());
+    EXPECT_EQ(withError.count(), 0);
+    EXPECT_TRUE(m_orv->configuration().getAccountAuthInfo().isValid());
+}
+
+TEST(MainWindowPlatformTest, WhilePresentingTheWindowStepsAsideForAFullScreenPresentationAndComesBack)
+{
+    QWidget window;
+    window.show();
+    int balloonsHidden = 0;
+    bool fullScreen = false;
+    MainWindowPlatform platform(window, [&] { ++balloonsHidden; });
+    platform.setFullScreenCheck([&] { return fullScreen; });
+
+    fullScreen = true;
+    platform.updateActivationPolicy(ApplicationState::STATE_IDLE);
+    EXPECT_TRUE(window.isVisible()) << "never while idle";
+    platform.updateActivationPolicy(ApplicationState::STATE_PRESENTING);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(platform.isHiddenForFullScreen());
+    platform.updateActivationPolicy(ApplicationState::STATE_PRESENTING);
+    EXPECT_EQ(balloonsHidden, 1) << "once per presentation";
+
+    fullScreen = false;
+    platform.updateActivationPolicy(ApplicationState::STATE_PRESENTING);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(platform.isHiddenForFullScreen());
+
+    fullScreen = true;
+    platform.updateActivationPolicy(ApplicationState::STATE_PRESENTING);
+    platform.updateActivationPolicy(ApplicationState::STATE_VIEWING);
+    EXPECT_TRUE(window.isVisible()) << "a viewer gets the window back";
+}
+
+TEST_F(MainWindowTest, Screenshots)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start Session", 110},
+           {IPanel::PANEL_JOIN_SESSION, "join_session", "Join Session", 110},
+           {IPanel::PANEL_SCHEDULER, "scheduler", "Scheduler", 110},
+           {IPanel::PANEL_ACCOUNT_INFORMATION, "account_information", "Account Information", 110},
+           {IPanel::PANEL_SESSION_INFORMATION, "session_information_panel", "Participant List", 100},
+           {IPanel::PANEL_CHAT, "chat", "Chat", 120},
+           {IPanel::PANEL_FILE_TRANSFER, "file_transfer", "File Transfer", 60},
+           {IPanel::PANEL_SETTINGS, "settings", "Settings", 60}});
+    QMenu menu;
+    m_window->setStatusMenuProvider([&menu] { return &menu; });
+    // What a session offers differs from what is offered while idle.
+    const PanelID idleOnly[] = {IPanel::PANEL_START_SESSION, IPanel::PANEL_JOIN_SESSION, IPanel::PANEL_SCHEDULER,
+                                IPanel::PANEL_ACCOUNT_INFORMATION};
+    const PanelID sessionOnly[] = {IPanel::PANEL_SESSION_INFORMATION, IPanel::PANEL_CHAT, IPanel::PANEL_FILE_TRANSFER};
+    const auto offerFor = [&](bool session) {
+        for (PanelID id : idleOnly)
+            panel(id).setShowable(!session, !session);
+        for (PanelID id : sessionOnly)
+            panel(id).setShowable(session, session);
+        emit m_orv->updateActionButtons();
+    };
+    start();
+    offerFor(false);
+    m_window->onShowAPanelAtInitialization();
+    EXPECT_TRUE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
+    EXPECT_THAT(toolbarButtons(),
+                ElementsAre("Start Session", "Join Session", "Scheduler", "Account Information", "Settings"));
+    expectHeightFollowsContent("idle");
+    screenshot(QStringLiteral("main-window-idle"));
+
+    ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+    offerFor(true);
+    EXPECT_FALSE(panel(IPanel::PANEL_START_SESSION).isPanelVisible()) << "a panel that may no longer show is hidden";
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Participant List", "Chat", "File Transfer", "Settings"));
+    for (PanelID id : {IPanel::PANEL_FILE_TRANSFER, IPanel::PANEL_CHAT, IPanel::PANEL_SESSION_INFORMATION})
+        click(id);
+    click(IPanel::PANEL_FILE_TRANSFER);
+    expectHeightFollowsContent("session");
+    screenshot(QStringLiteral("main-window-session"));
+}
+
+} // namespace
+
+namespace {
+
+template <typename PanelType>
+MainWindow::PanelFactory factoryOf()
+{
+    return [](IPanelHost& host, Orv& orv) { return QSharedPointer<PanelType>::create(host, orv); };
+}
+
+TEST_F(MainWindowTest, HostsTheProgramsStartJoinAndAccountPanels)
+{
+    m_window->setPanelFactory(IPanel::PANEL_START_SESSION, factoryOf<StartSessionPanel>());
+    m_window->setPanelFactory(IPanel::PANEL_JOIN_SESSION, factoryOf<JoinSessionPanel>());
+    m_window->setPanelFactory(IPanel::PANEL_ACCOUNT_INFORMATION, factoryOf<AccountInformationPanel>());
+    start();
+    m_window->onShowAPanelAtInitialization();
+    const QSharedPointer<Panel> account = m_window->getPanel(IPanel::PANEL_ACCOUNT_INFORMATION);
+    ASSERT_TRUE(account);
+    EXPECT_TRUE(account->isPanelVisible()) << "no login yet";
+    expectHeightFollowsContent("account");
+    screenshot(QStringLiteral("main-window-account"));
+
+    const QSharedPointer<Panel> join = m_window->getPanel(IPanel::PANEL_JOIN_SESSION);
+    ASSERT_TRUE(join);
+    m_window->updatePanelsDependencyAction(IPanel::PANEL_JOIN_SESSION);
+    if (join->isPanelVisible()) {
+        EXPECT_FALSE(account->isPanelVisible()) << "one panel at a time while idle";
+        expectHeightFollowsContent("join");
+        screenshot(QStringLiteral("main-window-join"));
+    }
+}
+
+} // namespace
