@@ -89,7 +89,7 @@ void ProxyCredentials::onProxyAuthenticationRequired(const ControllerEvent&)
 void ProxyCredentials::proxyAuthenticationFailed()
 {
     logWarning("Orv::proxyAuthenticationFailed");
-    m_orv.notify(QCoreApplication::translate("Orv", "The proxy server refused the user name or password."));
+    m_orv.notify(QCoreApplication::translate("Orv", "Proxy authentication failed: Username or password is incorrect."));
 }
 
 void ProxyCredentials::shutDown()

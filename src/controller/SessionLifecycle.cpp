@@ -237,7 +237,10 @@ void SessionLifecycle::runPendingAutoJoin()
     if (!m_state.pendingAutoJoin)
         return;
     m_state.pendingAutoJoin = false;
-    joinSession(m_state.sessionKey, m_state.sessionPassword, m_screenName);
+    // Copies: the join clears the state that holds them before it reads them.
+    const QString key = m_state.sessionKey;
+    const QString password = m_state.sessionPassword;
+    joinSession(key, password, QString(m_screenName));
 }
 
 void SessionLifecycle::startWaitingPresenter()

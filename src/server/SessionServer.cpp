@@ -161,6 +161,8 @@ struct SessionServer::Room {
     bool wantFull = false;
     bool wantUpdates = false;
     bool fullInProgress = false;
+    /// The presenter's pause notice while it is paused, for the viewers that ask for the screen meanwhile.
+    QByteArray pauseNotice;
     QTimer requestTimer;
 
     bool isMember(int id) const { return id != 0 && parties.count(id) != 0; }
@@ -830,6 +832,9 @@ void SessionServer::requestScreen(Room& room, Party& viewer, unsigned char comma
     }
     if (command == screen::REQ_FULL_SCREEN) {
         viewer.awaitingScreenInfo = true;
+        // A paused presenter answers nothing until it resumes; the viewer learns why at once.
+        if (!room.pauseNotice.isEmpty() && viewer.channels[Screen] != nullptr)
+            viewer.channels[Screen]->send(room.pauseNotice);
         if (room.outstandingRequest == screen::REQ_FULL_SCREEN) {
             // The full screen under way serves this viewer only if its header has not gone out yet.
             if (room.fullInProgress)
@@ -874,8 +879,12 @@ void SessionServer::sendScreenRequest(Room& room)
 void SessionServer::distributeScreen(Room& room, const QByteArray& message)
 {
     const auto command = static_cast<unsigned char>(message.at(0));
-    if (command == screen::RESP_SCREEN_INFO)
+    if (command == screen::RESP_SCREEN_INFO) {
         room.fullInProgress = true;
+        room.pauseNotice.clear();
+    } else if (command == screen::RESP_SCREEN_PAUSE) {
+        room.pauseNotice = message;
+    }
     ByteArray compressed;
     Zip::zipBuffer(reinterpret_cast<const unsigned char*>(message.constData()), static_cast<int>(message.size()),
                    compressed, Zip::COMPRESSION_FAST);
@@ -885,7 +894,8 @@ void SessionServer::distributeScreen(Room& room, const QByteArray& message)
             continue;
         if (command == screen::RESP_SCREEN_INFO)
             viewer.awaitingScreenInfo = false;
-        if (viewer.awaitingScreenInfo)
+        // A pause notice is no part of a stream: a viewer waiting for the next header learns of it too.
+        if (viewer.awaitingScreenInfo && command != screen::RESP_SCREEN_PAUSE)
             continue;
         // A viewer that cannot keep up skips to the next full screen rather than losing a piece of this one.
         if (channel->unsent() > kSlowViewerBacklog) {
@@ -914,6 +924,7 @@ void SessionServer::restartScreen(Room& room)
     room.wantFull = false;
     room.wantUpdates = false;
     room.fullInProgress = false;
+    room.pauseNotice.clear();
     room.requestTimer.stop();
     for (auto& [id, viewer] : room.parties) {
         viewer.awaitingScreenInfo = true;

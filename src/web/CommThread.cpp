@@ -820,6 +820,8 @@ void CommThread::handleConnectionFailure(const RequestPointer& request)
                              request->requestCode() != RC_CHECK_FOR_UPDATES;
     if (offerDialog) {
         if (m_host->showConnectionFailureDialog() == 1) {
+            // The user asks for another try: candidates that failed before, a time-out included, get one.
+            ProxyManager::Instance()->onClearProxyBlacklists(true);
             requeueRequest(request);
         } else {
             // The user gave up: every waiting request ends, and each asker hears so.

@@ -140,14 +140,23 @@ void ProxyManager::setChannelCheckWords(const QString& probeWord, const QString&
     m_validate.setChannelCheckWords(probeWord, answerWord);
 }
 
-void ProxyManager::applySettings(const ConfigurationManager& settings)
+void ProxyManager::applySettings(ConfigurationManager& settings)
 {
+    // Until the flag is lowered, every request takes the slow path and searches again with the user's settings.
+    connect(this, &ProxyManager::clearFlagIsProxySettingsChanged, &settings,
+            &ConfigurationManager::onClearFlagIsProxySettingsChanged,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
     using Keys = ConfigurationKeys::ApplicationSettings;
     setChannelCheckWords(settings.getAppSettingString(Keys::ITEM_CHANNEL_CHECK_PROBE,
                                                       QLatin1StringView(ChannelCheck::kDefaultProbeWord)),
                          settings.getAppSettingString(Keys::ITEM_CHANNEL_CHECK_ANSWER,
                                                       QLatin1StringView(ChannelCheck::kDefaultAnswerWord)));
-    m_pool.setStoreCredentials(settings.getSaveAccountInfo());
+    const bool storeCredentials = settings.getSaveAccountInfo();
+    m_pool.setStoreCredentials(storeCredentials);
+    // Credentials that an earlier run wrote leave the file now, not only when another configuration next works. A
+    // missing file stays missing: its absence tells the connection check that nothing has worked yet.
+    if (!storeCredentials && m_pool.configurationsPoolFileExists())
+        m_pool.save();
 }
 
 void ProxyManager::setCredentialsProvider(IProxyCredentialsProvider* provider)

@@ -63,8 +63,10 @@ public:
     void setSessionSwitchingServer(const QString& host, int port, const QString& tunnelUrl);
     /// The check service's probe and answer words (five letters each).
     void setChannelCheckWords(const QString& probeWord, const QString& answerWord);
-    /// Reads the check words and the credentials switch from the store; the defaults are the session server's.
-    void applySettings(const ConfigurationManager& settings);
+    /// Reads the check words and the credentials switch from the store; the defaults are the session server's. From
+    /// then on the end of each search made with the user's settings lowers the store's proxy-settings-changed flag
+    /// (a direct connection: the flag is atomic). Call on the GUI thread; the store must outlive the manager's use.
+    void applySettings(ConfigurationManager& settings);
     /// Who asks the user for proxy credentials; null uses the signals `askProxyAuthenticationInfo` and
     /// `proxyAuthenticationFailed`. Not owned.
     void setCredentialsProvider(IProxyCredentialsProvider* provider);

@@ -465,6 +465,15 @@ TEST_F(MainWindowTest, TheCloseButtonHidesOrMinimisesAndNeverEndsTheProgram)
         QApplication::processEvents();
         return !m_window->isVisible();
     }));
+}
+
+TEST_F(MainWindowTest, DuringASessionHidingTheWindowMinimisesIt)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    start();
+    m_window->setTrayAvailable(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
     ApplicationState::setState(ApplicationState::STATE_VIEWING);
     EXPECT_TRUE(m_window->isShowInSystemTrayEnabled());
     m_window->hideMainWindow();

@@ -2,6 +2,7 @@
 // answer must reach its receiver on the test's (GUI) thread, in the order in which the requests were made.
 
 #include "CommThreadFixture.h"
+#include "base/SocketSystem.h"
 #include "net/HttpPeer.h"
 #include "net/ScriptedPeer.h"
 #include "server/ServerProcess.h"
@@ -210,6 +211,35 @@ TEST_F(CommThreadTest, AConfirmedFailureDialogRunsTheFailedRequestExactlyOnceMor
     EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog("POST ") == 2; }));
     EXPECT_EQ(squid.countInAccessLog("POST "), 2) << "the meeting's request and the list's, each once";
     EXPECT_FALSE(worker().isPaused());
+}
+
+TEST_F(CommThreadTest, AConfirmedFailureDialogGivesCandidatesPassedOverBeforeAnotherChance)
+{
+    // A proxy given by hand asks for a login that nobody gives: it is passed over from then on.
+    SocketSystem::initialize();
+    HttpPeer proxy({{HttpPeer::answer(407, "Proxy-Authenticate: Basic realm=\"corp\"\r\n"), true}});
+    ProxyValidate& validator = ProxyManager::Instance()->validator();
+    validator.setWebDbUrls(QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(test::reservePort()), {});
+    const auto manual = QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_MANUAL, "127.0.0.1",
+                                                          proxy.port(), "", "", "", "");
+    int error = -1;
+    ASSERT_FALSE(validator.validateConnection({manual}, QSharedPointer<ProxyInfo>::create(), validator.getTestRequest(),
+                                              error, false));
+    ASSERT_FALSE(validator.authenticationBlacklist().isEmpty());
+
+    startServer();
+    host.setWebAddresses(deadAddress(), deadAddress());
+    bool listedAtTheDialog = false;
+    host.dialog = [&] {
+        listedAtTheDialog = !validator.authenticationBlacklist().isEmpty();
+        host.setWebAddresses(serverUrl(), serverUrl());
+        return 1;
+    };
+    startWorker();
+    worker().requestSchedulerList();
+    expectDeliveries({"scheduler:0:1", "today:0:1", "scheduler:0:0", "today:0:0"});
+    EXPECT_TRUE(listedAtTheDialog);
+    EXPECT_TRUE(validator.authenticationBlacklist().isEmpty());
 }
 
 TEST_F(CommThreadTest, GivingUpAfterAFailureAnswersEveryWaitingRequestAndTheWorkerGoesOn)

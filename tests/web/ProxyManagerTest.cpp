@@ -237,6 +237,21 @@ TEST_F(ManagerTest, ConnectionCheckTrustsItsLastFindingUntilTheSettingsChangeOrT
     EXPECT_FALSE(manager->connectionWasWorking());
 }
 
+TEST_F(ManagerTest, ASearchWithChangedSettingsLowersTheStoresFlagSoTheNextCheckIsQuick)
+{
+    const auto manager = start();
+    ConfigurationManager settings;
+    manager->applySettings(settings);
+    settings.setProxyInfo(record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT));
+    ASSERT_TRUE(settings.isProxySettingsChanged());
+
+    EXPECT_TRUE(manager->checkConnectionConfiguration(fresh(), {}, settings, m_error));
+    EXPECT_FALSE(settings.isProxySettingsChanged());
+    // The finding is trusted now: the next check needs no server.
+    m_server.stop();
+    EXPECT_TRUE(manager->checkConnectionConfiguration(fresh(), {}, settings, m_error));
+}
+
 /// A credentials dialog on the GUI thread: a worker's question waits until the GUI thread runs it.
 class GuiCredentials : public IProxyCredentialsProvider {
 public:
@@ -308,6 +323,42 @@ TEST(ManagerSettings, CheckWordsComeFromTheStoreSoADeploymentCanChangeThem)
     settings.setAppSetting(Keys::ITEM_CHANNEL_CHECK_ANSWER, "ENTER");
     manager.applySettings(settings);
     EXPECT_TRUE(manager.detectProxyAvailability(direct(), {}, error, true));
+}
+
+TEST(ManagerSettings, CredentialsLeaveTheFileAtStartWhenAccountDetailsAreNotSaved)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QString(ConfigurationsPool::kFileName));
+    const auto fileText = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ConfigurationManager settings;
+    settings.setSaveAccountInfo(false);
+
+    // Without a file nothing is written: a missing file means that nothing has worked yet.
+    {
+        ProxyManager manager;
+        manager.initializeProxyConfigurationsPool(folder.path(), QString(ConfigurationsPool::kFileName), {}, {});
+        manager.applySettings(settings);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+
+    // A run that saved account details left the proxy login in the file.
+    {
+        ConfigurationsPool earlier;
+        earlier.initialize(folder.path(), ConfigurationsPool::kFileName);
+        ASSERT_TRUE(earlier.saveConnectionConfiguration(QSharedPointer<ProxyInfo>::create(
+            ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, "proxy.test", 3128, "alice", "secret", "CORP", QString())));
+    }
+    ASSERT_FALSE(fileText().contains("username=;password=;domain=;")) << fileText().constData();
+
+    ProxyManager manager;
+    manager.initializeProxyConfigurationsPool(folder.path(), QString(ConfigurationsPool::kFileName), {}, {});
+    manager.applySettings(settings);
+    const QByteArray text = fileText();
+    EXPECT_TRUE(text.contains("host=proxy.test;port=3128;username=;password=;domain=;")) << text.constData();
+    EXPECT_EQ(text.count('\n'), 1);
 }
 
 } // namespace

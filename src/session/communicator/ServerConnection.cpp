@@ -74,8 +74,12 @@ void ServerConnection::prepareConnector()
 void ServerConnection::connectToServer(const QSharedPointer<ProxyInfo>& configuration, bool reconnecting)
 {
     // The create, join or reconnect state this call serves: success leaves it for the relay, unless a cancel or
-    // leave has replaced it meanwhile.
+    // leave has replaced it meanwhile. A leave stored before the call (a reconnection's state is then leaving) must
+    // not be turned back into a session.
     const int serving = m_communicator.getState();
+    const bool connecting = serving == SessionCommunicator::CS_CREATING_SESSION ||
+                            serving == SessionCommunicator::CS_JOINING_SESSION ||
+                            serving == SessionCommunicator::CS_RECONNECTING_SESSION;
     m_testAttempts = 0;
     prepareConnector();
 
@@ -100,6 +104,10 @@ void ServerConnection::connectToServer(const QSharedPointer<ProxyInfo>& configur
         m_communicator.checkCancelConnect();
         if (m_communicator.isStopping())
             throw CancelConnectProcessException();
+        if (const int now = m_communicator.getState(); !connecting || now != serving) {
+            logDebug("SessionCommunicator::connectToServer: NOT CONNECTED: the state changed to %1", now);
+            throw CancelConnectProcessException();
+        }
         try {
             tryConnect(configuration, reconnecting);
             break;

@@ -115,6 +115,7 @@ void ScreenStreamer::startOver()
     {
         std::lock_guard lock(m_mutex);
         m_startOver = true;
+        m_repeatPause = true;
     }
     wake();
 }
@@ -302,8 +303,10 @@ bool ScreenStreamer::answer(const Request& request)
     bool buildUp = false;
     bool full = request.full;
     QString unavailable;
+    bool repeatPause = false;
     {
         std::lock_guard lock(m_mutex);
+        repeatPause = std::exchange(m_repeatPause, false);
         unavailable = m_unavailable;
         producer = m_producer;
         listener = m_listener;
@@ -314,7 +317,9 @@ bool ScreenStreamer::answer(const Request& request)
         full = std::exchange(m_startOver, false) || full;
     }
     if (paused) {
-        if (!m_pauseSent) {
+        // Once per pause, and again after the stream started over: the viewers then wait for a header and know of
+        // no pause.
+        if (!m_pauseSent || repeatPause) {
             sendPause(request.sequence, screen::PAUSE_MANUAL, pauseText);
             m_pauseSent = true;
             if (listener != nullptr)
@@ -343,13 +348,14 @@ bool ScreenStreamer::answer(const Request& request)
     if (unavailable.isEmpty())
         result = producer == nullptr ? FrameProducer::Capture::NothingShared : producer->capture(m_raw, changed);
     if (result == FrameProducer::Capture::Failed) {
-        if (!m_failureSent) {
+        if (!m_failureSent || repeatPause) {
             const QString reason = unavailable.isEmpty() ? producer->failureReason() : unavailable;
-            logWarning("ScreenStreamer: the screen cannot be captured: %1", reason);
             sendPause(request.sequence, screen::PAUSE_VISTA, reason);
-            m_failureSent = true;
-            if (listener != nullptr)
-                listener->onCaptureUnavailable(reason);
+            if (!std::exchange(m_failureSent, true)) {
+                logWarning("ScreenStreamer: the screen cannot be captured: %1", reason);
+                if (listener != nullptr)
+                    listener->onCaptureUnavailable(reason);
+            }
         }
         std::lock_guard lock(m_mutex);
         m_startOver = m_startOver || full;

@@ -93,6 +93,8 @@ private:
     std::shared_ptr<FrameProducer> m_producer;
     communicator::IProviderEventListener* m_listener = nullptr;
     bool m_startOver = true;
+    /// The stream started over: a pause is announced again.
+    bool m_repeatPause = false;
     bool m_paused = false;
     QString m_pauseText;
     int m_zoom = kFullZoom;

@@ -52,6 +52,20 @@ void SingleWindowSelector::setItemClicked(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
+    select(row);
+    refreshRows();
+}
+
+void SingleWindowSelector::refreshRows()
+{
+    const bool shared = clickedRow() >= 0;
+    IWindowSelector::refreshRows();
+    if (shared && clickedRow() < 0 && rowCount() > kStopSharingRow)
+        select(kStopSharingRow);
+}
+
+void SingleWindowSelector::select(int row)
+{
     const long id = m_rows[row].id;
     // Only the whole screen shows the desktop's own parts; one window shows nothing else.
     curtain::CurtainManager::Switches switches = m_curtain.switches();
@@ -64,7 +78,6 @@ void SingleWindowSelector::setItemClicked(int row)
     for (int n = 0; n < rowCount(); ++n)
         m_rows[n].clicked = n == row;
     forEachListener([row](EventListener* listener) { listener->onItemClicked(row); });
-    refreshRows();
 }
 
 int SingleWindowSelector::clickedRow() const

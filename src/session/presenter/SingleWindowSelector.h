@@ -30,11 +30,16 @@ public:
     void onRetranslate();
 
 protected:
+    /// A shared window that closed takes its row with it: "Stop Sharing" becomes the clicked row.
+    void refreshRows() override;
     QList<Row> leadingRows() const override;
     FrameProducer* previewProducer() override;
     bool isShareable(const platform::WindowInfo& window) const override;
 
 private:
+    /// Shares the row's choice and tells the listeners, without reading the windows.
+    void select(int row);
+
     std::shared_ptr<WindowMonitor> m_monitor;
     /// The preview's own capture of the same selection: the stream's belongs to the screen thread.
     WindowMonitor m_preview;

@@ -236,6 +236,23 @@ TEST_F(ServerConnectionTest, ACancelStoredBeforeTheAttemptEndsItAndIsNotOverwrit
     EXPECT_EQ(communicator.controlChannel().socket(), 0);
 }
 
+TEST_F(ServerConnectionTest, ALeaveStoredBeforeAReconnectionAttemptIsNotTurnedBackIntoASession)
+{
+    rememberDirect();
+    createSession();
+    const auto configuration = QSharedPointer<ProxyInfo>::create();
+    connection->connectToServer(configuration, false);
+    communicator.closeChannels();
+    communicator.setState(SessionCommunicator::CS_RECONNECTING_SESSION);
+    communicator.leaveSession();
+    ASSERT_EQ(communicator.getState(), SessionCommunicator::CS_LEAVING_SESSION);
+
+    EXPECT_THROW(connection->connectToServer(configuration, true), CancelConnectProcessException);
+    EXPECT_EQ(communicator.getState(), SessionCommunicator::CS_LEAVING_SESSION);
+    EXPECT_EQ(communicator.controlChannel().socket(), 0);
+    EXPECT_EQ(communicator.screenChannel().socket(), 0);
+}
+
 TEST_F(ServerConnectionTest, AProxysCredentialDemandReachesTheListenerAndItsAnswerIsUsed)
 {
     createSession();

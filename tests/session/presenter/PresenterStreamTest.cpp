@@ -197,6 +197,24 @@ TEST_F(PresenterStreamTest, WhilePausedNothingNewIsSentAndResumingSendsTheWholeS
     m_session.toScreen(full(4));
     EXPECT_FALSE(m_session.nextScreen(kQuiet)) << "something was sent while paused";
 
+    // The channel comes back while paused: the viewers start over and wait for a header, so they hear of the pause
+    // again, and still get no picture.
+    m_session.toScreen(QByteArray(1, char(session::communicator::channel::modules::kChannelAttached)));
+    bool ready = false;
+    std::optional<ScreenPause> again;
+    for (int message = 0; message < 2; ++message) {
+        const auto bytes = m_session.nextScreen();
+        ASSERT_TRUE(bytes) << "no pause notice after the stream started over";
+        ready = ready || *bytes == BareMessage::toBytes(screen::NOTIFY_PRESENTER_SCREEN_READY);
+        if (const auto read = ScreenPause::read(ByteReader(QByteArrayView(*bytes))))
+            again = read;
+    }
+    EXPECT_TRUE(ready);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, QStringLiteral("Back soon"));
+    m_session.toScreen(full(6));
+    EXPECT_FALSE(m_session.nextScreen(kQuiet)) << "something was sent while paused";
+
     m_presenter.setPaused(false);
     const int headers = m_viewer.headers;
     ASSERT_TRUE(m_viewer.receiveStream(m_session));
@@ -401,6 +419,16 @@ TEST_F(PresenterStreamTest, AScreenThatCannotBeReadIsReportedNeverSentAsBlack)
     EXPECT_EQ(read->text, QStringLiteral("A Wayland desktop"));
     m_session.toScreen(updates(10));
     EXPECT_FALSE(m_session.nextScreen(kQuiet)) << "one notice, and no picture";
+    // After the stream started over the viewers wait for a header: they get the reason again.
+    m_session.toScreen(QByteArray(1, char(session::communicator::channel::modules::kChannelAttached)));
+    std::optional<ScreenPause> again;
+    for (int message = 0; message < 2 && !again; ++message) {
+        const auto bytes = m_session.nextScreen();
+        ASSERT_TRUE(bytes) << "no notice after the stream started over";
+        again = ScreenPause::read(ByteReader(QByteArrayView(*bytes)));
+    }
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->reason, screen::PAUSE_VISTA);
     std::lock_guard lock(listener.mutex);
     EXPECT_EQ(listener.reasons, QStringList{QStringLiteral("A Wayland desktop")});
     m_presenter.setEventListener(nullptr);

@@ -116,12 +116,14 @@ TEST_F(WindowSelectorTest, TheSingleSelectorListsWindowsNewestFirstAndSharesTheC
         return panel.previews > whileWatched;
     }));
 
-    // The shared window closes: its row leaves and nothing is shared.
+    // The shared window closes: its row leaves, "Stop Sharing" is the clicked row and nothing is shared.
     latest.destroy();
     ASSERT_TRUE(test::waitUntil([&] {
         QCoreApplication::processEvents();
         return !panel.names.contains(QStringLiteral("Latest"));
     }));
+    EXPECT_EQ(panel.clickedRow, SingleWindowSelector::kStopSharingRow);
+    EXPECT_EQ(selector.clickedRow(), SingleWindowSelector::kStopSharingRow);
     QList<QRect> changed;
     VideoFrame frame;
     monitor->capture(frame, changed);

@@ -167,6 +167,30 @@ TEST_F(ThroughServerTest, ALateViewerGetsTheWholeScreenThenItsChangesAfterAPause
     EXPECT_TRUE(shows(resumed));
 }
 
+TEST_F(ThroughServerTest, AViewerThatComesWhileThePresenterIsPausedLearnsOfThePause)
+{
+    // The presenter pauses before anyone watches; it sends its notice once, and nothing until it resumes.
+    auto request = nextRequest();
+    ASSERT_TRUE(request);
+    QByteArray pause = one(screen::RESP_SCREEN_PAUSE);
+    pause.append(static_cast<char>(request->sequence));
+    pause.append(static_cast<char>(screen::PAUSE_MANUAL));
+    pause.append('\0');
+    alice->send(SessionClient::Screen, pause);
+
+    bob = std::make_unique<SessionClient>(target, "Bob");
+    ASSERT_EQ(bob->join().refusal, 0);
+    stream.start();
+    ASSERT_TRUE(receivePause()) << "the late viewer waits for a picture without knowing why";
+
+    // Resuming answers the request still held with a header and the whole screen, which ends the pause.
+    const VideoFrame resumed = test::paletteFrame(640, 480, 15);
+    present(presenter.fullScreen(resumed, request->sequence));
+    ASSERT_TRUE(receiveScreen());
+    EXPECT_FALSE(stream.isPaused());
+    EXPECT_TRUE(shows(resumed));
+}
+
 TEST_F(ThroughServerTest, AReturningPresenterStartsTheStreamOver)
 {
     ASSERT_TRUE(nextRequest());

@@ -1,0 +1,295 @@
+#include "app/Application.h"
+
+#include "app/AutoJoinCheck.h"
+#include "app/AutoJoinInfoFromXMLFile.h"
+#include "app/AutoUpdate.h"
+#include "app/ControllerBridge.h"
+#include "app/InstanceLink.h"
+#include "app/QuitSignals.h"
+#include "app/StartPanels.h"
+#include "app/TrayWindow.h"
+#include "base/Exception.h"
+#include "base/Log.h"
+#include "base/LogGlobals.h"
+#include "base/LogGroup.h"
+#include "controller/Orv.h"
+#include "controller/RecordingService.h"
+#include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
+#include "controller/WebServiceHost.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ConfigurationManager.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/tray/ORVTray.h"
+#include "ui/shell/tray/TrayManager.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+#include <cxxabi.h>
+
+namespace application {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Keys = ConfigurationManager::ApplicationSettings;
+using session::communicator::SessionCommunicator;
+
+constexpr auto kStartupDelay = 1ms;
+constexpr auto kLinkRetry = 1000ms;
+/// How long a quit waits for the server to confirm that the local participant left.
+constexpr auto kLeaveTimeout = 3s;
+constexpr auto kShutdownPoll = 10ms;
+
+constexpr char kHideAtStart[] = "-asp";
+
+/// The first argument that is a link of ours, as raw text; empty when there is none.
+QString linkAmong(const QStringList& arguments)
+{
+    const QString prefix = QLatin1StringView(Application::kLinkScheme) + u':';
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (arguments[i].startsWith(prefix, Qt::CaseInsensitive))
+            return arguments[i];
+    return {};
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QObject::tr("Orvendale GmbH"));
+    setApplicationName(QObject::tr("Nevaro"));
+    setApplicationVersion(QStringLiteral("5.10.0"));
+    m_orv = Orv::Instance();
+    switchOnConnectionLog();
+    m_bridge = std::make_unique<ControllerBridge>(*m_orv);
+    m_autoJoin = std::make_unique<autojoin::AutoJoinCheck>();
+    m_update = std::make_unique<AutoUpdate>(*m_bridge);
+    m_quitSignals = std::make_unique<QuitSignals>();
+    connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, &Application::quitProgram);
+}
+
+Application::~Application()
+{
+    while (m_exitThread.isRunning())
+        m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
+    m_tray.reset();
+    m_trayWindow.reset();
+    m_mainWindow.reset();
+    MainWindow::Delete();
+    m_instanceLink.reset();
+    m_update.reset();
+    m_autoJoin.reset();
+    m_bridge.reset();
+    m_orv.reset();
+    Orv::Delete();
+    LogGroup::Delete();
+}
+
+void Application::switchOnConnectionLog()
+{
+    const ConfigurationManager& configuration = m_orv->configuration();
+    if (configuration.getAppSettingBool(Keys::ITEM_CREATECONNLOG, false))
+        logglobals::setConnectionLog(true, configuration.getFolderSettings().getLogDir());
+}
+
+bool Application::handOverToRunningInstance()
+{
+    m_instanceLink = std::make_unique<InstanceLink>(m_orv->configuration().getFolderSettings().getUserConfigDir());
+    if (m_instanceLink->handOver(linkAmong(arguments()))) {
+        logInfo("Application: handed over to the running instance");
+        m_instanceLink.reset();
+        return true;
+    }
+    m_instanceLink->listen();
+    connect(m_instanceLink.get(), &InstanceLink::linkReceived, this, &Application::onLinkReceived);
+    return false;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        logCritical("Application::notify std::exception thrown: %1", QString::fromLocal8Bit(error.what()));
+    } catch (const Exception& error) {
+        logCritical("Application::notify Exception thrown: %1", error.getErrorMessage());
+    } catch (const abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        logCritical("Application::notify Unhandled C Exception thrown!");
+    }
+    return false;
+}
+
+void Application::initialize()
+{
+    try {
+        runStartup();
+    } catch (const std::exception& error) {
+        logCritical("Application::initialize: start-up failed: %1", QString::fromLocal8Bit(error.what()));
+        exit(EXIT_FAILURE);
+    } catch (const Exception& error) {
+        logCritical("Application::initialize: start-up failed: %1", error.getErrorMessage());
+        exit(EXIT_FAILURE);
+    }
+}
+
+void Application::runStartup()
+{
+    connect(this, &QCoreApplication::aboutToQuit, this, &Application::isAboutToQuit);
+    createMainWindow();
+    QDir::setCurrent(QDir(applicationDirPath()).absolutePath());
+    applyStyleSheet();
+
+    m_orv->webServiceHost().setAutoUpdate(m_update.get());
+    connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);
+    connect(m_orv.get(), &Orv::checkForUpdate, m_update.get(), &AutoUpdate::checkForUpdate);
+    m_orv->initialize();
+    createTray();
+
+    m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));
+
+    m_initialized = true;
+    QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
+}
+
+void Application::createMainWindow()
+{
+    m_mainWindow = MainWindow::Instance();
+    if (!m_mainWindow)
+        throw std::runtime_error("the main window cannot be made");
+    registerStartPanels(*m_mainWindow);
+    m_mainWindow->initMainWindow();
+    m_bridge->setDialogParent(m_mainWindow->centralWidget());
+    m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
+}
+
+void Application::createTray()
+{
+    m_trayWindow = std::make_unique<TrayWindow>(*m_mainWindow);
+    m_tray = std::make_unique<TrayManager>(*m_orv, m_trayWindow.get());
+    m_tray->createTrayManager();
+    TrayManager* tray = m_tray.get();
+    connect(tray, &TrayManager::exitRequested, this, &Application::quitProgram);
+    connect(m_mainWindow.get(), &MainWindow::statusMenuRefreshRequested, tray, &TrayManager::customizeMenu);
+    connect(m_mainWindow.get(), &MainWindow::panelShownChanged, tray, &TrayManager::setPanelCheckedAction);
+    connect(m_mainWindow.get(), &MainWindow::retranslated, tray, &TrayManager::retranslateActions);
+    // Many desktops have no status area: the window then offers the same menu itself.
+    m_mainWindow->setTrayAvailable(TrayManager::hasSystemTray());
+    m_mainWindow->setStatusMenuProvider([tray] {
+        tray->customizeMenu();
+        return tray->windowMenu();
+    });
+    m_bridge->setTray(tray);
+}
+
+void Application::applyStyleSheet()
+{
+    // The window's style, then the panels' (which alone draws their tool-bar buttons).
+    QString sheet;
+    for (const char* name : {":/app.qtcss", ":/panels.qtcss"}) {
+        if (QFile resource(QString::fromLatin1(name)); resource.open(QIODevice::ReadOnly))
+            sheet += QString::fromLatin1(resource.readAll());
+    }
+    sheet.prepend(QStringLiteral("QWidget\n{\n\tfont-size: 11px;\n}\n"));
+    sheet += QStringLiteral("\n.label_big.mac\n{\n\tfont-size: 12px;\n}\n");
+    sheet += QStringLiteral("\n.wl_lbl_pleasewait.mac\n{\n\tfont-size: 24px;\n\tcolor: %1;\n}\n").arg("#800000");
+    sheet += QStringLiteral(
+        "\n.participant_list.participants\n{ \nborder-top: 1px solid #e6e6e6; \npadding-left: -2px; \npadding-right: "
+        "-2px; \n}\n");
+    setStyleSheet(sheet);
+}
+
+void Application::onCheckForAutoJoin()
+{
+    const bool found = m_autoJoin->checkForAutoJoin(arguments(), applicationFilePath(), QLatin1StringView(kLinkScheme));
+    logDebug("Application::onCheckForAutoJoin: %1", found ? "a join is waiting" : "nothing to join");
+    if (found)
+        m_bridge->keepForStartup(m_autoJoin->result().request());
+}
+
+void Application::onLinkReceived(const QString& link)
+{
+    if (link.isEmpty()) {
+        showMainWindow();
+        return;
+    }
+    m_pendingUrl = link;
+    QTimer::singleShot(kLinkRetry, this, &Application::retryURL);
+}
+
+void Application::retryURL()
+{
+    if (!m_initialized) {
+        QTimer::singleShot(kLinkRetry, this, &Application::retryURL);
+        return;
+    }
+    if (m_pendingUrl.isEmpty())
+        return;
+    const QString link = std::exchange(m_pendingUrl, {});
+    m_autoJoin->deliverLink(link, applicationFilePath(), QLatin1StringView(kLinkScheme), *m_bridge);
+}
+
+void Application::showMainWindow()
+{
+    if (m_mainWindow)
+        m_mainWindow->activateMainWindow();
+}
+
+void Application::leaveRunningSession()
+{
+    m_orv->recording().stopRecorder();
+    SessionCommunicator& session = m_orv->sessionCommunicator();
+    if (session.getState() == SessionCommunicator::CS_IDLE)
+        return;
+    logDebug("Application::leaveRunningSession: leaving the session");
+    session.leaveSession();
+    const QDeadlineTimer deadline(kLeaveTimeout);
+    while (session.getState() != SessionCommunicator::CS_IDLE && !deadline.hasExpired())
+        processEvents(QEventLoop::AllEvents, 50);
+    if (session.getState() != SessionCommunicator::CS_IDLE) {
+        logWarning("Application::leaveRunningSession: no answer from the server; disconnecting");
+        session.disconnect();
+    }
+    m_orv->roles().resetSessionState();
+}
+
+void Application::isAboutToQuit()
+{
+    logDebug("Application::isAboutToQuit: The application is about to quit!");
+    if (m_mainWindow)
+        m_mainWindow->hideAllPanels();
+    leaveRunningSession();
+    // The GUI thread goes on handling events meanwhile: queued work of a stopping thread is still delivered.
+    m_exitThread.setBusyState(m_bridge.get());
+    QEventLoop waiting;
+    connect(&m_exitThread, &QThread::finished, &waiting, &QEventLoop::quit);
+    m_exitThread.start(QThread::InheritPriority);
+    waiting.exec();
+    m_exitThread.wait();
+    deleteAutoJoinInfoXML();
+}
+
+void Application::quitProgram()
+{
+    // Not quit(): that first asks every window to close, and the main window refuses, as its close button must.
+    exit(EXIT_SUCCESS);
+}
+
+void Application::deleteAutoJoinInfoXML()
+{
+    autojoin::AutoJoinInfoFromXMLFile::deleteAutoJoinInfoXML();
+}
+
+} // namespace application

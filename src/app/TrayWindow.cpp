@@ -1,0 +1,53 @@
+#include "app/TrayWindow.h"
+
+#include "ui/shell/MainWindow.h"
+
+TrayWindow::TrayWindow(MainWindow& window)
+    : m_window(window)
+{
+}
+
+QSharedPointer<Panel> TrayWindow::getPanel(PanelID id) const
+{
+    return m_window.getPanel(id);
+}
+
+QWidget* TrayWindow::mainWidget() const
+{
+    return &m_window;
+}
+
+void TrayWindow::activateMainWindow()
+{
+    m_window.activateMainWindow();
+}
+
+void TrayWindow::hideMainWindow()
+{
+    m_window.hideMainWindow();
+}
+
+void TrayWindow::hideAllPanels()
+{
+    m_window.hideAllPanels();
+}
+
+void TrayWindow::checkStateAndHideAllPanels()
+{
+    m_window.checkStateAndHideAllPanels();
+}
+
+bool TrayWindow::isAlwaysOnTop() const
+{
+    return m_window.isAlwaysOnTop();
+}
+
+bool TrayWindow::isShowInSystemTrayEnabled() const
+{
+    return m_window.isShowInSystemTrayEnabled();
+}
+
+WaitingDialog* TrayWindow::waitingDialog() const
+{
+    return m_window.waitingDialog();
+}
