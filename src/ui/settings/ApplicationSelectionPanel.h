@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/settings/ApplicationSelectionWidget.h"
+#include "ui/settings/ApplicationSelectionWindowWidget.h"
 #include "ui/shell/Panel.h"
 
 #include <QPointer>
 
-class ApplicationSelectionWidget;
-class ApplicationSelectionWindowWidget;
 class Orv;
 class QPixmap;
 
