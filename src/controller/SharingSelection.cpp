@@ -70,6 +70,11 @@ std::shared_ptr<DesktopMonitor> SharingSelection::desktop()
 
 void SharingSelection::startSharing()
 {
+    // Told again while presenting: what is shared stays.
+    if (m_sharing) {
+        applyMode();
+        return;
+    }
     SingleWindowSelector& single = singleSelector();
     single.initialize();
     screenSelector().initialize();

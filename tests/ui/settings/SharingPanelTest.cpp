@@ -212,6 +212,11 @@ TEST_F(SharingPanelTest, ChoosingARowChangesWhatThePresenterSharesAndThePreviewS
     EXPECT_TRUE(preferences->isDesktopVisible());
     EXPECT_TRUE(preferences->showNewApps());
 
+    // Being made presenter again while presenting keeps the choice.
+    orv->setPresenter(true);
+    drainEvents();
+    EXPECT_EQ(orv->sharing().sharedId(), WindowMonitor::kDesktop);
+
     choose(QStringLiteral("Stop Sharing"));
     EXPECT_EQ(shared(), nullptr);
     EXPECT_EQ(changes.count(), 3);
