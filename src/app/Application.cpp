@@ -8,6 +8,7 @@
 #include "app/QuitSignals.h"
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
+#include "controller/ConnectionDialogs.h"
 #include "app/TrayWindow.h"
 #include "base/Exception.h"
 #include "base/Log.h"
@@ -84,6 +85,7 @@ Application::~Application()
 {
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
+    m_connectionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
     m_mainWindow.reset();
@@ -175,6 +177,9 @@ void Application::createMainWindow()
     m_mainWindow->initMainWindow();
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
+    MainWindow* window = m_mainWindow.get();
+    m_connectionDialogs = std::make_unique<controller::ConnectionDialogs>(*m_orv, window->centralWidget(),
+                                                                          [window] { window->hideAllPanels(); });
 }
 
 void Application::createTray()

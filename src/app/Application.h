@@ -17,6 +17,10 @@ class MainWindow;
 class TrayManager;
 class TrayWindow;
 
+namespace controller {
+class ConnectionDialogs;
+}
+
 namespace application {
 
 namespace autojoin {
@@ -85,6 +89,7 @@ private:
     QSharedPointer<MainWindow> m_mainWindow;
     std::unique_ptr<TrayWindow> m_trayWindow;
     std::unique_ptr<TrayManager> m_tray;
+    std::unique_ptr<controller::ConnectionDialogs> m_connectionDialogs;
 };
 
 } // namespace application

@@ -15,6 +15,7 @@ class AccountState;
 class CommThreadController;
 class SessionWorkerThreadController;
 class ConfigurationManager;
+class ProxyInfo;
 
 namespace session::communicator {
 class ModuleMessageHandler;
@@ -171,6 +172,13 @@ public:
     /// Shows a notice to the user (the tray shows it as plain text).
     void notify(const QString& text);
 
+    // Connection settings.
+    /// The proxy manager forgets the configurations it passed over, so that each is tried again. Any thread.
+    void emitClearProxyBlacklists();
+    /// The proxy manager remembered a configuration that worked. One of the user's own proxy settings keeps the
+    /// credentials typed for it in the stored settings; nothing else is written. The saving thread.
+    void onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> info);
+
 signals:
     void stateChangedPresenter(bool presenter);
     /// A notice for the user, as plain text.
@@ -266,6 +274,9 @@ signals:
     void telcoSessionRemoteStarted(bool started);
     /// The interface switched to the language with this code.
     void languageChanged(const QString& code);
+
+    /// Connected directly to the proxy manager's `onClearProxyBlacklists`.
+    void clearProxyBlacklists();
 
     // Start-up: the layers above the controller (auto-join, update check) do their part on these, directly.
     void checkForAutoJoin();
