@@ -33,6 +33,27 @@ constexpr int kMarkerPoints = 12;
 
 enum ChoiceId { kManualChoice = 0, kScriptChoice = 1, kAutomaticChoice = 2 };
 
+/// Qt's integer validator lets a number above its top be typed as an unfinished entry: a port refuses it at once.
+class PortValidator : public QIntValidator {
+public:
+    explicit PortValidator(QObject* parent)
+        : QIntValidator(kPortMinimum, kPortMaximum, parent)
+    {
+    }
+
+    State validate(QString& input, int& position) const override
+    {
+        const State state = QIntValidator::validate(input, position);
+        if (state == Intermediate && !input.isEmpty()) {
+            bool number = false;
+            const int value = input.toInt(&number);
+            if (number && value > top())
+                return Invalid;
+        }
+        return state;
+    }
+};
+
 /// The proxy type list, in the order shown; the item data is the stored type.
 struct TypeRow {
     const char* text;
@@ -226,7 +247,7 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(QWidget
     setupObjectsWithScaleFactorDPI();
     setWindowTitle(productName());
 
-    ui.editProxyPort->setValidator(new QIntValidator(kPortMinimum, kPortMaximum, ui.editProxyPort));
+    ui.editProxyPort->setValidator(new PortValidator(ui.editProxyPort));
     for (const TypeRow& row : kTypeRows)
         ui.comboProxyType->addItem(QString::fromLatin1(row.text), int(row.type));
 
