@@ -17,8 +17,8 @@ namespace controller {
 /// and without it they decline.
 ///
 /// The failure dialog is offered only while the main window (the parent's window) is on the screen and the program
-/// is not quitting. Only one failure dialog is shown at a time: a request while one is open returns the result of the previous one.
-/// GUI thread, except `showConnectionFailureDialog`.
+/// is not quitting. Only one failure dialog is shown at a time: a request while one is open returns the result of the
+/// previous one. GUI thread, except `showConnectionFailureDialog`.
 class ConnectionDialogs : public QObject {
     Q_OBJECT
 

@@ -308,11 +308,16 @@ void ConnectionFailureNotificationDialog::initProxyInfo()
     ui.lblScript->hide();
     ui.editScript->hide();
     const int gap = ui.radioButtonUseManualProxy->y() - ui.radioButtonUseScriptProxy->y();
-    const std::initializer_list<QWidget*> moved{ui.radioButtonUseManualProxy, ui.lblProxyAddress,
-                                                ui.editProxyAddress,          ui.lblProxyPort,
-                                                ui.editProxyPort,             ui.lblProxyType,
-                                                ui.comboProxyType,            ui.lblErrUseManualProxy,
-                                                ui.lblExlamationUseManualProxy, ui.btnOk,
+    const std::initializer_list<QWidget*> moved{ui.radioButtonUseManualProxy,
+                                                ui.lblProxyAddress,
+                                                ui.editProxyAddress,
+                                                ui.lblProxyPort,
+                                                ui.editProxyPort,
+                                                ui.lblProxyType,
+                                                ui.comboProxyType,
+                                                ui.lblErrUseManualProxy,
+                                                ui.lblExlamationUseManualProxy,
+                                                ui.btnOk,
                                                 ui.btnCancel};
     for (QWidget* widget : moved)
         widget->move(widget->x(), widget->y() - gap);
@@ -441,7 +446,9 @@ void ConnectionFailureNotificationDialog::retranslate()
     const QString name = productName();
 
     QString title = tr(kTitleText);
-    title.replace(QStringLiteral("[url_firewalls]"), templates.appendUilangToURL(site + QStringLiteral("/jump/firewalls")))
+    title
+        .replace(QStringLiteral("[url_firewalls]"),
+                 templates.appendUilangToURL(site + QStringLiteral("/jump/firewalls")))
         .replace(QStringLiteral("[app_name]"), name);
     const bool compactTitle = std::any_of(kCompactTitleLanguages.begin(), kCompactTitleLanguages.end(),
                                           [&](const char* code) { return language.contains(QLatin1StringView(code)); });
@@ -452,7 +459,8 @@ void ConnectionFailureNotificationDialog::retranslate()
     ui.lblTitle->setText(title);
 
     QString description = tr(kDescriptionText);
-    description.replace(QStringLiteral("[url_help]"), templates.appendUilangToURL(site + QStringLiteral("/jump/support")))
+    description
+        .replace(QStringLiteral("[url_help]"), templates.appendUilangToURL(site + QStringLiteral("/jump/support")))
         .replace(QStringLiteral("[app_name]"), name);
     if (language.contains(QLatin1StringView("ru")))
         description.replace(QStringLiteral("<br/><br/><a"), QStringLiteral("<br/><a"));

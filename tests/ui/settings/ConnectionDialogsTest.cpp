@@ -49,7 +49,10 @@ protected:
         else
             settings().setAppSetting(key, value.toString(), group);
     }
-    QString stored(const QLatin1StringView& key) { return settings().getAppSettingString(key, QStringLiteral("-"), group); }
+    QString stored(const QLatin1StringView& key)
+    {
+        return settings().getAppSettingString(key, QStringLiteral("-"), group);
+    }
 
     void forgetStoredProxy()
     {
@@ -112,8 +115,8 @@ TEST_F(ConnectionFailureDialogTest, TheWayThatFailedIsChosenAndMarked)
         for (const char* name : {"m_editProxyAddress", "m_editProxyPort", "m_comboProxyType", "m_lblProxyPort"})
             EXPECT_EQ(child<QWidget>(*dialog, name)->isEnabled(), manual) << name;
         EXPECT_EQ(child<QCustomLineEdit>(*dialog, "m_editProxyAddress")->text(), QStringLiteral("proxy.corp"));
-        EXPECT_EQ(dialog->getProxyType(), manual ? settings().getAppSettingInt(Keys::ITEM_WEB_PROXY_TYPE, -1, group)
-                                                 : int(ProxyInfo::PT_AUTO));
+        EXPECT_EQ(dialog->getProxyType(),
+                  manual ? settings().getAppSettingInt(Keys::ITEM_WEB_PROXY_TYPE, -1, group) : int(ProxyInfo::PT_AUTO));
         // The script row is never offered, and nothing covers another.
         EXPECT_FALSE(child<QWidget>(*dialog, "m_radioButtonUseScriptProxy")->isVisible());
         EXPECT_FALSE(child<QWidget>(*dialog, "m_editScript")->isVisible());
@@ -229,8 +232,8 @@ TEST_F(ProxyCredentialsDialogTest, TheRowsFollowTheProxyTypeAndTheDomainQuestion
         bool domainEnabled;
     };
     const Case cases[] = {
-        {ProxyInfo::PT_HTTPS, true, true, true, true},     {ProxyInfo::PT_HTTPS, false, true, false, true},
-        {ProxyInfo::PT_SOCKS5, true, true, true, false},   {ProxyInfo::PT_SOCKS4, true, false, true, false},
+        {ProxyInfo::PT_HTTPS, true, true, true, true},      {ProxyInfo::PT_HTTPS, false, true, false, true},
+        {ProxyInfo::PT_SOCKS5, true, true, true, false},    {ProxyInfo::PT_SOCKS4, true, false, true, false},
         {ProxyInfo::PT_HTTP_WEB, false, true, false, true},
     };
     for (const Case& c : cases) {
