@@ -46,6 +46,10 @@ ConnectionDialogs::ConnectionDialogs(Orv& orv, QWidget* dialogParent, std::funct
         window->installEventFilter(this);
         host.setMainWindowVisible(window->isVisible());
     }
+    // A join that the session ended offers the dialog too; its result is not used. Queued, so that the join's own
+    // handling ends before the dialog's event loop runs.
+    connect(&m_orv, &Orv::connectionFailureDialog, this, &ConnectionDialogs::onConnectionFailureDialog,
+            Qt::QueuedConnection);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [&host] { host.setExiting(true); });
 }
 

@@ -263,16 +263,15 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(QWidget
     ui.choices->addButton(ui.radioButtonUseScriptProxy, kScriptChoice);
     ui.choices->addButton(ui.radioButtonUseAutomaticProxy, kAutomaticChoice);
 
-    // Centred on the primary screen, over every other window.
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    initProxyInfo();
+    retranslate();
+    // Centred on the primary screen, over every other window, in the size the texts needed.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame({}, size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-
-    initProxyInfo();
-    retranslate();
 }
 
 ConnectionFailureNotificationDialog::~ConnectionFailureNotificationDialog() = default;
@@ -468,6 +467,36 @@ void ConnectionFailureNotificationDialog::retranslate()
 
     ui.comboProxyType->setItemText(0, tr(kTypeRows[0].text));
     setWindowTitle(name);
+    fitTexts();
+}
+
+void ConnectionFailureNotificationDialog::fitTexts()
+{
+    // The form's boxes were measured for one font; a larger font or a longer translation must not cut the texts.
+    // The title grows and pushes the rest down; the description keeps the room below the buttons and the dialog
+    // grows when that is too little. Each call starts again from the laid-out form.
+    Form& ui = *m_ui;
+    ensurePolished();
+    if (m_laidOut.empty()) {
+        for (const Form::Placement& placement : ui.placements())
+            m_laidOut.emplace_back(placement.widget, placement.widget->geometry());
+        m_laidOutHeight = height();
+    }
+    for (const auto& [widget, geometry] : m_laidOut)
+        widget->setGeometry(geometry);
+    const QRect title = ui.lblTitle->geometry();
+    const int titleExtra = std::max(0, ui.lblTitle->heightForWidth(title.width()) - title.height());
+    ui.lblTitle->resize(title.width(), title.height() + titleExtra);
+    for (const auto& [widget, geometry] : m_laidOut)
+        if (widget != ui.lblTitle)
+            widget->move(geometry.x(), geometry.y() + titleExtra);
+    QRect description = ui.lblDescription->geometry();
+    description.setBottom(description.bottom() - titleExtra);
+    const int descriptionExtra =
+        std::max(0, ui.lblDescription->heightForWidth(description.width()) - description.height());
+    description.setHeight(description.height() + descriptionExtra);
+    ui.lblDescription->setGeometry(description);
+    setFixedHeight(m_laidOutHeight + descriptionExtra);
 }
 
 void ConnectionFailureNotificationDialog::changeEvent(QEvent* event)

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -44,6 +46,7 @@ private:
 
     void setupObjectsWithScaleFactorDPI();
     void initProxyInfo();
+    void fitTexts();
     void onBtnOk();
     void onBtnCancel();
     void onRadioButtonUseManualProxyToggled(bool on);
@@ -53,4 +56,7 @@ private:
     ConfigurationManager& m_settings;
     std::function<void()> m_clearBlacklists;
     std::unique_ptr<Form> m_ui;
+    /// Each widget's place once the form is laid out for the display, before the texts are fitted.
+    std::vector<std::pair<QWidget*, QRect>> m_laidOut;
+    int m_laidOutHeight = 0;
 };

@@ -305,4 +305,23 @@ TEST_F(ConnectionDialogsProxyTest, WithTheServerDownCancelDropsTheWaitingRequest
     EXPECT_EQ(driver.failureDialogs, 1);
 }
 
+TEST_F(ConnectionDialogsProxyTest, AJoinTheSessionEndedOffersOneDialogAtATime)
+{
+    int shownWhileOpen = 0;
+    driver.onFailureDialog = [&](ConnectionFailureNotificationDialog& dialog) {
+        // A second offer while this one is open returns at once.
+        emit orv->connectionFailureDialog();
+        QCoreApplication::sendPostedEvents();
+        shownWhileOpen = driver.failureDialogs;
+        EXPECT_TRUE(dialogs->isConnectionFailureDialogOpen());
+        dialog.findChild<QPushButton*>(QStringLiteral("m_btnCancel"))->click();
+    };
+    emit orv->connectionFailureDialog();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return driver.failureDialogs == 1 && !dialogs->isConnectionFailureDialogOpen(); }));
+    EXPECT_EQ(shownWhileOpen, 1);
+    drainEvents();
+    EXPECT_EQ(driver.failureDialogs, 1);
+}
+
 } // namespace

@@ -220,6 +220,25 @@ TEST_F(ConnectionFailureDialogTest, TextsNameTheProductAndLinkInTheLanguageAlsoA
     screenshot(*dialog, QStringLiteral("connection-failure-dialog"));
 }
 
+TEST_F(ConnectionFailureDialogTest, ALargerFontCutsNoTextAndKeepsTheRowsInOrder)
+{
+    QFont large = QApplication::font();
+    large.setPointSize(large.pointSize() * 3 / 2);
+    QApplication::setFont(large);
+    const auto dialog = open();
+    dialog->show();
+    auto* title = child<QLabel>(*dialog, "m_lblTitle");
+    auto* description = child<QLabel>(*dialog, "m_lblDescription");
+    for (QLabel* label : {title, description})
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+    const int automatic = child<QWidget>(*dialog, "m_radioButtonUseAutomaticProxy")->y();
+    const int ok = child<QWidget>(*dialog, "m_btnOk")->y();
+    EXPECT_GE(automatic, title->geometry().bottom());
+    EXPECT_LT(automatic, ok);
+    EXPECT_GT(description->y(), ok);
+    EXPECT_LE(description->geometry().bottom(), dialog->height());
+}
+
 class ProxyCredentialsDialogTest : public ::testing::Test {};
 
 TEST_F(ProxyCredentialsDialogTest, TheRowsFollowTheProxyTypeAndTheDomainQuestion)
