@@ -47,9 +47,7 @@ class ParticipantRowMenu : public QObject {
     Q_OBJECT
 
 public:
-    enum class Entry {
-        Unmute, Mute, ForceMute, MuteAll, Rename, Disconnect, UrlPush, ChangeColor
-    };
+    enum class Entry { Unmute, Mute, ForceMute, MuteAll, Rename, Disconnect, UrlPush, ChangeColor };
     static constexpr int kSignCount = 10;
 
     explicit ParticipantRowMenu(QObject* parent = nullptr);
