@@ -38,7 +38,7 @@ constexpr int kSwatchOutline = -60;
 constexpr double kColorDialogOpacity = 0.9999;
 constexpr double kRenameDialogOpacity = 0.99;
 /// Fixed widths of the columns around the name.
-constexpr std::array<int, ParticipantListWidget::ColumnCount> kColumnWidths{15, 0, 21, 21, 21, 9};
+constexpr std::array<int, ParticipantListWidget::ColumnCount> kColumnWidths{15, 0, 21, 21, 21, 21};
 /// The object name a choice entry carries when it names no participant.
 constexpr int kEntryNameRole = Qt::UserRole + 1;
 
