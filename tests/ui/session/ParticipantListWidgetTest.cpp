@@ -40,6 +40,7 @@ protected:
         if (!list.hasParticipantById(ownId))
             addParticipant(ownId, QStringLiteral("Me"));
         list.setNameById(ownId, QStringLiteral("Me"));
+        orv->sessionCommunicator().setScreenName(QStringLiteral("Me"));
         if (presenter) {
             list.getParticipantById(ownId)->setPresenter(true);
             list.getParticipantById(ownId)->setOrganizer(true);
@@ -145,8 +146,11 @@ TEST_F(ParticipantList, RenameChangesTheNamedParticipantOnly)
     EXPECT_EQ(rows(), (QStringList{"5:Me", "7:" + name.left(25)}));
     EXPECT_EQ(orv->participants().getParticipantById(5)->getName(), QStringLiteral("Me"));
 
+    EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Me")) << "a namesake's rename";
+
     widget->applyRename(5, QStringLiteral("Ann, the host"));
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Ann, the host"));
+    EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Ann, the host"));
 }
 
 TEST_F(ParticipantList, OneRemoteControlMarkAtATime)
