@@ -21,9 +21,13 @@
 #include "ui/session/ParticipantListWidget.h"
 #include "ui/shell/QCustomComboBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -251,6 +255,30 @@ TEST_F(ParticipantListWithServer, ChoicesMoveControlAndTheRole)
         << " stopped:" << orv->presenterSwitch().state().stoppedForSwitch;
     EXPECT_FALSE(Orv::isPresenter());
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Bob"));
+}
+
+// "Disconnect" asks first; No keeps the viewer, Yes has the server put him out, and his row goes.
+TEST_F(ParticipantListWithServer, DisconnectAsksAndPutsTheViewerOut)
+{
+    Guest guest(orv->lifecycle().state().sessionKey, QStringLiteral("Bob"));
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 2; }));
+    const int guestId = guest.id();
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            question = box->text();
+            box->button(answer)->click();
+        });
+        widget->disconnectParticipant(guestId);
+        EXPECT_EQ(question, QStringLiteral("Are you sure you want to disconnect \n Bob?"));
+        if (answer == QMessageBox::No) {
+            drainEvents();
+            EXPECT_EQ(widget->tree()->topLevelItemCount(), 2);
+        }
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 1; }));
 }
 
 } // namespace
