@@ -13,8 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QInputDialog>
 #include <QListWidget>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -151,6 +155,33 @@ TEST_F(ParticipantList, RenameChangesTheNamedParticipantOnly)
     widget->applyRename(5, QStringLiteral("Ann, the host"));
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Ann, the host"));
     EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Ann, the host"));
+}
+
+// The rename dialog opens on the old name, comes back after an empty one, and keeps the first 25 characters.
+TEST_F(ParticipantList, RenameDialogInsistsOnAName)
+{
+    startAs(5, true);
+    addParticipant(7, QStringLiteral("Bob"));
+    QStringList answers{QString(), QStringLiteral("A name of thirty characters!!")};
+    int shown = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
+        if (++shown == 1) {
+            EXPECT_EQ(dialog->textValue(), QStringLiteral("Bob"));
+        }
+        dialog->setTextValue(answers.takeFirst());
+        dialog->accept();
+        if (!answers.isEmpty())
+            QTimer::singleShot(0, answer);
+    };
+    QTimer::singleShot(0, answer);
+    widget->rename(7);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(orv->participants().getParticipantById(7)->getName(), QStringLiteral("A name of thirty characte"));
 }
 
 TEST_F(ParticipantList, OneRemoteControlMarkAtATime)
