@@ -54,17 +54,18 @@ class Children:
         return process
 
     def end_all(self):
-        for _, process in reversed(self.processes):
+        # Newest first, each before the next, so the clients leave the meeting while their displays still exist.
+        for name, process in reversed(self.processes):
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
-        deadline = time.monotonic() + 10
-        for name, process in reversed(self.processes):
             try:
-                process.wait(timeout=max(0.1, deadline - time.monotonic()))
+                process.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 print(f"demo: {name} did not end by itself; killing it", file=sys.stderr)
                 process.kill()
                 process.wait()
+            if process.stdout:
+                process.stdout.close()
 
 
 def wait_until(condition, what, patience=PATIENCE):
@@ -101,7 +102,6 @@ class Display:
     """An X server of its own with a window manager, on a free display number."""
 
     def __init__(self, children, name, size):
-        self.label = name
         server = children.start(f"Xvfb ({name})", ["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset",
                                                    "-screen", "0", f"{size[0]}x{size[1]}x24"],
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -183,25 +183,28 @@ def find_bars(width, height, rows, step=2, tolerance=60):
     return found
 
 
-def bars_shown(found, minimum_area):
-    """Whether every bar is there with at least `minimum_area` pixels, left to right and on one line."""
+def bars_shown(found, minimum_area, like=None):
+    """Whether every bar is there with at least `minimum_area` pixels, left to right, on one line and, given `like`,
+    spaced as there up to a scale."""
     if any(count < minimum_area for count, _, _ in found):
         return False
     xs = [x for _, x, _ in found]
     ys = [y for _, _, y in found]
-    return xs == sorted(xs) and max(ys) - min(ys) < 40
+    if xs != sorted(xs) or max(ys) - min(ys) > 0.1 * (xs[-1] - xs[0]):
+        return False
+    if like is None:
+        return True
+    model = [x for _, x, _ in like]
+    scale = (xs[-1] - xs[0]) / (model[-1] - model[0])
+    return all(abs((x - xs[0]) - scale * (m - model[0])) < 0.05 * (xs[-1] - xs[0]) for x, m in zip(xs, model))
 
 
 def describe(found):
     return ", ".join(f"({count}, {x:.0f}, {y:.0f})" for count, x, y in found)
 
 
-def run(arguments, work, children):
+def run(arguments, work, children, displays):
     binaries = Path(arguments.bin).resolve()
-    out = Path(arguments.out).resolve()
-    out.mkdir(parents=True, exist_ok=True)
-    for old in out.glob("*.png"):
-        old.unlink()
 
     # The server, on loopback ports of its own choosing, with an account for the presenter.
     data = work / "server"
@@ -216,8 +219,8 @@ def run(arguments, work, children):
     key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
     print(f"demo: server {web}, meeting key {key}")
 
-    presenter_display = Display(children, "presenter", PRESENTER_SIZE)
-    viewer_display = Display(children, "viewer", VIEWER_SIZE)
+    presenter_display = displays["presenter"] = Display(children, "presenter", PRESENTER_SIZE)
+    viewer_display = displays["viewer"] = Display(children, "viewer", VIEWER_SIZE)
 
     # The presenter's display shows the pattern before anything is shared.
     children.start("pattern", [sys.executable, str(Path(xdisplay.__file__)), "pattern", "380", "200"],
@@ -239,20 +242,26 @@ def run(arguments, work, children):
         [f"username={login}", f"password={token(login, password)}", "display_name=Presenter"],
         ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={key}",
          "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
-    presenter = children.start("presenter", [str(binaries / "nevaro")],
-                               env=client_environment(presenter_home, presenter_display),
-                               stdout=open(work / "presenter.out", "wb"), stderr=subprocess.STDOUT)
+    with open(work / "presenter.out", "wb") as output:
+        presenter = children.start("presenter", [str(binaries / "nevaro")],
+                                   env=client_environment(presenter_home, presenter_display),
+                                   stdout=output, stderr=subprocess.STDOUT)
     wait_until(lambda: re.search("Orv::onSessionCreated: " + key, log_text(presenter_folder))
                or presenter.poll() is not None, "the presenter's meeting")
     if presenter.poll() is not None:
         raise Failure("the presenter ended early")
+    # The first button of the presenter's tool bar opens the sharing panel ("Back Monitor") with its preview. The
+    # standard profile does not offer sharing one application, so the presenter shares the whole screen.
     window = wait_until(lambda: presenter_display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
     presenter_display.xdotool("mousemove", "--window", window, "18", "21", "click", "1")
+
+    # The guest has no account: it joins with the meeting's link, as an invitee would.
     guest_home = work / "guest"
-    guest_folder = write_config(guest_home, web, ["display_name=Guest"])
-    guest = children.start("guest", [str(binaries / "nevaro"), f"nevaro://session?sid={key}/sn=Guest"],
-                           env=client_environment(guest_home, viewer_display),
-                           stdout=open(work / "guest.out", "wb"), stderr=subprocess.STDOUT)
+    write_config(guest_home, web, ["display_name=Guest"])
+    with open(work / "guest.out", "wb") as output:
+        guest = children.start("guest", [str(binaries / "nevaro"), f"nevaro://session?sid={key}/sn=Guest"],
+                               env=client_environment(guest_home, viewer_display),
+                               stdout=output, stderr=subprocess.STDOUT)
     # The meeting is held once the guest's viewer window shows the presenter's bars.
     title = "^Nevaro - Presenter's screen$"
     wait_until(lambda: viewer_display.windows("--name", title) or guest.poll() is not None, "the viewer window")
@@ -267,18 +276,36 @@ def run(arguments, work, children):
 
     def viewer_saw_bars():
         seen[:] = find_bars(*xdisplay.grab(viewer_display.name))
-        return bars_shown(seen, minimum)
+        return bars_shown(seen, minimum, like=expected)
 
     try:
         wait_until(viewer_saw_bars, "the presenter's screen on the viewer's display", patience=30)
     finally:
-        presenter_display.screenshot(out / "presenter.png")
-        viewer_display.screenshot(out / "viewer.png")
-        print(f"demo: screenshots in {out}: presenter.png, viewer.png")
         print(f"demo: bars (pixels, x, y) on the presenter's display {describe(expected)}, "
               f"on the viewer's {describe(seen)}")
     print("demo: the viewer saw the presenter's screen")
     return 0
+
+
+def take_screenshots(displays, out):
+    out.mkdir(parents=True, exist_ok=True)
+    for old in out.glob("*.png"):
+        old.unlink()
+    for name, display in displays.items():
+        try:
+            display.screenshot(out / f"{name}.png")
+        except RuntimeError as error:
+            print(f"demo: no screenshot of the {name}'s display: {error}", file=sys.stderr)
+    if displays:
+        print(f"demo: screenshots in {out}: " + ", ".join(f"{name}.png" for name in displays))
+
+
+def show_logs(work):
+    """The end of each client's log, for a failed meeting."""
+    for name in ("presenter", "guest"):
+        text = log_text(work / name / USER_FOLDER)
+        if text:
+            print(f"demo: the end of the {name}'s log:\n" + "\n".join(text.splitlines()[-25:]), file=sys.stderr)
 
 
 def main():
@@ -292,13 +319,16 @@ def main():
             print(f"demo: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
             return 1
     children = Children()
+    displays = {}
     work = Path(tempfile.mkdtemp(prefix="nevaro-demo-"))
     try:
-        return run(arguments, work, children)
-    except Failure as failure:
+        return run(arguments, work, children, displays)
+    except (Failure, OSError, subprocess.CalledProcessError) as failure:
         print(f"demo: FAILED: {failure}", file=sys.stderr)
+        show_logs(work)
         return 1
     finally:
+        take_screenshots(displays, Path(arguments.out).resolve())
         children.end_all()
         if arguments.keep:
             print(f"demo: files kept in {work}")
