@@ -4,10 +4,10 @@
     scripts/demo.py [--bin build/bin] [--out build/demo]
 
 The local server runs on loopback with ports of its own choosing, and every program keeps its files in one temporary
-folder. The presenter signs in with an account made for the meeting, starts the meeting under a key chosen here (its
-settings ask for an automatic start with that key), and chooses "Share My Screen" in its sharing panel, driven with
-xdotool; its display shows a window of colour bars. The guest opens the meeting's nevaro: link. Screenshots of both
-displays go to the output folder.
+folder. The presenter's settings hold the login of an account made for the meeting and ask for an automatic start
+under a key chosen here; its display shows a window of colour bars, and the script opens its sharing panel with
+xdotool. The guest, without an account, opens the meeting's nevaro: link. Screenshots of both displays go to the
+output folder.
 
 Exit status 0 only when the viewer's display shows the presenter's colour bars, in their order; 1 otherwise. Whatever
 the script started is ended by process id before it exits.
@@ -232,7 +232,10 @@ def run(arguments, work, children, displays):
                                       if not key_.startswith("XDG_")})
         runtime = home / "runtime"
         runtime.mkdir(mode=0o700)
-        values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+        # The desktop bus library keeps one buffer to the end; only sanitizer builds read this.
+        suppressions = work / "leaks.supp"
+        suppressions.write_text("leak:libdbus-1.so\n")
+        values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), LSAN_OPTIONS=f"suppressions={suppressions}")
         return values
 
     # The presenter: signed in, starting the meeting with the key by itself once its profiles are loaded.
@@ -318,23 +321,34 @@ def main():
         if shutil.which(tool) is None:
             print(f"demo: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
             return 1
+    # A termination request ends the meeting the same way as a failure: screenshots, then every child by its id.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     children = Children()
     displays = {}
     work = Path(tempfile.mkdtemp(prefix="nevaro-demo-"))
     try:
-        return run(arguments, work, children, displays)
-    except (Failure, OSError, subprocess.CalledProcessError) as failure:
-        print(f"demo: FAILED: {failure}", file=sys.stderr)
-        show_logs(work)
-        return 1
+        try:
+            status = run(arguments, work, children, displays)
+        except (Failure, OSError, subprocess.CalledProcessError) as failure:
+            print(f"demo: FAILED: {failure}", file=sys.stderr)
+            show_logs(work)
+            status = 1
+        finally:
+            take_screenshots(displays, Path(arguments.out).resolve())
+            children.end_all()
+        # A sanitizer build reports memory faults of the clients in their output, complete only now that they ended.
+        for name in ("presenter", "guest"):
+            output = work / f"{name}.out"
+            text = output.read_text(errors="replace") if output.exists() else ""
+            if "Sanitizer" in text:
+                print(f"demo: FAILED: the {name} reported a memory fault:\n{text[-4000:]}", file=sys.stderr)
+                status = 1
+        return status
     finally:
-        take_screenshots(displays, Path(arguments.out).resolve())
-        children.end_all()
         if arguments.keep:
             print(f"demo: files kept in {work}")
         else:
             shutil.rmtree(work, ignore_errors=True)
-
 
 if __name__ == "__main__":
     sys.exit(main())
