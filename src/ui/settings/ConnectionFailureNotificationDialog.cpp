@@ -473,8 +473,8 @@ void ConnectionFailureNotificationDialog::retranslate()
 void ConnectionFailureNotificationDialog::fitTexts()
 {
     // The form's boxes were measured for one font; a larger font or a longer translation must not cut the texts.
-    // The title grows and pushes the rest down; the description keeps the room below the buttons and the dialog
-    // grows when that is too little. Each call starts again from the laid-out form.
+    // The title and the shown failure texts grow and push what lies below them down; the description keeps the
+    // room below the buttons, and the dialog grows when that is too little. Each call starts from the laid-out form.
     Form& ui = *m_ui;
     ensurePolished();
     if (m_laidOut.empty()) {
@@ -482,16 +482,38 @@ void ConnectionFailureNotificationDialog::fitTexts()
             m_laidOut.emplace_back(placement.widget, placement.widget->geometry());
         m_laidOutHeight = height();
     }
-    for (const auto& [widget, geometry] : m_laidOut)
-        widget->setGeometry(geometry);
-    const QRect title = ui.lblTitle->geometry();
-    const int titleExtra = std::max(0, ui.lblTitle->heightForWidth(title.width()) - title.height());
-    ui.lblTitle->resize(title.width(), title.height() + titleExtra);
-    for (const auto& [widget, geometry] : m_laidOut)
-        if (widget != ui.lblTitle)
-            widget->move(geometry.x(), geometry.y() + titleExtra);
-    QRect description = ui.lblDescription->geometry();
-    description.setBottom(description.bottom() - titleExtra);
+    const auto laidOut = [&](const QWidget* widget) {
+        const auto found = std::find_if(m_laidOut.begin(), m_laidOut.end(),
+                                        [widget](const auto& entry) { return entry.first == widget; });
+        return found->second;
+    };
+    // Each growth: the bottom of the grown text in the laid-out form, and by how much it grew.
+    std::vector<std::pair<int, int>> growths;
+    std::vector<QLabel*> texts{ui.lblTitle};
+    for (QLabel* failure : ui.failures())
+        if (!failure->isHidden())
+            texts.push_back(failure);
+    for (QLabel* text : texts) {
+        const QRect box = laidOut(text);
+        const int extra = std::max(0, text->heightForWidth(box.width()) - box.height());
+        if (extra > 0)
+            growths.emplace_back(box.bottom(), extra);
+    }
+    int grown = 0;
+    for (const auto& [widget, box] : m_laidOut) {
+        int below = 0;
+        for (const auto& [bottom, extra] : growths)
+            if (bottom <= box.top())
+                below += extra;
+        widget->setGeometry(box.translated(0, below));
+        grown = std::max(grown, below);
+    }
+    for (QLabel* text : texts) {
+        const QRect box = text->geometry();
+        text->resize(box.width(), std::max(box.height(), text->heightForWidth(box.width())));
+    }
+    QRect description = laidOut(ui.lblDescription);
+    description.setTop(description.top() + grown);
     const int descriptionExtra =
         std::max(0, ui.lblDescription->heightForWidth(description.width()) - description.height());
     description.setHeight(description.height() + descriptionExtra);

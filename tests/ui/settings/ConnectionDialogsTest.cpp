@@ -237,6 +237,9 @@ TEST_F(ConnectionFailureDialogTest, ALargerFontCutsNoTextAndKeepsTheRowsInOrder)
     EXPECT_LT(automatic, ok);
     EXPECT_GT(description->y(), ok);
     EXPECT_LE(description->geometry().bottom(), dialog->height());
+    auto* failure = child<QLabel>(*dialog, "m_lblErrUseAutomaticProxy");
+    EXPECT_GE(failure->height(), failure->heightForWidth(failure->width()));
+    EXPECT_FALSE(failure->geometry().intersects(child<QWidget>(*dialog, "m_radioButtonUseManualProxy")->geometry()));
 }
 
 class ProxyCredentialsDialogTest : public ::testing::Test {};
