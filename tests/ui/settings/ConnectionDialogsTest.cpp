@@ -239,7 +239,7 @@ TEST_F(ConnectionFailureDialogTest, ALargerFontCutsNoTextAndKeepsTheRowsInOrder)
     EXPECT_LE(description->geometry().bottom(), dialog->height());
     auto* failure = child<QLabel>(*dialog, "m_lblErrUseAutomaticProxy");
     EXPECT_GE(failure->height(), failure->heightForWidth(failure->width()));
-    EXPECT_FALSE(failure->geometry().intersects(child<QWidget>(*dialog, "m_radioButtonUseManualProxy")->geometry()));
+    EXPECT_LE(failure->geometry().bottom(), child<QWidget>(*dialog, "m_radioButtonUseManualProxy")->y());
 }
 
 class ProxyCredentialsDialogTest : public ::testing::Test {};
