@@ -10,6 +10,7 @@
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileStore.h"
+#include "ui/session/ParticipantListWidget.h"
 #include "ui/session/SessionInformationPanel.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/BalloonTooltip.h"
@@ -25,12 +26,10 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTime>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUrl>
 
 #include <array>
@@ -38,13 +37,8 @@
 namespace {
 
 constexpr auto kInvitationIcon = ":/images/scheduler/invitation.svg";
-constexpr int kRowHeight = 21;
-constexpr int kMaxRowsShown = 10;
-constexpr int kListFrame = 3;
-/// The stand-in list's place in the participant area, below the divider.
-constexpr int kStandInTop = 10;
-constexpr int kStandInLeft = 10;
-constexpr int kStandInWidth = 230;
+/// The participant list's place in its area, below the divider.
+constexpr int kListTop = 6;
 /// A viewer's widget ends this much higher, within the invitation strip that only presenters use.
 constexpr int kViewerTrim = 20;
 constexpr QLatin1StringView kPlainScheme("http://");
@@ -134,6 +128,8 @@ SessionInformationWidget::SessionInformationWidget(SessionInformationPanel& pane
     m_lblTimeLeft->hide();
     setBalloon(new BalloonTooltip(getTranslatedText(), this, m_panel.orv().configuration(), nullptr));
     updateLicensee();
+    connect(m_participantList, &ParticipantListWidget::rowCountChanged, this,
+            &SessionInformationWidget::fitParticipantList);
     retranslate();
     updateParticipantList();
 }
@@ -161,6 +157,7 @@ void SessionInformationWidget::createControls()
 
     m_frameParticipantList = makeFrame(this, "m_frameParticipantList");
     m_lblSplitter = makeDivider(m_frameParticipantList, "m_lblSplitter");
+    m_participantList = new ParticipantListWidget(m_panel.orv(), m_frameParticipantList);
 
     m_frameInvite = makeFrame(this, "m_frameInvite");
     m_btnInvitation = new QToolButton(m_frameInvite);
@@ -212,6 +209,8 @@ void SessionInformationWidget::setupObjectsWithScaleFactorDPI()
     for (const Placement& placement : placements)
         place(*placement.widget, placement.rectangle, placement.heightByWidth);
     m_frTitle->move(0, 0);
+    m_participantList->setGeometry(0, scaledY(kListTop), m_frameParticipantList->width(),
+                                   m_participantList->sizeHint().height());
     m_btnInvitation->setIconSize(m_btnInvitation->size());
     setOriginalHeight(height());
     setCurrentHeight(height());
@@ -229,21 +228,6 @@ void SessionInformationWidget::createInvitationMenuActions()
         action->setData(entry);
         connect(action, &QAction::triggered, this, [this, entry] { onMenuInvitationChange(entry); });
     }
-}
-
-void SessionInformationWidget::setParticipantArea(QWidget* area)
-{
-    if (!area || area == m_participantArea)
-        return;
-    delete m_participantArea;
-    delete m_standInList;
-    m_participantArea = area;
-    area->setParent(m_frameParticipantList);
-    area->move(0, m_lblSplitter->geometry().bottom() + 1);
-    area->setFixedWidth(m_frameParticipantList->width());
-    area->installEventFilter(this);
-    area->show();
-    resizeToContent();
 }
 
 void SessionInformationWidget::setSessionID(const QString& key)
@@ -309,12 +293,13 @@ void SessionInformationWidget::updateGUI()
     if (Orv::isPresenter())
         setBoldText(*m_lblLogin, loginAddressShown());
     updateLicensee();
-    resizeToContent();
+    fitParticipantList();
 }
 
 void SessionInformationWidget::clearFields()
 {
     onCheckExpiredTime(0);
+    m_participantList->clearFields();
 }
 
 void SessionInformationWidget::updateLicensee()
@@ -333,50 +318,20 @@ void SessionInformationWidget::updateLicensee()
 
 void SessionInformationWidget::updateParticipantList()
 {
-    if (!m_standInList) {
-        if (m_participantArea)
-            return;
-        m_standInList = new QTreeWidget(m_frameParticipantList);
-        m_standInList->setObjectName(QStringLiteral("m_lstParticipants"));
-        m_standInList->setProperty("class", QStringLiteral("participants participant_list"));
-        m_standInList->setHeaderHidden(true);
-        m_standInList->setRootIsDecorated(false);
-        m_standInList->setSelectionMode(QAbstractItemView::NoSelection);
-        m_standInList->setFocusPolicy(Qt::NoFocus);
-        m_standInList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_standInList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        m_standInList->setFrameShape(QFrame::StyledPanel);
-        m_standInList->show();
-    }
-    m_standInList->clear();
-    auto& participants = m_panel.orv().participants();
-    for (const int id : participants.idKeys()) {
-        const auto participant = participants.getParticipantById(id);
-        if (!participant)
-            continue;
-        auto* row = new QTreeWidgetItem(m_standInList, {participant->getName()});
-        row->setSizeHint(0, QSize(0, scaledY(kRowHeight)));
-        row->setData(0, Qt::UserRole, id);
-    }
-    resizeStandInList();
-    resizeToContent();
+    if (Orv::isPresenter())
+        setBoldText(*m_lblLogin, loginAddressShown());
+    fitParticipantList();
 }
 
-void SessionInformationWidget::resizeStandInList()
+void SessionInformationWidget::fitParticipantList()
 {
-    const int rowHeight = scaledY(kRowHeight) + static_cast<int>((tools::DPI::getHScaleFactorDPI() - 1) * 8);
-    const int rows = std::clamp(m_standInList->topLevelItemCount(), 1, kMaxRowsShown);
-    m_standInList->setGeometry(scaledX(kStandInLeft), scaledY(kStandInTop), scaledX(kStandInWidth),
-                               rows * rowHeight + scaledY(kListFrame));
+    m_participantList->setFixedHeight(m_participantList->sizeHint().height());
+    resizeToContent();
 }
 
 int SessionInformationWidget::participantFrameHeight() const
 {
-    if (m_participantArea)
-        return m_participantArea->geometry().bottom() + 1;
-    if (m_standInList)
-        return m_standInList->geometry().bottom() + 1 + scaledY(kListFrame);
-    return m_lblSplitter->geometry().bottom() + 1;
+    return m_participantList->geometry().bottom() + 1;
 }
 
 void SessionInformationWidget::resizeToContent()
@@ -540,6 +495,7 @@ PanelTitle* SessionInformationWidget::getWidgetTitle()
 
 void SessionInformationWidget::retranslate()
 {
+    m_participantList->retranslate();
     m_frTitle->setTitle(tr("Participant List"));
     m_lblSession->setText(tr("Session"));
     m_lblPasswordTxt->setText(tr("Password"));
@@ -569,11 +525,4 @@ void SessionInformationWidget::changeEvent(QEvent* event)
     IPanelWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-}
-
-bool SessionInformationWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_participantArea && event->type() == QEvent::Resize)
-        resizeToContent();
-    return IPanelWidget::eventFilter(watched, event);
 }

@@ -2,24 +2,22 @@
 
 #include "ui/shell/IPanelWidget.h"
 
-#include <QPointer>
 #include <QString>
 
 class PanelTitle;
+class ParticipantListWidget;
 class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
-class QTreeWidget;
 class SessionInformationPanel;
 
 /// The content of the participant-list panel, from the top: the title strip; the session details (key, password,
 /// login page) that guests need to join; the participant area; the invitation strip with its menu and, for the
 /// presenter, the expiry countdown; and for the organizer the account holder.
 ///
-/// The participant area is a widget of its own, handed over with `setParticipantArea`; this widget places it below
-/// the details, follows its height and keeps the invitation strip right below it. Until one is handed over, a plain
-/// list of the participants' names stands in its place.
+/// The participant area is a `ParticipantListWidget` of its own, which follows the controller by itself; this widget
+/// places it below the details, follows its height and keeps the invitation strip right below it.
 ///
 /// Laid out at 96 DPI and scaled once. Every height change is passed to the main window while the panel shows and
 /// is not processing. GUI thread.
@@ -43,10 +41,7 @@ public:
     SessionInformationWidget(SessionInformationPanel& panel, QWidget* parent);
     ~SessionInformationWidget() override;
 
-    /// Takes ownership of the participant area and puts it in place of the stand-in list. The widget follows the
-    /// area's height, which the area sets itself (`setFixedHeight`).
-    void setParticipantArea(QWidget* area);
-    QWidget* participantArea() const { return m_participantArea; }
+    ParticipantListWidget* participantList() const { return m_participantList; }
 
     /// Shows the key in three groups of digits, whether it comes with dashes or not.
     void setSessionID(const QString& key);
@@ -56,9 +51,9 @@ public:
     void viewSessionPassword();
     /// Which rows and strips show, from the local user's role.
     void updateGUI();
-    /// The end of a session: the countdown goes; the key and password stay until new ones come.
+    /// The end of a session: the countdown and the choices' texts go; the key and password stay until new ones come.
     void clearFields();
-    /// Refills the stand-in list; an area handed over keeps its own rows.
+    /// After the participants changed: the login row and the heights.
     void updateParticipantList();
 
     /// The invitation as it is mailed and copied.
@@ -88,7 +83,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -98,8 +92,8 @@ private:
     /// The login page without the "http://" of a plain address.
     QString loginAddressShown() const;
     QString sessionLoginAddress() const;
-    /// Sizes the stand-in list to its rows, at most ten of them.
-    void resizeStandInList();
+    /// Gives the participant area the height its rows need.
+    void fitParticipantList();
     /// Gives the widget the height its strips add up to, and tells the main window.
     void resizeToContent();
     /// The area's height including its divider above.
@@ -125,9 +119,7 @@ private:
     QLabel* m_lblAccountHolderTxt;
     QLabel* m_lblLicensee;
     QMenu* m_invitationMenu = nullptr;
-    /// The stand-in, deleted when an area is handed over.
-    QPointer<QTreeWidget> m_standInList;
-    QPointer<QWidget> m_participantArea;
+    ParticipantListWidget* m_participantList;
 
     QString m_sessionKeyShown;
     QString m_sessionPassword;

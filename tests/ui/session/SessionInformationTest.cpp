@@ -140,25 +140,31 @@ TEST_F(SessionInformation, TheViewerSeesTheKeyAndTheParticipants)
     EXPECT_FALSE(shows("m_btnInvitation"));
     EXPECT_EQ(participantAreaTop(), 64);
     EXPECT_EQ(widget().getBalloon(), nullptr) << "only the presenter is offered the balloon";
-    auto& list = control<QTreeWidget>("m_lstParticipants");
+    auto& list = control<QTreeWidget>("lstParticipants");
     ASSERT_EQ(list.topLevelItemCount(), orv->participants().getParticipantsCount());
+    EXPECT_GT(list.mapTo(&widget(), QPoint(0, 0)).y(), participantAreaTop()) << "inside the area";
     EXPECT_EQ(window->height(), window->contentHeight());
     screenshot(QStringLiteral("session-information-viewer"));
 }
 
-// The stand-in list grows with its rows up to ten and the window follows it.
+// The panel grows with the list up to ten rows, keeps the invitation strip below it, and the window follows.
 TEST_F(SessionInformation, TheListAndTheWindowGrowWithTheParticipants)
 {
     present();
-    const int before = widget().getOriginalHeight();
-    for (int id = 2; id <= 13; ++id)
+    auto& list = control<QTreeWidget>("lstParticipants");
+    const auto& invite = control<QFrame>("m_frameInvite");
+    QList<int> heights;
+    for (int id = 2; id <= 13; ++id) {
         addParticipant(id, QStringLiteral("Guest %1").arg(id));
-    drainEvents();
-    auto& list = control<QTreeWidget>("m_lstParticipants");
-    EXPECT_EQ(list.height(), 10 * 21 + 3) << "ten rows at most";
-    EXPECT_GT(widget().getOriginalHeight(), before);
-    EXPECT_EQ(widget().height(), widget().getOriginalHeight());
-    EXPECT_EQ(window->contentHeight(), test::PanelStackWindow::kToolbarHeight + widget().height());
+        drainEvents();
+        heights.append(widget().getOriginalHeight());
+        EXPECT_GE(invite.y(), list.mapTo(&widget(), QPoint(0, list.height())).y()) << id;
+        EXPECT_EQ(widget().height(), widget().getOriginalHeight()) << id;
+        EXPECT_EQ(window->contentHeight(), test::PanelStackWindow::kToolbarHeight + widget().height()) << id;
+    }
+    EXPECT_GT(heights[8], heights[0]) << "grows up to ten rows";
+    EXPECT_EQ(heights[11], heights[8]) << "then scrolls";
+    screenshot(QStringLiteral("session-information-many"));
 }
 
 } // namespace
