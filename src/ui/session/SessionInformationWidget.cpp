@@ -302,18 +302,19 @@ void SessionInformationWidget::clearFields()
     m_participantList->clearFields();
 }
 
+QString SessionInformationWidget::shownAccountHolder(const QString& holder)
+{
+    if (holder.trimmed().isEmpty())
+        return {};
+    return holder.size() > kLicenseeMaxLength ? holder.left(kLicenseeShownLength) + QLatin1String("...") : holder;
+}
+
 void SessionInformationWidget::updateLicensee()
 {
-    const QString holder = m_panel.orv().configuration().getProfileStore().getAccountHolder();
+    const QString shown = shownAccountHolder(m_panel.orv().configuration().getProfileStore().getAccountHolder());
     const bool organizer = m_panel.orv().sessionCommunicator().isCreator();
-    if (holder.trimmed().isEmpty() || !organizer) {
-        m_frLicense->hide();
-        m_lblLicensee->clear();
-        return;
-    }
-    m_lblLicensee->setText(holder.size() > kLicenseeMaxLength ? holder.left(kLicenseeShownLength) + QLatin1String("...")
-                                                              : holder);
-    m_frLicense->show();
+    m_lblLicensee->setText(organizer ? shown : QString());
+    m_frLicense->setVisible(organizer && !shown.isEmpty());
 }
 
 void SessionInformationWidget::updateParticipantList()

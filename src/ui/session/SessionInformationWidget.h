@@ -37,6 +37,9 @@ public:
     static constexpr int kLicenseeMaxLength = 23;
     static constexpr int kLicenseeShownLength = 20;
 
+    /// The account holder as the organizer's strip shows it: cut when long; empty, hiding the strip, for blanks.
+    static QString shownAccountHolder(const QString& holder);
+
     /// `panel` must outlive the widget.
     SessionInformationWidget(SessionInformationPanel& panel, QWidget* parent);
     ~SessionInformationWidget() override;

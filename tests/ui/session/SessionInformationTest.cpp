@@ -167,4 +167,16 @@ TEST_F(SessionInformation, TheListAndTheWindowGrowWithTheParticipants)
     screenshot(QStringLiteral("session-information-many"));
 }
 
+TEST(SessionInformationAccountHolder, LongNamesAreCutAndBlanksHideTheStrip)
+{
+    const QString name23 = QStringLiteral("Twentythree Characters!");
+    ASSERT_EQ(name23.size(), 23);
+    EXPECT_EQ(SessionInformationWidget::shownAccountHolder(name23), name23);
+    EXPECT_EQ(SessionInformationWidget::shownAccountHolder(name23 + QLatin1Char('x')),
+              name23.left(20) + QStringLiteral("..."));
+    EXPECT_EQ(SessionInformationWidget::shownAccountHolder(QStringLiteral("   ")), QString());
+    EXPECT_EQ(SessionInformationWidget::shownAccountHolder(QStringLiteral(" Ann ")), QStringLiteral(" Ann "))
+        << "shown untrimmed";
+}
+
 } // namespace
