@@ -27,9 +27,14 @@ void connectSessionPanelsToTray(MainWindow& window, TrayManager& tray)
 {
     using session::view::panel::IPanel;
     auto information = window.getPanel(IPanel::PANEL_SESSION_INFORMATION).objectCast<SessionInformationPanel>();
-    if (information && tray.trayIcon())
+    if (!information)
+        return;
+    if (tray.trayIcon())
         QObject::connect(tray.trayIcon(), &ORVTray::checkExpiredTime, information.data(),
                          &SessionInformationPanel::onCheckExpiredTime);
+    // The session tool bar shows the lock afresh whenever the list changes.
+    QObject::connect(information.data(), &SessionInformationPanel::participantListUpdated, &tray,
+                     &TrayManager::updateLockedState);
 }
 
 } // namespace application

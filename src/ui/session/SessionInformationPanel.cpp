@@ -104,8 +104,10 @@ void SessionInformationPanel::onParticipantRemoved(QSharedPointer<ParticipantInf
 
 void SessionInformationPanel::onUpdateParticipantList()
 {
-    if (m_widget && !ApplicationState::isIdle())
-        m_widget->updateParticipantList();
+    if (!m_widget || ApplicationState::isIdle())
+        return;
+    m_widget->updateParticipantList();
+    emit participantListUpdated();
 }
 
 void SessionInformationPanel::onCheckExpiredTime(qint64 remainingSeconds)

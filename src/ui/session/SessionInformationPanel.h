@@ -49,6 +49,10 @@ public:
     SessionInformationWidget* sessionWidget() const { return m_widget; }
     Orv& orv() const { return m_orv; }
 
+signals:
+    /// The list was brought up to date during a session.
+    void participantListUpdated();
+
 public slots:
     /// Seconds left before the session expires, from the status icon's once-a-second check; 0 or less for none.
     void onCheckExpiredTime(qint64 remainingSeconds);
