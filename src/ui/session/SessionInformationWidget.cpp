@@ -7,8 +7,6 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationKeys.h"
 #include "settings/ConfigurationManager.h"
-#include "settings/ParticipantInfo.h"
-#include "settings/ParticipantsManager.h"
 #include "settings/ProfileStore.h"
 #include "ui/session/ParticipantListWidget.h"
 #include "ui/session/SessionInformationPanel.h"
@@ -39,7 +37,7 @@ namespace {
 constexpr auto kInvitationIcon = ":/images/scheduler/invitation.svg";
 /// The participant list's place in its area, below the divider.
 constexpr int kListTop = 6;
-/// A viewer's widget ends this much higher, within the invitation strip that only presenters use.
+/// Without the invitation button the widget ends this much higher, within the invitation strip.
 constexpr int kViewerTrim = 20;
 constexpr QLatin1StringView kPlainScheme("http://");
 
@@ -339,7 +337,8 @@ void SessionInformationWidget::resizeToContent()
 {
     viewSessionPassword();
     int full = m_frameInvite->y() + m_frameInvite->height();
-    if (!Orv::isPresenter())
+    // A viewer's strip is empty, unless the viewer started the session and may still invite.
+    if (!Orv::isPresenter() && !m_btnInvitation->isVisibleTo(this))
         full -= scaledX(kViewerTrim);
     if (m_frLicense->isVisibleTo(this)) {
         m_frLicense->move(0, full);

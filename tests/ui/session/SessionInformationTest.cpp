@@ -103,7 +103,8 @@ TEST_F(SessionInformation, TheRowsFollowRolePasswordAndAutomaticStart)
         EXPECT_EQ(participantAreaTop(), c.areaTop);
         const auto& invite = control<QFrame>("m_frameInvite");
         EXPECT_EQ(invite.y(), c.areaTop + control<QFrame>("m_frameParticipantList").height()) << "right below";
-        EXPECT_EQ(widget().getOriginalHeight(), invite.geometry().bottom() + 1 - (c.viewer ? 20 : 0));
+        EXPECT_EQ(widget().getOriginalHeight(), invite.geometry().bottom() + 1 - (c.viewer ? 20 : 0))
+            << "a viewer's empty strip is cut";
     }
 }
 
