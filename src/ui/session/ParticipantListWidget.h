@@ -59,6 +59,8 @@ public:
     QCustomComboBox* presenterChoice() const { return m_comboSwitchPresenter; }
     QCustomComboBox* controlChoice() const { return m_comboRemoteControl; }
     ParticipantRowMenu* rowMenu() const { return m_rowMenu.get(); }
+    /// The colour dialog; a window of its own, without parent.
+    QColorDialog* colorDialog() const { return m_colorDialog.get(); }
 
     // The list.
 
