@@ -35,8 +35,8 @@
 namespace {
 
 constexpr auto kInvitationIcon = ":/images/scheduler/invitation.svg";
-/// The participant list's place in its area, below the divider.
-constexpr int kListTop = 6;
+/// The participant list's place in its area: below the divider, inset from both sides.
+constexpr QRect kListPlace(8, 8, 232, 0);
 /// Without the invitation button the widget ends this much higher, within the invitation strip.
 constexpr int kViewerTrim = 20;
 constexpr QLatin1StringView kPlainScheme("http://");
@@ -207,7 +207,7 @@ void SessionInformationWidget::setupObjectsWithScaleFactorDPI()
     for (const Placement& placement : placements)
         place(*placement.widget, placement.rectangle, placement.heightByWidth);
     m_frTitle->move(0, 0);
-    m_participantList->setGeometry(0, scaledY(kListTop), m_frameParticipantList->width(),
+    m_participantList->setGeometry(scaledX(kListPlace.x()), scaledY(kListPlace.y()), scaledX(kListPlace.width()),
                                    m_participantList->sizeHint().height());
     m_btnInvitation->setIconSize(m_btnInvitation->size());
     setOriginalHeight(height());
