@@ -248,8 +248,15 @@ void SessionInformationWidget::setSessionPassword(const QString& password)
 
 void SessionInformationWidget::viewSessionPassword()
 {
+    // Which rows show and where they stand are decided together, from the same role and kind of start.
     const bool viewer = Orv::isViewer();
     const bool automatic = ApplicationState::isStartedAsAutoCreatedSession();
+    const int direction = m_panel.orv().lifecycle().state().initialViewingDirection;
+    m_lblLoginTxt->setVisible(!viewer);
+    m_lblLogin->setVisible(!viewer);
+    m_btnInvitation->setVisible(!viewer || direction == 1 || direction == 2);
+    m_lblSession->setVisible(!automatic);
+    m_lblSessionID->setVisible(!automatic);
     int top = m_fullTop;
     if (!m_sessionPassword.isEmpty()) {
         setBoldText(*m_lblPassword, m_sessionPassword);
@@ -279,15 +286,6 @@ void SessionInformationWidget::viewSessionPassword()
 
 void SessionInformationWidget::updateGUI()
 {
-    const bool viewer = Orv::isViewer();
-    const bool automatic = ApplicationState::isStartedAsAutoCreatedSession();
-    const int direction = m_panel.orv().lifecycle().state().initialViewingDirection;
-    m_lblLoginTxt->setVisible(!viewer);
-    m_lblLogin->setVisible(!viewer);
-    m_lblPassword->setVisible(!viewer && !m_sessionPassword.isEmpty());
-    m_btnInvitation->setVisible(!viewer || direction == 1 || direction == 2);
-    m_lblSession->setVisible(!automatic);
-    m_lblSessionID->setVisible(!automatic);
     if (Orv::isPresenter())
         setBoldText(*m_lblLogin, loginAddressShown());
     updateLicensee();

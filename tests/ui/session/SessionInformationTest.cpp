@@ -88,11 +88,14 @@ TEST_F(SessionInformation, TheRowsFollowRolePasswordAndAutomaticStart)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "viewer " << c.viewer << " automatic " << c.automatic << " password '"
                                         << c.password << "'");
+        widget().updateGUI();
+        // Role and kind of start change after the last look was set; a new password or a list change arranges
+        // rows and their visibility together.
         orv->setViewer(c.viewer);
         orv->setPresenter(!c.viewer);
         ApplicationState::setStartedAsAutoCreatedSession(c.automatic);
         widget().setSessionPassword(QString::fromLatin1(c.password));
-        widget().updateGUI();
+        widget().updateParticipantList();
         EXPECT_EQ(shows("m_lblSessionID"), c.session);
         EXPECT_EQ(shows("m_lblPassword"), c.passwordRow);
         EXPECT_EQ(shows("m_lblPasswordTxt"), c.passwordRow);
