@@ -38,7 +38,7 @@ constexpr int kSwatchOutline = -60;
 constexpr double kColorDialogOpacity = 0.9999;
 constexpr double kRenameDialogOpacity = 0.99;
 /// Fixed widths of the columns around the name.
-constexpr std::array<int, ParticipantListWidget::ColumnCount> kColumnWidths{15, 0, 21, 21, 21, 9};
+constexpr std::array<int, ParticipantListWidget::ColumnCount> kColumnWidths{15, 0, 21, 21, 21, 21};
 /// The object name a choice entry carries when it names no participant.
 constexpr int kEntryNameRole = Qt::UserRole + 1;
 
@@ -224,6 +224,9 @@ void ParticipantListWidget::connectController()
     connect(&m_orv, &Orv::switchPresenterChanged, this, &ParticipantListWidget::updateSwitchPresenterName);
     connect(&m_orv, &Orv::participantColorChanged, this, &ParticipantListWidget::updateParticipantColor);
     connect(&m_orv, &Orv::participantRenamed, this, [this](int id, const QString& name) {
+        // The name this client gives for itself follows its own participant only, never a namesake.
+        if (id == m_orv.getParticipantID() && id != 0)
+            m_orv.sessionCommunicator().setScreenName(name);
         displayRenamedParticipantName(id, name);
         updateParticipantList();
     });

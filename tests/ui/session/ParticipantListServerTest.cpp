@@ -1,3 +1,4 @@
+#include "controller/ColorRecord.h"
 #include "controller/ModuleText.h"
 #include "controller/OrvFixture.h"
 #include "controller/PresenterSwitch.h"
@@ -20,8 +21,13 @@
 #include "ui/session/ParticipantListWidget.h"
 #include "ui/shell/QCustomComboBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -77,6 +83,15 @@ public:
             if (id == message)
                 found << controller::ModuleText::read(payload);
         return found;
+    }
+    /// The payload of the last message of this kind; empty when none came.
+    QByteArray last(unsigned char message) const
+    {
+        const std::lock_guard lock(m_lock);
+        for (auto it = m_received.rbegin(); it != m_received.rend(); ++it)
+            if (it->first == message)
+                return it->second;
+        return {};
     }
     bool received(unsigned char message) const
     {
@@ -177,9 +192,27 @@ TEST_F(ParticipantListWithServer, JoinsRenamesSignsAndLeavesAgree)
     ASSERT_TRUE(test::waitUntil(
         [&] { return guest.texts(MM_EMOTION_STATUS_SEND).contains(QStringLiteral("%1;7;1").arg(ownId)); }));
 
+    // The organizer recolours the guest: everyone hears of it, and the guest's swatch follows.
+    widget->changeColor(guestId);
+    emit widget->colorDialog()->colorSelected(QColor(200, 40, 120));
+    EXPECT_EQ(orv->participants().getParticipantById(guestId)->getColor(), QColor(200, 40, 120));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto record = controller::ColorRecord::fromBytes(guest.last(MM_PARTICIPANT_COLOR));
+        return record && record->participantId == guestId && record->color == QColor(200, 40, 120);
+    }));
+
+    // A late joiner learns the organizer's new name from the organizer, and gets a row of his own.
+    widget->applyRename(ownId, QStringLiteral("Ann, Ørsted"));
+    Guest late(orv->lifecycle().state().sessionKey, QStringLiteral("Cy"));
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 3; }));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return late.texts(MM_PARTICIPANT_RENAMED).contains(QStringLiteral("%1,0,Ann, Ørsted").arg(ownId)); }));
+    EXPECT_EQ(rowName(late.id()), QStringLiteral("Cy"));
+
     guest.leave();
-    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 2; }));
     EXPECT_EQ(rowName(guestId), QStringLiteral("<no row>"));
+    EXPECT_EQ(rowName(late.id()), QStringLiteral("Cy"));
 }
 
 // The Control box gives the guest control and takes it back; the Presenter box hands him the role.
@@ -222,6 +255,30 @@ TEST_F(ParticipantListWithServer, ChoicesMoveControlAndTheRole)
         << " stopped:" << orv->presenterSwitch().state().stoppedForSwitch;
     EXPECT_FALSE(Orv::isPresenter());
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Bob"));
+}
+
+// "Disconnect" asks first; No keeps the viewer, Yes has the server put him out, and his row goes.
+TEST_F(ParticipantListWithServer, DisconnectAsksAndPutsTheViewerOut)
+{
+    Guest guest(orv->lifecycle().state().sessionKey, QStringLiteral("Bob"));
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 2; }));
+    const int guestId = guest.id();
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            question = box->text();
+            box->button(answer)->click();
+        });
+        widget->disconnectParticipant(guestId);
+        EXPECT_EQ(question, QStringLiteral("Are you sure you want to disconnect \n Bob?"));
+        if (answer == QMessageBox::No) {
+            drainEvents();
+            EXPECT_EQ(widget->tree()->topLevelItemCount(), 2);
+        }
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 1; }));
 }
 
 } // namespace

@@ -13,8 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QInputDialog>
 #include <QListWidget>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -40,6 +44,7 @@ protected:
         if (!list.hasParticipantById(ownId))
             addParticipant(ownId, QStringLiteral("Me"));
         list.setNameById(ownId, QStringLiteral("Me"));
+        orv->sessionCommunicator().setScreenName(QStringLiteral("Me"));
         if (presenter) {
             list.getParticipantById(ownId)->setPresenter(true);
             list.getParticipantById(ownId)->setOrganizer(true);
@@ -145,8 +150,38 @@ TEST_F(ParticipantList, RenameChangesTheNamedParticipantOnly)
     EXPECT_EQ(rows(), (QStringList{"5:Me", "7:" + name.left(25)}));
     EXPECT_EQ(orv->participants().getParticipantById(5)->getName(), QStringLiteral("Me"));
 
+    EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Me")) << "a namesake's rename";
+
     widget->applyRename(5, QStringLiteral("Ann, the host"));
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Ann, the host"));
+    EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Ann, the host"));
+}
+
+// The rename dialog opens on the old name, comes back after an empty one, and keeps the first 25 characters.
+TEST_F(ParticipantList, RenameDialogInsistsOnAName)
+{
+    startAs(5, true);
+    addParticipant(7, QStringLiteral("Bob"));
+    QStringList answers{QString(), QStringLiteral("A name of thirty characters!!")};
+    int shown = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
+        if (++shown == 1) {
+            EXPECT_EQ(dialog->textValue(), QStringLiteral("Bob"));
+        }
+        dialog->setTextValue(answers.takeFirst());
+        dialog->accept();
+        if (!answers.isEmpty())
+            QTimer::singleShot(0, answer);
+    };
+    QTimer::singleShot(0, answer);
+    widget->rename(7);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(orv->participants().getParticipantById(7)->getName(), QStringLiteral("A name of thirty characte"));
 }
 
 TEST_F(ParticipantList, OneRemoteControlMarkAtATime)
