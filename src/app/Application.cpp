@@ -3,6 +3,7 @@
 #include "app/AutoJoinCheck.h"
 #include "app/AutoJoinInfoFromXMLFile.h"
 #include "app/AutoUpdate.h"
+#include "app/ChatPanels.h"
 #include "app/ControllerBridge.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
@@ -170,6 +171,7 @@ void Application::createMainWindow()
     if (!m_mainWindow)
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
+    registerChatPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());

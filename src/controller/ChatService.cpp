@@ -67,12 +67,12 @@ std::optional<ChatService::ChatLine> ChatService::parseChatLine(const QString& t
     return line;
 }
 
-void ChatService::onChatText(const QString& text, int chatId)
+void ChatService::onChatText(const QString& text, int sender)
 {
     const auto line = parseChatLine(text);
     if (!line)
         return;
-    emit m_orv.chatText(line->color, line->header, line->message, chatId);
+    emit m_orv.chatText(line->color, line->header, line->message, sender);
 }
 
 void ChatService::onUrlPush(const ControllerEvent& event)

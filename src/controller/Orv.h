@@ -45,6 +45,7 @@ class ParticipantService;
 class PresenterSwitch;
 class RecordingService;
 class RemoteControl;
+class RemoteKeyPlayer;
 class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
@@ -252,8 +253,8 @@ signals:
     void groupChatAllowedChanged(bool allowed);
     /// The presenter pushed a link; the pushed-link dialog offers to open it.
     void urlPushed(const QString& link);
-    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and the chat it belongs to.
-    void chatText(const QString& color, const QString& header, const QString& message, int chatId);
+    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and who sent it.
+    void chatText(const QString& color, const QString& header, const QString& message, int sender);
     void groupChatMenuStatus(bool allowed, bool userCan);
     void recordingChanged(bool recording);
     void audioSessionMaster(bool master);
@@ -317,6 +318,9 @@ private:
     std::unique_ptr<session::communicator::SessionCommunicatorController> m_sessionController;
     // Its sides read the session communicator, so they go first.
     std::unique_ptr<controller::SessionRoles> m_roles;
+
+    // Chat and remote keyboard.
+    std::unique_ptr<controller::RemoteKeyPlayer> m_remoteKeyPlayer;
 
     static inline std::atomic<bool> s_isPresenter{false};
     static inline std::atomic<bool> s_isViewer{false};
