@@ -1,0 +1,215 @@
+#include "../../controller/OrvFixture.h"
+#include "../PanelStackWindow.h"
+#include "controller/ChatPayload.h"
+#include "controller/ModuleText.h"
+#include "controller/ParticipantService.h"
+#include "controller/RemoteControl.h"
+#include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
+#include "server/ServerProcess.h"
+#include "session/communicator/NullSessionEventListener.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
+#include "session/wire/MessageIds.h"
+#include "session/wire/WireNumbers.h"
+#include "settings/AccountAuthInfo.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/PresenterFeatures.h"
+#include "settings/ProfileStore.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
+#include "support/Wait.h"
+#include "ui/session/ChatPanel.h"
+#include "ui/session/ChatWidget.h"
+#include "ui/session/UrlPushOpenDialog.h"
+#include "ui/shell/ApplicationState.h"
+#include "ui/shell/QCustomTextEdit.h"
+#include "web/SessionWorkerThread.h"
+#include "web/SessionWorkerThreadController.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+using namespace controller;
+using namespace session::communicator::channel::modules;
+
+namespace {
+
+/// Keeps the module messages a participant receives.
+class ModuleMessages : public session::communicator::NullSessionEventListener {
+public:
+    struct Message {
+        int sender;
+        unsigned char id;
+        QByteArray payload;
+    };
+
+    void onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override
+    {
+        const std::lock_guard lock(m_lock);
+        m_messages.push_back({sender, id, QByteArray(reinterpret_cast<const char*>(data), size)});
+    }
+
+    std::vector<Message> messages() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_messages;
+    }
+
+    std::optional<Message> first(unsigned char id) const
+    {
+        for (const Message& message : messages())
+            if (message.id == id)
+                return message;
+        return std::nullopt;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Message> m_messages;
+};
+
+/// A second participant without a controller: a session communicator of its own that only joins, listens and leaves.
+class Guest {
+public:
+    explicit Guest(const QString& key)
+    {
+        auto& communicator = *m_controller.getSessionCommunicator();
+        communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
+        communicator.setEventListener(&m_listener);
+        for (const QString& url : Orv::Instance()->sessionCommunicator().getServerUrls())
+            communicator.addServerUrl(url);
+        m_controller.start();
+        const auto account = Orv::Instance()->configuration().getAccountAuthInfo();
+        communicator.joinSession(account.login(), account.password(), key, {}, QStringLiteral("Bob"), false);
+    }
+    ~Guest() { m_controller.stop(true); }
+
+    bool relaying() const
+    {
+        return m_controller.getSessionCommunicator()->getState() ==
+               session::communicator::SessionCommunicator::CS_RELAY;
+    }
+    void leave() { m_controller.getSessionCommunicator()->leaveSession(); }
+    void send(unsigned char id, int to, const QByteArray& bytes, int self)
+    {
+        m_controller.getSessionCommunicator()->sendModuleMessage(
+            id, to, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), self);
+    }
+
+private:
+public:
+    ModuleMessages m_listener;
+
+private:
+    session::communicator::SessionCommunicatorController m_controller;
+};
+
+class ChatWithServer : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
+        server.start();
+        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
+        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
+        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
+        settings.sync();
+        orv->configuration().setAccountAuthInfo(
+            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        orv->initialize();
+    }
+
+    int otherId()
+    {
+        for (const int id : orv->participants().idKeys())
+            if (id != orv->getParticipantID())
+                return id;
+        return 0;
+    }
+
+    servertest::ServerProcess server;
+};
+
+// Both ways through the real server: the guest, an independent peer, gets the line byte for byte; its own line,
+// sent before anyone opened the panel, is in the history with its markup shown as text.
+TEST_F(ChatWithServer, LinesTravelByteForByteAndArriveBeforeThePanelIsOpened)
+{
+    test::PanelStackWindow window;
+    auto panel = QSharedPointer<ChatPanel>::create(window, *orv);
+    window.addPanel(panel);
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Bo"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    Guest guest(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }));
+    auto& settings = orv->sessionCommunicator().getSessionSettings();
+    settings.getUserFeatures()->setChatEnabled(true); // the test account has no chat of its own
+    ASSERT_TRUE(panel->canShow()) << int(ApplicationState::state()) << settings.getUserFeatures()->isChatEnabled()
+                                  << settings.getPresenterFeatures()->isChatAllowed();
+    const int guestId = otherId();
+
+    // Unopened panel: the guest's line creates the widget. Its header names someone else and carries markup.
+    const QString line = QStringLiteral("#ff0000") +
+                         ChatPayload::message(QStringLiteral("[<i>Eve</i>] "), QStringLiteral("<b>x</b> & y"));
+    guest.send(MM_CHAT_DATA_SEND, orv->getParticipantID(), ChatPayload::write(orv->getParticipantID(), QString(), line),
+               guestId);
+    ASSERT_TRUE(test::waitUntil([&] { return panel->chatWidget() != nullptr; }));
+    auto* history = panel->chatWidget()->findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatReceived"));
+    ASSERT_TRUE(test::waitUntil([&] { return !history->toPlainText().isEmpty(); }));
+    EXPECT_EQ(history->toPlainText(), QStringLiteral("[Bob] <b>x</b> & y")) << "the listed name, markup as text";
+    EXPECT_TRUE(history->toHtml().contains(QStringLiteral("#ff0000")));
+
+    // Own name Bo, text hi, colour #646464, to the guest: 36 bytes, starting with the guest's id.
+    ChatWidget& chat = *panel->chatWidget();
+    chat.updateChatColor(Qt::white);
+    EXPECT_EQ(chat.chatColor(), QStringLiteral("#646464"));
+    auto* input = chat.findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatSend"));
+    input->setFocus();
+    input->setPlainText(QStringLiteral("hi"));
+    chat.onBtnSend();
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_CHAT_DATA_SEND).has_value(); }));
+    QByteArray expected;
+    session::communicator::channel::wire::appendUint32(expected, static_cast<std::uint32_t>(guestId));
+    for (const QChar unit : QStringLiteral("#6464645[Bo] hi"))
+        expected.append(char(unit.unicode() & 0xFF)).append(char(unit.unicode() >> 8));
+    expected.append(2, '\0');
+    const auto received = guest.m_listener.first(MM_CHAT_DATA_SEND);
+    EXPECT_EQ(received->payload.size(), 36);
+    EXPECT_EQ(received->payload.toHex(), expected.toHex());
+    EXPECT_EQ(received->sender, orv->getParticipantID());
+    EXPECT_TRUE(input->toPlainText().isEmpty());
+}
+
+// Only a web address is opened, and only on Yes.
+TEST(UrlPushOpenDialog, OpensOnlyWebAddressesOnYes)
+{
+    struct Case {
+        const char* text;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"example.com", "http://example.com"},
+        {"FTP.example.com", "ftp://ftp.example.com"},
+        {"https://example.com/a%2Fb", "https://example.com/a%2Fb"},
+        {"  word  ", ""},
+        {"file:///etc/passwd", ""},
+        {"/etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"mailto:a@example.com", ""},
+    };
+    for (const Case& c : cases) {
+        const QUrl url = UrlPushOpenDialog::guessUrlFromString(QString::fromUtf8(c.text));
+        EXPECT_EQ(url.isValid() ? url.toString(QUrl::FullyEncoded) : QString(), QString::fromUtf8(c.opened)) << c.text;
+    }
+}
+
+} // namespace
