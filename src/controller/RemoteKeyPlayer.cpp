@@ -65,8 +65,9 @@ void RemoteKeyPlayer::play(int code)
     if (!m_injector) {
         try {
             m_injector = platform::openInputInjector();
-        } catch (const std::exception& error) {
-            logWarning("RemoteKeyPlayer: no input injector: %1", error.what());
+        } catch (...) {
+            // Without a display there is nothing to play the keys on.
+            logWarning("RemoteKeyPlayer: no input injector");
         }
         if (!m_injector)
             return;
