@@ -1,5 +1,5 @@
-#include "../../controller/OrvFixture.h"
 #include "../PanelStackWindow.h"
+#include "SessionGuest.h"
 #include "controller/ChatPayload.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
@@ -42,103 +42,7 @@ using namespace session::communicator::channel::modules;
 
 namespace {
 
-/// Keeps the module messages a participant receives.
-class ModuleMessages : public session::communicator::NullSessionEventListener {
-public:
-    struct Message {
-        int sender;
-        unsigned char id;
-        QByteArray payload;
-    };
-
-    void onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override
-    {
-        const std::lock_guard lock(m_lock);
-        m_messages.push_back({sender, id, QByteArray(reinterpret_cast<const char*>(data), size)});
-    }
-
-    std::vector<Message> messages() const
-    {
-        const std::lock_guard lock(m_lock);
-        return m_messages;
-    }
-
-    std::optional<Message> first(unsigned char id) const
-    {
-        for (const Message& message : messages())
-            if (message.id == id)
-                return message;
-        return std::nullopt;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    std::vector<Message> m_messages;
-};
-
-/// A second participant without a controller: a session communicator of its own that only joins, listens and leaves.
-class Guest {
-public:
-    explicit Guest(const QString& key)
-    {
-        auto& communicator = *m_controller.getSessionCommunicator();
-        communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
-        communicator.setEventListener(&m_listener);
-        for (const QString& url : Orv::Instance()->sessionCommunicator().getServerUrls())
-            communicator.addServerUrl(url);
-        m_controller.start();
-        const auto account = Orv::Instance()->configuration().getAccountAuthInfo();
-        communicator.joinSession(account.login(), account.password(), key, {}, QStringLiteral("Bob"), false);
-    }
-    ~Guest() { m_controller.stop(true); }
-
-    bool relaying() const
-    {
-        return m_controller.getSessionCommunicator()->getState() ==
-               session::communicator::SessionCommunicator::CS_RELAY;
-    }
-    void leave() { m_controller.getSessionCommunicator()->leaveSession(); }
-    void send(unsigned char id, int to, const QByteArray& bytes, int self)
-    {
-        m_controller.getSessionCommunicator()->sendModuleMessage(
-            id, to, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), self);
-    }
-
-private:
-public:
-    ModuleMessages m_listener;
-
-private:
-    session::communicator::SessionCommunicatorController m_controller;
-};
-
-class ChatWithServer : public test::OrvFixture {
-protected:
-    void SetUp() override
-    {
-        OrvFixture::SetUp();
-        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
-        server.start();
-        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
-        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
-        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
-        settings.sync();
-        orv->configuration().setAccountAuthInfo(
-            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
-        orv->initialize();
-    }
-
-    int otherId()
-    {
-        for (const int id : orv->participants().idKeys())
-            if (id != orv->getParticipantID())
-                return id;
-        return 0;
-    }
-
-    servertest::ServerProcess server;
-};
+class ChatWithServer : public test::ServerSessionFixture {};
 
 // Both ways through the real server: the guest, an independent peer, gets the line byte for byte; its own line,
 // sent before anyone opened the panel, is in the history with its markup shown as text.
@@ -149,7 +53,7 @@ TEST_F(ChatWithServer, LinesTravelByteForByteAndArriveBeforeThePanelIsOpened)
     window.addPanel(panel);
     orv->createSessionViewingDirection({}, {}, QStringLiteral("Bo"), false, 0);
     ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
-    Guest guest(orv->lifecycle().state().sessionKey);
+    test::Guest guest(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }));
     auto& settings = orv->sessionCommunicator().getSessionSettings();
     settings.getUserFeatures()->setChatEnabled(true); // the test account has no chat of its own
