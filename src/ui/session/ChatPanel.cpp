@@ -1,7 +1,9 @@
 #include "ui/session/ChatPanel.h"
 
+#include "controller/ChatService.h"
 #include "controller/Orv.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/PresenterFeatures.h"
@@ -23,7 +25,10 @@ ChatPanel::ChatPanel(IPanelHost& host, Orv& orv, QObject* parent)
 void ChatPanel::connectController()
 {
     connect(&m_orv, &Orv::chatText, this, &ChatPanel::onChatText);
-    connect(&m_orv, &Orv::participantsChanged, this, &ChatPanel::onUpdateParticipantList);
+    connect(&m_orv, &Orv::participantsChanged, this, [this] {
+        tellNewcomersGroupChatIsOff();
+        onUpdateParticipantList();
+    });
     connect(&m_orv, &Orv::stateChangedPresenter, this, &ChatPanel::onUpdateParticipantList);
     connect(&m_orv, &Orv::participantRenamed, this, [this](int id, const QString& name) {
         if (m_widget)
@@ -34,6 +39,11 @@ void ChatPanel::connectController()
             m_widget->updateChatColor(color);
     });
     connect(&m_orv, &Orv::groupChatAllowedChanged, this, [this](bool allowed) {
+        // Whoever the switch was sent to has been told.
+        m_toldGroupChatOff.clear();
+        if (!allowed)
+            for (const int id : m_orv.participants().idKeys())
+                m_toldGroupChatOff.insert(id);
         if (m_widget)
             m_widget->setIsGroupChatAllowed(allowed);
     });
@@ -109,6 +119,25 @@ void ChatPanel::onParticipantRemoved(QSharedPointer<ParticipantInfo> participant
 {
     if (m_widget && participant)
         m_widget->onParticipantRemoved(participant->getId());
+}
+
+void ChatPanel::tellNewcomersGroupChatIsOff()
+{
+    // A viewer starts with group chat on; the presenter tells everyone who joins while it is off.
+    const int own = m_orv.getParticipantID();
+    if (!Orv::isPresenter() || own == 0) {
+        m_toldGroupChatOff.clear();
+        return;
+    }
+    const bool off = !m_orv.chat().state().groupChatAllowed;
+    for (const int id : m_orv.participants().idKeys()) {
+        if (id == own || !off || m_toldGroupChatOff.contains(id))
+            continue;
+        m_orv.sendModuleMessage(session::communicator::channel::modules::MM_GROUP_CHAT_DISALLOWED, id, {});
+        m_toldGroupChatOff.insert(id);
+    }
+    if (!off)
+        m_toldGroupChatOff.clear();
 }
 
 void ChatPanel::onChatText(const QString& color, const QString& header, const QString& message, int sender)

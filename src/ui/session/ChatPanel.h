@@ -4,6 +4,7 @@
 #include "ui/shell/Panel.h"
 
 #include <QPointer>
+#include <QSet>
 class Orv;
 
 /// The chat panel of a running session. It follows the controller by itself: the participant list, renames, colours,
@@ -33,8 +34,11 @@ public:
 
 private:
     void connectController();
+    void tellNewcomersGroupChatIsOff();
     void onChatText(const QString& color, const QString& header, const QString& message, int sender);
 
     Orv& m_orv;
     QPointer<ChatWidget> m_widget;
+    /// On the presenter: who has heard that group chat is off.
+    QSet<int> m_toldGroupChatOff;
 };

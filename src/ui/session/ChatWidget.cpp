@@ -251,7 +251,14 @@ void ChatWidget::onBtnSend()
     const auto own = m_orv.participants().getParticipantById(m_orv.getParticipantID());
     if (!own)
         return;
-    const int recipient = selectedRecipient();
+    int recipient = selectedRecipient();
+    if (!m_groupChatAllowed && !Orv::isPresenter()) {
+        // Locked: the presenter only, and nobody while he is not in the list.
+        const auto presenter = m_orv.participants().getPresenter();
+        if (!presenter || m_comboBoxSelectParticipant->findData(presenter->getId()) <= 0)
+            return;
+        recipient = presenter->getId();
+    }
     QString recipientName;
     if (recipient != 0) {
         const auto participant = m_orv.participants().getParticipantById(recipient);
