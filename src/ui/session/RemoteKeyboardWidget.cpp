@@ -27,6 +27,9 @@ RemoteKeyboardWidget::RemoteKeyboardWidget(Panel& panel, Orv& orv, QWidget* pare
     m_btnCtrlShiftEsc->setObjectName(QStringLiteral("m_btnCtrlShiftEsc"));
     m_btnAltEsc->setObjectName(QStringLiteral("m_btnAltEsc"));
     m_btnWinE->setObjectName(QStringLiteral("m_btnWinE"));
+    // Three combinations side by side leave little room: the labels get the whole width of their buttons.
+    for (QPushButton* button : {m_btnCtrlShiftEsc, m_btnAltEsc, m_btnWinE})
+        button->setStyleSheet(QStringLiteral("padding-left: 0px; padding-right: 0px;"));
     setupObjectsWithScaleFactorDPI();
     connect(m_btnCtrlShiftEsc, &QPushButton::clicked, this, [this] { sendRemoteKeyEvent(3); });
     connect(m_btnAltEsc, &QPushButton::clicked, this, [this] { sendRemoteKeyEvent(1); });
@@ -85,9 +88,9 @@ void RemoteKeyboardWidget::setupObjectsWithScaleFactorDPI()
 {
     setFixedSize(tools::DPI::scaled(QSize(kWidth, kHeight)));
     m_frTitle->setGeometry(tools::DPI::scaled(QRect(0, 0, 250, 23)));
-    m_btnCtrlShiftEsc->setGeometry(tools::DPI::scaled(QRect(5, 29, 94, 25)));
-    m_btnAltEsc->setGeometry(tools::DPI::scaled(QRect(102, 29, 70, 25)));
-    m_btnWinE->setGeometry(tools::DPI::scaled(QRect(175, 29, 70, 25)));
+    m_btnCtrlShiftEsc->setGeometry(tools::DPI::scaled(QRect(5, 29, 98, 25)));
+    m_btnAltEsc->setGeometry(tools::DPI::scaled(QRect(106, 29, 68, 25)));
+    m_btnWinE->setGeometry(tools::DPI::scaled(QRect(177, 29, 68, 25)));
     setOriginalHeight(height());
     setCurrentHeight(height());
     setLabelHeight(m_frTitle->height());
