@@ -14,6 +14,16 @@
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
 
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+constexpr int kSignalMs = 10000;
+
+} // namespace
+
 ChatPanel::ChatPanel(IPanelHost& host, Orv& orv, QObject* parent)
     : Panel(host, parent)
     , m_orv(orv)
@@ -140,8 +150,42 @@ void ChatPanel::tellNewcomersGroupChatIsOff()
         m_toldGroupChatOff.clear();
 }
 
+void ChatPanel::showPanel()
+{
+    m_blinking.stopBlinking(getToolbarButton());
+    Panel::showPanel();
+}
+
+void ChatPanel::getActiveIcon(QPixmap& picture)
+{
+    picture = QPixmap(QStringLiteral(":/images/panels/chat_active.png"));
+}
+
+void ChatPanel::getInactiveIcon(QPixmap& picture)
+{
+    picture = QPixmap(QStringLiteral(":/images/panels/chat.png"));
+}
+
+void ChatPanel::signalPanelChange()
+{
+    QWidget* window = host().panelParent() ? host().panelParent()->window() : nullptr;
+    const bool windowAway = !window || !window->isVisible() || window->isMinimized();
+    if (windowAway && window)
+        QApplication::alert(window, kSignalMs);
+    if (!windowAway && isPanelVisible() && !isRolledUp())
+        return;
+    QPixmap active;
+    QPixmap inactive;
+    getActiveIcon(active);
+    getInactiveIcon(inactive);
+    m_blinking.startBlinking(getToolbarButton(), active, inactive, kSignalMs);
+}
+
 void ChatPanel::onChatText(const QString& color, const QString& header, const QString& message, int sender)
 {
+    if (!canShow())
+        return;
+    signalPanelChange();
     checkForChatDataReceived();
     if (!m_widget)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/session/ChatWidget.h"
+#include "ui/shell/BlinkingManager.h"
 #include "ui/shell/Panel.h"
 
 #include <QPointer>
@@ -27,6 +28,11 @@ public:
     void onUpdateParticipantList() override;
     void onParticipantAdded(QSharedPointer<ParticipantInfo> participant) override;
     void onParticipantRemoved(QSharedPointer<ParticipantInfo> participant) override;
+    /// Also ends the button's blinking.
+    void showPanel() override;
+    void getActiveIcon(QPixmap& picture) override;
+    void getInactiveIcon(QPixmap& picture) override;
+    bool isBlinking() const { return m_blinking.isBlinking(getToolbarButton()); }
 
     /// Creates the widget when the panel can show and has none yet.
     void checkForChatDataReceived();
@@ -35,10 +41,13 @@ public:
 private:
     void connectController();
     void tellNewcomersGroupChatIsOff();
+    /// A line arrived: the button blinks unless the panel shows it, and a hidden window asks for attention.
+    void signalPanelChange();
     void onChatText(const QString& color, const QString& header, const QString& message, int sender);
 
     Orv& m_orv;
     QPointer<ChatWidget> m_widget;
+    BlinkingManager m_blinking;
     /// On the presenter: who has heard that group chat is off.
     QSet<int> m_toldGroupChatOff;
 };

@@ -138,7 +138,9 @@ TEST_F(ChatPanelTest, ALineBeforeThePanelOpensIsKeptAndMarkupShowsAsText)
         controller::ChatPayload::message(QStringLiteral("[Ann @<i>Cid</i>] "), QStringLiteral("<b>&amp;"));
     receive(kAnn, MM_CHAT_DATA_SEND, controller::ChatPayload::write(kCid, QString(), line));
     ASSERT_TRUE(panel->chatWidget()) << "the first line makes the widget";
+    EXPECT_TRUE(panel->isBlinking());
     window.onPanelAction(IPanel::PANEL_CHAT);
+    EXPECT_FALSE(panel->isBlinking()) << "opening the panel ends the blinking";
     auto* history = panel->chatWidget()->findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatReceived"));
     EXPECT_EQ(history->toPlainText(), QStringLiteral("[Ann @<i>Cid</i>] <b>&amp;"));
     EXPECT_FALSE(history->toHtml().contains(QStringLiteral("red;x:y"))) << "a colour that is none is not used";
@@ -158,6 +160,8 @@ TEST_F(ChatPanelTest, ALineBeforeThePanelOpensIsKeptAndMarkupShowsAsText)
     EXPECT_EQ(input->toPlainText(), ChatWidget::initialChatText());
     input->setPlainText(QString(2500, QLatin1Char('x')));
     EXPECT_EQ(input->toPlainText().size(), ChatWidget::kMaxChatTextLength);
+    receive(kAnn, MM_CHAT_DATA_SEND, controller::ChatPayload::write(kCid, QString(), line));
+    EXPECT_FALSE(panel->isBlinking()) << "an open panel shows the line itself";
     input->setPlainText(QStringLiteral("Hello Ann"));
     screenshot(window, QStringLiteral("chat"));
 }
