@@ -87,8 +87,10 @@ void ChatService::onUrlPush(const ControllerEvent& event)
 
 void ChatService::onGroupChat(const ControllerEvent& event, bool allowed)
 {
-    // The presenter decides.
-    if (event.sender() == 0 || event.sender() != m_orv.sessionCommunicator().getPresenterId())
+    // The presenter or the organizer decides.
+    const auto& communicator = m_orv.sessionCommunicator();
+    if (event.sender() == 0 ||
+        (event.sender() != communicator.getPresenterId() && event.sender() != communicator.getOrganizerId()))
         return;
     m_state.groupChatAllowed = allowed;
     emit m_orv.groupChatAllowedChanged(allowed);

@@ -1,6 +1,7 @@
 #include "../PanelStackWindow.h"
 #include "SessionGuest.h"
 #include "controller/ChatPayload.h"
+#include "controller/ChatService.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
@@ -23,13 +24,16 @@
 #include "settings/UserFeatures.h"
 #include "support/Wait.h"
 #include "ui/session/ChatPanel.h"
+#include "ui/session/ChatSettingsButton.h"
 #include "ui/session/ChatWidget.h"
 #include "ui/session/UrlPushOpenDialog.h"
 #include "ui/shell/ApplicationState.h"
+#include "ui/shell/QCustomComboBox.h"
 #include "ui/shell/QCustomTextEdit.h"
 #include "web/SessionWorkerThread.h"
 #include "web/SessionWorkerThreadController.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QSettings>
 
@@ -39,6 +43,7 @@
 
 using namespace controller;
 using namespace session::communicator::channel::modules;
+using session::view::panel::IPanel;
 
 namespace {
 
@@ -91,6 +96,47 @@ TEST_F(ChatWithServer, LinesTravelByteForByteAndArriveBeforeThePanelIsOpened)
     EXPECT_EQ(received->payload.toHex(), expected.toHex());
     EXPECT_EQ(received->sender, orv->getParticipantID());
     EXPECT_TRUE(input->toPlainText().isEmpty());
+}
+
+// A private line reaches only its recipient; switching group chat off tells every viewer, also one who joins later.
+TEST_F(ChatWithServer, PrivateLinesAndTheGroupChatSwitchReachWhomTheyShould)
+{
+    test::PanelStackWindow window;
+    auto panel = QSharedPointer<ChatPanel>::create(window, *orv);
+    window.addPanel(panel);
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Bo"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setChatEnabled(true);
+    test::Guest first(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }));
+    const int firstId = otherId();
+    test::Guest second(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 3; }));
+    window.onPanelAction(IPanel::PANEL_CHAT);
+    ChatWidget& chat = *panel->chatWidget();
+    auto& box = *chat.findChild<QCustomComboBox*>(QStringLiteral("m_comboBoxSelectParticipant"));
+    ASSERT_EQ(box.count(), 3);
+    box.setCurrentIndex(box.findData(firstId));
+    auto* input = chat.findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatSend"));
+    input->setFocus();
+    input->setPlainText(QStringLiteral("just you"));
+    chat.onBtnSend();
+
+    // The organizer and presenter switches group chat off from the title's menu.
+    QAction* action = chat.findChild<ChatSettingsButton*>(QStringLiteral("m_btnChatSettings"))->groupChatAction();
+    ASSERT_TRUE(action);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_FALSE(orv->chat().state().groupChatAllowed);
+    ASSERT_TRUE(test::waitUntil([&] { return second.m_listener.first(MM_GROUP_CHAT_DISALLOWED).has_value(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return first.m_listener.first(MM_GROUP_CHAT_DISALLOWED).has_value(); }));
+    const auto line = first.m_listener.first(MM_CHAT_DATA_SEND);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(ModuleText::read(line->payload.sliced(4)).endsWith(QStringLiteral("[Bo @Bob] just you")));
+    EXPECT_FALSE(second.m_listener.first(MM_CHAT_DATA_SEND).has_value()) << "a private line goes to one only";
+
+    test::Guest late(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return late.m_listener.first(MM_GROUP_CHAT_DISALLOWED).has_value(); }));
 }
 
 // Only a web address is opened, and only on Yes.
