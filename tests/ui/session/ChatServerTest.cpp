@@ -26,6 +26,7 @@
 #include "ui/session/ChatPanel.h"
 #include "ui/session/ChatSettingsButton.h"
 #include "ui/session/ChatWidget.h"
+#include "ui/session/PushUrlDialog.h"
 #include "ui/session/UrlPushOpenDialog.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/QCustomComboBox.h"
@@ -35,6 +36,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QSettings>
 
 #include <mutex>
@@ -137,6 +139,48 @@ TEST_F(ChatWithServer, PrivateLinesAndTheGroupChatSwitchReachWhomTheyShould)
 
     test::Guest late(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return late.m_listener.first(MM_GROUP_CHAT_DISALLOWED).has_value(); }));
+}
+
+// The presenter's own row pushes to everyone as hexadecimal text; a viewer's row that cannot take links pushes nothing.
+TEST_F(ChatWithServer, ALinkIsPushedToWhomTheRowNames)
+{
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Bo"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    test::Guest first(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }));
+    const int firstId = otherId();
+    test::Guest second(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 3; }));
+    int secondId = 0;
+    for (const int id : orv->participants().idKeys())
+        if (id != firstId && id != orv->getParticipantID())
+            secondId = id;
+    const auto push = [&](int row, const QString& link) {
+        PushUrlDialog dialog(*orv);
+        dialog.initialize(row);
+        dialog.findChild<QLineEdit*>(QStringLiteral("m_leditUrl"))->setText(link);
+        dialog.onBtnSend();
+    };
+    const auto pushes = [](const test::Guest& guest) {
+        QStringList links;
+        for (const auto& message : guest.m_listener.messages())
+            if (message.id == MM_URL_PUSH)
+                links.append(QString::fromLatin1(message.payload));
+        return links;
+    };
+
+    push(orv->getParticipantID(), QStringLiteral("abc"));
+    ASSERT_TRUE(test::waitUntil([&] { return pushes(first).size() == 1 && pushes(second).size() == 1; }));
+    EXPECT_EQ(pushes(first), QStringList{QStringLiteral("006100620063")});
+
+    orv->participants().getParticipantById(firstId)->setFeatures("<features><can_chat>1</can_chat></features>");
+    orv->participants().getParticipantById(secondId)->setFeatures(
+        "<features><can_url_push>1</can_url_push></features>");
+    push(firstId, QStringLiteral("x"));
+    push(secondId, QStringLiteral("y"));
+    ASSERT_TRUE(test::waitUntil([&] { return pushes(second).size() == 2; }));
+    EXPECT_EQ(pushes(second).last(), QStringLiteral("0079"));
+    EXPECT_EQ(pushes(first).size(), 1) << "a row that cannot take links sends to nobody";
 }
 
 // Only a web address is opened, and only on Yes.
