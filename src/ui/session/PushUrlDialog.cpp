@@ -44,6 +44,15 @@ PushUrlDialog::PushUrlDialog(Orv& orv, QWidget* parent)
     connect(m_btnSend, &QPushButton::clicked, this, &PushUrlDialog::onBtnSend);
 }
 
+void PushUrlDialog::run(Orv& orv, int participantId, QWidget* parent)
+{
+    if (participantId == 0)
+        return;
+    PushUrlDialog dialog(orv, parent);
+    dialog.initialize(participantId);
+    dialog.exec();
+}
+
 void PushUrlDialog::initialize(int participantId)
 {
     const auto presenter = m_orv.participants().getPresenter();

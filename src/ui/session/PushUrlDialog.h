@@ -17,6 +17,9 @@ class PushUrlDialog : public QDialog {
 public:
     PushUrlDialog(Orv& orv, QWidget* parent = nullptr);
 
+    /// Runs the dialog modally for the participant's row; what the participant list's "URL Push" asks for.
+    static void run(Orv& orv, int participantId, QWidget* parent);
+
     void initialize(int participantId);
     void retranslate();
 
