@@ -24,9 +24,11 @@
 #include "ui/shell/QCustomTextEdit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -185,6 +187,19 @@ TEST_F(ChatPanelTest, TheRemoteKeyboardFollowsThePresentersPlatform)
     EXPECT_EQ(altEsc->text(), QStringLiteral("n/a")) << "an unknown platform keeps the labels";
     receive(kAnn, MM_REMOTE_CONTROL_SET_ICON, controller::ModuleText::write(QStringLiteral("%1;stop;m").arg(kCid)));
     EXPECT_FALSE(keyboard->isPanelVisible());
+}
+
+TEST_F(ChatPanelTest, ThePushDialogOnAViewersRowIsLockedOnHim)
+{
+    PushUrlDialog dialog(*orv);
+    dialog.initialize(kBob);
+    auto* box = dialog.findChild<QComboBox*>(QStringLiteral("m_cmbParticipants"));
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->currentText(), QStringLiteral("Bob"));
+    EXPECT_EQ(box->count(), 3) << "All, Cid and Bob; never the presenter";
+    dialog.findChild<QLineEdit*>(QStringLiteral("m_leditUrl"))->setText(QStringLiteral("https://example.com/agenda"));
+    dialog.show();
+    screenshot(dialog, QStringLiteral("push-link"));
 }
 
 /// Catches what the desktop would be asked to open.
