@@ -3,6 +3,7 @@
 #include "app/AutoJoinCheck.h"
 #include "app/AutoJoinInfoFromXMLFile.h"
 #include "app/AutoUpdate.h"
+#include "app/ChatPanels.h"
 #include "app/ControllerBridge.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
@@ -173,6 +174,7 @@ void Application::createMainWindow()
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
     registerSessionPanels(*m_mainWindow);
+    registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_bridge->setDialogParent(m_mainWindow->centralWidget());

@@ -13,6 +13,7 @@
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
+#include "controller/RemoteKeyPlayer.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
@@ -95,6 +96,7 @@ Orv::Orv(QObject* parent)
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
+    m_remoteKeyPlayer = std::make_unique<RemoteKeyPlayer>(*this);
 
     m_commThread = std::make_unique<CommThreadController>();
     m_sessionController = std::make_unique<session::communicator::SessionCommunicatorController>();

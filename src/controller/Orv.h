@@ -45,6 +45,7 @@ class ParticipantService;
 class PresenterSwitch;
 class RecordingService;
 class RemoteControl;
+class RemoteKeyPlayer;
 class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
@@ -256,8 +257,8 @@ signals:
     void groupChatAllowedChanged(bool allowed);
     /// The presenter pushed a link; the pushed-link dialog offers to open it.
     void urlPushed(const QString& link);
-    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and the chat it belongs to.
-    void chatText(const QString& color, const QString& header, const QString& message, int chatId);
+    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and who sent it.
+    void chatText(const QString& color, const QString& header, const QString& message, int sender);
     void groupChatMenuStatus(bool allowed, bool userCan);
     void recordingChanged(bool recording);
     void audioSessionMaster(bool master);
@@ -328,6 +329,9 @@ private:
     std::unique_ptr<controller::SessionRoles> m_roles;
     // Its selectors read the presenter's curtain, so it goes before the sides.
     std::unique_ptr<controller::SharingSelection> m_sharing;
+
+    // Chat and remote keyboard.
+    std::unique_ptr<controller::RemoteKeyPlayer> m_remoteKeyPlayer;
 
     static inline std::atomic<bool> s_isPresenter{false};
     static inline std::atomic<bool> s_isViewer{false};
