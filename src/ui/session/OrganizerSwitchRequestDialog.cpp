@@ -81,7 +81,8 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(Orv& orv, QWidget* pa
         m_listParticipants->scrollToItem(current);
         selectHandOver();
     });
-    connect(m_listParticipants, &QListWidget::itemSelectionChanged, this, &OrganizerSwitchRequestDialog::selectHandOver);
+    connect(m_listParticipants, &QListWidget::itemSelectionChanged, this,
+            &OrganizerSwitchRequestDialog::selectHandOver);
     connect(m_listParticipants, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (!item)
             return;

@@ -23,8 +23,7 @@ namespace {
 /// Each role's buttons in their fixed order from the left.
 constexpr std::array kPresenterOrder{SessionToolbarPanel::PAUSE, SessionToolbarPanel::RECORDING,
                                      SessionToolbarPanel::LOCK};
-constexpr std::array kViewerOrder{SessionToolbarPanel::ZOOM, SessionToolbarPanel::RECORDING,
-                                  SessionToolbarPanel::LOCK};
+constexpr std::array kViewerOrder{SessionToolbarPanel::ZOOM, SessionToolbarPanel::RECORDING, SessionToolbarPanel::LOCK};
 
 QString translated(const char* text)
 {
@@ -299,8 +298,8 @@ void SessionToolbarPanel::followViewerWindow()
     disconnect(m_zoomConnection);
     m_followedViewer = viewer;
     if (viewer)
-        m_zoomConnection = connect(viewer, &session::view::ViewerDlg::zoomChanged, this,
-                                   &SessionToolbarPanel::updateZoomState);
+        m_zoomConnection =
+            connect(viewer, &session::view::ViewerDlg::zoomChanged, this, &SessionToolbarPanel::updateZoomState);
 }
 
 void SessionToolbarPanel::onButtonClick(int id)
