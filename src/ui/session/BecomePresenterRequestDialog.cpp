@@ -24,7 +24,8 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool allowRemoteContr
     setObjectName(QStringLiteral("BecomePresenterRequestDialog"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     m_lblQuestion->setObjectName(QStringLiteral("m_lblQuestion"));
-    m_lblQuestion->setWordWrap(true);
+    // The question breaks its lines itself.
+    m_lblQuestion->setWordWrap(false);
     m_lblQuestion->setTextFormat(Qt::PlainText);
     m_lblHint->setObjectName(QStringLiteral("label_2"));
     m_lblHint->setWordWrap(true);
@@ -48,8 +49,10 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool allowRemoteContr
     connect(m_btnYes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
-    setFixedWidth(kWidth);
-    setFixedHeight(heightForWidth(kWidth) > 0 ? heightForWidth(kWidth) : sizeHint().height());
+    const int width = qMax(kWidth, m_lblQuestion->sizeHint().width() + layout->contentsMargins().left() +
+                                       layout->contentsMargins().right());
+    setFixedWidth(width);
+    setFixedHeight(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
 }
 
 void BecomePresenterRequestDialog::retranslate()

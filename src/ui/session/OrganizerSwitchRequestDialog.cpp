@@ -41,7 +41,7 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(Orv& orv, QWidget* pa
     m_radioButton2->setObjectName(QStringLiteral("m_radioButton2"));
     m_radioButton3->setObjectName(QStringLiteral("m_radioButton3"));
     m_listParticipants->setObjectName(QStringLiteral("m_listParticipants"));
-    m_listParticipants->setMinimumHeight(kListHeight);
+    m_listParticipants->setFixedHeight(kListHeight);
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
     m_btnOk->setDefault(true);
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kWidth = 338;
 constexpr int kIconSide = 32;
+constexpr int kButtonPadding = 16;
 
 } // namespace
 
@@ -56,6 +57,7 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     connect(m_buttonYes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
+    m_buttonYes->setMinimumWidth(m_buttonYes->sizeHint().width() + kButtonPadding);
     setFixedWidth(qMax(kWidth, sizeHint().width()));
     setFixedHeight(heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
 }

@@ -137,6 +137,7 @@ protected:
     }
     void screenshot(QWidget& widget, const QString& name)
     {
+        drainEvents();
         if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
             widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
