@@ -6,6 +6,7 @@
 #include "app/ControllerBridge.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
+#include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
 #include "base/Exception.h"
@@ -172,6 +173,7 @@ void Application::createMainWindow()
     if (!m_mainWindow)
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
+    registerSharingPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
