@@ -57,6 +57,8 @@ SessionToolbarPanel::SessionToolbarPanel(MainWindow& window, Orv& orv)
     connect(&orv, &Orv::stateChangedPresenter, this, &SessionToolbarPanel::onUpdateParticipantList);
     connect(&orv, &Orv::firstScreenReceived, this, [this] {
         onUpdateParticipantList();
+        followViewerWindow();
+        refreshButton(ZOOM);
         showPanel();
     });
     connect(&orv, &Orv::languageChanged, this, &SessionToolbarPanel::retranslateGUI);

@@ -1,5 +1,6 @@
 // The session tool bar and the session dialogs, driven through the controller against the real local server.
 
+#include "controller/EventCode.h"
 #include "controller/OrvFixture.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/RecordingService.h"
@@ -263,11 +264,13 @@ TEST_F(SessionBar, ButtonsFollowLiveFeatureSwitches)
 // A viewer zooms the viewer window; an organizer who views also locks.
 TEST_F(SessionBar, AViewerZoomsTheViewerWindow)
 {
-    session::view::ViewerDlg viewer;
-    orv->setViewerWindow(&viewer);
     settings().getUserFeatures()->setLockSessionEnabled(true);
     enterSession(7, false);
-    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    // The first picture brings the viewer window, which the strip's zoom then drives.
+    orv->postEvent(controller::EVENT_FIRST_SCREEN_RECEIVED);
+    drainEvents();
+    ASSERT_TRUE(orv->viewerWindow());
+    auto& viewer = *orv->viewerWindow();
     ASSERT_TRUE(test::waitUntil([&] { return stripShown(); }));
     EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::ZOOM})) << "recording waits for the organizer's settings";
     screenshot(*window, QStringLiteral("session_toolbar_viewer"));
@@ -278,7 +281,6 @@ TEST_F(SessionBar, AViewerZoomsTheViewerWindow)
     click(Button::ZOOM);
     EXPECT_TRUE(viewer.isFitToWindow());
     EXPECT_EQ(tooltip(Button::ZOOM), QStringLiteral("Zoom On"));
-    emit viewer.zoomChanged(false);
     viewer.setFitToWindow(false);
     emit viewer.zoomChanged(false);
     EXPECT_EQ(tooltip(Button::ZOOM), QStringLiteral("Zoom Off")) << "the window's own zoom shows too";
