@@ -5,11 +5,13 @@
 #include "controller/PresenterSwitch.h"
 #include "controller/RecordingService.h"
 #include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
 #include "server/ServerProcess.h"
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
@@ -200,9 +202,11 @@ TEST_F(SessionBar, PresenterPausesLocksOutANewcomerAndRecordsAFile)
 
     click(Button::PAUSE);
     EXPECT_TRUE(orv->presenterSwitch().state().paused);
+    EXPECT_TRUE(orv->roles().presenter().isPaused()) << "the stream to the viewers stands still";
     EXPECT_EQ(tooltip(Button::PAUSE), QStringLiteral("Resume Screen Sharing"));
     click(Button::PAUSE);
     EXPECT_FALSE(orv->presenterSwitch().state().paused);
+    EXPECT_FALSE(orv->roles().presenter().isPaused());
     EXPECT_EQ(tooltip(Button::PAUSE), QStringLiteral("Pause Screen Sharing"));
 
     click(Button::LOCK);
