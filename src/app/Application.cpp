@@ -6,6 +6,7 @@
 #include "app/ControllerBridge.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
+#include "app/SessionPanels.h"
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
@@ -173,6 +174,7 @@ void Application::createMainWindow()
     if (!m_mainWindow)
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
+    registerSessionPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
@@ -197,6 +199,7 @@ void Application::createTray()
         return tray->windowMenu();
     });
     m_bridge->setTray(tray);
+    connectSessionPanelsToTray(*m_mainWindow, *tray);
 }
 
 void Application::applyStyleSheet()

@@ -333,6 +333,8 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
         startWaitingPresenter();
     }
     m_orv.recording().onSessionCreated();
+    if (Orv::isPresenter() && !ApplicationState::isStartedAsAutoCreatedSession())
+        emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
@@ -466,6 +468,7 @@ void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
     m_viewerWindow->raise();
     m_viewerWindow->activateWindow();
     emit m_orv.firstScreenReceived();
+    emit m_orv.sessionInformationReady(true);
 }
 
 void SessionLifecycle::onSessionExpireInfo(const ControllerEvent& event)
