@@ -22,6 +22,7 @@
 #include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/session/SessionDialogs.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
@@ -86,6 +87,7 @@ Application::~Application()
 {
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
+    m_sessionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
     m_mainWindow.reset();
@@ -177,6 +179,7 @@ void Application::createMainWindow()
     registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
+    m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
 }

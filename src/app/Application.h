@@ -13,6 +13,7 @@ class ControllerBridge;
 class InstanceLink;
 class Orv;
 class QuitSignals;
+class SessionDialogs;
 class MainWindow;
 class TrayManager;
 class TrayWindow;
@@ -85,6 +86,7 @@ private:
     QSharedPointer<MainWindow> m_mainWindow;
     std::unique_ptr<TrayWindow> m_trayWindow;
     std::unique_ptr<TrayManager> m_tray;
+    std::unique_ptr<SessionDialogs> m_sessionDialogs;
 };
 
 } // namespace application

@@ -22,11 +22,13 @@
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
+#include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
 #include "session/communicator/SessionRecorder.h"
 #include "session/viewer/ViewerCommunicator.h"
+#include "session/viewer/ViewerDlg.h"
 #include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
@@ -365,7 +367,41 @@ void Orv::joinSession(const QString& key, const QString& password, const QString
 
 void Orv::leaveSession()
 {
+    // The organizer of a running session may stay, end it for all, or hand the role over first. An end for all
+    // comes back from the server as the session's end, which tears down; leaving as well could overtake it.
+    if (m_organizerQuitPrompt && !m_organizerQuitAsked && m_lifecycle->state().running &&
+        sessionCommunicator().isCreator()) {
+        m_organizerQuitAsked = true;
+        const OrganizerQuit choice = m_organizerQuitPrompt();
+        m_organizerQuitAsked = false;
+        if (choice != OrganizerQuit::Leave)
+            return;
+    }
     m_lifecycle->leaveSession();
+}
+
+void Orv::sendSwitchOrganizer(int participant)
+{
+    if (auto* commands = sessionCommands(); commands && participant > 0 && participant != getParticipantID())
+        commands->sendSwitchOrganizer(participant);
+}
+
+void Orv::endSession(bool leaveOnly)
+{
+    if (leaveOnly)
+        m_lifecycle->leaveSession();
+    else
+        sessionCommunicator().endSession();
+}
+
+void Orv::setViewerWindow(session::view::ViewerDlg* window)
+{
+    m_viewerWindow = window;
+}
+
+session::view::ViewerDlg* Orv::viewerWindow() const
+{
+    return qobject_cast<session::view::ViewerDlg*>(m_viewerWindow.data());
 }
 
 void Orv::sendCancelJoinSession()

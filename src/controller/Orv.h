@@ -4,10 +4,12 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,10 @@ namespace recorder {
 class SessionRecorder;
 }
 } // namespace session::communicator
+
+namespace session::view {
+class ViewerDlg;
+}
 
 namespace session::settings {
 class ColorManager;
@@ -172,6 +178,19 @@ public:
     /// Shows a notice to the user (the tray shows it as plain text).
     void notify(const QString& text);
 
+    // Session tool bar and the organizer's way out.
+    /// What the organizer chose when asked on leaving a running session.
+    enum class OrganizerQuit { Stay, Leave, EndedForAll };
+    /// Asked by `leaveSession` when the local user organizes a running session; without one the leave goes on.
+    void setOrganizerQuitPrompt(std::function<OrganizerQuit()> prompt) { m_organizerQuitPrompt = std::move(prompt); }
+    /// Asks the server to make `participant` the organizer.
+    void sendSwitchOrganizer(int participant);
+    /// Ends the session for everybody; with `leaveOnly` only leaves it.
+    void endSession(bool leaveOnly);
+    /// The viewer window, as its maker registers it; null without one.
+    void setViewerWindow(session::view::ViewerDlg* window);
+    session::view::ViewerDlg* viewerWindow() const;
+
 signals:
     void stateChangedPresenter(bool presenter);
     /// A notice for the user, as plain text.
@@ -297,6 +316,10 @@ private:
 
     bool m_initialized = false;
     bool m_clearing = false;
+    std::function<OrganizerQuit()> m_organizerQuitPrompt;
+    bool m_organizerQuitAsked = false;
+    /// A `ViewerDlg`, held weakly.
+    QPointer<QObject> m_viewerWindow;
 
     std::unique_ptr<ConfigurationManager> m_configuration;
     std::unique_ptr<AccountState> m_account;
