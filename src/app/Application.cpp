@@ -4,6 +4,7 @@
 #include "app/AutoJoinInfoFromXMLFile.h"
 #include "app/AutoUpdate.h"
 #include "app/ControllerBridge.h"
+#include "app/FileTransferPanels.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
 #include "app/StartPanels.h"
@@ -170,6 +171,7 @@ void Application::createMainWindow()
     if (!m_mainWindow)
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
+    registerFileTransferPanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());

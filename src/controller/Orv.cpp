@@ -6,6 +6,7 @@
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
+#include "controller/FileTransferService.h"
 #include "controller/LanguageService.h"
 #include "controller/ParticipantService.h"
 #include "controller/PresenterSwitch.h"
@@ -103,6 +104,7 @@ Orv::Orv(QObject* parent)
     communicator.setRecorder(m_recorder.get());
     // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
     m_roles = std::make_unique<SessionRoles>(*this);
+    m_fileTransfer = std::make_unique<FileTransferService>(*this);
     m_services.insert(m_services.begin(), m_roles.get());
     // Emitted on the session thread; the panels follow on the GUI thread.
     connect(
