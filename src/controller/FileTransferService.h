@@ -27,8 +27,9 @@ public:
     FileTransferService& operator=(const FileTransferService&) = delete;
     ~FileTransferService();
 
-    const session::communicator::file::FileSend& sendAdapter() const { return m_send; }
-    const session::communicator::file::FileReceive& receiveAdapter() const { return m_receive; }
+    /// The engine reports through these; the panel connects to their signals, queued.
+    session::communicator::file::FileSend& sendAdapter() { return m_send; }
+    session::communicator::file::FileReceive& receiveAdapter() { return m_receive; }
 
     /// Whether the local user may use file transfer now: only inside a session, by the switch of the side the local
     /// user is on.

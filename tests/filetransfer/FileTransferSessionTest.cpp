@@ -204,7 +204,8 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
     const QString bobFolder = folder.filePath(QStringLiteral("bob"));
     bob.engine().acceptFileTransfer(ownId, QStringLiteral("Bob"), bobFolder, offer.files, true);
     ASSERT_TRUE(test::waitUntil([&] {
-        return bob.recorder.receiving(ownId).completed == 1 && notices.contains(QStringLiteral("Sending files completed."));
+        return bob.recorder.receiving(ownId).completed == 1 &&
+               notices.contains(QStringLiteral("Sending files completed."));
     })) << notices.join('|').toStdString();
     expectSameFiles(sent, bobFolder);
 
