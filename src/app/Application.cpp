@@ -7,6 +7,7 @@
 #include "app/FileTransferPanels.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
+#include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
 #include "base/Exception.h"
@@ -171,6 +172,7 @@ void Application::createMainWindow()
     if (!m_mainWindow)
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
+    registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_bridge->setDialogParent(m_mainWindow->centralWidget());

@@ -18,6 +18,7 @@
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
 #include "controller/SessionWorkerHost.h"
+#include "controller/SharingSelection.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
@@ -106,6 +107,10 @@ Orv::Orv(QObject* parent)
     m_roles = std::make_unique<SessionRoles>(*this);
     m_fileTransfer = std::make_unique<FileTransferService>(*this);
     m_services.insert(m_services.begin(), m_roles.get());
+    // Sharing selection: a presenter starts on "Stop Sharing", and stops sharing when the role goes.
+    m_sharing = std::make_unique<SharingSelection>(*this);
+    connect(this, &Orv::stateChangedPresenter, m_sharing.get(),
+            [this](bool presenter) { presenter ? m_sharing->startSharing() : m_sharing->stopSharing(); });
     // Emitted on the session thread; the panels follow on the GUI thread.
     connect(
         &communicator, &SessionCommunicator::applySessionSettingsForViewer, this,

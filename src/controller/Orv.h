@@ -50,6 +50,7 @@ class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
 class SessionWorkerHost;
+class SharingSelection;
 class TelephoneService;
 class VoiceService;
 } // namespace controller
@@ -134,6 +135,9 @@ public:
     CommThreadController& commThreadController() { return *m_commThread; }
     /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
     SessionWorkerThreadController* sessionWorker() { return m_sessionWorker.get(); }
+
+    // Sharing selection: what the presenter shares, chosen in the sharing panel.
+    controller::SharingSelection& sharing() { return *m_sharing; }
 
     // Account and the start and join panels.
     /// The account in use and the name typed in the account panel; any thread.
@@ -323,6 +327,8 @@ private:
     std::unique_ptr<session::communicator::SessionCommunicatorController> m_sessionController;
     // Its sides read the session communicator, so they go first.
     std::unique_ptr<controller::SessionRoles> m_roles;
+    // Its selectors read the presenter's curtain, so it goes before the sides.
+    std::unique_ptr<controller::SharingSelection> m_sharing;
 
     static inline std::atomic<bool> s_isPresenter{false};
     static inline std::atomic<bool> s_isViewer{false};

@@ -90,6 +90,15 @@ std::shared_ptr<DesktopMonitor> DesktopMonitor::Instance(bool create)
     return instance;
 }
 
+void DesktopMonitor::followSharedMonitorChoice()
+{
+    const std::shared_ptr<DesktopMonitor> shared = Instance(false);
+    if (shared == nullptr || shared.get() == this)
+        return;
+    for (int index = 0; index < shared->m_monitors.count(); ++index)
+        m_monitors.setEnabled(index, shared->m_monitors.isEnabled(index));
+}
+
 QRect DesktopMonitor::area()
 {
     return m_monitors.area() & m_capture->bounds();

@@ -55,6 +55,8 @@ public:
     /// Flips the capture flag of monitor `number` (counted from 1).
     void onCapturingChanged(int number) { m_monitors.toggle(number - 1); }
     int determineCaptureIndex() const { return m_monitors.singleEnabled(); }
+    /// Takes the process-wide capturer's monitor choice, so that a preview shows the monitors viewers get.
+    void followSharedMonitorChoice();
     /// Whether the desktop, rather than one window, is being shared.
     bool isCapturing() const { return m_capturing; }
     void setCapturing(bool on) { m_capturing = on; }

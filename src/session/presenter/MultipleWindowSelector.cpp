@@ -34,6 +34,7 @@ FrameProducer* MultipleWindowSelector::previewProducer()
             return nullptr;
         }
     }
+    m_preview->followSharedMonitorChoice();
     return m_preview.get();
 }
 

@@ -30,14 +30,14 @@ QList<IWindowSelector::Row> SingleWindowSelector::leadingRows() const
     rows.append({WindowMonitor::kNothing,
                  tr("Stop Sharing"),
                  {},
-                 QIcon(QStringLiteral(":/images/app_sel/share_nothing.png")),
+                 QIcon(QStringLiteral(":/images/app_sel/share_nothing.svg")),
                  true,
                  false});
     if (getRowAppsStart() == 2)
         rows.append({WindowMonitor::kDesktop,
                      tr("Share My Screen"),
                      {},
-                     QIcon(QStringLiteral(":/images/app_sel/share_screen.png")),
+                     QIcon(QStringLiteral(":/images/app_sel/share_screen.svg")),
                      false,
                      false});
     return rows;
@@ -109,6 +109,7 @@ FrameProducer* SingleWindowSelector::previewProducer()
                 return nullptr;
             }
         }
+        static_cast<DesktopMonitor*>(m_desktopPreview.get())->followSharedMonitorChoice();
         return m_desktopPreview.get();
     }
     return selected == WindowMonitor::kNothing ? nullptr : &m_preview;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "session/presenter/IWindowSelector.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+
+class Orv;
+
+namespace session::view {
+class DesktopMonitor;
+class WindowMonitor;
+namespace selector {
+class MultipleWindowSelector;
+class SingleWindowSelector;
+} // namespace selector
+} // namespace session::view
+
+namespace controller {
+
+/// What the presenter shares, as the sharing panels choose it: the two window selectors (the whole screen with
+/// hidden applications, and one thing at a time) and the producer the presenter's stream reads.
+///
+/// A presenter starts sharing nothing ("Stop Sharing"). Clicking a row of the single-window selector hands its
+/// producer to the stream: nothing, the desktop or that window. A shared window that closes takes its row with it;
+/// the choice then falls back to "Stop Sharing", never to the whole screen.
+///
+/// The selectors are made on first use, as they read the display. GUI thread.
+class SharingSelection : public QObject, private session::view::selector::IWindowSelector::EventListener {
+    Q_OBJECT
+
+public:
+    explicit SharingSelection(Orv& orv);
+    ~SharingSelection() override;
+
+    session::view::selector::SingleWindowSelector& singleSelector();
+    session::view::selector::MultipleWindowSelector& screenSelector();
+    /// Takes a listener from both selectors that exist; makes none.
+    void removeListener(session::view::selector::IWindowSelector::EventListener* listener);
+    /// The desktop capturer, null when the display cannot be captured.
+    std::shared_ptr<session::view::DesktopMonitor> desktop();
+
+    /// The local user starts presenting: the selectors read the windows afresh and nothing is shared.
+    void startSharing();
+    /// The local user stops presenting: nothing is shared.
+    void stopSharing();
+    /// Whether the session lets the presenter share one application; otherwise the whole desktop is shared.
+    bool singleApplication();
+    int viewersCount();
+    /// The id of what the stream shares: -1 nothing, 0 the desktop, else a window.
+    long sharedId() const { return m_sharedId; }
+
+    /// Hands a preview picture to the panels, later, on the GUI thread; any thread may call it.
+    void postPreview(QImage image);
+    /// Whether the preview must carry the pause cover now.
+    bool isPaused();
+    /// The colour that covers what viewers must not see.
+    unsigned int curtainColour();
+
+signals:
+    void previewReady(const QImage& image);
+    /// Sharing began, or the session's features changed while sharing: the panel shows the page for `single`.
+    void modeChanged(bool singleApplication);
+    /// The stream shares something else now; the whiteboard drawn over the old picture no longer fits; `id` as
+    /// `sharedId()`.
+    void sharedItemChanged(long id);
+
+private:
+    bool isGUIVisible() override { return false; }
+    void onItemAdded(long, const QString&, const QString&, QIcon, bool) override {}
+    void onItemRemoved(int row) override;
+    void onItemChanged(int, const QString&, const QString&, const QIcon&, bool) override {}
+    void onItemClicked(int row) override;
+    void share(long id);
+    void applyMode();
+
+    Orv& m_orv;
+    std::unique_ptr<session::view::selector::SingleWindowSelector> m_single;
+    std::unique_ptr<session::view::selector::MultipleWindowSelector> m_screen;
+    long m_sharedId = -1;
+    bool m_sharing = false;
+};
+
+} // namespace controller
