@@ -101,6 +101,7 @@ private:
         lastInfo = dialog->findChild<QWidget*>(QStringLiteral("m_lblInfo"))->property("text").toString();
         dialog->findChild<QLineEdit*>(QStringLiteral("m_editLocation"))->setText(answer.folder);
         dialog->findChild<QCheckBox*>(QStringLiteral("m_chkAlwaysApply"))->setChecked(answer.alwaysApply);
+        test::keepScreenshot(*dialog, QStringLiteral("file-transfer-request-%1").arg(answered));
         dialog->findChild<QPushButton*>(answer.accept ? QStringLiteral("m_btnAccept") : QStringLiteral("m_btnDecline"))
             ->click();
     }
@@ -123,6 +124,7 @@ protected:
         orv->configuration().setAccountAuthInfo(
             AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
         orv->initialize();
+        qApp->setStyleSheet(test::programStyleSheet());
         widget = std::make_unique<FileTransferWidget>(host, *orv, session::view::panel::IPanel::PANEL_FILE_TRANSFER);
         ASSERT_TRUE(folder.isValid());
     }
