@@ -5,6 +5,7 @@
 #include "filetransfer/TransferPanelFixture.h"
 #include "filetransfer/ui/FileTransferRqDialog.h"
 #include "filetransfer/ui/FileTransferWidget.h"
+#include "filetransfer/ui/TransferProgressList.h"
 #include "server/ServerProcess.h"
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -245,6 +246,48 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
     orv->leaveSession();
     ASSERT_TRUE(test::waitUntil([&] { return !orv->lifecycle().state().running; }));
     EXPECT_TRUE(widget->rememberedFolder(bobId).isEmpty());
+}
+
+// One offer to two recipients and an offer the other way run side by side; every file arrives whole.
+TEST_F(FileTransferSession, TwoRecipientsAndATransferTheOtherWayRunTogether)
+{
+    startSession();
+    const QString key = orv->lifecycle().state().sessionKey;
+    Guest bob(key, QStringLiteral("Bob"));
+    Guest carol(key, QStringLiteral("Carol"));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return orv->participants().getParticipantsCount() == 3 && bob.relaying() && carol.relaying(); }));
+    widget->updateParticipantList();
+    const int ownId = orv->getParticipantID();
+
+    const QStringList out{makeFile(QStringLiteral("out"), QStringLiteral("big.bin"), 4 * 1024 * 1024),
+                          makeFile(QStringLiteral("out"), QStringLiteral("small.txt"), 20001)};
+    widget->addFilesToSend(out);
+    widget->findChild<QPushButton*>(QStringLiteral("m_btnSend"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return !bob.recorder.offers().empty() && !carol.recorder.offers().empty(); }));
+
+    DialogAnswerer answerer;
+    const QString annFolder = folder.filePath(QStringLiteral("ann"));
+    answerer.answer = {annFolder, true, false};
+    const QString back = makeFile(QStringLiteral("back"), QStringLiteral("from carol.bin"), 4 * 1024 * 1024);
+    Array<QString, int> backPaths;
+    backPaths.append(back);
+    carol.engine().sendFilesTo(ownId, backPaths);
+    ASSERT_TRUE(test::waitUntil([&] { return answerer.answered == 1; }));
+    for (Guest* guest : {&bob, &carol})
+        guest->engine().acceptFileTransfer(ownId, QStringLiteral("guest"),
+                                           folder.filePath(QString::number(guest->id())),
+                                           guest->recorder.offers().front().files, true);
+
+    ASSERT_TRUE(test::waitUntil([&] {
+        return bob.recorder.receiving(ownId).completed == 1 && carol.recorder.receiving(ownId).completed == 1 &&
+               carol.recorder.sending(ownId).completed == 1;
+    })) << notices.join('|').toStdString();
+    for (Guest* guest : {&bob, &carol})
+        expectSameFiles(out, folder.filePath(QString::number(guest->id())));
+    expectSameFiles({back}, annFolder);
+    ASSERT_TRUE(test::waitUntil([&] { return widget->transfersList().topLevelItemCount() == 0; }))
+        << "every row goes when its transfers end";
 }
 
 } // namespace
