@@ -4,6 +4,9 @@
 #   ./run.sh            the client, with your own settings
 #   ./run.sh --guest    a second client with a settings folder of its own, to join a meeting with
 #
+# Without a display it holds a short meeting between two clients on virtual displays instead (scripts/demo.py):
+# screenshots of both go to build/demo/, and it exits 0 only when the viewer saw the presenter's screen.
+#
 # The server listens on loopback only and keeps its data in build/run/server. On first use an account with a random
 # password is made there; its login and password are in build/run/account (owner only). Whatever this script
 # started ends with it. Further arguments go on to the client.
@@ -16,12 +19,13 @@ if [[ ${1:-} == --guest ]]; then
     shift
 fi
 
-if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
-    echo "run.sh needs a desktop: no display is set." >&2
-    exit 1
-fi
-
 scripts/build.sh nevaro nevaro-server
+
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+    # No desktop: hold a short meeting between two clients on virtual displays instead, and say how it went.
+    $guest && { echo "run.sh --guest needs a desktop: no display is set." >&2; exit 1; }
+    exec python3 scripts/demo.py --bin build/bin --out build/demo
+fi
 
 readonly run=build/run
 readonly web_port=8470

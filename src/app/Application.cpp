@@ -7,6 +7,7 @@
 #include "app/FileTransferPanels.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
+#include "app/SessionPanels.h"
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
@@ -172,6 +173,7 @@ void Application::createMainWindow()
     if (!m_mainWindow)
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
+    registerSessionPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
@@ -196,6 +198,7 @@ void Application::createTray()
         return tray->windowMenu();
     });
     m_bridge->setTray(tray);
+    connectSessionPanelsToTray(*m_mainWindow, *tray);
 }
 
 void Application::applyStyleSheet()

@@ -270,6 +270,11 @@ signals:
     /// The interface switched to the language with this code.
     void languageChanged(const QString& code);
 
+    // Session information panel.
+    /// The panel is to open with the session's key and password: the local user created the session (not one the
+    /// status icon started on its own), a viewer sees the first picture, or the organizer presents again.
+    void sessionInformationReady(bool viewerView);
+
     // Start-up: the layers above the controller (auto-join, update check) do their part on these, directly.
     void checkForAutoJoin();
     void checkForUpdate();

@@ -218,6 +218,8 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
         m_state.controlForRequester = 0;
     }
     emit m_orv.busy(false, {});
+    if (m_orv.sessionCommunicator().isCreator())
+        emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();

@@ -15,6 +15,8 @@
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionRecorder.h"
+#include "session/viewer/ViewerCommunicator.h"
+#include "session/viewer/ViewerDlg.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/shell/ApplicationState.h"
 
@@ -86,6 +88,11 @@ void SessionLifecycle::resetSessionState()
 {
     const bool wasWaiting = m_state.waitingForPresenter;
     m_state = State{};
+    // Clearing may run inside the window's own close handling, so the window goes once control is back in the loop.
+    if (m_viewerWindow) {
+        m_viewerWindow->hide();
+        m_viewerWindow.release()->deleteLater();
+    }
     if (wasWaiting)
         emit m_orv.waitingForPresenterChanged(false);
 }
@@ -187,7 +194,10 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
         m_screenName = screenName;
     prepareCommunicator();
     m_orv.roles().attachViewer(false);
-    const auto account = m_orv.account().authInfo();
+    // A guest without an account of its own joins under the built-in shared account, as its web requests do.
+    auto account = m_orv.account().authInfo();
+    if (!account.isValid())
+        account = m_orv.configuration().getSharedAccountAuthInfo();
     communicator.setCreator(false);
     communicator.joinSession(account.login(), account.password(), key, password, m_screenName, false);
 }
@@ -323,6 +333,8 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
         startWaitingPresenter();
     }
     m_orv.recording().onSessionCreated();
+    if (Orv::isPresenter() && !ApplicationState::isStartedAsAutoCreatedSession())
+        emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
@@ -447,7 +459,15 @@ void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
 {
     m_state.firstScreenReceived = true;
     ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    if (!m_viewerWindow) {
+        m_viewerWindow = std::make_unique<session::view::ViewerDlg>();
+        m_viewerWindow->setCommunicator(&m_orv.roles().viewer());
+    }
+    m_viewerWindow->show();
+    m_viewerWindow->raise();
+    m_viewerWindow->activateWindow();
     emit m_orv.firstScreenReceived();
+    emit m_orv.sessionInformationReady(true);
 }
 
 void SessionLifecycle::onSessionExpireInfo(const ControllerEvent& event)

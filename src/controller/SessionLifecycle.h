@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class Orv;
+
+namespace session::view {
+class ViewerDlg;
+}
 
 namespace controller {
 
@@ -112,6 +118,9 @@ private:
     Orv& m_orv;
     State m_state;
     QString m_screenName;
+    /// The presenter's screen for the local viewer: made at the first picture of a session, dropped when the session
+    /// is cleared. It reads the viewer side, which the controller keeps until after this service.
+    std::unique_ptr<session::view::ViewerDlg> m_viewerWindow;
 };
 
 } // namespace controller

@@ -20,7 +20,9 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     const test::TemporaryHome home;
-    std::optional<test::VirtualDisplay> display;
+    // Static, so that the server outlives the process-wide objects that keep a connection of their own to it (the
+    // presenter's desktop capturer): those are made later and therefore released first at exit.
+    static std::optional<test::VirtualDisplay> display;
     if (testing::GTEST_FLAG(list_tests)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {

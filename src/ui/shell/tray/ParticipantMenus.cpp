@@ -133,6 +133,7 @@ void ParticipantMenus::createRemoteControlMenu()
             entry->setCheckable(true);
             entry->setChecked(true);
         }
+        entry->setData(id); // the participant-list panel finds the entry again by its participant
         connect(entry, &QAction::triggered, this, [this, id] { onMenuRemoteControl(id); });
     }
 }
@@ -172,6 +173,7 @@ void ParticipantMenus::createSwitchPresenterMenu(QMenu* presenterMenu, QAction* 
         entry->setVisible(switching);
         entry->setEnabled(count >= 2 &&
                           ((participant->canPresenter() && participant->isConnected()) || participant->isOrganizer()));
+        entry->setData(id);
         connect(entry, &QAction::triggered, this, [this, id] { onMenuSwitchPresenter(id); });
         added = true;
     }

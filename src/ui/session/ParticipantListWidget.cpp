@@ -1,0 +1,775 @@
+#include "ui/session/ParticipantListWidget.h"
+
+#include "controller/Orv.h"
+#include "controller/ParticipantService.h"
+#include "controller/RemoteControl.h"
+#include "session/communicator/SessionCommands.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ColorManager.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/UserFeatures.h"
+#include "ui/session/ParticipantRowMenu.h"
+#include "ui/session/ParticipantSigns.h"
+#include "ui/session/ParticipantsListCustomDelegate.h"
+#include "ui/shell/DPI.h"
+#include "ui/shell/QCustomComboBox.h"
+#include "ui/shell/Tools.h"
+#include "ui/shell/tray/ParticipantMenus.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRowHeight = 21;
+constexpr int kSwatchSize = 10;
+constexpr int kSwatchOutline = -60;
+constexpr double kColorDialogOpacity = 0.9999;
+constexpr double kRenameDialogOpacity = 0.99;
+/// Fixed widths of the columns around the name.
+constexpr std::array<int, ParticipantListWidget::ColumnCount> kColumnWidths{15, 0, 21, 21, 21, 21};
+/// The object name a choice entry carries when it names no participant.
+constexpr int kEntryNameRole = Qt::UserRole + 1;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("ParticipantListWidget", text);
+}
+
+int rowHeight()
+{
+    return int(kRowHeight * tools::DPI::getHScaleFactorDPI());
+}
+
+QIcon swatch(const QColor& color)
+{
+    QPixmap pixmap(kSwatchSize, kSwatchSize);
+    pixmap.fill(Qt::transparent);
+    if (color.isValid()) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(color);
+        painter.setPen(Tools::modifyColor(color, kSwatchOutline));
+        painter.drawEllipse(QRect(2, 2, 7, 7));
+    }
+    return QIcon(pixmap);
+}
+
+QIcon resourceIcon(const char* name)
+{
+    return QIcon(QStringLiteral(":/images/participants/%1.svg").arg(QLatin1String(name)));
+}
+
+QString boldText(const char* text)
+{
+    return QStringLiteral("<b>%1</b>").arg(translated(text).toHtmlEscaped());
+}
+
+} // namespace
+
+ParticipantListWidget::ParticipantListWidget(Orv& orv, QWidget* parent)
+    : QWidget(parent)
+    , m_orv(orv)
+    , m_menus(std::make_unique<ParticipantMenus>(orv))
+    , m_rowMenu(std::make_unique<ParticipantRowMenu>())
+    , m_colorDialog(std::make_unique<QColorDialog>())
+{
+    setObjectName(QStringLiteral("participantListWidget"));
+    buildControls();
+    connectController();
+    retranslate();
+    updateParticipantList();
+}
+
+ParticipantListWidget::~ParticipantListWidget() = default;
+
+void ParticipantListWidget::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+
+    auto* choices = new QGridLayout;
+    choices->setHorizontalSpacing(6);
+    choices->setVerticalSpacing(4);
+    m_lblPresenter = new QLabel(this);
+    m_lblPresenter->setObjectName(QStringLiteral("lblPresenter"));
+    m_lblControl = new QLabel(this);
+    m_lblControl->setObjectName(QStringLiteral("lblControl"));
+    m_comboSwitchPresenter = new QCustomComboBox(this);
+    m_comboSwitchPresenter->setObjectName(QStringLiteral("comboSwitchPresenter"));
+    m_comboRemoteControl = new QCustomComboBox(this);
+    m_comboRemoteControl->setObjectName(QStringLiteral("comboRemoteControl"));
+    m_lblImgRemoteCtrl = new QLabel(this);
+    m_lblImgRemoteCtrl->setObjectName(QStringLiteral("lblImgRemoteCtrl"));
+    m_lblImgRemoteCtrl->setPixmap(resourceIcon("remote_control").pixmap(participant_signs::kIconSize));
+    auto* presenterImage = new QLabel(this);
+    presenterImage->setPixmap(resourceIcon("presenter").pixmap(participant_signs::kIconSize));
+    choices->addWidget(presenterImage, 0, 0);
+    choices->addWidget(m_lblPresenter, 0, 1);
+    choices->addWidget(m_comboSwitchPresenter, 0, 2);
+    choices->addWidget(m_lblImgRemoteCtrl, 1, 0);
+    choices->addWidget(m_lblControl, 1, 1);
+    choices->addWidget(m_comboRemoteControl, 1, 2);
+    choices->setColumnStretch(2, 1);
+    layout->addLayout(choices);
+
+    m_lstParticipants = new QTreeWidget(this);
+    m_lstParticipants->setObjectName(QStringLiteral("lstParticipants"));
+    m_lstParticipants->setColumnCount(ColumnCount);
+    m_lstParticipants->setHeaderHidden(true);
+    m_lstParticipants->setRootIsDecorated(false);
+    m_lstParticipants->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lstParticipants->setFocusPolicy(Qt::NoFocus);
+    m_lstParticipants->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_lstParticipants->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lstParticipants->setIconSize(QSize(participant_signs::kIconSize, participant_signs::kIconSize));
+    m_lstParticipants->setItemDelegate(new ParticipantsListCustomDelegate(m_lstParticipants));
+    m_lstParticipants->setIndentation(0);
+    QHeaderView* header = m_lstParticipants->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(1);
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (column == ColName) {
+            header->setSectionResizeMode(column, QHeaderView::Stretch);
+            continue;
+        }
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        m_lstParticipants->setColumnWidth(column, kColumnWidths[std::size_t(column)]);
+    }
+    layout->addWidget(m_lstParticipants);
+    resizeTree();
+
+    connect(m_lstParticipants, &QTreeWidget::itemClicked, this, &ParticipantListWidget::onItemClicked);
+    connect(m_comboSwitchPresenter, &QCustomComboBox::Clicked, this, [this] {
+        updateComboSwitchPresenterItems();
+        updateComboStates();
+    });
+    connect(m_comboRemoteControl, &QCustomComboBox::Clicked, this, [this] {
+        updateComboRemoteControlItems();
+        updateComboStates();
+    });
+    connect(m_comboSwitchPresenter, &QCustomComboBox::itemClicked, this,
+            &ParticipantListWidget::onComboSwitchPresenterItemClicked);
+    connect(m_comboRemoteControl, &QCustomComboBox::itemClicked, this,
+            &ParticipantListWidget::onComboRemoteControlItemClicked);
+
+    m_cancelSwitchAction = new QAction(this);
+    m_cancelSwitchAction->setObjectName(QStringLiteral("cancelSwitchPresenter"));
+    connect(m_cancelSwitchAction, &QAction::triggered, m_menus.get(), &ParticipantMenus::onMenuCancelSwitchPresenter);
+
+    m_colorDialog->setObjectName(QStringLiteral("participantColorDialog"));
+    m_colorDialog->setOption(QColorDialog::DontUseNativeDialog);
+    m_colorDialog->setWindowOpacity(kColorDialogOpacity);
+    connect(m_colorDialog.get(), &QColorDialog::colorSelected, this, [this](const QColor& color) {
+        const int id = std::exchange(m_colorParticipantId, 0);
+        if (id != 0 && m_orv.participants().hasParticipantById(id))
+            m_orv.participantService().updateParticipantColor(color, id);
+    });
+    connect(m_colorDialog.get(), &QDialog::rejected, this, [this] { m_colorParticipantId = 0; });
+
+    connect(m_rowMenu.get(), &ParticipantRowMenu::signChosen, this, &ParticipantListWidget::setOwnStatusSign);
+    connect(m_rowMenu.get(), &ParticipantRowMenu::entryChosen, this, [this](int id, ParticipantRowMenu::Entry entry) {
+        using Entry = ParticipantRowMenu::Entry;
+        switch (entry) {
+        case Entry::Unmute:
+        case Entry::Mute:
+        case Entry::ForceMute:
+        case Entry::MuteAll:
+            emit audioCommandChosen(id, int(entry) - int(Entry::Unmute));
+            break;
+        case Entry::Rename:
+            rename(id);
+            break;
+        case Entry::Disconnect:
+            disconnectParticipant(id);
+            break;
+        case Entry::UrlPush:
+            if (rowCount() >= 2 && id != 0)
+                emit urlPushRequested(id);
+            break;
+        case Entry::ChangeColor:
+            changeColor(id);
+            break;
+        }
+    });
+}
+
+void ParticipantListWidget::connectController()
+{
+    auto& list = m_orv.participants();
+    connect(&list, &session::settings::participant::ParticipantsManager::participantAdded, this,
+            &ParticipantListWidget::onParticipantAdded);
+    connect(&list, &session::settings::participant::ParticipantsManager::participantRemoved, this,
+            [this](const ParticipantPtr& participant) {
+                onParticipantRemoved(participant);
+                updateParticipantList();
+            });
+    connect(&m_orv, &Orv::participantsChanged, this, &ParticipantListWidget::updateParticipantList);
+    connect(&m_orv, &Orv::stateChangedPresenter, this, &ParticipantListWidget::updateParticipantList);
+    connect(&m_orv, &Orv::updateActionButtons, this, &ParticipantListWidget::updateParticipantList);
+    connect(&m_orv, &Orv::remoteControlHolderChanged, this, &ParticipantListWidget::updateParticipantList);
+    connect(&m_orv, &Orv::remoteControlDenied, this, &ParticipantListWidget::updateParticipantList);
+    connect(&m_orv, &Orv::switchPresenterChanged, this, &ParticipantListWidget::updateSwitchPresenterName);
+    connect(&m_orv, &Orv::participantColorChanged, this, &ParticipantListWidget::updateParticipantColor);
+    connect(&m_orv, &Orv::participantRenamed, this, [this](int id, const QString& name) {
+        // The name this client gives for itself follows its own participant only, never a namesake.
+        if (id == m_orv.getParticipantID() && id != 0)
+            m_orv.sessionCommunicator().setScreenName(name);
+        displayRenamedParticipantName(id, name);
+        updateParticipantList();
+    });
+    connect(&m_orv, &Orv::participantStatusChanged, this, [this](int id, bool) {
+        const auto participant = m_orv.participants().getParticipantById(id);
+        QTreeWidgetItem* row = itemToRenameFound(id);
+        if (!participant || !row)
+            return;
+        setEmotionStatus(row, participant->getEmotionStatus());
+        setAudioStatus(row, participant->getAudioStatus());
+        updateRowMenuButtons();
+    });
+    connect(&m_orv, &Orv::remoteControlIconChanged, this,
+            [this](int id, bool active, const QString&) { setRemoteControlIcon(id, active); });
+    connect(&m_orv, &Orv::clearParticipantsList, this, &ParticipantListWidget::clearParticipantsList);
+    connect(&m_orv, &Orv::clearSessionPanels, this, [this] {
+        clearParticipantsList();
+        clearFields();
+        m_rowMenu->menu()->hide();
+        m_colorDialog->close();
+    });
+    connect(&m_orv, &Orv::languageChanged, this, &ParticipantListWidget::retranslate);
+}
+
+bool ParticipantListWidget::localIsLeader()
+{
+    return Orv::isPresenter() || m_orv.sessionCommunicator().isCreator();
+}
+
+int ParticipantListWidget::rowCount() const
+{
+    return m_lstParticipants->topLevelItemCount();
+}
+
+ParticipantListWidget::ParticipantPtr ParticipantListWidget::participantOf(const QTreeWidgetItem* row)
+{
+    return row ? row->data(ColName, ParticipantRole).value<ParticipantPtr>() : ParticipantPtr();
+}
+
+QTreeWidgetItem* ParticipantListWidget::itemToRenameFound(int id) const
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        QTreeWidgetItem* row = m_lstParticipants->topLevelItem(i);
+        if (const auto participant = participantOf(row); participant && participant->getId() == id)
+            return row;
+    }
+    return nullptr;
+}
+
+void ParticipantListWidget::fillRow(QTreeWidgetItem* row, const ParticipantPtr& participant)
+{
+    row->setIcon(ColColor, swatch(participant->getColor()));
+    row->setData(ColColor, Qt::SizeHintRole, QSize(width(), rowHeight()));
+    row->setText(ColName, participant->getName());
+    row->setToolTip(ColName, participant->getName());
+    row->setData(ColName, ParticipantRole, QVariant::fromValue(participant));
+    setEmotionStatus(row, participant->getEmotionStatus());
+    setAudioStatus(row, participant->getAudioStatus());
+    const bool holder = participant->hasRemoteControl();
+    row->setIcon(ColRemoteControl, holder ? participant_signs::remoteControlIcon() : QIcon());
+    if (holder) {
+        m_rcParticipantId = participant->getId();
+        m_comboRemoteControl->setEditText(participant->getName());
+    }
+}
+
+void ParticipantListWidget::onParticipantAdded(const ParticipantPtr& participant)
+{
+    if (!participant || itemToRenameFound(participant->getId()))
+        return;
+    auto* row = new QTreeWidgetItem(m_lstParticipants);
+    fillRow(row, participant);
+    updateComboSwitchPresenterItems();
+    updateComboRemoteControlItems();
+    updateComboStates();
+    updateRowMenuButtons();
+    resizeTree();
+}
+
+void ParticipantListWidget::onParticipantRemoved(const ParticipantPtr& participant)
+{
+    if (participant) {
+        if (QTreeWidgetItem* row = itemToRenameFound(participant->getId()))
+            delete row;
+        if (m_rcParticipantId == participant->getId())
+            m_rcParticipantId = 0;
+        if (m_rowMenu->participantId() == participant->getId())
+            m_rowMenu->menu()->hide();
+    }
+    updateComboSwitchPresenterItems();
+    updateComboRemoteControlItems();
+    updateComboStates();
+    resizeTree();
+}
+
+void ParticipantListWidget::clearParticipantsList()
+{
+    if (rowCount() == 0)
+        return;
+    m_lstParticipants->clear();
+    m_rcParticipantId = 0;
+    resizeTree();
+}
+
+void ParticipantListWidget::updateParticipantList()
+{
+    auto& list = m_orv.participants();
+    m_comboRemoteControl->clear();
+    m_rcParticipantId = 0;
+
+    // Rows of participants who left go; every listed participant has exactly one row, found by id.
+    const QList<int> ids = list.idKeys();
+    for (int i = rowCount() - 1; i >= 0; --i) {
+        const auto participant = participantOf(m_lstParticipants->topLevelItem(i));
+        if (!participant || !ids.contains(participant->getId()))
+            delete m_lstParticipants->takeTopLevelItem(i);
+    }
+    for (int i = 0; i < list.getParticipantsCount(); ++i) {
+        const auto participant = list.getParticipantByIndex(i);
+        if (!participant)
+            continue;
+        if (participant->getColor().isValid())
+            m_orv.colors().setParticipantColor(participant->getId(), participant->getColor());
+        QTreeWidgetItem* row = itemToRenameFound(participant->getId());
+        if (!row)
+            row = new QTreeWidgetItem(m_lstParticipants);
+        fillRow(row, participant);
+    }
+    if (rowCount() == 1) {
+        m_rcParticipantId = 0;
+        m_lstParticipants->topLevelItem(0)->setIcon(ColRemoteControl, QIcon());
+    }
+    updateComboStates();
+    if (const auto presenter = getPresenterFromParticipantsList()) {
+        m_comboSwitchPresenter->setEditText(presenter->getName());
+        const auto holder = list.getParticipantRemoteControl();
+        m_comboRemoteControl->setEditText(holder ? holder->getName() : presenter->getName());
+    } else {
+        m_comboSwitchPresenter->setEditText(QString());
+    }
+    updateRowMenuButtons();
+    resizeTree();
+}
+
+ParticipantListWidget::ParticipantPtr ParticipantListWidget::getPresenterFromParticipantsList() const
+{
+    ParticipantPtr found;
+    for (int i = 0; i < rowCount(); ++i)
+        if (const auto participant = participantOf(m_lstParticipants->topLevelItem(i));
+            participant && participant->isPresenter())
+            found = participant;
+    return found;
+}
+
+ParticipantListWidget::ParticipantPtr ParticipantListWidget::getRCParticipantFromParticipantsList() const
+{
+    ParticipantPtr found;
+    for (int i = 0; i < rowCount(); ++i)
+        if (const auto participant = participantOf(m_lstParticipants->topLevelItem(i));
+            participant && participant->hasRemoteControl())
+            found = participant;
+    return found;
+}
+
+void ParticipantListWidget::setEmotionStatus(QTreeWidgetItem* row, int code)
+{
+    if (!row)
+        return;
+    row->setData(ColSign, SignRole, code);
+    const bool shown = code > 0 && code <= participant_signs::kLastSign;
+    row->setIcon(ColSign, shown ? participant_signs::signIcon(code) : QIcon());
+    row->setToolTip(ColSign, shown ? participant_signs::signLabel(code) : QString());
+}
+
+void ParticipantListWidget::setAudioStatus(QTreeWidgetItem* row, int code)
+{
+    if (!row)
+        return;
+    row->setData(ColVoice, VoiceRole, code);
+    row->setIcon(ColVoice, participant_signs::voiceIcon(code));
+    row->setToolTip(ColVoice, participant_signs::voiceTooltip(code));
+}
+
+void ParticipantListWidget::displayEmotionStatus(int id, int code)
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        QTreeWidgetItem* row = m_lstParticipants->topLevelItem(i);
+        if (const auto participant = participantOf(row); participant && participant->getId() == id)
+            setEmotionStatus(row, code);
+    }
+}
+
+void ParticipantListWidget::updateParticipantColor(int id, const QColor& color)
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        QTreeWidgetItem* row = m_lstParticipants->topLevelItem(i);
+        const auto participant = participantOf(row);
+        if (!participant || participant->getId() != id)
+            continue;
+        m_orv.colors().setParticipantColor(id, color);
+        participant->setColor(color);
+        row->setIcon(ColColor, swatch(color));
+    }
+}
+
+void ParticipantListWidget::displayRenamedParticipantName(int id, const QString& name)
+{
+    const int holder = m_orv.remoteControl().state().holderId;
+    if (m_rcParticipantId == id)
+        m_comboRemoteControl->setEditText(name);
+    QTreeWidgetItem* row = itemToRenameFound(id);
+    const auto participant = participantOf(row);
+    if (!participant)
+        return;
+    participant->setName(name);
+    if (participant->isPresenter()) {
+        m_comboSwitchPresenter->setEditText(name);
+        if (holder == 0)
+            m_comboRemoteControl->setEditText(name);
+    }
+    if (participant->hasRemoteControl())
+        m_comboRemoteControl->setEditText(name);
+    row->setText(ColName, name);
+    row->setToolTip(ColName, name);
+}
+
+// The two choices.
+
+namespace {
+
+/// Copies a menu's entries into a choice: text, enabled flag, the participant the entry names (or the entry's
+/// object name when it names none), and the check mark's picture once any entry is checked.
+void copyMenu(QCustomComboBox& choice, const QMenu& menu, const char* checkedPicture)
+{
+    const QList<QAction*> actions = menu.actions();
+    const bool anyChecked = std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->isChecked(); });
+    for (QAction* action : actions) {
+        if (action->text().isEmpty())
+            continue;
+        auto* item = new QListWidgetItem(action->text());
+        item->setData(Qt::UserRole,
+                      action->data().isValid() ? action->data().toInt() : ParticipantListWidget::kNoParticipantEntry);
+        item->setData(kEntryNameRole, action->objectName());
+        if (anyChecked)
+            item->setIcon(resourceIcon(action->isChecked() ? checkedPicture : "blank"));
+        choice.addItem(item);
+        choice.setItemEnabled(item, action->isEnabled());
+    }
+}
+
+/// The entry of a freshly built menu that names the same participant (or carries the same object name) as `item`,
+/// when it is still enabled; null otherwise.
+QAction* sameEnabledEntry(const QMenu& menu, const QListWidgetItem& item)
+{
+    const int id = item.data(Qt::UserRole).toInt();
+    const QString name = item.data(kEntryNameRole).toString();
+    for (QAction* action : menu.actions()) {
+        if (action->text().isEmpty())
+            continue;
+        const bool same = id != ParticipantListWidget::kNoParticipantEntry
+                              ? action->data().isValid() && action->data().toInt() == id
+                              : !action->data().isValid() && !name.isEmpty() && action->objectName() == name;
+        if (same)
+            return action->isEnabled() && action->isVisible() ? action : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ParticipantListWidget::updateComboSwitchPresenterItems()
+{
+    const std::unique_ptr<QMenu> menu(m_menus->getSwitchPresenterMenu(nullptr, m_cancelSwitchAction));
+    m_comboSwitchPresenter->clear();
+    copyMenu(*m_comboSwitchPresenter, *menu, "presenter");
+    if (const auto presenter = getPresenterFromParticipantsList())
+        m_comboSwitchPresenter->setEditText(presenter->getName());
+}
+
+void ParticipantListWidget::updateComboRemoteControlItems()
+{
+    const std::unique_ptr<QMenu> menu(m_menus->getRemoteControlMenu(nullptr));
+    m_comboRemoteControl->clear();
+    copyMenu(*m_comboRemoteControl, *menu, "remote_control");
+    if (const auto holder = getRCParticipantFromParticipantsList())
+        m_comboRemoteControl->setEditText(holder->getName());
+    else if (const auto presenter = getPresenterFromParticipantsList())
+        m_comboRemoteControl->setEditText(presenter->getName());
+}
+
+void ParticipantListWidget::updateComboStates()
+{
+    const auto* features = m_orv.sessionCommunicator().getSessionSettings().getUserFeatures();
+    const bool others = m_orv.participants().getParticipantsCount() > 1;
+    const bool leader = localIsLeader();
+    m_comboRemoteControl->setEnabled(leader && others && features->isRemoteControlEnabled());
+    m_comboSwitchPresenter->setEnabled(leader && others && features->isSwitchPresenterEnabled());
+}
+
+void ParticipantListWidget::onComboSwitchPresenterItemClicked(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const std::unique_ptr<QMenu> menu(m_menus->getSwitchPresenterMenu(nullptr, m_cancelSwitchAction));
+    if (QAction* action = sameEnabledEntry(*menu, *item))
+        action->activate(QAction::Trigger);
+    updateSwitchPresenterName();
+}
+
+void ParticipantListWidget::onComboRemoteControlItemClicked(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const std::unique_ptr<QMenu> menu(m_menus->getRemoteControlMenu(nullptr));
+    if (QAction* action = sameEnabledEntry(*menu, *item))
+        action->activate(QAction::Trigger);
+    updateComboRemoteControlItems();
+    updateComboStates();
+}
+
+void ParticipantListWidget::setRemoteControlIcon(int id, bool active)
+{
+    if (!active) {
+        const auto presenter = getPresenterFromParticipantsList();
+        m_comboRemoteControl->setEditText(presenter ? presenter->getName() : QString());
+    } else {
+        m_rcParticipantId = id;
+    }
+    auto& list = m_orv.participants();
+    for (int i = 0; i < rowCount(); ++i) {
+        QTreeWidgetItem* row = m_lstParticipants->topLevelItem(i);
+        const auto participant = participantOf(row);
+        if (!participant)
+            continue;
+        row->setIcon(ColRemoteControl, QIcon());
+        list.setRemoteControlStatusById(participant->getId(), false);
+        if (participant->getId() != id)
+            continue;
+        list.setRemoteControlStatusById(id, active);
+        if (active) {
+            row->setIcon(ColRemoteControl, participant_signs::remoteControlIcon());
+            m_comboRemoteControl->setEditText(participant->getName());
+        }
+    }
+    if (!active && m_rcParticipantId == id)
+        m_rcParticipantId = 0;
+    m_lblImgRemoteCtrl->setPixmap(
+        resourceIcon(active ? "remote_control_active" : "remote_control").pixmap(participant_signs::kIconSize));
+}
+
+void ParticipantListWidget::setRemoteControlName(const QString& name)
+{
+    m_comboRemoteControl->setEditText(name);
+}
+
+void ParticipantListWidget::updateSwitchPresenterName()
+{
+    m_comboSwitchPresenter->setEditText(QString());
+    if (const auto presenter = getPresenterFromParticipantsList())
+        m_comboSwitchPresenter->setEditText(presenter->getName());
+}
+
+bool ParticipantListWidget::isRemoteControlActive() const
+{
+    auto& list = m_orv.participants();
+    const QList<int> ids = list.idKeys();
+    return std::any_of(ids.begin(), ids.end(), [&list](int id) {
+        const auto participant = list.getParticipantById(id);
+        return participant && participant->hasRemoteControl();
+    });
+}
+
+void ParticipantListWidget::clearFields()
+{
+    m_comboSwitchPresenter->setEditText(QString());
+    m_comboRemoteControl->setEditText(QString());
+}
+
+// The row menu and what it starts.
+
+namespace {
+
+RowMenuOffer::Facts menuFacts(Orv& orv, const ParticipantListWidget::ParticipantInfo& row, int rows)
+{
+    const auto* features = orv.sessionCommunicator().getSessionSettings().getUserFeatures();
+    const auto presenter = orv.participants().getPresenter();
+    const int localId = orv.getParticipantID();
+    RowMenuOffer::Facts facts;
+    facts.localOrganizer = orv.sessionCommunicator().isCreator();
+    facts.localIsPresenterRecord = presenter && presenter->getId() == localId;
+    facts.localPresents = Orv::isPresenter();
+    facts.rowIsLocal = row.getId() == localId;
+    facts.rowIsOrganizer = row.isOrganizer();
+    facts.rowIsPresenter = row.isPresenter();
+    facts.rowVoiceStatus = row.getAudioStatus();
+    facts.rows = rows;
+    facts.signsEnabled = features->isStatusSignalsEnabled();
+    facts.urlPushEnabled = features->isURLPushEnabled();
+    return facts;
+}
+
+} // namespace
+
+void ParticipantListWidget::updateRowMenuButtons()
+{
+    const bool presenterKnown = !m_orv.participants().getPresenter().isNull();
+    for (int i = 0; i < rowCount(); ++i) {
+        QTreeWidgetItem* row = m_lstParticipants->topLevelItem(i);
+        const auto participant = participantOf(row);
+        if (!participant || !presenterKnown)
+            continue;
+        const bool button = RowMenuOffer::make(menuFacts(m_orv, *participant, rowCount())).showsButton();
+        row->setIcon(ColMenu, button ? resourceIcon("row_menu") : QIcon());
+    }
+}
+
+void ParticipantListWidget::openRowMenu(QTreeWidgetItem* row, const QPoint& globalPos)
+{
+    const auto participant = participantOf(row);
+    if (!participant)
+        return;
+    RowMenuOffer offer; // Nothing is offered while the presenter is unknown.
+    if (m_orv.participants().getPresenter())
+        offer = RowMenuOffer::make(menuFacts(m_orv, *participant, rowCount()));
+    m_rowMenu->prepare(participant->getId(), offer);
+    m_rowMenu->popup(globalPos);
+}
+
+void ParticipantListWidget::onItemClicked(QTreeWidgetItem* row, int column)
+{
+    const auto participant = participantOf(row);
+    if (!participant)
+        return;
+    if (column == ColVoice)
+        emit audioIconClicked(participant->getId());
+    else if (column == ColMenu)
+        openRowMenu(row, QCursor::pos());
+}
+
+void ParticipantListWidget::setOwnStatusSign(int participantId, int code)
+{
+    const int localId = m_orv.getParticipantID();
+    if (participantId != localId || localId == 0)
+        return;
+    auto& list = m_orv.participants();
+    list.setEmotionStatusById(localId, code);
+    setEmotionStatus(itemToRenameFound(localId), code);
+    for (const int recipient : list.idKeys())
+        if (recipient != localId)
+            m_orv.participantService().sendEmotionStatusToSelectedParticipant(recipient, localId, code, true);
+    emit m_orv.participantStatusChanged(localId, false);
+}
+
+void ParticipantListWidget::changeColor(int participantId)
+{
+    if (!m_orv.participants().hasParticipantById(participantId))
+        return;
+    m_colorParticipantId = participantId;
+    m_colorDialog->open();
+}
+
+void ParticipantListWidget::rename(int participantId)
+{
+    const auto participant = m_orv.participants().getParticipantById(participantId);
+    const int localId = m_orv.getParticipantID();
+    if (!participant || (!m_orv.sessionCommunicator().isCreator() && participantId != localId))
+        return;
+    QInputDialog dialog(this, Qt::Window | Qt::WindowTitleHint);
+    dialog.setObjectName(QStringLiteral("renameDialog"));
+    dialog.setWindowOpacity(kRenameDialogOpacity);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setWindowTitle(QStringLiteral("Nevaro"));
+    dialog.setLabelText(translated("Enter new name"));
+    dialog.setTextValue(participant->getName());
+    QString name;
+    while (name.isEmpty()) {
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        name = dialog.textValue();
+    }
+    applyRename(participantId, name);
+}
+
+void ParticipantListWidget::applyRename(int participantId, const QString& text)
+{
+    auto& list = m_orv.participants();
+    const auto participant = list.getParticipantById(participantId);
+    const QString name = text.left(kMaxNameLength);
+    if (!participant || name.isEmpty())
+        return;
+    list.setNameById(participantId, name);
+    displayRenamedParticipantName(participantId, name);
+    const int localId = m_orv.getParticipantID();
+    for (const int recipient : list.idKeys())
+        if (recipient != localId)
+            m_orv.participantService().sendRenameToSelectedParticipant(recipient, participantId, name, true);
+    // The other lists of this client (chat, file transfer, tray) follow the controller's signal.
+    emit m_orv.participantRenamed(participantId, name);
+}
+
+void ParticipantListWidget::disconnectParticipant(int participantId)
+{
+    const auto participant = m_orv.participants().getParticipantById(participantId);
+    if (!participant || participant->isPresenter() || participant->isOrganizer())
+        return;
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Nevaro"),
+                         translated("Are you sure you want to disconnect \n %1?").arg(participant->getName()),
+                         QMessageBox::Yes | QMessageBox::No, window(), Qt::Window | Qt::WindowTitleHint);
+    question.setObjectName(QStringLiteral("disconnectQuestion"));
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes || !m_orv.participants().hasParticipantById(participantId))
+        return;
+    if (auto* commands = m_orv.sessionCommands())
+        commands->disconnectViewer(participantId);
+}
+
+void ParticipantListWidget::retranslate()
+{
+    m_lblPresenter->setText(boldText("Presenter"));
+    m_lblControl->setText(boldText("Control"));
+    m_cancelSwitchAction->setText(QCoreApplication::translate("TrayManager", "Cancel Switch Presenter"));
+    m_rowMenu->retranslate();
+    for (int i = 0; i < rowCount(); ++i) {
+        QTreeWidgetItem* row = m_lstParticipants->topLevelItem(i);
+        setEmotionStatus(row, row->data(ColSign, SignRole).toInt());
+        setAudioStatus(row, row->data(ColVoice, VoiceRole).toInt());
+    }
+}
+
+void ParticipantListWidget::resizeTree()
+{
+    const int rows = rowCount();
+    const int shown = std::clamp(rows, 1, kMaxVisibleRows);
+    const int frame = 2 * m_lstParticipants->frameWidth();
+    m_lstParticipants->setFixedHeight(shown * rowHeight() + frame);
+    emit rowCountChanged(rows);
+}
+
+void ParticipantListWidget::hideEvent(QHideEvent* event)
+{
+    m_rowMenu->menu()->hide();
+    m_colorDialog->close();
+    QWidget::hideEvent(event);
+}
