@@ -5,6 +5,7 @@
 #include "app/AutoUpdate.h"
 #include "app/ChatPanels.h"
 #include "app/ControllerBridge.h"
+#include "app/FileTransferPanels.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
 #include "app/SessionPanels.h"
@@ -178,6 +179,7 @@ void Application::createMainWindow()
     registerSessionPanels(*m_mainWindow);
     registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
+    registerFileTransferPanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());

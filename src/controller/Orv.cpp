@@ -6,6 +6,7 @@
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
+#include "controller/FileTransferService.h"
 #include "controller/LanguageService.h"
 #include "controller/ParticipantService.h"
 #include "controller/PresenterSwitch.h"
@@ -108,6 +109,7 @@ Orv::Orv(QObject* parent)
     communicator.setRecorder(m_recorder.get());
     // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
     m_roles = std::make_unique<SessionRoles>(*this);
+    m_fileTransfer = std::make_unique<FileTransferService>(*this);
     m_services.insert(m_services.begin(), m_roles.get());
     // Sharing selection: a presenter starts on "Stop Sharing", and stops sharing when the role goes.
     m_sharing = std::make_unique<SharingSelection>(*this);

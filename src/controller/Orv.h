@@ -41,6 +41,7 @@ class ParticipantsManager;
 
 namespace controller {
 class ChatService;
+class FileTransferService;
 class ProxyCredentials;
 class WebServiceHost;
 class ControllerEvent;
@@ -135,6 +136,8 @@ public:
     controller::LanguageService& languages() { return *m_languages; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
+    /// File transfer for the panel: the engine's adapters and the session's file operations.
+    controller::FileTransferService& fileTransfer() { return *m_fileTransfer; }
     /// The web-service worker's thread and the worker.
     CommThreadController& commThreadController() { return *m_commThread; }
     /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
@@ -343,6 +346,9 @@ private:
     std::unique_ptr<controller::SessionWorkerHost> m_workerHost;
     /// In the order they are made; clearing resets them in this order.
     std::vector<controller::IControllerService*> m_services;
+
+    // Before the communicator controller, whose file-transfer engine reports to it until it is gone.
+    std::unique_ptr<controller::FileTransferService> m_fileTransfer;
 
     // Last, so that their threads stop before the listener, the host and the services they reach go.
     std::unique_ptr<CommThreadController> m_commThread;
