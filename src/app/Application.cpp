@@ -3,7 +3,9 @@
 #include "app/AutoJoinCheck.h"
 #include "app/AutoJoinInfoFromXMLFile.h"
 #include "app/AutoUpdate.h"
+#include "app/ChatPanels.h"
 #include "app/ControllerBridge.h"
+#include "app/FileTransferPanels.h"
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
 #include "app/SessionPanels.h"
@@ -22,6 +24,7 @@
 #include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/session/SessionDialogs.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
@@ -87,6 +90,7 @@ Application::~Application()
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
     m_connectionDialogs.reset();
+    m_sessionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
     m_mainWindow.reset();
@@ -175,8 +179,11 @@ void Application::createMainWindow()
         throw std::runtime_error("the main window cannot be made");
     registerStartPanels(*m_mainWindow);
     registerSessionPanels(*m_mainWindow);
+    registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
+    registerFileTransferPanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
+    m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
     MainWindow* window = m_mainWindow.get();

@@ -13,6 +13,7 @@ class ControllerBridge;
 class InstanceLink;
 class Orv;
 class QuitSignals;
+class SessionDialogs;
 class MainWindow;
 class TrayManager;
 class TrayWindow;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<TrayWindow> m_trayWindow;
     std::unique_ptr<TrayManager> m_tray;
     std::unique_ptr<controller::ConnectionDialogs> m_connectionDialogs;
+    std::unique_ptr<SessionDialogs> m_sessionDialogs;
 };
 
 } // namespace application

@@ -67,12 +67,12 @@ std::optional<ChatService::ChatLine> ChatService::parseChatLine(const QString& t
     return line;
 }
 
-void ChatService::onChatText(const QString& text, int chatId)
+void ChatService::onChatText(const QString& text, int sender)
 {
     const auto line = parseChatLine(text);
     if (!line)
         return;
-    emit m_orv.chatText(line->color, line->header, line->message, chatId);
+    emit m_orv.chatText(line->color, line->header, line->message, sender);
 }
 
 void ChatService::onUrlPush(const ControllerEvent& event)
@@ -87,8 +87,10 @@ void ChatService::onUrlPush(const ControllerEvent& event)
 
 void ChatService::onGroupChat(const ControllerEvent& event, bool allowed)
 {
-    // The presenter decides.
-    if (event.sender() == 0 || event.sender() != m_orv.sessionCommunicator().getPresenterId())
+    // The presenter or the organizer decides.
+    const auto& communicator = m_orv.sessionCommunicator();
+    if (event.sender() == 0 ||
+        (event.sender() != communicator.getPresenterId() && event.sender() != communicator.getOrganizerId()))
         return;
     m_state.groupChatAllowed = allowed;
     emit m_orv.groupChatAllowedChanged(allowed);

@@ -49,7 +49,7 @@ public:
     /// Empty when the text has no header mark or a header length that is no number.
     static std::optional<ChatLine> parseChatLine(const QString& text);
     /// A received line: handed to the chat panel as `chatText`.
-    void onChatText(const QString& text, int chatId);
+    void onChatText(const QString& text, int sender);
 
 private:
     void onGroupChat(const ControllerEvent& event, bool allowed);

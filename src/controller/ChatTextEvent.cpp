@@ -28,7 +28,7 @@ ChatTextEvent::~ChatTextEvent() = default;
 void ChatTextEvent::executeEvent()
 {
     if (const QSharedPointer<Orv> orv = Orv::Instance())
-        orv->chat().onChatText(m_text, m_chatId);
+        orv->chat().onChatText(m_text, m_sender);
 }
 
 } // namespace controller

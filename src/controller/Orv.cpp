@@ -6,6 +6,7 @@
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
+#include "controller/FileTransferService.h"
 #include "controller/LanguageService.h"
 #include "controller/ParticipantService.h"
 #include "controller/PresenterSwitch.h"
@@ -13,6 +14,7 @@
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
+#include "controller/RemoteKeyPlayer.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
@@ -21,11 +23,13 @@
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
+#include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
 #include "session/communicator/SessionRecorder.h"
 #include "session/viewer/ViewerCommunicator.h"
+#include "session/viewer/ViewerDlg.h"
 #include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
@@ -95,6 +99,7 @@ Orv::Orv(QObject* parent)
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
+    m_remoteKeyPlayer = std::make_unique<RemoteKeyPlayer>(*this);
 
     m_commThread = std::make_unique<CommThreadController>();
     m_sessionController = std::make_unique<session::communicator::SessionCommunicatorController>();
@@ -104,6 +109,7 @@ Orv::Orv(QObject* parent)
     communicator.setRecorder(m_recorder.get());
     // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
     m_roles = std::make_unique<SessionRoles>(*this);
+    m_fileTransfer = std::make_unique<FileTransferService>(*this);
     m_services.insert(m_services.begin(), m_roles.get());
     // Sharing selection: a presenter starts on "Stop Sharing", and stops sharing when the role goes.
     m_sharing = std::make_unique<SharingSelection>(*this);
@@ -402,7 +408,41 @@ void Orv::joinSession(const QString& key, const QString& password, const QString
 
 void Orv::leaveSession()
 {
+    // The organizer of a running session may stay, end it for all, or hand the role over first. An end for all
+    // comes back from the server as the session's end, which tears down; leaving as well could overtake it.
+    if (m_organizerQuitPrompt && !m_organizerQuitAsked && m_lifecycle->state().running &&
+        sessionCommunicator().isCreator()) {
+        m_organizerQuitAsked = true;
+        const OrganizerQuit choice = m_organizerQuitPrompt();
+        m_organizerQuitAsked = false;
+        if (choice != OrganizerQuit::Leave)
+            return;
+    }
     m_lifecycle->leaveSession();
+}
+
+void Orv::sendSwitchOrganizer(int participant)
+{
+    if (auto* commands = sessionCommands(); commands && participant > 0 && participant != getParticipantID())
+        commands->sendSwitchOrganizer(participant);
+}
+
+void Orv::endSession(bool leaveOnly)
+{
+    if (leaveOnly)
+        m_lifecycle->leaveSession();
+    else
+        sessionCommunicator().endSession();
+}
+
+void Orv::setViewerWindow(session::view::ViewerDlg* window)
+{
+    m_viewerWindow = window;
+}
+
+session::view::ViewerDlg* Orv::viewerWindow() const
+{
+    return qobject_cast<session::view::ViewerDlg*>(m_viewerWindow.data());
 }
 
 void Orv::sendCancelJoinSession()

@@ -4,10 +4,12 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,10 @@ class SessionRecorder;
 }
 } // namespace session::communicator
 
+namespace session::view {
+class ViewerDlg;
+}
+
 namespace session::settings {
 class ColorManager;
 namespace participant {
@@ -36,6 +42,7 @@ class ParticipantsManager;
 
 namespace controller {
 class ChatService;
+class FileTransferService;
 class ProxyCredentials;
 class WebServiceHost;
 class ControllerEvent;
@@ -46,6 +53,7 @@ class ParticipantService;
 class PresenterSwitch;
 class RecordingService;
 class RemoteControl;
+class RemoteKeyPlayer;
 class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
@@ -129,6 +137,8 @@ public:
     controller::LanguageService& languages() { return *m_languages; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
+    /// File transfer for the panel: the engine's adapters and the session's file operations.
+    controller::FileTransferService& fileTransfer() { return *m_fileTransfer; }
     /// The web-service worker's thread and the worker.
     CommThreadController& commThreadController() { return *m_commThread; }
     /// The worker that checks the connection and prepares a start or join; null before the start-up made it.
@@ -178,6 +188,19 @@ public:
     /// The proxy manager remembered a configuration that worked. One of the user's own proxy settings keeps the
     /// credentials typed for it in the stored settings; nothing else is written. The saving thread.
     void onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> info);
+
+    // Session tool bar and the organizer's way out.
+    /// What the organizer chose when asked on leaving a running session.
+    enum class OrganizerQuit { Stay, Leave, EndedForAll };
+    /// Asked by `leaveSession` when the local user organizes a running session; without one the leave goes on.
+    void setOrganizerQuitPrompt(std::function<OrganizerQuit()> prompt) { m_organizerQuitPrompt = std::move(prompt); }
+    /// Asks the server to make `participant` the organizer.
+    void sendSwitchOrganizer(int participant);
+    /// Ends the session for everybody; with `leaveOnly` only leaves it.
+    void endSession(bool leaveOnly);
+    /// The viewer window, as its maker registers it; null without one.
+    void setViewerWindow(session::view::ViewerDlg* window);
+    session::view::ViewerDlg* viewerWindow() const;
 
 signals:
     void stateChangedPresenter(bool presenter);
@@ -264,8 +287,8 @@ signals:
     void groupChatAllowedChanged(bool allowed);
     /// The presenter pushed a link; the pushed-link dialog offers to open it.
     void urlPushed(const QString& link);
-    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and the chat it belongs to.
-    void chatText(const QString& color, const QString& header, const QString& message, int chatId);
+    /// A chat line for the chat panel: a checked colour, an escaped header, the message, and who sent it.
+    void chatText(const QString& color, const QString& header, const QString& message, int sender);
     void groupChatMenuStatus(bool allowed, bool userCan);
     void recordingChanged(bool recording);
     void audioSessionMaster(bool master);
@@ -307,6 +330,10 @@ private:
 
     bool m_initialized = false;
     bool m_clearing = false;
+    std::function<OrganizerQuit()> m_organizerQuitPrompt;
+    bool m_organizerQuitAsked = false;
+    /// A `ViewerDlg`, held weakly.
+    QPointer<QObject> m_viewerWindow;
 
     std::unique_ptr<ConfigurationManager> m_configuration;
     std::unique_ptr<AccountState> m_account;
@@ -331,6 +358,9 @@ private:
     /// In the order they are made; clearing resets them in this order.
     std::vector<controller::IControllerService*> m_services;
 
+    // Before the communicator controller, whose file-transfer engine reports to it until it is gone.
+    std::unique_ptr<controller::FileTransferService> m_fileTransfer;
+
     // Last, so that their threads stop before the listener, the host and the services they reach go.
     std::unique_ptr<CommThreadController> m_commThread;
     QSharedPointer<SessionWorkerThreadController> m_sessionWorker;
@@ -339,6 +369,9 @@ private:
     std::unique_ptr<controller::SessionRoles> m_roles;
     // Its selectors read the presenter's curtain, so it goes before the sides.
     std::unique_ptr<controller::SharingSelection> m_sharing;
+
+    // Chat and remote keyboard.
+    std::unique_ptr<controller::RemoteKeyPlayer> m_remoteKeyPlayer;
 
     static inline std::atomic<bool> s_isPresenter{false};
     static inline std::atomic<bool> s_isViewer{false};

@@ -462,6 +462,7 @@ void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
     if (!m_viewerWindow) {
         m_viewerWindow = std::make_unique<session::view::ViewerDlg>();
         m_viewerWindow->setCommunicator(&m_orv.roles().viewer());
+        m_orv.setViewerWindow(m_viewerWindow.get());
     }
     m_viewerWindow->show();
     m_viewerWindow->raise();

@@ -284,12 +284,12 @@ TEST_F(ModulePayloads, AChatLineReachesThePanelAndAShortOneNothing)
 {
     QStringList lines;
     QObject::connect(orv.get(), &Orv::chatText, orv.get(),
-                     [&](const QString& color, const QString& header, const QString& message, int chatId) {
-                         lines.append(QStringLiteral("%1|%2|%3|%4").arg(color, header, message).arg(chatId));
+                     [&](const QString& color, const QString& header, const QString& message, int sender) {
+                         lines.append(QStringLiteral("%1|%2|%3|%4").arg(color, header, message).arg(sender));
                      });
     receive(kBob, MM_CHAT_DATA_SEND, bytes({0, 0, 0, 0}) + ModuleText::write(QStringLiteral("#ff00006[Bob] hi all")));
     receive(kBob, MM_CHAT_DATA_SEND, bytes({0, 0, 0, 7}));
-    EXPECT_EQ(lines, QStringList{QStringLiteral("#ff0000|[Bob] |hi all|0")});
+    EXPECT_EQ(lines, QStringList{QStringLiteral("#ff0000|[Bob] |hi all|%1").arg(kBob)});
 }
 
 TEST_F(ModulePayloads, AWatchRequestIsConfirmedOnceThenAlreadyConfirmed)

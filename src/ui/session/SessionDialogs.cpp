@@ -1,0 +1,165 @@
+#include "ui/session/SessionDialogs.h"
+
+#include "controller/Orv.h"
+#include "controller/PresenterSwitch.h"
+#include "controller/RemoteControl.h"
+#include "controller/SessionLifecycle.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
+#include "ui/session/BecomePresenterRequestDialog.h"
+#include "ui/session/OrganizerSwitchRequestDialog.h"
+#include "ui/session/PresenterSwitchProgressDialog.h"
+#include "ui/session/RemoteControlRequestDialog.h"
+#include "ui/session/SessionEndNotificationDialog.h"
+#include "ui/session/SessionPasswordRequestDialog.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr qsizetype kKeyLength = 9;
+constexpr qsizetype kKeyGroup = 3;
+
+} // namespace
+
+SessionDialogs::SessionDialogs(Orv& orv, QWidget* parent)
+    : m_orv(orv)
+    , m_parent(parent)
+{
+    connect(&orv, &Orv::becomePresenterRequested, this, &SessionDialogs::onBecomePresenterRequested);
+    connect(&orv, &Orv::becomePresenterCancelled, this, [this] {
+        if (auto* dialog = m_becomePresenter.data()) {
+            // Withdrawn: the answer is no longer wanted.
+            m_becomePresenter = nullptr;
+            dialog->disconnect(this);
+            dialog->done(QDialog::Rejected);
+        }
+    });
+    connect(&orv, &Orv::busy, this, [this](bool on) {
+        if (!on)
+            hideProgress();
+    });
+    connect(&orv, &Orv::stateChangedPresenter, this, &SessionDialogs::hideProgress);
+    connect(&orv, &Orv::clearSessionPanels, this, &SessionDialogs::hideProgress);
+    connect(&orv, &Orv::remoteControlRequested, this, &SessionDialogs::onRemoteControlRequested);
+    connect(&orv, &Orv::sessionEndNotice, this, [this] { openDialog(new SessionEndNotificationDialog(m_parent)); });
+    connect(&orv, &Orv::sessionPasswordRequested, this, &SessionDialogs::onSessionPasswordRequested);
+    connect(&orv, &Orv::confirmLeaveSession, this, &SessionDialogs::onConfirmLeaveSession);
+    orv.setOrganizerQuitPrompt([this] {
+        OrganizerSwitchRequestDialog dialog(m_orv, m_parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return Orv::OrganizerQuit::Stay;
+        return dialog.choice() == OrganizerSwitchRequestDialog::EndForAll ? Orv::OrganizerQuit::EndedForAll
+                                                                          : Orv::OrganizerQuit::Leave;
+    });
+}
+
+SessionDialogs::~SessionDialogs()
+{
+    m_orv.setOrganizerQuitPrompt({});
+    delete m_progress.data();
+}
+
+QString SessionDialogs::displayKey(const QString& key)
+{
+    if (key.size() != kKeyLength)
+        return key;
+    return QStringList{key.mid(0, kKeyGroup), key.mid(kKeyGroup, kKeyGroup), key.mid(2 * kKeyGroup)}.join(u'-');
+}
+
+void SessionDialogs::openDialog(QDialog* dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->open();
+}
+
+void SessionDialogs::onBecomePresenterRequested(int, const QString&, bool remoteControl)
+{
+    if (m_becomePresenter)
+        m_becomePresenter->done(QDialog::Rejected);
+    const bool selection =
+        m_orv.sessionCommunicator().getSessionSettings().getUserFeatures()->isApplicationSelectionEnabled();
+    auto* dialog = new BecomePresenterRequestDialog(remoteControl, selection, m_parent);
+    m_becomePresenter = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        if (m_becomePresenter == dialog)
+            m_becomePresenter = nullptr;
+        if (result == QDialog::Accepted) {
+            m_orv.presenterSwitch().acceptBecomePresenter();
+            showProgress();
+        } else {
+            m_orv.presenterSwitch().denyBecomePresenter();
+        }
+    });
+    openDialog(dialog);
+}
+
+void SessionDialogs::showProgress()
+{
+    if (!m_progress)
+        m_progress = new PresenterSwitchProgressDialog(nullptr);
+    m_progress->showNormal();
+    m_progress->activateWindow();
+}
+
+void SessionDialogs::hideProgress()
+{
+    if (m_progress)
+        m_progress->deleteLater();
+    m_progress = nullptr;
+}
+
+void SessionDialogs::onRemoteControlRequested(int participant, const QString& name)
+{
+    auto* dialog = new RemoteControlRequestDialog(name, m_parent);
+    connect(dialog, &QDialog::finished, this, [this, participant](int result) {
+        auto& remote = m_orv.remoteControl();
+        if (result != QDialog::Accepted) {
+            remote.denyRemoteControl(participant);
+            return;
+        }
+        // The asker may have left, or the role moved on, while the question was open.
+        if (m_orv.participants().hasParticipantById(participant) && Orv::isPresenter()) {
+            remote.grantRemoteControl(participant);
+            return;
+        }
+        remote.denyRemoteControl(participant);
+        m_orv.notify(QCoreApplication::translate("Orv", "Remote keyboard and mouse control disabled."));
+    });
+    openDialog(dialog);
+}
+
+void SessionDialogs::onSessionPasswordRequested(const QString& key)
+{
+    auto* dialog = new SessionPasswordRequestDialog(displayKey(key), m_parent);
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        if (result == QDialog::Accepted)
+            m_orv.lifecycle().supplySessionPassword(dialog->getPassword());
+        else
+            m_orv.lifecycle().cancelSessionPassword();
+    });
+    openDialog(dialog);
+}
+
+void SessionDialogs::onConfirmLeaveSession(bool organizer)
+{
+    if (organizer) {
+        // The organizer's own way out asks what becomes of the session.
+        m_orv.leaveSession();
+        return;
+    }
+    QMessageBox box(m_parent);
+    box.setObjectName(QStringLiteral("quitSessionBox"));
+    box.setWindowTitle(QObject::tr("Nevaro"));
+    box.setText(tr("Are you sure you want to quit the session?"));
+    QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
+    box.exec();
+    if (box.clickedButton() == yes)
+        m_orv.leaveSession();
+}

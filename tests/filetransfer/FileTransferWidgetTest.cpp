@@ -1,0 +1,279 @@
+#include "filetransfer/ui/FileTransferWidget.h"
+
+#include "controller/FileTransferService.h"
+#include "controller/OrvFixture.h"
+#include "filetransfer/TransferPanelFixture.h"
+#include "filetransfer/ui/FileTransferPanel.h"
+#include "filetransfer/ui/FileTransferRqDialog.h"
+#include "filetransfer/ui/TransferProgressList.h"
+#include "filetransfer/ui/TransferRoles.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/PresenterFeatures.h"
+#include "settings/SessionSettings.h"
+#include "settings/ViewerFeatures.h"
+#include "support/Wait.h"
+#include "ui/shell/ApplicationState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+using session::communicator::file::FileRequestInfo;
+using session::communicator::file::FileRequestList;
+using session::view::file::FileTransferPanel;
+using session::view::file::FileTransferRqDialog;
+using session::view::file::FileTransferWidget;
+using session::view::panel::IPanel;
+
+constexpr int kOwnId = 1;
+constexpr int kBob = 2;
+constexpr int kCarol = 3;
+constexpr int kDave = 4;
+constexpr const char* kCanTransfer = "<f><can_file_transfer>yes</can_file_transfer></f>";
+
+class FileTransferWidgetTest : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        panel = QSharedPointer<FileTransferPanel>::create(host, *orv);
+        host.panel = panel;
+        widget = static_cast<FileTransferWidget*>(panel->createWidget(&window));
+    }
+
+    void TearDown() override
+    {
+        host.panel.reset();
+        panel.reset();
+        OrvFixture::TearDown();
+    }
+
+    void enterWithGuests(bool presenter = true)
+    {
+        enterSession(kOwnId, presenter);
+        addParticipant(kOwnId, QStringLiteral("Ann"));
+        addParticipant(kBob, QStringLiteral("Bob"));
+        addParticipant(kCarol, QStringLiteral("Carol"));
+        orv->participants().getParticipantById(kBob)->setFeatures(kCanTransfer);
+        widget->updateParticipantList();
+    }
+
+    template <typename Kind = QWidget>
+    Kind* child(const char* name) const
+    {
+        return widget->findChild<Kind*>(QLatin1StringView(name));
+    }
+
+    QTreeWidget& files() const { return *child<QTreeWidget>("m_treeFiles"); }
+    QTreeWidget& recipients() const { return *child<QTreeWidget>("m_treeRecipients"); }
+    bool enabled(const char* button) const { return child<QPushButton>(button)->isEnabled(); }
+
+    QStringList listedPaths() const
+    {
+        QStringList paths;
+        for (int i = 0; i < files().topLevelItemCount(); ++i)
+            paths << files().topLevelItem(i)->data(0, Qt::UserRole).toString();
+        return paths;
+    }
+
+    /// An offer from `sender`, delivered as the engine's adapter delivers it.
+    void offer(int sender)
+    {
+        FileRequestList list;
+        FileRequestInfo file;
+        file.name = QStringLiteral("notes.txt");
+        file.size = 10;
+        list.append(file);
+        emit orv->fileTransfer().receiveAdapter().fileRequest(sender, list);
+        drainEvents();
+    }
+
+    QWidget window;
+    test::FakePanelHost host;
+    QSharedPointer<FileTransferPanel> panel;
+    FileTransferWidget* widget = nullptr;
+};
+
+TEST_F(FileTransferWidgetTest, RecipientsAreTheOthersTickedWhenTheyCanReceive)
+{
+    enterWithGuests();
+    ASSERT_EQ(recipients().topLevelItemCount(), 2) << "the local participant is not a recipient";
+    QTreeWidgetItem& bob = *recipients().topLevelItem(0);
+    QTreeWidgetItem& carol = *recipients().topLevelItem(1);
+    EXPECT_EQ(bob.text(0), QStringLiteral("Bob"));
+    EXPECT_EQ(bob.checkState(0), Qt::Checked);
+    EXPECT_TRUE(bob.flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(carol.checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(carol.flags() & Qt::ItemIsEnabled) << "greyed, cannot be ticked";
+
+    EXPECT_FALSE(enabled("m_btnSend")) << "no files yet";
+    auto dave = QSharedPointer<session::settings::participant::ParticipantInfo>::create(kDave, "Dave");
+    dave->setFeatures(kCanTransfer);
+    panel->onParticipantAdded(dave);
+    EXPECT_TRUE(enabled("m_btnSend")) << "a capable newcomer enables Send at once";
+    ASSERT_EQ(recipients().topLevelItemCount(), 3);
+    widget->addFilesToSend({QStringLiteral("/tmp/a.txt")});
+    recipients().topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(enabled("m_btnSend"));
+    bob.setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(enabled("m_btnSend")) << "nobody ticked";
+    bob.setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(enabled("m_btnSend"));
+
+    // Renames follow the participant by id, and a departure takes the row.
+    emit orv->participantRenamed(kBob, QStringLiteral("Bob, Jr. ö"));
+    EXPECT_EQ(bob.text(0), QStringLiteral("Bob, Jr. ö"));
+    orv->participants().removeParticipant(orv->participants().getParticipantById(kBob));
+    panel->onParticipantRemoved(QSharedPointer<session::settings::participant::ParticipantInfo>::create(kBob, "Bob"));
+    EXPECT_EQ(recipients().topLevelItemCount(), 2);
+}
+
+TEST_F(FileTransferWidgetTest, FilesAreListedOnceEachAndDropsOnTheListAddThem)
+{
+    enterWithGuests();
+    struct Case {
+        QStringList batch;
+        QStringList listed;
+    };
+    const QString a = QStringLiteral("/tmp/a.txt"), b = QStringLiteral("/tmp/b.txt"),
+                  upperA = QStringLiteral("/tmp/A.txt");
+    const Case cases[] = {
+        {{a, b}, {a, b}},              // an empty list takes the batch whole, in order
+        {{b, upperA}, {a, b, upperA}}, // a listed path is skipped; case counts
+        {{a}, {a, b, upperA}},         // nothing new: nothing changes
+    };
+    for (const Case& step : cases) {
+        widget->addFilesToSend(step.batch);
+        EXPECT_EQ(listedPaths(), step.listed);
+    }
+    EXPECT_TRUE(enabled("m_btnRemove"));
+    files().topLevelItem(1)->setSelected(true);
+    child<QPushButton>("m_btnRemove")->click();
+    EXPECT_EQ(listedPaths(), (QStringList{a, upperA}));
+
+    // A drop of local files on the list.
+    const QTemporaryDir dropFolder;
+    const QString dropped = dropFolder.filePath(QStringLiteral("dropped ü.txt"));
+    QFile file(dropped);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped)});
+    QWidget* viewport = files().viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(listedPaths(), (QStringList{a, upperA, dropped}));
+
+    // Send empties the list.
+    child<QPushButton>("m_btnSend")->click();
+    EXPECT_TRUE(listedPaths().isEmpty());
+    EXPECT_FALSE(enabled("m_btnSend"));
+    EXPECT_FALSE(enabled("m_btnRemove"));
+}
+
+TEST_F(FileTransferWidgetTest, ThePanelFollowsTheSessionTheRoleAndItsSwitchLive)
+{
+    auto& settings = orv->sessionCommunicator().getSessionSettings();
+    settings.getPresenterFeatures()->setFileTransferIsAllowed(true);
+    settings.getViewerFeatures()->setFileTransferIsAllowed(false);
+    EXPECT_FALSE(panel->canShowInMainWindow()) << "no session";
+    enterSession(kOwnId, true);
+    ASSERT_EQ(ApplicationState::state(), ApplicationState::STATE_PRESENTING);
+    EXPECT_TRUE(panel->canShowInMainWindow());
+    EXPECT_TRUE(panel->canShowInTrayMenu());
+    orv->setPresenter(false);
+    orv->setViewer(true);
+    EXPECT_FALSE(panel->canShowInMainWindow()) << "the viewers' switch is off";
+    settings.getViewerFeatures()->setFileTransferIsAllowed(true);
+    EXPECT_TRUE(panel->canShowInMainWindow());
+    orv->setViewer(false);
+    orv->setPresenter(true);
+    settings.getPresenterFeatures()->setFileTransferIsAllowed(false);
+    EXPECT_FALSE(panel->canShowInMainWindow());
+    EXPECT_EQ(panel->createWidget(nullptr), widget) << "one widget for good";
+}
+
+// An offer whose sender's side may not transfer files, or whose sender has gone, never reaches the user.
+TEST_F(FileTransferWidgetTest, OffersFromARoleWithoutFileTransferAreDropped)
+{
+    enterWithGuests();
+    orv->sessionCommunicator().getSessionSettings().getViewerFeatures()->setFileTransferIsAllowed(false);
+    int dialogs = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<FileTransferRqDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->reject();
+        }
+    });
+    watcher.start(10);
+    offer(kBob);
+    offer(kDave);
+    EXPECT_EQ(dialogs, 0);
+
+    // A presenter may send even so; the dialog proposes the received-files folder, and a refusal remembers
+    // nothing.
+    orv->participants().getParticipantById(kBob)->setPresenter(true);
+    orv->sessionCommunicator().getSessionSettings().getPresenterFeatures()->setFileTransferIsAllowed(true);
+    offer(kBob);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(widget->rememberedFolder(kBob).isEmpty());
+    EXPECT_TRUE(widget->lastSaveFolder().endsWith(QLatin1Char('/')));
+}
+
+// Two recipients and a transfer the other way at once: one 30-pixel row each, both bars on the row that has both.
+TEST_F(FileTransferWidgetTest, RunningTransfersShowOneRowPerParticipant)
+{
+    qApp->setStyleSheet(test::programStyleSheet());
+    enterWithGuests();
+    addParticipant(kDave, QStringLiteral("Dave Ünal"));
+    widget->updateParticipantList();
+    widget->addFilesToSend({QStringLiteral("/tmp/report.pdf"), QStringLiteral("/tmp/slides.odp")});
+    window.show();
+    widget->show();
+    const int height = widget->height();
+
+    auto& send = orv->fileTransfer().sendAdapter();
+    auto& receive = orv->fileTransfer().receiveAdapter();
+    send.onTransferStarted(kBob);
+    send.onTransferStarted(kCarol);
+    receive.onTransferStarted(kBob);
+    receive.onTransferStarted(kDave);
+    send.onTotalProgressUpdate(kBob, 2, QStringLiteral("/tmp/report.pdf"), 1, 40, 80);
+    send.onTotalProgressUpdate(kCarol, 2, QStringLiteral("/tmp/report.pdf"), 1, 15, 30);
+    receive.onTotalProgressUpdate(kBob, 1, QStringLiteral("photo.jpg"), 1, 65, 65);
+    receive.onTotalProgressUpdate(kDave, 3, QStringLiteral("a <b>.txt"), 1, 50, 90);
+    drainEvents();
+    auto& list = widget->transfersList();
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.visualItemRect(list.topLevelItem(i)).height(), 30);
+    EXPECT_EQ(widget->height(), height + 90) << "the widget grows by its rows";
+    list.onUpdateProgressTooltips();
+    const QString tooltip = list.topLevelItem(0)->toolTip(0);
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("Sending file: /tmp/report.pdf")));
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("Receiving file: photo.jpg")));
+    QApplication::processEvents();
+    test::keepScreenshot(*widget, QStringLiteral("file-transfer-widget"));
+
+    // The end of a session takes every row, and the widget returns to its height.
+    emit orv->clearSessionPanels(false, Orv::Role::Presenter);
+    EXPECT_EQ(list.topLevelItemCount(), 0);
+    EXPECT_EQ(widget->height(), height);
+}
+
+} // namespace

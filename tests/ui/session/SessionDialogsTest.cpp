@@ -1,0 +1,152 @@
+// The session's questions and notices as the controller opens them, and the answers they hand back.
+
+#include "ui/session/SessionDialogs.h"
+
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
+#include "controller/OrvFixture.h"
+#include "controller/PresenterSwitch.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "settings/ParticipantsManager.h"
+#include "ui/session/BecomePresenterRequestDialog.h"
+#include "ui/session/PresenterSwitchProgressDialog.h"
+#include "ui/session/RemoteControlRequestDialog.h"
+#include "ui/session/SessionEndNotificationDialog.h"
+#include "ui/session/SessionPasswordRequestDialog.h"
+#include "ui/shell/QCustomLineEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+class SessionDialogsTest : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        dialogs = std::make_unique<SessionDialogs>(*orv, nullptr);
+    }
+    void TearDown() override
+    {
+        dialogs.reset();
+        OrvFixture::TearDown();
+    }
+
+    template <typename Dialog>
+    Dialog* openDialog()
+    {
+        return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    }
+    static void screenshot(QWidget& widget, const QString& name)
+    {
+        if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+            widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+    /// The organizer (id 5) asks the local viewer (id 7) to present.
+    void askToPresent(bool remoteControl)
+    {
+        auto event = std::make_unique<controller::ControllerEvent>(controller::EVENT_BECOME_PRESENTER_REQUESTED, 0,
+                                                                   remoteControl ? 1 : 0);
+        event->setSender(5);
+        event->setText(QStringLiteral("Ann"));
+        orv->postEvent(std::move(event));
+        drainEvents();
+    }
+    void enterAsViewer()
+    {
+        enterSession(7, false);
+        addParticipant(5, QStringLiteral("Ann"));
+        orv->sessionCommunicator().setOrganizerId(5);
+    }
+
+    std::unique_ptr<SessionDialogs> dialogs;
+};
+
+TEST_F(SessionDialogsTest, AWithdrawnPresenterRequestClosesItsDialog)
+{
+    enterAsViewer();
+    askToPresent(true);
+    QPointer<BecomePresenterRequestDialog> dialog = dialogs->becomePresenterDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->question(),
+              QStringLiteral("You have been asked to become the presenter \nand allow remote control. Do you accept?"));
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("m_btnYes"))->isDefault());
+    screenshot(*dialog, QStringLiteral("become_presenter_request"));
+
+    auto cancel = std::make_unique<controller::ControllerEvent>(controller::EVENT_BECOME_PRESENTER_CANCELLED);
+    cancel->setSender(5);
+    orv->postEvent(std::move(cancel));
+    drainEvents();
+    EXPECT_FALSE(dialogs->becomePresenterDialog());
+    EXPECT_TRUE(!dialog || !dialog->isVisible()) << "the withdrawn question closes";
+    EXPECT_FALSE(dialogs->progressDialog());
+
+    // A new request, answered Yes: the switch's progress shows until the controller is done.
+    askToPresent(false);
+    dialog = dialogs->becomePresenterDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->question(), QStringLiteral("You have been asked to become the presenter.\nDo you accept?"));
+    dialog->findChild<QPushButton*>(QStringLiteral("m_btnYes"))->click();
+    EXPECT_EQ(orv->presenterSwitch().state().askingParticipantId, 0) << "answered";
+    ASSERT_TRUE(dialogs->progressDialog());
+    EXPECT_TRUE(dialogs->progressDialog()->isVisible());
+    screenshot(*dialogs->progressDialog(), QStringLiteral("presenter_switch_progress"));
+    emit orv->busy(false, {});
+    EXPECT_FALSE(dialogs->progressDialog());
+}
+
+TEST_F(SessionDialogsTest, ThePasswordPromptShowsTheKeyAndLeavesWhenClosed)
+{
+    enterAsViewer();
+    QSignalSpy backToJoin(orv.get(), &Orv::setPanelJoinStateJoinSession);
+    emit orv->sessionPasswordRequested(QStringLiteral("123456789"));
+    auto* prompt = openDialog<SessionPasswordRequestDialog>();
+    ASSERT_TRUE(prompt);
+    auto* key = prompt->findChild<QCustomLineEdit*>(QStringLiteral("m_txtSessionID"));
+    auto* password = prompt->findChild<QCustomLineEdit*>(QStringLiteral("m_txtPassword"));
+    EXPECT_EQ(key->text(), QStringLiteral("123-456-789"));
+    EXPECT_TRUE(key->isReadOnly());
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(prompt->findChild<QPushButton*>(QStringLiteral("m_btnJoinSession"))->isDefault());
+    screenshot(*prompt, QStringLiteral("session_password_request"));
+    prompt->reject();
+    drainEvents();
+    EXPECT_EQ(backToJoin.count(), 1) << "closing the prompt leaves the session";
+    EXPECT_EQ(orv->role(), Orv::Role::None);
+}
+
+TEST_F(SessionDialogsTest, RemoteControlGoesOnlyToAnAskerStillThere)
+{
+    enterSession(5, true);
+    addParticipant(9, QStringLiteral("Zoë"));
+    emit orv->remoteControlRequested(9, QStringLiteral("Zoë"));
+    auto* question = openDialog<RemoteControlRequestDialog>();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->findChild<QLabel*>(QStringLiteral("m_lblParticipant"))->text(), QStringLiteral("Zoë?"));
+    screenshot(*question, QStringLiteral("remote_control_request"));
+    orv->participants().removeParticipant(orv->participants().getParticipantById(9));
+    question->findChild<QPushButton*>(QStringLiteral("m_buttonYes"))->click();
+    drainEvents();
+    EXPECT_TRUE(notices.contains(QStringLiteral("Remote keyboard and mouse control disabled.")))
+        << notices.join('|').toStdString();
+}
+
+TEST_F(SessionDialogsTest, TheEndNoticeShowsTheSentenceAndOk)
+{
+    emit orv->sessionEndNotice();
+    auto* notice = openDialog<SessionEndNotificationDialog>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("The session has ended."));
+    EXPECT_EQ(notice->findChildren<QPushButton*>().size(), 1);
+    screenshot(*notice, QStringLiteral("session_end_notice"));
+    notice->findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    drainEvents();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "../../controller/OrvFixture.h"
+#include "server/ServerProcess.h"
+#include "session/communicator/NullSessionEventListener.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
+#include "settings/AccountAuthInfo.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantsManager.h"
+
+#include <QByteArray>
+#include <QSettings>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace test {
+
+/// Keeps the module messages a participant receives.
+class ModuleMessages : public session::communicator::NullSessionEventListener {
+public:
+    struct Message {
+        int sender;
+        unsigned char id;
+        QByteArray payload;
+    };
+
+    void onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override
+    {
+        const std::lock_guard lock(m_lock);
+        m_messages.push_back({sender, id, QByteArray(reinterpret_cast<const char*>(data), size)});
+    }
+
+    std::vector<Message> messages() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_messages;
+    }
+
+    std::optional<Message> first(unsigned char id) const
+    {
+        for (const Message& message : messages())
+            if (message.id == id)
+                return message;
+        return std::nullopt;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Message> m_messages;
+};
+
+/// A second participant without a controller: a session communicator of its own that only joins, listens and leaves.
+class Guest {
+public:
+    explicit Guest(const QString& key)
+    {
+        auto& communicator = *m_controller.getSessionCommunicator();
+        communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
+        communicator.setEventListener(&m_listener);
+        for (const QString& url : Orv::Instance()->sessionCommunicator().getServerUrls())
+            communicator.addServerUrl(url);
+        m_controller.start();
+        const auto account = Orv::Instance()->configuration().getAccountAuthInfo();
+        communicator.joinSession(account.login(), account.password(), key, {}, QStringLiteral("Bob"), false);
+    }
+    ~Guest() { m_controller.stop(true); }
+
+    bool relaying() const
+    {
+        return m_controller.getSessionCommunicator()->getState() ==
+               session::communicator::SessionCommunicator::CS_RELAY;
+    }
+    void leave() { m_controller.getSessionCommunicator()->leaveSession(); }
+    void send(unsigned char id, int to, const QByteArray& bytes, int self)
+    {
+        m_controller.getSessionCommunicator()->sendModuleMessage(
+            id, to, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), self);
+    }
+
+private:
+public:
+    ModuleMessages m_listener;
+
+private:
+    session::communicator::SessionCommunicatorController m_controller;
+};
+
+/// A controller of the case's own, signed in at a local server of the case's own.
+class ServerSessionFixture : public OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
+        server.start();
+        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
+        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
+        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
+        settings.sync();
+        orv->configuration().setAccountAuthInfo(
+            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        orv->initialize();
+    }
+
+    int otherId()
+    {
+        for (const int id : orv->participants().idKeys())
+            if (id != orv->getParticipantID())
+                return id;
+        return 0;
+    }
+
+    servertest::ServerProcess server;
+};
+
+} // namespace test
