@@ -16,6 +16,7 @@
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "base/LogGroup.h"
+#include "controller/ConnectionDialogs.h"
 #include "controller/Orv.h"
 #include "controller/RecordingService.h"
 #include "controller/SessionLifecycle.h"
@@ -88,6 +89,7 @@ Application::~Application()
 {
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
+    m_connectionDialogs.reset();
     m_sessionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
@@ -184,6 +186,9 @@ void Application::createMainWindow()
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
+    MainWindow* window = m_mainWindow.get();
+    m_connectionDialogs = std::make_unique<controller::ConnectionDialogs>(*m_orv, window->centralWidget(),
+                                                                          [window] { window->hideAllPanels(); });
 }
 
 void Application::createTray()

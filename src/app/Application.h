@@ -18,6 +18,10 @@ class MainWindow;
 class TrayManager;
 class TrayWindow;
 
+namespace controller {
+class ConnectionDialogs;
+}
+
 namespace application {
 
 namespace autojoin {
@@ -86,6 +90,7 @@ private:
     QSharedPointer<MainWindow> m_mainWindow;
     std::unique_ptr<TrayWindow> m_trayWindow;
     std::unique_ptr<TrayManager> m_tray;
+    std::unique_ptr<controller::ConnectionDialogs> m_connectionDialogs;
     std::unique_ptr<SessionDialogs> m_sessionDialogs;
 };
 

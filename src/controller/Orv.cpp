@@ -193,6 +193,45 @@ void Orv::initializeConnectionConfigurations()
                                                m_configuration->getAddressOfWebDb2());
     proxies->applySettings(*m_configuration);
     proxies->setCredentialsProvider(m_proxyCredentials.get());
+    ProxyManager* manager = proxies.get();
+    connect(this, &Orv::clearProxyBlacklists, manager, qOverload<>(&ProxyManager::onClearProxyBlacklists),
+            Qt::DirectConnection);
+    connect(manager, &ProxyManager::connectionConfigurationSaved, this, &Orv::onSaveConnectionConfiguration,
+            Qt::DirectConnection);
+}
+
+void Orv::emitClearProxyBlacklists()
+{
+    emit clearProxyBlacklists();
+}
+
+void Orv::onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> info)
+{
+    using Keys = ConfigurationManager::ApplicationSettings;
+    if (!info || info->source() != ProxyInfo::PS_MANUAL)
+        return;
+    ConfigurationManager& settings = *m_configuration;
+    const QString group = Keys::GROUP_LAST_CONFIG_SETTINGS;
+    if (!settings.containsAppSetting(Keys::ITEM_WEB_PROXY_SOURCE, group) &&
+        !settings.containsAppSetting(Keys::ITEM_WEB_PROXY_TYPE, group)) {
+        // Nothing stored yet: the proxy that works becomes the user's, unless it is the tunnel behind it.
+        if (info->type() != ProxyInfo::PT_TCP_HTTP)
+            settings.setProxyInfo(info);
+        return;
+    }
+    // Otherwise only the credentials typed for the user's own proxy are kept; its type and address stay as the
+    // user set them (the tunnel through it has another type), and another proxy never replaces them. Without the
+    // account switch the store keeps no credentials at all.
+    const QSharedPointer<ProxyInfo> stored = settings.getProxyInfo();
+    if (stored->source() != ProxyInfo::PS_MANUAL || !stored->hasEqualHostPort(*info) || !settings.getSaveAccountInfo())
+        return;
+    if (stored->name() == info->name() && stored->password() == info->password() && stored->domain() == info->domain())
+        return;
+    logDebug("Orv::onSaveConnectionConfiguration: the proxy's credentials are stored");
+    stored->setName(info->name());
+    stored->setPassword(info->password());
+    stored->setDomain(info->domain());
+    settings.setProxyInfo(stored);
 }
 
 void Orv::initializeSessionWorker()

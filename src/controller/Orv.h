@@ -17,6 +17,7 @@ class AccountState;
 class CommThreadController;
 class SessionWorkerThreadController;
 class ConfigurationManager;
+class ProxyInfo;
 
 namespace session::communicator {
 class ModuleMessageHandler;
@@ -181,6 +182,13 @@ public:
     /// Shows a notice to the user (the tray shows it as plain text).
     void notify(const QString& text);
 
+    // Connection settings.
+    /// The proxy manager forgets the configurations it passed over, so that each is tried again. Any thread.
+    void emitClearProxyBlacklists();
+    /// The proxy manager remembered a configuration that worked. One of the user's own proxy settings keeps the
+    /// credentials typed for it in the stored settings; nothing else is written. The saving thread.
+    void onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> info);
+
     // Session tool bar and the organizer's way out.
     /// What the organizer chose when asked on leaving a running session.
     enum class OrganizerQuit { Stay, Leave, EndedForAll };
@@ -289,6 +297,9 @@ signals:
     void telcoSessionRemoteStarted(bool started);
     /// The interface switched to the language with this code.
     void languageChanged(const QString& code);
+
+    /// Connected directly to the proxy manager's `onClearProxyBlacklists`.
+    void clearProxyBlacklists();
 
     // Session information panel.
     /// The panel is to open with the session's key and password: the local user created the session (not one the

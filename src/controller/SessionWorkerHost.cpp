@@ -57,6 +57,8 @@ bool SessionWorkerHost::canCreateSession() const
 
 bool SessionWorkerHost::checkProxyConnectionAvailability()
 {
+    // A start or join is the user's fresh attempt: every configuration passed over before gets another chance.
+    m_orv.emitClearProxyBlacklists();
     int error = -1;
     ConfigurationManager& settings = m_orv.configuration();
     return ProxyManager::Instance()->checkConnectionConfiguration(QSharedPointer<ProxyInfo>::create(),

@@ -1,11 +1,13 @@
 // The nevaro program as a whole: real processes on a display of their own, each with the test's empty home.
 
 #include "support/ChildProcess.h"
+#include "support/Loopback.h"
 #include "support/VirtualDisplay.h"
 #include "support/Wait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -121,9 +123,21 @@ TEST_F(ProgramTest, QuitSignalsEndTheProgramWithTheShutdownLinesInOrder)
 
 TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)
 {
+    // No server answers, so the profiles cannot be loaded and the connection-failure dialog is offered over the
+    // window; Escape declines it.
+    QSettings config(QDir::homePath() + kUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(test::reservePort());
+    config.setValue(QStringLiteral("AddressOfWebDb"), nowhere);
+    config.setValue(QStringLiteral("AddressOfWebDb2"), nowhere);
+    config.sync();
     m_display.startWindowManager();
     start({});
-    ASSERT_TRUE(test::waitUntil([&] { return windowVisible(); }));
+    const auto windowsNamedNevaro = [&] {
+        return m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Nevaro$"}).count('\n');
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return windowsNamedNevaro() == 2; }));
+    m_display.run(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_TRUE(test::waitUntil([&] { return windowsNamedNevaro() == 1; }));
     const QString window = QString::fromLatin1(
         m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Nevaro$"}).trimmed());
     // Without a status area the window offers the status menu from the button at the control bar's right end;

@@ -1,0 +1,93 @@
+#include "controller/ConnectionDialogs.h"
+
+#include "controller/Orv.h"
+#include "controller/ProxyCredentials.h"
+#include "controller/WebServiceHost.h"
+#include "settings/ProxyInfo.h"
+#include "ui/settings/ConnectionFailureNotificationDialog.h"
+#include "ui/settings/ProxyAuthenticationRequestDialog.h"
+#include "web/ProxyManager.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+
+#include <utility>
+
+namespace controller {
+
+ConnectionDialogs::ConnectionDialogs(Orv& orv, QWidget* dialogParent, std::function<void()> hideAllPanels)
+    : m_orv(orv)
+    , m_dialogParent(dialogParent)
+    , m_hideAllPanels(std::move(hideAllPanels))
+{
+    setObjectName(QStringLiteral("ConnectionDialogs"));
+    m_orv.proxyCredentials().setPrompt(
+        [this](const ProxyCredentials::Question& question) -> std::optional<IProxyCredentialsProvider::Credentials> {
+            ProxyAuthenticationRequestDialog dialog(nullptr,
+                                                    QStringLiteral("%1 : %2").arg(question.host).arg(question.port),
+                                                    question.type, question.withDomain);
+            if (dialog.exec() != QDialog::Accepted) {
+                if (m_hideAllPanels)
+                    m_hideAllPanels();
+                return std::nullopt;
+            }
+            IProxyCredentialsProvider::Credentials answer{dialog.userName(), dialog.password(), dialog.domain()};
+            // Every remembered configuration of that proxy takes the credentials, so that none asks again.
+            ProxyInfo entered(question.type, ProxyInfo::PS_MANUAL, question.host, question.port, answer.name,
+                              answer.password, answer.domain, {});
+            ProxyManager::Instance()->updateConnectionConfigurationCredentials(entered);
+            return answer;
+        });
+    WebServiceHost& host = m_orv.webServiceHost();
+    host.setConnectionFailureDialog([this] { return showConnectionFailureDialog() == 1; });
+    if (m_dialogParent) {
+        QWidget* window = m_dialogParent->window();
+        window->installEventFilter(this);
+        host.setMainWindowVisible(window->isVisible());
+    }
+    // A join that the session ended offers the dialog too; its result is not used. Queued, so that the join's own
+    // handling ends before the dialog's event loop runs.
+    connect(&m_orv, &Orv::connectionFailureDialog, this, &ConnectionDialogs::onConnectionFailureDialog,
+            Qt::QueuedConnection);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [&host] { host.setExiting(true); });
+}
+
+bool ConnectionDialogs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        if (m_dialogParent && watched == m_dialogParent->window())
+            m_orv.webServiceHost().setMainWindowVisible(event->type() == QEvent::Show);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ConnectionDialogs::~ConnectionDialogs()
+{
+    m_orv.webServiceHost().setMainWindowVisible(false);
+    m_orv.proxyCredentials().setPrompt({});
+    m_orv.webServiceHost().setConnectionFailureDialog({});
+}
+
+int ConnectionDialogs::showConnectionFailureDialog()
+{
+    if (QThread::currentThread() == thread())
+        onConnectionFailureDialog();
+    else
+        QMetaObject::invokeMethod(this, &ConnectionDialogs::onConnectionFailureDialog, Qt::BlockingQueuedConnection);
+    return m_failureDialogResult.load();
+}
+
+void ConnectionDialogs::onConnectionFailureDialog()
+{
+    if (m_failureDialogOpen)
+        return;
+    m_failureDialogOpen = true;
+    Orv* orv = &m_orv;
+    ConnectionFailureNotificationDialog dialog(m_dialogParent, m_orv.configuration(),
+                                               [orv] { orv->emitClearProxyBlacklists(); });
+    m_failureDialogResult.store(dialog.exec() == QDialog::Accepted ? 1 : 0);
+    m_failureDialogOpen = false;
+}
+
+} // namespace controller
