@@ -112,10 +112,13 @@ TEST_F(StartWithServer, AWrongPasswordReopensTheAccountPanelAloneAndARightOneIsS
     EXPECT_EQ(start->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
 
     // A panel that asked to come back after the next profile answer does so.
-    join->hidePanel();
-    profiles().setCallbackPanel(join);
-    profiles().loadProfiles();
-    ASSERT_TRUE(test::waitUntil([&] { return join->isPanelVisible(); }, kAnswerWaitMs));
+    for (const QSharedPointer<Panel>& waiting : {start.objectCast<Panel>(), join.objectCast<Panel>()}) {
+        waiting->hidePanel();
+        profiles().setCallbackPanel(waiting);
+        profiles().loadProfiles();
+        ASSERT_TRUE(test::waitUntil([&] { return waiting->isPanelVisible(); }, kAnswerWaitMs))
+            << waiting->getToolbarTooltip().toStdString();
+    }
     const AccountAuthInfo token =
         AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password"));
     EXPECT_EQ(orv->account().authInfo(), token);
