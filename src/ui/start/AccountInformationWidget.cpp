@@ -13,6 +13,7 @@
 #include "ui/shell/QCustomLineEdit.h"
 #include "ui/shell/Tools.h"
 #include "ui/start/FormGeometry.h"
+#include "ui/start/StartSessionPanel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -322,6 +323,13 @@ void AccountInformationWidget::onProfilesRead()
         return;
     m_checkPending = false;
     m_backupTaken = false;
+    // The sign-in stands: the user goes on where a signed-in start begins, on the start panel.
+    const auto start = m_panel.host().getPanel(StartSessionPanel::PANEL_START_SESSION).objectCast<StartSessionPanel>();
+    if (start && start->canShow() && !start->isPanelVisible()) {
+        start->setWidgetState(StartSessionPanel::INSTANT_SESSIONS, true);
+        // The profiles are here already: a later change of the list (a profile saved) must not move the panel.
+        start->setStartProfileLoading(false);
+    }
 }
 
 void AccountInformationWidget::showEvent(QShowEvent* event)

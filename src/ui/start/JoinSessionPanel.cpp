@@ -15,6 +15,12 @@ JoinSessionPanel::JoinSessionPanel(IPanelHost& host, Orv& orv, QObject* parent)
 {
     initializeToolbarButton();
     connectController();
+    // Asked for in preshow(): the panel comes back once the profiles it waited for have been read.
+    connect(&m_orv.configuration().getProfileStore(), &ProfileStore::showCallbackPanel, this,
+            [this](const ProfileStore::PanelPointer& panel) {
+                if (panel.data() == this && !isPanelVisible())
+                    showPanel();
+            });
 }
 
 void JoinSessionPanel::connectController()

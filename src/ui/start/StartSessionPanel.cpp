@@ -1,6 +1,7 @@
 #include "ui/start/StartSessionPanel.h"
 
 #include "settings/ConfigurationManager.h"
+#include "settings/ProfileStore.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/start/SSStartWidget.h"
@@ -18,6 +19,12 @@ StartSessionPanel::StartSessionPanel(IPanelHost& host, Orv& orv, QObject* parent
     setObjectName(QStringLiteral("StartSessionPanel"));
     initializeToolbarButton();
     connectController();
+    // Asked for in preshow(): the panel comes back once the profiles it waited for have been read.
+    connect(&m_orv.configuration().getProfileStore(), &ProfileStore::showCallbackPanel, this,
+            [this](const ProfileStore::PanelPointer& panel) {
+                if (panel.data() == this && !isPanelVisible())
+                    showPanel();
+            });
 }
 
 StartSessionPanel::~StartSessionPanel()

@@ -17,6 +17,7 @@
 #include "ui/start/JoinConnectingWidget.h"
 #include "ui/start/JoinSessionPanel.h"
 #include "ui/start/JoinSessionWidget.h"
+#include "ui/start/StartSessionPanel.h"
 #include "ui/start/WaitingLoungeDialog.h"
 
 #include <QLabel>
@@ -52,8 +53,10 @@ protected:
     {
         account = QSharedPointer<AccountInformationPanel>::create(*window, *orv);
         join = QSharedPointer<JoinSessionPanel>::create(*window, *orv);
+        start = QSharedPointer<StartSessionPanel>::create(*window, *orv);
         window->addPanel(account);
         window->addPanel(join);
+        window->addPanel(start);
         window->show();
     }
 
@@ -79,6 +82,7 @@ protected:
     servertest::ServerProcess server;
     QSharedPointer<AccountInformationPanel> account;
     QSharedPointer<JoinSessionPanel> join;
+    QSharedPointer<StartSessionPanel> start;
 };
 
 TEST_F(StartWithServer, AWrongPasswordReopensTheAccountPanelAloneAndARightOneIsStoredAsAToken)
@@ -93,6 +97,7 @@ TEST_F(StartWithServer, AWrongPasswordReopensTheAccountPanelAloneAndARightOneIsS
     ASSERT_TRUE(test::waitUntil([&] { return account->isPanelVisible(); }, kAnswerWaitMs));
     EXPECT_TRUE(errorLineShown());
     EXPECT_FALSE(join->isPanelVisible()) << "the account panel opens alone";
+    EXPECT_FALSE(start->isPanelVisible());
     EXPECT_FALSE(orv->account().authInfo().isValid());
     EXPECT_FALSE(orv->configuration().getAccountAuthInfo().isValid());
     EXPECT_TRUE(account->accountWidget()->findChild<QLineEdit*>(QStringLiteral("m_Password"))->text().isEmpty());
@@ -103,6 +108,17 @@ TEST_F(StartWithServer, AWrongPasswordReopensTheAccountPanelAloneAndARightOneIsS
         [&] { return !account->accountWidget()->isLoginCheckPending() && profiles().isProfileLoaded(); },
         kAnswerWaitMs));
     EXPECT_FALSE(account->isPanelVisible());
+    EXPECT_TRUE(start->isPanelVisible()) << "a sign-in that stands goes on to the start panel";
+    EXPECT_EQ(start->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
+
+    // A panel that asked to come back after the next profile answer does so.
+    for (const QSharedPointer<Panel>& waiting : {start.objectCast<Panel>(), join.objectCast<Panel>()}) {
+        waiting->hidePanel();
+        profiles().setCallbackPanel(waiting);
+        profiles().loadProfiles();
+        ASSERT_TRUE(test::waitUntil([&] { return waiting->isPanelVisible(); }, kAnswerWaitMs))
+            << waiting->getToolbarTooltip().toStdString();
+    }
     const AccountAuthInfo token =
         AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password"));
     EXPECT_EQ(orv->account().authInfo(), token);
