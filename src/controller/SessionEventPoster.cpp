@@ -393,7 +393,14 @@ void SessionEventPoster::onExtendedViewerJoinDeny(int, int, const QString&) {}
 
 void SessionEventPoster::onDisconnectExtendedViewer(int) {}
 
-void SessionEventPoster::onFilesDropped(Array<QString, int>&) {}
+void SessionEventPoster::onFilesDropped(Array<QString, int>& paths)
+{
+    QStringList files;
+    for (int i = 0; i < paths.count(); ++i)
+        files << paths[i];
+    if (!files.isEmpty())
+        emit filesDropped(files);
+}
 
 void SessionEventPoster::onPauseResponseSent()
 {

@@ -4,6 +4,8 @@
 #include "session/presenter/IProviderEventListener.h"
 #include "session/viewer/IViewerEventListener.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace controller {
@@ -93,6 +95,10 @@ public:
     // The presenter's side.
     void onPauseResponseSent() override;
     void onRequestRemoteControl(int viewerId) override;
+
+signals:
+    /// Local files dropped on the viewer window, on the GUI thread; file transfer offers them.
+    void filesDropped(const QStringList& paths);
 
 private:
     void post(std::unique_ptr<ControllerEvent> event);

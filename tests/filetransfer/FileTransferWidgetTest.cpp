@@ -2,6 +2,7 @@
 
 #include "controller/FileTransferService.h"
 #include "controller/OrvFixture.h"
+#include "controller/SessionEventPoster.h"
 #include "filetransfer/TransferPanelFixture.h"
 #include "filetransfer/ui/FileTransferPanel.h"
 #include "filetransfer/ui/FileTransferRqDialog.h"
@@ -183,6 +184,21 @@ TEST_F(FileTransferWidgetTest, FilesAreListedOnceEachAndDropsOnTheListAddThem)
     EXPECT_TRUE(listedPaths().isEmpty());
     EXPECT_FALSE(enabled("m_btnSend"));
     EXPECT_FALSE(enabled("m_btnRemove"));
+}
+
+// Files dropped on the shared screen arrive through the viewer's listener and are offered like added ones.
+TEST_F(FileTransferWidgetTest, FilesDroppedOnTheViewerWindowAreAdded)
+{
+    orv->sessionCommunicator().getSessionSettings().getViewerFeatures()->setFileTransferIsAllowed(true);
+    enterWithGuests(false);
+    Array<QString, int> nothing;
+    orv->sessionEventPoster().onFilesDropped(nothing);
+    EXPECT_TRUE(listedPaths().isEmpty());
+    Array<QString, int> dropped;
+    dropped.append(QStringLiteral("/tmp/a.txt"));
+    dropped.append(QStringLiteral("/tmp/b.txt"));
+    orv->sessionEventPoster().onFilesDropped(dropped);
+    EXPECT_EQ(listedPaths(), (QStringList{QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/b.txt")}));
 }
 
 TEST_F(FileTransferWidgetTest, ThePanelFollowsTheSessionTheRoleAndItsSwitchLive)

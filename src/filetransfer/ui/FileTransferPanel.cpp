@@ -2,6 +2,7 @@
 
 #include "controller/FileTransferService.h"
 #include "controller/Orv.h"
+#include "controller/SessionEventPoster.h"
 #include "filetransfer/ui/FileTransferWidget.h"
 #include "ui/shell/IPanelHost.h"
 
@@ -14,6 +15,13 @@ FileTransferPanel::FileTransferPanel(IPanelHost& host, Orv& orv, QObject* parent
     , m_orv(orv)
 {
     initializeToolbarButton();
+    // Files dropped on the shared screen are offered here, as if added with "Add".
+    connect(&m_orv.sessionEventPoster(), &controller::SessionEventPoster::filesDropped, this,
+            [this](const QStringList& paths) {
+                showPanel();
+                if (!m_widget.isNull())
+                    m_widget->addFilesToSend(paths);
+            });
 }
 
 bool FileTransferPanel::canShowInMainWindow() const

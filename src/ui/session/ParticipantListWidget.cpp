@@ -734,7 +734,8 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
     if (!participant || participant->isPresenter() || participant->isOrganizer())
         return;
     QMessageBox question(QMessageBox::Question, QStringLiteral("Nevaro"),
-                         translated("Are you sure you want to disconnect \n %1?").arg(participant->getName()),
+                         translated("Are you sure you want to disconnect \n <participant>?")
+                             .replace(QLatin1StringView("<participant>"), participant->getName()),
                          QMessageBox::Yes | QMessageBox::No, window(), Qt::Window | Qt::WindowTitleHint);
     question.setObjectName(QStringLiteral("disconnectQuestion"));
     question.setTextFormat(Qt::PlainText);

@@ -3,8 +3,11 @@
 #include "controller/Orv.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/WireNumbers.h"
+#include "settings/ConfigurationKeys.h"
+#include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/Panel.h"
@@ -36,7 +39,27 @@ RemoteKeyboardWidget::RemoteKeyboardWidget(Panel& panel, Orv& orv, QWidget* pare
     connect(m_btnWinE, &QPushButton::clicked, this, [this] { sendRemoteKeyEvent(2); });
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_panel.host().hidePanel(m_panel.getID()); });
     connect(m_frTitle, &PanelTitle::btnRollPanel, &m_panel, &Panel::onBtnRollPanel);
+    setBalloon(new BalloonTooltip(getTranslatedText(), this, m_orv.configuration(), nullptr));
     retranslate();
+    // Until the first remote-control notice names the presenter's platform, the buttons are those for Windows.
+    setRemotePlatform(m_platform);
+}
+
+QString RemoteKeyboardWidget::getBalloonConfigItem() const
+{
+    return QString(ConfigurationKeys::BalloonTooltips::ITEM_SHOW_REMOTE_KEYBOARD);
+}
+
+QString RemoteKeyboardWidget::getTranslatedText() const
+{
+    return tr("You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported "
+              "for Linux.[newline][newline]")
+        .replace(QLatin1StringView("[newline]"), QLatin1StringView("<br/>"));
+}
+
+IBalloonTooltip* RemoteKeyboardWidget::getBalloon() const
+{
+    return m_platform == QLatin1String("l") ? IPanelWidget::getBalloon() : nullptr;
 }
 
 void RemoteKeyboardWidget::setRemotePlatform(const QString& platform)
@@ -79,6 +102,7 @@ void RemoteKeyboardWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        setBalloon(new BalloonTooltip(getTranslatedText(), this, m_orv.configuration(), nullptr));
         setRemotePlatform(m_platform);
     }
     IPanelWidget::changeEvent(event);

@@ -27,6 +27,10 @@ public:
     void sendRemoteKeyEvent(unsigned long code);
     void onBtnAltF4() { sendRemoteKeyEvent(4); }
 
+    /// The help balloon explains the missing combinations; it is offered only for a Linux presenter.
+    QString getBalloonConfigItem() const override;
+    QString getTranslatedText() const override;
+    IBalloonTooltip* getBalloon() const override;
     PanelTitle* getWidgetTitle() override { return m_frTitle; }
     void retranslate() override;
     void setupObjectsWithScaleFactorDPI() override;

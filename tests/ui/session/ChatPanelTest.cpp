@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
 using namespace session::communicator::channel::modules;
@@ -187,6 +189,31 @@ TEST_F(ChatPanelTest, TheRemoteKeyboardFollowsThePresentersPlatform)
     EXPECT_EQ(altEsc->text(), QStringLiteral("n/a")) << "an unknown platform keeps the labels";
     receive(kAnn, MM_REMOTE_CONTROL_SET_ICON, controller::ModuleText::write(QStringLiteral("%1;stop;m").arg(kCid)));
     EXPECT_FALSE(keyboard->isPanelVisible());
+}
+
+TEST_F(ChatPanelTest, ANewRemoteKeyboardShowsTheWindowsKeysAndOnlyALinuxPresenterGetsTheBalloon)
+{
+    auto keyboard = QSharedPointer<RemoteKeyboardPanel>::create(window, *orv);
+    RemoteKeyboardWidget widget(*keyboard, *orv, nullptr);
+    const std::array<std::pair<const char*, const char*>, 3> windowsKeys{{
+        {"m_btnCtrlShiftEsc", "Ctrl+Shift+Esc"},
+        {"m_btnAltEsc", "Alt+Esc"},
+        {"m_btnWinE", "Win+E"},
+    }};
+    for (const auto& [name, label] : windowsKeys) {
+        const auto* button = widget.findChild<QPushButton*>(QLatin1StringView(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(button->text(), QLatin1StringView(label)) << name;
+        EXPECT_TRUE(button->isEnabled()) << name;
+    }
+    EXPECT_EQ(widget.getBalloonConfigItem(), QStringLiteral("SHOW_REMOTE_KEYBOARD"));
+    EXPECT_FALSE(widget.getBalloon()) << "the Windows keys need no explanation";
+    widget.setRemotePlatform(QStringLiteral("l"));
+    ASSERT_TRUE(widget.getBalloon());
+    EXPECT_TRUE(
+        widget.getTranslatedText().startsWith(QStringLiteral("You are remotely controlling a Linux computer.")));
+    widget.setRemotePlatform(QStringLiteral("m"));
+    EXPECT_FALSE(widget.getBalloon());
 }
 
 TEST_F(ChatPanelTest, ThePushDialogOnAViewersRowIsLockedOnHim)

@@ -10,12 +10,15 @@
 #include "ui/session/ParticipantRowMenu.h"
 #include "ui/shell/QCustomComboBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -358,6 +361,35 @@ TEST_F(ParticipantList, RowMenuEntriesActOnTheParticipantItWasOpenedFor)
     widget->openRowMenu(widget->itemToRenameFound(5), QPoint(5, 5));
     EXPECT_FALSE(menu->action(ParticipantRowMenu::Entry::Disconnect)->isVisible()) << "not on the organizer";
     EXPECT_TRUE(menu->signAction(3)->isVisible());
+}
+
+// The disconnect question is looked up by its own text, with the name put in after translating.
+TEST_F(ParticipantList, TheDisconnectQuestionIsTranslatedByItsKey)
+{
+    struct Translator : QTranslator {
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            const bool ours =
+                QLatin1StringView(context) == QLatin1StringView("ParticipantListWidget") &&
+                QLatin1StringView(source) == QLatin1StringView("Are you sure you want to disconnect \n <participant>?");
+            return ours ? QStringLiteral("<participant> trennen?") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    startAs(1, true);
+    addParticipant(2, QStringLiteral("Bob %1"));
+    widget->updateParticipantList();
+    QString question;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    widget->disconnectParticipant(2);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(question, QStringLiteral("Bob %1 trennen?"));
 }
 
 } // namespace
