@@ -193,7 +193,7 @@ void Application::createMainWindow()
 
 void Application::createTray()
 {
-    m_trayWindow = std::make_unique<TrayWindow>(*m_mainWindow);
+    m_trayWindow = std::make_unique<TrayWindow>(*m_mainWindow, *m_orv);
     m_tray = std::make_unique<TrayManager>(*m_orv, m_trayWindow.get());
     m_tray->createTrayManager();
     TrayManager* tray = m_tray.get();

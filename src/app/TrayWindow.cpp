@@ -1,9 +1,12 @@
 #include "app/TrayWindow.h"
 
+#include "controller/Orv.h"
+#include "session/viewer/ViewerDlg.h"
 #include "ui/shell/MainWindow.h"
 
-TrayWindow::TrayWindow(MainWindow& window)
+TrayWindow::TrayWindow(MainWindow& window, Orv& orv)
     : m_window(window)
+    , m_orv(orv)
 {
 }
 
@@ -50,4 +53,9 @@ bool TrayWindow::isShowInSystemTrayEnabled() const
 WaitingDialog* TrayWindow::waitingDialog() const
 {
     return m_window.waitingDialog();
+}
+
+QWidget* TrayWindow::viewerWindow() const
+{
+    return m_orv.viewerWindow();
 }

@@ -3,11 +3,13 @@
 #include "ui/shell/tray/ITrayWindow.h"
 
 class MainWindow;
+class Orv;
 
-/// The main window as the status menu sees it. GUI thread; `window` must outlive it.
+/// The main window, and the controller's session windows, as the status menu sees them. GUI thread; `window` and
+/// `orv` must outlive it.
 class TrayWindow : public ITrayWindow {
 public:
-    explicit TrayWindow(MainWindow& window);
+    TrayWindow(MainWindow& window, Orv& orv);
 
     QSharedPointer<Panel> getPanel(PanelID id) const override;
     QWidget* mainWidget() const override;
@@ -18,7 +20,9 @@ public:
     bool isAlwaysOnTop() const override;
     bool isShowInSystemTrayEnabled() const override;
     WaitingDialog* waitingDialog() const override;
+    QWidget* viewerWindow() const override;
 
 private:
     MainWindow& m_window;
+    Orv& m_orv;
 };
