@@ -169,9 +169,14 @@ QString AutoJoinInfoFromURI::maskedItems(const QStringList& items)
 QString AutoJoinInfoFromURI::maskedLink(const QString& link)
 {
     const qsizetype query = link.indexOf(kQuerySeparator);
-    if (query < 0)
+    if (query >= 0)
+        return link.left(query + 1) + maskedItems(link.mid(query + 1).split(kItemSeparator));
+    // A link without its query mark never joins, but its values must not reach the log either.
+    if (!link.contains(kValueSeparator))
         return link;
-    return link.left(query + 1) + maskedItems(link.mid(query + 1).split(kItemSeparator));
+    const qsizetype scheme = link.indexOf(kSchemeSeparator);
+    const qsizetype start = scheme < 0 ? 0 : scheme + kSchemeSeparator.size();
+    return link.left(start) + QString::fromLatin1(kHidden);
 }
 
 } // namespace application::autojoin

@@ -224,6 +224,7 @@ TEST(AutoJoinLinkLogTest, MaskedLink)
         {u"nevaro://session?sid=-0031/pw=-0061"_s, u"nevaro://session?sid=********/pw=********"_s},
         {u"nevaro://session?-00736964=-0031"_s, u"nevaro://session?-00736964=********"_s},
         {u"nevaro://session"_s, u"nevaro://session"_s},
+        {u"nevaro://session/sid=123456789/pw=secret"_s, u"nevaro://********"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AutoJoinInfoFromURI::maskedLink(c.link), c.logged);
