@@ -1,4 +1,5 @@
 #include "OrvFixture.h"
+#include "SessionGuest.h"
 #include "controller/ColorRecord.h"
 #include "controller/CompanyLogo.h"
 #include "controller/ModuleText.h"
@@ -98,71 +99,6 @@ TEST_F(SessionWithServer, AStartThroughTheSessionWorkerUsesTheLoadedProfile)
     EXPECT_TRUE(profiles.getSelectedProfile());
 }
 
-/// Keeps the module messages a participant receives.
-class ModuleMessages : public session::communicator::NullSessionEventListener {
-public:
-    struct Message {
-        int sender;
-        unsigned char id;
-        QByteArray payload;
-    };
-
-    void onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override
-    {
-        const std::lock_guard lock(m_lock);
-        m_messages.push_back({sender, id, QByteArray(reinterpret_cast<const char*>(data), size)});
-    }
-
-    std::vector<Message> messages() const
-    {
-        const std::lock_guard lock(m_lock);
-        return m_messages;
-    }
-
-    std::optional<Message> first(unsigned char id) const
-    {
-        for (const Message& message : messages())
-            if (message.id == id)
-                return message;
-        return std::nullopt;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    std::vector<Message> m_messages;
-};
-
-/// A second participant without a controller: a session communicator of its own that only joins, listens and leaves.
-class Guest {
-public:
-    explicit Guest(const QString& key)
-    {
-        auto& communicator = *m_controller.getSessionCommunicator();
-        communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
-        communicator.setEventListener(&m_listener);
-        for (const QString& url : Orv::Instance()->sessionCommunicator().getServerUrls())
-            communicator.addServerUrl(url);
-        m_controller.start();
-        const auto account = Orv::Instance()->configuration().getAccountAuthInfo();
-        communicator.joinSession(account.login(), account.password(), key, {}, QStringLiteral("Bob"), false);
-    }
-    ~Guest() { m_controller.stop(true); }
-
-    bool relaying() const
-    {
-        return m_controller.getSessionCommunicator()->getState() ==
-               session::communicator::SessionCommunicator::CS_RELAY;
-    }
-    void leave() { m_controller.getSessionCommunicator()->leaveSession(); }
-
-private:
-public:
-    ModuleMessages m_listener;
-
-private:
-    session::communicator::SessionCommunicatorController m_controller;
-};
-
 TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
 {
     orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
@@ -174,7 +110,7 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     const QString logoFile = recordings.filePath(QStringLiteral("logo.png"));
     ASSERT_TRUE(picture.save(logoFile));
     orv->configuration().setAppSetting(QStringLiteral("PFN_COMPANY_LOGO"), logoFile);
-    Guest guest(orv->lifecycle().state().sessionKey);
+    test::Guest guest(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }))
         << notices.join('|').toStdString();
     EXPECT_TRUE(guest.relaying());

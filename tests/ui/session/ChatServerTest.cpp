@@ -1,5 +1,5 @@
+#include "../../controller/SessionGuest.h"
 #include "../PanelStackWindow.h"
-#include "SessionGuest.h"
 #include "controller/ChatPayload.h"
 #include "controller/ChatService.h"
 #include "controller/ModuleText.h"

@@ -1,4 +1,4 @@
-#include "SessionGuest.h"
+#include "../../controller/SessionGuest.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
 #include "platform/TestWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../controller/OrvFixture.h"
+#include "OrvFixture.h"
 #include "server/ServerProcess.h"
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -81,8 +81,6 @@ public:
             id, to, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), self);
     }
 
-private:
-public:
     ModuleMessages m_listener;
 
 private:
