@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LocalServerSignIn.h"
 #include "OrvFixture.h"
 #include "server/ServerProcess.h"
 #include "session/communicator/NullSessionEventListener.h"
@@ -93,15 +94,7 @@ protected:
     void SetUp() override
     {
         OrvFixture::SetUp();
-        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
-        server.start();
-        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
-        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
-        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
-        settings.sync();
-        orv->configuration().setAccountAuthInfo(
-            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        test::signInAtLocalServer(*orv, server);
         orv->initialize();
     }
 

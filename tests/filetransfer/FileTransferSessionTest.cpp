@@ -1,3 +1,4 @@
+#include "../controller/LocalServerSignIn.h"
 #include "TransferRecorder.h"
 #include "controller/OrvFixture.h"
 #include "controller/SessionLifecycle.h"
@@ -115,15 +116,7 @@ protected:
     void SetUp() override
     {
         OrvFixture::SetUp();
-        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
-        server.start();
-        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
-        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
-        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
-        settings.sync();
-        orv->configuration().setAccountAuthInfo(
-            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        test::signInAtLocalServer(*orv, server);
         orv->initialize();
         qApp->setStyleSheet(test::programStyleSheet());
         widget = std::make_unique<FileTransferWidget>(host, *orv, session::view::panel::IPanel::PANEL_FILE_TRANSFER);

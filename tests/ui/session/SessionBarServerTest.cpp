@@ -1,5 +1,6 @@
 // The session tool bar and the session dialogs, driven through the controller against the real local server.
 
+#include "../../controller/LocalServerSignIn.h"
 #include "controller/EventCode.h"
 #include "controller/OrvFixture.h"
 #include "controller/PresenterSwitch.h"
@@ -94,15 +95,7 @@ protected:
     void SetUp() override
     {
         OrvFixture::SetUp();
-        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
-        server.start();
-        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
-        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
-        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
-        settings.sync();
-        orv->configuration().setAccountAuthInfo(
-            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        test::signInAtLocalServer(*orv, server);
         window = QSharedPointer<MainWindow>::create(*orv);
         window->setPanelFactory(IPanelHost::PanelID::PANEL_SESSION_TOOLBAR,
                                 [this](IPanelHost&, Orv& controller) -> QSharedPointer<Panel> {

@@ -1,3 +1,4 @@
+#include "../../controller/LocalServerSignIn.h"
 #include "SessionInformationFixture.h"
 #include "controller/SessionLifecycle.h"
 #include "server/ServerProcess.h"
@@ -36,15 +37,7 @@ protected:
     void SetUp() override
     {
         SessionInformationFixture::SetUp();
-        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
-        server.start();
-        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
-        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
-        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
-        settings.sync();
-        orv->configuration().setAccountAuthInfo(
-            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        test::signInAtLocalServer(*orv, server);
         orv->initialize();
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
     }

@@ -1,3 +1,4 @@
+#include "../../controller/LocalServerSignIn.h"
 #include "StartFixture.h"
 #include "base/XMLItem.h"
 #include "server/ServerProcess.h"
@@ -45,15 +46,7 @@ protected:
 
         server.writeFile(QStringLiteral("server.ini"),
                          "[limits]\nmax_profiles = " + QByteArray::number(kMaxProfiles) + "\n");
-        server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
-        server.start();
-        const QString directory = QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort());
-        QSettings settings(orv->configuration().getUserConfigPathFName(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("AddressOfWebDb"), directory);
-        settings.setValue(QStringLiteral("AddressOfWebDb2"), directory);
-        settings.sync();
-        orv->configuration().setAccountAuthInfo(
-            AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+        test::signInAtLocalServer(*orv, server);
         orv->initialize();
         // A fresh account: the client stores its standard profile first.
         ASSERT_TRUE(
