@@ -36,6 +36,23 @@ QByteArray ServiceClient::hexText(const QString& text)
     return hex;
 }
 
+ServiceClient::Fields ServiceClient::createSessionRequest(const QString& login, const QString& screenName,
+                                                          const QString& password)
+{
+    return {{"cmd", "CREATE_SESSION"},
+            {"protocol_version", "4.0"},
+            {"application_id", "1"},
+            {"username", hexText(login)},
+            {"session_key", ""},
+            {"session_password", hexText(password)},
+            {"strict_key", "no"},
+            {"show_participants", "1"},
+            {"screen_name", hexText(screenName)},
+            {"group", ""},
+            {"screen_width", "1920"},
+            {"screen_height", "1080"}};
+}
+
 QByteArray ServiceClient::requestXml(const Fields& fields)
 {
     QByteArray xml = "<xml>\n";

@@ -58,6 +58,8 @@ public:
     static QByteArray token(const QString& login, const QString& password);
     /// Free text as it travels: four upper-case hexadecimal digits per UTF-16 unit.
     static QByteArray hexText(const QString& text);
+    /// The directory's CREATE_SESSION request as a client sends it for an instant session on a 1920 x 1080 screen.
+    static Fields createSessionRequest(const QString& login, const QString& screenName, const QString& password = {});
     /// A request document: the root "xml" with one element per field, in order.
     static QByteArray requestXml(const Fields& fields);
 

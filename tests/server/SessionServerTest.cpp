@@ -80,18 +80,8 @@ protected:
     SessionClient::Target create(const QString& password = {})
     {
         ServiceClient alice(m_server.webPort(), "alice", "alice-password");
-        const ServiceAnswer answer = alice.post({{"cmd", "CREATE_SESSION"},
-                                                 {"protocol_version", "4.0"},
-                                                 {"application_id", "1"},
-                                                 {"username", ServiceClient::hexText("alice")},
-                                                 {"session_key", ""},
-                                                 {"session_password", ServiceClient::hexText(password)},
-                                                 {"strict_key", "no"},
-                                                 {"show_participants", "1"},
-                                                 {"screen_name", ServiceClient::hexText("Alice")},
-                                                 {"group", ""},
-                                                 {"screen_width", "1920"},
-                                                 {"screen_height", "1080"}});
+        const ServiceAnswer answer =
+            alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice"), password));
         EXPECT_EQ(answer.errorCode(), -1) << answer.text.toStdString();
         return {m_server.sessionPort(), answer.field("session_id").toInt(), answer.field("session_key"), password};
     }

@@ -284,19 +284,8 @@ protected:
     int createSession(const QString& password)
     {
         servertest::ServiceClient alice(server.webPort(), "alice", "alice-password");
-        const servertest::ServiceAnswer answer =
-            alice.post({{"cmd", "CREATE_SESSION"},
-                        {"protocol_version", "4.0"},
-                        {"application_id", "1"},
-                        {"username", servertest::ServiceClient::hexText("alice")},
-                        {"session_key", ""},
-                        {"session_password", servertest::ServiceClient::hexText(password)},
-                        {"strict_key", "no"},
-                        {"show_participants", "1"},
-                        {"screen_name", servertest::ServiceClient::hexText("Alice")},
-                        {"group", ""},
-                        {"screen_width", "1920"},
-                        {"screen_height", "1080"}});
+        const servertest::ServiceAnswer answer = alice.post(servertest::ServiceClient::createSessionRequest(
+            QStringLiteral("alice"), QStringLiteral("Alice"), password));
         EXPECT_EQ(answer.errorCode(), -1) << answer.text.toStdString();
         connector.setSessionKey(answer.field("session_key"));
         tunnelUrl = answer.root().firstChildElement("server_info").firstChildElement("tcp_http_url").text();

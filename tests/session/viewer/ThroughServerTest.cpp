@@ -37,18 +37,8 @@ protected:
         server.addAccount("alice", "alice-password");
         server.start();
         ServiceClient account(server.webPort(), "alice", "alice-password");
-        const auto answer = account.post({{"cmd", "CREATE_SESSION"},
-                                          {"protocol_version", "4.0"},
-                                          {"application_id", "1"},
-                                          {"username", ServiceClient::hexText("alice")},
-                                          {"session_key", ""},
-                                          {"session_password", ""},
-                                          {"strict_key", "no"},
-                                          {"show_participants", "1"},
-                                          {"screen_name", ServiceClient::hexText("Alice")},
-                                          {"group", ""},
-                                          {"screen_width", "1920"},
-                                          {"screen_height", "1080"}});
+        const auto answer =
+            account.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
         target = {server.sessionPort(), answer.field("session_id").toInt(), answer.field("session_key"), {}};
         alice = std::make_unique<SessionClient>(target, "Alice");
         EXPECT_EQ(alice->join().refusal, 0);
