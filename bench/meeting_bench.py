@@ -348,12 +348,13 @@ def run(arguments, work, children, displays):
     scroller = Scroller(painter)
     cells = [mapping(SCROLL[0] + index * CELL + CELL // 2, SCROLL[1] + CELL // 2) for index in range(CELLS)]
     clients = {"presenter": presenter.pid, "guest": guest.pid}
-    before = {name: cpu_seconds(pid) for name, pid in clients.items()}
+    programs = {**clients, "server": meeting.server.pid}
+    before = {name: cpu_seconds(pid) for name, pid in programs.items()}
     start = time.monotonic()
     painted, seen = measure_scrolling(scroller, reader, cells, arguments.scroll)
     elapsed = time.monotonic() - start
     use = ", ".join(f"{name} {100 * (cpu_seconds(pid) - before[name]) / elapsed:.0f} %"
-                    for name, pid in clients.items())
+                    for name, pid in programs.items())
     print(f"bench: scrolling {SCROLL[2]} x {SCROLL[3]}: painted {painted:.1f} frames/s, "
           f"the viewer's display showed {seen:.1f} frames/s; processor use {use} of a core")
     if arguments.soak:

@@ -224,7 +224,7 @@ class Meeting:
         self.children = children
         # The server, on loopback ports of its own choosing, with an account for the presenter.
         self.data = work / "server"
-        server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(self.data),
+        self.server = server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(self.data),
                                                   "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0"],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
