@@ -52,7 +52,7 @@ void ServerProcess::start()
     m_process = std::make_unique<test::ChildProcess>(test::builtProgram("nevaro-server"),
                                                      QStringList{"--data", dataFolder(), "--web-port",
                                                                  QString::number(m_webPort), "--session-port",
-                                                                 QString::number(m_sessionPort)});
+                                                                 QString::number(m_sessionPort), "--voice-port", "0"});
     ASSERT_TRUE(m_process->waitForOutput("nevaro-server ready")) << m_process->output().toStdString();
 }
 
