@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,10 @@ void ServerProcess::start()
                                                                  QString::number(m_webPort), "--session-port",
                                                                  QString::number(m_sessionPort), "--voice-port", "0"});
     ASSERT_TRUE(m_process->waitForOutput("nevaro-server ready")) << m_process->output().toStdString();
+    const QRegularExpression voice(QStringLiteral("voice relay [^ ]*:(\\d+)"));
+    const auto match = voice.match(QString::fromUtf8(m_process->output()));
+    ASSERT_TRUE(match.hasMatch()) << m_process->output().toStdString();
+    m_voicePort = static_cast<std::uint16_t>(match.captured(1).toUInt());
 }
 
 bool ServerProcess::stop()
