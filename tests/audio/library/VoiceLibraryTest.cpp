@@ -3,6 +3,8 @@
 #include "support/SoundServer.h"
 #include "support/Wait.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,9 +42,12 @@ struct Client {
         const unsigned result =
             api().startConnection(handler, identity, "127.0.0.1", port, nickname, nullptr, "", kPassword);
         api().freeMemory(identity);
-        return result == Ok && Events::get().waitFor([this](const Event& e) {
-            return e.slot == 0 && e.handler == handler && e.numbers[0] == StatusConnectionEstablished;
-        });
+        const auto ended = [this](const Event& e) {
+            return e.slot == 0 && e.handler == handler &&
+                   (e.numbers[0] == StatusConnectionEstablished || e.numbers[0] == StatusDisconnected);
+        };
+        return result == Ok && Events::get().waitFor(ended) &&
+               Events::get().matching(ended).front().numbers[0] == StatusConnectionEstablished;
     }
     unsigned short id() const
     {
@@ -192,6 +197,167 @@ TEST_F(VoiceLibraryTest, TheToneReachesTheOtherMemberOfTheChannelOnly)
         ASSERT_GT(packet.size, 1u);
         ASSERT_EQ(packet.flag & 0xF0, 0x80) << int(packet.flag);
     }
+}
+
+} // namespace
+
+namespace {
+
+bool isStatus(const Event& e, unsigned long long handler)
+{
+    return e.slot == 0 && e.handler == handler;
+}
+
+TEST_F(VoiceLibraryTest, ChannelsFollowTheRelaysRules)
+{
+    // Inside the established status, the own id and the channel list are already there.
+    std::atomic<bool> readyBeforeEstablished{false};
+    voicetest::onStatus([&](unsigned long long handler, int status) {
+        unsigned short id = 0;
+        unsigned long long* channels = nullptr;
+        if (status == StatusConnectionEstablished && api().getClientID(handler, &id) == Ok && id != 0 &&
+            api().getChannelList(handler, &channels) == Ok && channels[0] != 0)
+            readyBeforeEstablished = true;
+        if (channels != nullptr)
+            api().freeMemory(channels);
+    });
+    Client first;
+    Client second;
+    Client third;
+    ASSERT_TRUE(first.connect(relayPort(), "first"));
+    voicetest::onStatus({});
+    ASSERT_TRUE(second.connect(relayPort(), "second"));
+    ASSERT_TRUE(third.connect(relayPort(), "third"));
+    EXPECT_TRUE(readyBeforeEstablished);
+    const auto statuses = Events::get().matching([&](const Event& e) { return isStatus(e, first.handler); });
+    ASSERT_EQ(statuses.size(), 4u);
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        EXPECT_EQ(statuses[i].numbers[0], static_cast<long long>(i + 1));
+        EXPECT_NE(statuses[i].thread, std::this_thread::get_id()) << "events come from the library's threads";
+    }
+    EXPECT_NE(first.id(), second.id());
+
+    // One channel per name; the second creator joins it instead. The maximum holds.
+    ASSERT_EQ(first.create("room", "", 2), Ok);
+    EXPECT_EQ(second.create("room", ""), ChannelNameInUse);
+    ASSERT_EQ(second.join("room", ""), Ok);
+    EXPECT_EQ(third.join("room", ""), ChannelFull);
+    const unsigned long long room = first.channelNamed("room");
+    unsigned short* members = nullptr;
+    ASSERT_EQ(api().getChannelClientList(third.handler, room, &members), Ok);
+    EXPECT_EQ(members[0] + members[1], first.id() + second.id());
+    EXPECT_EQ(members[2], 0);
+    api().freeMemory(members);
+
+    // A codec change reaches the other member as an update.
+    ASSERT_EQ(api().setChannelVariableAsInt(first.handler, room, ChannelCodec, CodecWideband), Ok);
+    ASSERT_EQ(api().flushChannelUpdates(first.handler, room), Ok);
+    EXPECT_TRUE(second.sawEvent(6, [&](const Event& e) { return e.numbers[0] == static_cast<long long>(room); }));
+    EXPECT_TRUE(second.sawEvent(7, [&](const Event& e) { return e.numbers[1] == first.id(); }));
+    int codec = -1;
+    ASSERT_EQ(api().getChannelVariableAsInt(second.handler, room, ChannelCodec, &codec), Ok);
+    EXPECT_EQ(codec, CodecWideband);
+
+    // A kick from the channel puts the member back in the default channel; the temporary channel goes with its
+    // last member.
+    ASSERT_EQ(api().requestClientKickFromChannel(first.handler, second.id(), "out", nullptr), Ok);
+    EXPECT_TRUE(second.sawEvent(13, [&](const Event& e) { return e.numbers[0] == second.id(); }));
+    EXPECT_NE(second.ownChannel(), room);
+    ASSERT_EQ(api().stopConnection(first.handler, "Leaving"), Ok);
+    EXPECT_TRUE(third.sawEvent(4, [&](const Event& e) { return e.numbers[0] == static_cast<long long>(room); }));
+    EXPECT_EQ(third.channelNamed("room"), 0u);
+    EXPECT_TRUE(Events::get().waitFor([&](const Event& e) {
+        return isStatus(e, first.handler) && e.numbers == std::vector<long long>{StatusDisconnected, Ok};
+    }));
+
+    // A stop of the relay reaches every client, then the connection ends.
+    EXPECT_TRUE(m_server.stop());
+    for (const Client* client : {&second, &third}) {
+        EXPECT_TRUE(client->sawEvent(20));
+        EXPECT_TRUE(Events::get().waitFor([&](const Event& e) {
+            return isStatus(e, client->handler) &&
+                   e.numbers == std::vector<long long>{StatusDisconnected, ServerStopped};
+        }));
+    }
+}
+
+TEST_F(VoiceLibraryTest, AWrongServerPasswordGetsNoConnection)
+{
+    voicetest::setServerPassword("not the relay's password");
+    Client client;
+    EXPECT_FALSE(client.connect(relayPort(), "guest"));
+    const auto statuses = Events::get().matching([&](const Event& e) { return isStatus(e, client.handler); });
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0].numbers[0], StatusConnecting);
+    EXPECT_EQ(statuses[1].numbers, (std::vector<long long>{StatusDisconnected, ServerUnreachable}));
+}
+
+TEST_F(VoiceLibraryTest, CallsThatNeedNoConnection)
+{
+    Client client;
+    char* text = nullptr;
+    ASSERT_EQ(api().getErrorMessage(Ok, &text), Ok);
+    EXPECT_GT(std::strlen(text), 0u);
+    api().freeMemory(text);
+    ASSERT_EQ(api().getClientLibVersion(&text), Ok);
+    EXPECT_GT(std::strlen(text), 0u);
+    api().freeMemory(text);
+
+    // The default mode stays the library's; lists come without a connection and hold the sound server's devices.
+    char* mode = nullptr;
+    ASSERT_EQ(api().getDefaultCaptureMode(&mode), Ok);
+    char*** devices = nullptr;
+    ASSERT_EQ(api().getPlaybackDeviceList(mode, &devices), Ok);
+    QStringList descriptors;
+    for (char*** pair = devices; *pair != nullptr; ++pair) {
+        descriptors.append(QString::fromUtf8((*pair)[1]));
+        api().freeMemory((*pair)[0]);
+        api().freeMemory((*pair)[1]);
+        api().freeMemory(*pair);
+    }
+    api().freeMemory(devices);
+    EXPECT_EQ(descriptors, kSinks);
+    char** pair = nullptr;
+    ASSERT_EQ(api().getDefaultCaptureDevice("", &pair), Ok);
+    EXPECT_GT(std::strlen(pair[1]), 0u);
+    for (char* item : {pair[0], pair[1]})
+        api().freeMemory(item);
+    api().freeMemory(pair);
+
+    // Values read back as they were written.
+    const std::pair<const char*, const char*> values[] = {
+        {kEchoCanceling, "false"}, {kDenoise, "true"}, {kVoiceActivationLevel, "-20.0"}, {kAgcLevel, "16000"}};
+    for (const auto& [name, value] : values) {
+        ASSERT_EQ(api().setPreProcessorConfigValue(client.handler, name, value), Ok) << name;
+        ASSERT_EQ(api().getPreProcessorConfigValue(client.handler, name, &text), Ok);
+        EXPECT_STREQ(text, value);
+        api().freeMemory(text);
+    }
+    EXPECT_EQ(api().setPreProcessorConfigValue(client.handler, kDenoise, "maybe"), InvalidArgument);
+    ASSERT_EQ(api().setPlaybackConfigValue(client.handler, kVolumeModifier, "-15"), Ok);
+    float volume = 0;
+    ASSERT_EQ(api().getPlaybackConfigValueAsFloat(client.handler, kVolumeModifier, &volume), Ok);
+    EXPECT_FLOAT_EQ(volume, -15);
+
+    // Devices work without a connection, and so does a graceful shutdown.
+    ASSERT_EQ(api().openPlaybackDevice(client.handler, "", ""), Ok);
+    ASSERT_EQ(api().initiateGracefulPlaybackShutdown(client.handler), Ok);
+    EXPECT_TRUE(client.sawEvent(32));
+    EXPECT_EQ(api().closePlaybackDevice(client.handler), Ok);
+    EXPECT_EQ(api().stopConnection(client.handler, "Leaving"), Ok);
+
+    EXPECT_EQ(api().playWaveFile(client.handler, "/dev/null"), NotSupported);
+    EXPECT_EQ(api().getClientID(client.handler, nullptr), InvalidArgument);
+    unsigned short id = 0;
+    EXPECT_EQ(api().getClientID(client.handler, &id), NotConnected);
+    EXPECT_EQ(api().initClientLib(&voicetest::callbacks(), nullptr, LogTypeNone, "", ""), AlreadyInitialised);
+
+    // Shutting down twice, and without initialisation, is harmless.
+    EXPECT_EQ(api().destroyClientLib(), Ok);
+    EXPECT_EQ(api().destroyClientLib(), Ok);
+    EXPECT_EQ(api().spawnNewServerConnectionHandler(0, &client.handler), NotInitialised);
+    ASSERT_EQ(api().initClientLib(&voicetest::callbacks(), nullptr, LogTypeNone, "log", ""), Ok);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("log"))) << "nothing is made in the current folder";
 }
 
 } // namespace
