@@ -1,7 +1,7 @@
 #include "audio/library/AudioEngine.h"
 
 #include "audio/library/Library.h"
-#include "audio/library/SoundDevices.h"
+#include "audio/library/SoundBackend.h"
 #include "audio/protocol/VoiceMessage.h"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 #include <chrono>
 #include <cmath>
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
 #include <speex/speex_echo.h>
 #include <speex/speex_jitter.h>
 #include <speex/speex_preprocess.h>
@@ -30,8 +28,6 @@ constexpr std::size_t kMaxPlayedFrames = 10;
 constexpr int kVoiceHangover = 15;
 /// The activation level counts from this level (dB below full scale).
 constexpr float kVoiceLevelOrigin = -40.0F;
-/// The playback buffer that the sound server holds ahead: two frames.
-constexpr std::uint32_t kPlaybackAhead = 2 * kFrameBytes;
 constexpr std::chrono::milliseconds kSpeakerSilence{500};
 constexpr std::size_t kMaxPayload = 1000;
 constexpr float kMinVolumeDb = -60.0F;
@@ -69,18 +65,9 @@ float levelOf(std::span<const std::int16_t> frame)
     return rms > 0 ? static_cast<float>(20.0 * std::log10(rms)) : -200.0F;
 }
 
-pa_simple* openStream(bool capture, const std::string& device, int* error)
+const SoundBackend& backend()
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, voice::kSampleRate, 1};
-    pa_buffer_attr attributes{};
-    attributes.maxlength = static_cast<std::uint32_t>(-1);
-    attributes.prebuf = static_cast<std::uint32_t>(-1);
-    attributes.minreq = static_cast<std::uint32_t>(-1);
-    attributes.tlength = capture ? static_cast<std::uint32_t>(-1) : kPlaybackAhead;
-    attributes.fragsize = capture ? kFrameBytes : static_cast<std::uint32_t>(-1);
-    return pa_simple_new(nullptr, sound::applicationName(), capture ? PA_STREAM_RECORD : PA_STREAM_PLAYBACK,
-                         device.empty() ? nullptr : device.c_str(), capture ? "microphone" : "voices", &spec, nullptr,
-                         &attributes, error);
+    return *Library::instance().backend();
 }
 
 } // namespace
@@ -142,12 +129,11 @@ unsigned AudioEngine::start(Stream& stream, bool capture, const char* device)
     if (stream.thread.joinable())
         stream.thread.join();
     stream.device = device != nullptr ? device : "";
-    int error = 0;
-    pa_simple* opened = openStream(capture, stream.device, &error);
+    int result = SoundOk;
+    void* opened = backend().openStream(capture ? SoundCapture : SoundPlayback, stream.device.c_str(), &result);
     if (opened == nullptr) {
-        log(LogLevelWarning, std::string("cannot open the sound device ") + stream.device + ": " + pa_strerror(error));
-        return error == PA_ERR_CONNECTIONREFUSED || error == PA_ERR_INVALIDSERVER ? Error::SoundServerUnavailable
-                                                                                  : Error::DeviceOpenFailed;
+        log(LogLevelWarning, "cannot open the sound device " + stream.device);
+        return result == SoundNoServer ? Error::SoundServerUnavailable : Error::DeviceOpenFailed;
     }
     stream.running = true;
     if (!capture)
@@ -284,7 +270,7 @@ unsigned AudioEngine::playbackValue(const std::string& name, float* value) const
 
 void AudioEngine::captureLoop(void* handle)
 {
-    auto* stream = static_cast<pa_simple*>(handle);
+    void* stream = handle;
     SpeexPreprocessState* preprocess = speex_preprocess_state_init(static_cast<int>(kFrame), voice::kSampleRate);
     SpeexEchoState* echo = speex_echo_state_init(static_cast<int>(kFrame), kEchoTail);
     int rate = voice::kSampleRate;
@@ -298,9 +284,8 @@ void AudioEngine::captureLoop(void* handle)
     bool echoWasOn = false;
 
     while (m_capture.running) {
-        int error = 0;
-        if (pa_simple_read(stream, frame.data(), kFrameBytes, &error) < 0) {
-            log(LogLevelError, std::string("capture stopped: ") + pa_strerror(error));
+        if (backend().readStream(stream, frame.data(), kFrameBytes) != 0) {
+            log(LogLevelError, "the capture device stopped");
             break;
         }
         const bool echoOn = m_echo;
@@ -364,19 +349,18 @@ void AudioEngine::captureLoop(void* handle)
     }
     speex_echo_state_destroy(echo);
     speex_preprocess_state_destroy(preprocess);
-    pa_simple_free(stream);
+    backend().closeStream(stream);
     m_capture.running = false;
 }
 
 void AudioEngine::playbackLoop(void* handle)
 {
-    auto* stream = static_cast<pa_simple*>(handle);
+    void* stream = handle;
     std::vector<std::int16_t> frame(kFrame);
     bool drained = false;
     while (m_playback.running) {
         if (m_drain) {
-            int error = 0;
-            pa_simple_drain(stream, &error);
+            backend().drainStream(stream);
             drained = true;
             break;
         }
@@ -392,13 +376,12 @@ void AudioEngine::playbackLoop(void* handle)
                     m_played.pop_front();
             }
         }
-        int error = 0;
-        if (pa_simple_write(stream, frame.data(), kFrameBytes, &error) < 0) {
-            log(LogLevelError, std::string("playback stopped: ") + pa_strerror(error));
+        if (backend().writeStream(stream, frame.data(), kFrameBytes) != 0) {
+            log(LogLevelError, "the playback device stopped");
             break;
         }
     }
-    pa_simple_free(stream);
+    backend().closeStream(stream);
     m_playback.running = false;
     if (drained)
         notify<&Callbacks::onPlaybackShutdownCompleteEvent>(m_handler);

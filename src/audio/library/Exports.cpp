@@ -134,6 +134,8 @@ std::shared_ptr<Connection> connectionOf(unsigned long long handler, unsigned* e
 
 unsigned deviceList(sound::Direction direction, const char* mode, char**** result)
 {
+    if (!Library::instance().initialised())
+        return NotInitialised;
     if (result == nullptr || !sound::isMode(mode))
         return InvalidArgument;
     // Without a sound server there is simply no device.
@@ -147,6 +149,8 @@ unsigned deviceList(sound::Direction direction, const char* mode, char**** resul
 
 unsigned defaultDevice(sound::Direction direction, const char* mode, char*** result)
 {
+    if (!Library::instance().initialised())
+        return NotInitialised;
     if (result == nullptr || !sound::isMode(mode))
         return InvalidArgument;
     const auto device = sound::defaultDevice(direction);
@@ -158,9 +162,11 @@ unsigned defaultDevice(sound::Direction direction, const char* mode, char*** res
 
 unsigned modeList(char*** result)
 {
+    if (!Library::instance().initialised())
+        return NotInitialised;
     if (result == nullptr)
         return InvalidArgument;
-    *result = copyList(std::vector<char*>{copyText(sound::kMode)});
+    *result = copyList(std::vector<char*>{copyText(sound::mode())});
     return Ok;
 }
 
@@ -180,10 +186,11 @@ struct Entry {
         std::free(pointer);
         return Ok;
     }
-    static unsigned initClientLib(const Callbacks* functions, const void*, int logTypes, const char*, const char*)
+    static unsigned initClientLib(const Callbacks* functions, const void*, int logTypes, const char*,
+                                  const char* resourcesFolder)
     {
         // No log file is written, so the log folder is never created.
-        return Library::instance().initialise(functions, logTypes);
+        return Library::instance().initialise(functions, logTypes, resourcesFolder);
     }
     static unsigned destroyClientLib() { return Library::instance().destroy(); }
     static unsigned getClientLibVersion(char** result)
@@ -245,9 +252,11 @@ struct Entry {
     // The default modes stay the library's: callers do not free them.
     static unsigned getDefaultPlayBackMode(char** result)
     {
+        if (!Library::instance().initialised())
+            return NotInitialised;
         if (result == nullptr)
             return InvalidArgument;
-        *result = const_cast<char*>(sound::kMode);
+        *result = const_cast<char*>(sound::mode());
         return Ok;
     }
     static unsigned getDefaultCaptureMode(char** result) { return getDefaultPlayBackMode(result); }

@@ -4,6 +4,7 @@
 #include "audio/library/SoundDevices.h"
 
 #include <chrono>
+#include <dlfcn.h>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -18,18 +19,33 @@ Library& Library::instance()
     return library;
 }
 
-unsigned Library::initialise(const Callbacks* callbacks, int logTypes)
+unsigned Library::initialise(const Callbacks* callbacks, int logTypes, const char* resourcesFolder)
 {
     std::lock_guard lock(m_mutex);
     if (m_initialised)
         return Error::AlreadyInitialised;
+    if (resourcesFolder == nullptr || *resourcesFolder == '\0')
+        return Error::InvalidArgument;
+    std::string folder = resourcesFolder;
+    if (folder.back() != '/')
+        folder += '/';
+    const std::string path = folder + kBackendFolder + "/" + kBackendFileName;
+    void* backendLibrary = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry =
+        backendLibrary != nullptr ? reinterpret_cast<SoundBackendEntry>(::dlsym(backendLibrary, kSoundBackendEntry))
+                                  : nullptr;
+    const SoundBackend* backend = entry != nullptr ? entry() : nullptr;
+    if (backend == nullptr) {
+        if (backendLibrary != nullptr)
+            ::dlclose(backendLibrary);
+        return Error::Failed;
+    }
+    m_backendLibrary = backendLibrary;
+    m_backend = backend;
     m_callbacks = callbacks != nullptr ? *callbacks : Callbacks{};
     m_logTypes = logTypes;
     m_initialised = true;
-    m_monitor = std::make_unique<DeviceMonitor>([](sound::Direction direction) {
-        notify<&Callbacks::onSoundDeviceListChangedEvent>(
-            sound::kMode, direction == sound::Direction::Playback ? DevicePlayback : DeviceCapture);
-    });
+    m_monitor = std::make_unique<DeviceMonitor>(*m_backend);
     return Error::Ok;
 }
 
@@ -50,6 +66,9 @@ unsigned Library::destroy()
     std::lock_guard lock(m_mutex);
     m_callbacks = Callbacks{};
     m_initialised = false;
+    m_backend = nullptr;
+    ::dlclose(m_backendLibrary);
+    m_backendLibrary = nullptr;
     return Error::Ok;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/library/SoundBackend.h"
 #include "audio/library/VoiceLibraryApi.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@ class Library {
 public:
     static Library& instance();
 
-    unsigned initialise(const audio::library::Callbacks* callbacks, int logTypes);
+    /// Loads the sound back end from the back-end folder of `resourcesFolder`; without it the library does not start.
+    unsigned initialise(const audio::library::Callbacks* callbacks, int logTypes, const char* resourcesFolder);
     /// Harmless when not initialised.
     unsigned destroy();
     bool initialised() const;
@@ -31,6 +33,8 @@ public:
 
     /// The caller's table as it was handed over; it stays unchanged while any library thread runs.
     const audio::library::Callbacks& callbacks() const { return m_callbacks; }
+    /// Set while initialised.
+    const audio::library::SoundBackend* backend() const { return m_backend; }
     void log(audio::library::LogLevel level, const std::string& text) const;
 
 private:
@@ -43,6 +47,8 @@ private:
     unsigned long long m_nextHandler = 1;
     std::map<unsigned long long, std::shared_ptr<Connection>> m_connections;
     std::unique_ptr<DeviceMonitor> m_monitor;
+    void* m_backendLibrary = nullptr;
+    const audio::library::SoundBackend* m_backend = nullptr;
 };
 
 /// Calls one slot of the caller's table, when it is set.

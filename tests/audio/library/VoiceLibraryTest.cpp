@@ -18,6 +18,8 @@ using voicetest::Events;
 namespace {
 
 constexpr char kPassword[] = "relay password for the tests";
+/// The library's folder, which holds the back-end folder, as the client's audio folder does.
+constexpr char kResources[] = NEVARO_VOICE_RESOURCES;
 constexpr double kTone = 440;
 /// A tone this strong came through; below the silence mark nothing did.
 constexpr double kHeard = 0.05;
@@ -99,7 +101,7 @@ protected:
         m_server.writeFile("server.ini", QByteArray("[voice]\nrelay_password = ") + kPassword + "\n");
         m_server.start();
         voicetest::setServerPassword(kPassword);
-        ASSERT_EQ(api().initClientLib(&voicetest::callbacks(), nullptr, LogTypeNone, "log", "/nowhere/"), Ok);
+        ASSERT_EQ(api().initClientLib(&voicetest::callbacks(), nullptr, LogTypeNone, "log", kResources), Ok);
     }
     void TearDown() override { EXPECT_EQ(api().destroyClientLib(), Ok); }
 
@@ -356,7 +358,10 @@ TEST_F(VoiceLibraryTest, CallsThatNeedNoConnection)
     EXPECT_EQ(api().destroyClientLib(), Ok);
     EXPECT_EQ(api().destroyClientLib(), Ok);
     EXPECT_EQ(api().spawnNewServerConnectionHandler(0, &client.handler), NotInitialised);
-    ASSERT_EQ(api().initClientLib(&voicetest::callbacks(), nullptr, LogTypeNone, "log", ""), Ok);
+    EXPECT_EQ(api().getDefaultPlayBackMode(&mode), NotInitialised);
+    // Without its sound back end the library does not start.
+    EXPECT_EQ(api().initClientLib(&voicetest::callbacks(), nullptr, LogTypeNone, "log", "/nowhere/"), Failed);
+    ASSERT_EQ(api().initClientLib(&voicetest::callbacks(), nullptr, LogTypeNone, "log", kResources), Ok);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("log"))) << "nothing is made in the current folder";
 }
 
