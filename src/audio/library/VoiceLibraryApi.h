@@ -150,6 +150,14 @@ inline constexpr const char* kVoiceActivationLevel = "voiceactivation_level"; //
 inline constexpr const char* kAgcLevel = "agc_level";                         // decimal, 0..30000
 inline constexpr const char* kVolumeModifier = "volume_modifier";             // decimal dB, -30..30
 
+/// Where the program carries the library and its sound back end, and the names the loader copies them to: the
+/// library into the per-user audio folder, the back end into its subfolder `kBackendFolder`. `initClientLib` gets
+/// the audio folder (with a trailing separator) as its resources folder and finds the back end there.
+inline constexpr const char* kResourcePrefix = ":/audio/";
+inline constexpr const char* kLibraryFileName = "libaudio_linux.so";
+inline constexpr const char* kBackendFileName = "libpulseaudio_linux.so";
+inline constexpr const char* kBackendFolder = "soundbackends";
+
 /// The first argument of `spawnNewServerConnectionHandler`: 0 lets the library pick its local port.
 inline constexpr int kAnyLocalPort = 0;
 
