@@ -15,6 +15,9 @@
 // - A null or empty mode text means the default mode. Lists and default devices work without a connection.
 // - Entry points that nothing in the client calls may answer `Error::NotSupported`.
 // - Callbacks arrive on the library's own threads, never from inside one of its entry points.
+// - Slots 41 and 42 see every packet, handshake included, just before it is sent and just after it arrived. They may
+//   rewrite it in place or point the data at a buffer of the client's, which the library must never free; a size of
+//   0 on return means the packet is to be dropped.
 
 #include <cstdint>
 
