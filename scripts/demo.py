@@ -209,7 +209,8 @@ def run(arguments, work, children, displays):
     # The server, on loopback ports of its own choosing, with an account for the presenter.
     data = work / "server"
     server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
-                                              "127.0.0.1", "--web-port", "0", "--session-port", "0"],
+                                              "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                              "--voice-port", "0"],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
     login = "presenter-" + secrets.token_hex(3)
