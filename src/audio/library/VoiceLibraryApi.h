@@ -15,6 +15,9 @@
 // - A null or empty mode text means the default mode. Lists and default devices work without a connection.
 // - Entry points that nothing in the client calls may answer `Error::NotSupported`.
 // - Callbacks arrive on the library's own threads, never from inside one of its entry points.
+// - Slots 41 and 42 see every packet, handshake included, just before it is sent and just after it arrived. They may
+//   rewrite it in place or point the data at a buffer of the client's, which the library must never free; a size of
+//   0 on return means the packet is to be dropped.
 
 #include <cstdint>
 
@@ -149,6 +152,14 @@ inline constexpr const char* kDenoise = "denoise";                            //
 inline constexpr const char* kVoiceActivationLevel = "voiceactivation_level"; // decimal dB, -50..50
 inline constexpr const char* kAgcLevel = "agc_level";                         // decimal, 0..30000
 inline constexpr const char* kVolumeModifier = "volume_modifier";             // decimal dB, -30..30
+
+/// Where the program carries the library and its sound back end, and the names the loader copies them to: the
+/// library into the per-user audio folder, the back end into its subfolder `kBackendFolder`. `initClientLib` gets
+/// the audio folder (with a trailing separator) as its resources folder and finds the back end there.
+inline constexpr const char* kResourcePrefix = ":/audio/";
+inline constexpr const char* kLibraryFileName = "libaudio_linux.so";
+inline constexpr const char* kBackendFileName = "libpulseaudio_linux.so";
+inline constexpr const char* kBackendFolder = "soundbackends";
 
 /// The first argument of `spawnNewServerConnectionHandler`: 0 lets the library pick its local port.
 inline constexpr int kAnyLocalPort = 0;
