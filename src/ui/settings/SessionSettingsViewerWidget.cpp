@@ -3,6 +3,8 @@
 #include "controller/Orv.h"
 #include "controller/SessionSettingsService.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/settings/LanguageMenu.h"
+#include "ui/settings/ORVInfoDialog.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/MainWindow.h"
@@ -53,6 +55,7 @@ SessionSettingsViewerWidget::SessionSettingsViewerWidget(PanelID id, IPanelHost&
 {
     buildForm();
     setupObjectsWithScaleFactorDPI();
+    m_languageMenu = new LanguageMenu(*m_comboLanguage, m_orv, LanguageMenu::Scope::Session, this);
 
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_host.hidePanel(m_panelId); });
     if (const QSharedPointer<Panel> panel = m_host.getPanel(m_panelId))
@@ -63,6 +66,8 @@ SessionSettingsViewerWidget::SessionSettingsViewerWidget(PanelID id, IPanelHost&
     connect(m_chkCreateConnLog, &QCheckBox::toggled, this, &SessionSettingsViewerWidget::onChkCreateConnLog);
 
     loadPreferencesTabSettings();
+    m_infoDialog = std::make_unique<ORVInfoDialog>();
+    m_infoDialog->hide();
     retranslate();
     prepareDrawer();
 }
@@ -157,6 +162,7 @@ void SessionSettingsViewerWidget::updateGuiSettings()
 void SessionSettingsViewerWidget::loadPreferencesTabSettings()
 {
     const ConfigurationPreferences& preferences = m_orv.sessionSettings().preferences();
+    m_languageMenu->showCurrentLanguage();
     m_grpLanguage->setEnabled(true);
     const std::pair<QCheckBox*, bool> boxes[] = {
         {m_chkPanelAlwaysOnTop, preferences.isPanelAlwaysOnTop()},
@@ -191,7 +197,15 @@ void SessionSettingsViewerWidget::onChkCreateConnLog(bool on)
     m_orv.sessionSettings().setConnectionLog(on);
 }
 
-void SessionSettingsViewerWidget::onBtnInfo() {}
+void SessionSettingsViewerWidget::onBtnInfo()
+{
+    // The box's bottom right corner just left of and above the button's top left corner.
+    const QPoint button = m_btnInfo->mapToGlobal(QPoint(0, 0));
+    const int x = button.x() - m_infoDialog->width() - 4;
+    const int y = button.y() - m_infoDialog->height();
+    m_infoDialog->move(x > 0 ? x : 1, y > 0 ? y : 1);
+    m_infoDialog->showNormal();
+}
 
 void SessionSettingsViewerWidget::retranslate()
 {
@@ -205,6 +219,8 @@ void SessionSettingsViewerWidget::retranslate()
     m_lblVersion->setText(tr("[app_name] version [version]")
                               .replace(QStringLiteral("[app_name]"), QObject::tr("Nevaro"))
                               .replace(QStringLiteral("[version]"), Orv::getBuildVersion()));
+    if (m_infoDialog)
+        m_infoDialog->retranslate();
 }
 
 void SessionSettingsViewerWidget::changeEvent(QEvent* event)

@@ -3,7 +3,11 @@
 #include "ui/shell/IPanel.h"
 #include "ui/shell/IPanelWidget.h"
 
+#include <memory>
+
 class IPanelHost;
+class LanguageMenu;
+class ORVInfoDialog;
 class Orv;
 class PanelTitle;
 class QCheckBox;
@@ -29,6 +33,8 @@ public:
     ~SessionSettingsViewerWidget() override;
 
     void updateGuiSettings();
+    /// The about box, placed left of and above the information button, and never off the screen's top left.
+    ORVInfoDialog& infoDialog() const { return *m_infoDialog; }
     void loadPreferencesTabSettings();
 
     PanelTitle* getWidgetTitle() override { return m_frTitle; }
@@ -51,6 +57,8 @@ private:
     Orv& m_orv;
 
     PanelTitle* m_frTitle = nullptr;
+    /// The page's language drop-down; a pick lasts for the session.
+    LanguageMenu* m_languageMenu = nullptr;
     QTabWidget* m_tabWidget = nullptr;
     QWidget* m_tabPreferences = nullptr;
     QGroupBox* m_grpLanguage = nullptr;
@@ -64,4 +72,6 @@ private:
     QLabel* m_lblCreateConnLog = nullptr;
     QLabel* m_lblVersion = nullptr;
     QPushButton* m_btnInfo = nullptr;
+    /// The about box, a pop-up of its own without parent, made hidden with the page.
+    std::unique_ptr<ORVInfoDialog> m_infoDialog;
 };

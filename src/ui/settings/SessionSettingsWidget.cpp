@@ -6,6 +6,7 @@
 #include "settings/ConfigurationKeys.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/SessionSettings.h"
+#include "ui/settings/LanguageMenu.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/MainWindow.h"
@@ -124,6 +125,7 @@ SessionSettingsWidget::SessionSettingsWidget(PanelID id, IPanelHost& host, Orv& 
 {
     buildForm();
     setupObjectsWithScaleFactorDPI();
+    m_languageMenu = new LanguageMenu(*m_comboLanguage, m_orv, LanguageMenu::Scope::Session, this);
     initZoomPercent();
 
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_host.hidePanel(m_panelId); });
@@ -263,6 +265,7 @@ void SessionSettingsWidget::loadPreferencesTabSettings()
         const QSignalBlocker blocker(m_sliderQuality);
         m_sliderQuality->setValue(settings.getPictureQualityValue());
     }
+    m_languageMenu->showCurrentLanguage();
     m_grpLanguage->setEnabled(true);
     m_grpQuality->setEnabled(true);
     const std::pair<QCheckBox*, bool> boxes[] = {

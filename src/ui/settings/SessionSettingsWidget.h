@@ -6,6 +6,7 @@
 #include <array>
 
 class IPanelHost;
+class LanguageMenu;
 class Orv;
 class PanelTitle;
 class PictureQualitySlider;
@@ -111,6 +112,8 @@ private:
     Orv& m_orv;
 
     PanelTitle* m_frTitle = nullptr;
+    /// The page's language drop-down; a pick lasts for the session.
+    LanguageMenu* m_languageMenu = nullptr;
     QTabWidget* m_tabWidget = nullptr;
     QWidget* m_tabPreferences = nullptr;
     QWidget* m_tabFeatures = nullptr;

@@ -4,6 +4,7 @@
 #include "controller/SessionSettingsService.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/PanelStackWindow.h"
+#include "ui/settings/ORVInfoDialog.h"
 #include "ui/settings/SessionSettingsViewerWidget.h"
 #include "ui/settings/SettingsPanelViewer.h"
 #include "ui/shell/ApplicationState.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -111,6 +113,26 @@ TEST_F(ViewerSettingsPage, TheVersionAndTheAboutButtonAreOnThePage)
     EXPECT_LE(info->geometry().bottom(), page->height());
     EXPECT_LE(version->geometry().bottom(), page->height());
     EXPECT_EQ(info->y(), version->y());
+
+    // The about box opens left of and above the button, and never beyond the screen's top left.
+    ORVInfoDialog& about = page->infoDialog();
+    for (const QPoint place : {QPoint(400, 300), QPoint(0, 0)}) {
+        window->move(place);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        info->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        const QPoint corner = info->mapToGlobal(QPoint(0, 0));
+        const QRect box = about.frameGeometry();
+        if (corner.x() > box.width() + 8 && corner.y() > box.height() + 4) {
+            // Pop-ups may sit a window frame's width off where they were moved.
+            EXPECT_NEAR(box.right(), corner.x() - 5, 2);
+            EXPECT_NEAR(box.bottom(), corner.y() - 1, 2);
+        } else {
+            EXPECT_GE(box.left(), 1);
+            EXPECT_GE(box.top(), 1);
+        }
+        about.hide();
+    }
 }
 
 // The page is the viewer's: a change of the application state takes it away.
