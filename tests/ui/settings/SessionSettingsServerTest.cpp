@@ -291,4 +291,24 @@ TEST_F(InSessionSettings, QualityAndScaleReachTheStreamAndOnlyBalloonsAreStored)
     EXPECT_EQ(documentOf(changes().front().payload)->getPictureQualityValue(), 0);
 }
 
+// A participant that receives a changed document follows it at once: its chat panel goes, its viewer page stays.
+TEST_F(InSessionSettings, AReceivedDocumentChangesTheReceiversPanelsAtOnce)
+{
+    enterSession(2, false);
+    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    drainEvents();
+    ASSERT_TRUE(hasButton(IPanel::PANEL_CHAT));
+    session::settings::SessionSettings sent;
+    sent.getUserFeatures()->setChatEnabled(true);
+    sent.getPresenterFeatures()->setChatIsAllowed(false);
+    // As the session layer does with a document from the organizer or presenter, on its own thread.
+    settings().load(sent.asXmlItem());
+    emit orv->sessionCommunicator().applyChangedSessionSettings();
+    drainEvents();
+    EXPECT_FALSE(hasButton(IPanel::PANEL_CHAT));
+    EXPECT_TRUE(window->getPanel(IPanel::PANEL_SETTINGS_VIEWER)->canShowInMainWindow());
+    EXPECT_FALSE(window->getPanel(IPanel::PANEL_SESSION_SETTINGS)->canShowInMainWindow());
+    ApplicationState::setState(ApplicationState::STATE_IDLE);
+}
+
 } // namespace
