@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "controller/Orv.h"
+#include "scheduler/TextTemplates.h"
 #include "settings/ConfigurationManager.h"
 
 #include <QCoreApplication>
@@ -173,6 +174,8 @@ void LanguageService::setLanguage(int index)
     // Installed last, so looked up first: the custom texts replace the main ones.
     if (m_customTranslator.load(m_languages[index].customFile))
         QCoreApplication::installTranslator(&m_customTranslator);
+    // Invitations and the links to the web site follow every switch, also the return to the stored language.
+    TextTemplates::Instance()->setCurrentLanguage(m_languages[index].code);
     emit m_orv.languageChanged(m_languages[index].code);
 }
 
