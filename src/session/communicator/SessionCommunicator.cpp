@@ -620,9 +620,31 @@ void SessionCommunicator::onIdle()
 
 void SessionCommunicator::doCancelConnection()
 {
+    sendQueuedControl();
     listener().onJoinCancelled();
     closeChannels();
     moveState({CS_CANCEL_CONNECTION}, CS_IDLE);
+}
+
+void SessionCommunicator::sendQueuedControl()
+{
+    if (m_control.socket() == 0)
+        return;
+    const std::int64_t until = steadyMillis() + kCancelSendMs;
+    try {
+        while (!m_stopping && m_control.sendQueue()) {
+            const std::int64_t left = until - steadyMillis();
+            if (left <= 0)
+                return;
+            pollfd entries[] = {{m_control.socket(), POLLOUT, 0}, {m_wakeup.descriptor(), POLLIN, 0}};
+            if (SocketSystem::poll(entries, 2, static_cast<int>(left)) < 0)
+                return;
+            if (entries[1].revents != 0)
+                m_wakeup.clear();
+        }
+    } catch (const Exception& exception) {
+        logDebug("SessionCommunicator::sendQueuedControl: Exception %1", exception.getErrorSender());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
