@@ -437,6 +437,7 @@ void SessionCommunicator::finishLeaving()
 void SessionCommunicator::stopSignalled()
 {
     m_stopping = true;
+    m_stopEvent.notify();
     wake();
 }
 
@@ -455,6 +456,7 @@ void SessionCommunicator::onStarted()
     } catch (const Exception& exception) {
         logError("SessionCommunicator::onStarted: Exception: %1", exception.getErrorSender());
     }
+    SocketSystem::setInterruption(m_stopEvent.descriptor());
     if (IModuleMessageHandler* handler = m_moduleHandler)
         handler->onCommunicatorStarted();
     emit doRun();
@@ -469,6 +471,7 @@ void SessionCommunicator::onFinished()
         handler->onCommunicatorFinished();
     closeChannels();
     setState(CS_IDLE);
+    SocketSystem::setInterruption(-1);
     SocketSystem::cleanup();
     logInfo("SessionCommunicator: Thread Finished");
 }

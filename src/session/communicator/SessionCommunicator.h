@@ -263,6 +263,9 @@ private:
     bool onCommandOnlyNotice(unsigned char command);
 
     WakeupEvent m_wakeup;
+    /// Rung once, by `stopSignalled`, and never cleared: it ends every socket wait of this thread from then on, so a
+    /// quit does not wait out a connection's deadline.
+    WakeupEvent m_stopEvent;
     std::atomic<bool> m_stopping = false;
     std::atomic<int> m_state = CS_IDLE;
     std::atomic<int> m_relayWait = kDefaultRelayWait;
