@@ -106,11 +106,14 @@ TEST_F(SessionProcesses, ThreeProgramsShareOneSessionToItsEnd)
     carol.send(QStringLiteral("join ") + key);
     ASSERT_TRUE(bob.heard(QStringLiteral("onJoinSuccess")));
     ASSERT_TRUE(carol.heard(QStringLiteral("onJoinSuccess")));
-    for (Participant* one : {&alice, &bob, &carol})
-        for (Participant* other : {&alice, &bob, &carol})
-            if (one != other)
+    for (Participant* one : {&alice, &bob, &carol}) {
+        for (Participant* other : {&alice, &bob, &carol}) {
+            if (one != other) {
                 EXPECT_TRUE(one->heard(QStringLiteral("onPartyJoined ") + other->login()))
                     << one->login().toStdString() << " lists " << other->login().toStdString();
+            }
+        }
+    }
 
     ASSERT_TRUE(
         test::waitUntil([&] { return alice.role("party") > 0 && bob.role("party") > 0 && carol.role("party") > 0; }));
