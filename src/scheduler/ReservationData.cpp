@@ -6,6 +6,8 @@
 
 #include <QTimeZone>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr qint64 kSecondsPerHour = 3600;
@@ -90,8 +92,46 @@ String ReservationData::getUTCstarttime() const
         hours = -hours;
         minutes = -minutes;
     }
-    const QDateTime utc = m_startLocal.addSecs(-(hours * kSecondsPerHour + minutes * kSecondsPerMinute));
+    // In UTC spec: a local start that this machine's clock skips or repeats keeps its wall-clock value.
+    const QDateTime wallClock(m_startLocal.date(), m_startLocal.time(), QTimeZone::utc());
+    const QDateTime utc = wallClock.addSecs(-(hours * kSecondsPerHour + minutes * kSecondsPerMinute));
     return toString(utc.toString(kTimePattern));
+}
+
+QDateTime ReservationData::utcStart() const
+{
+    const QString text = QString::fromLatin1(getUTCstarttime().toByteArray());
+    const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(text.mid(8), QStringLiteral("HHmmss"));
+    return date.isValid() && time.isValid() ? QDateTime(date, time, QTimeZone::utc()) : QDateTime();
+}
+
+QString ReservationData::offsetText(int offsetSeconds)
+{
+    const int minutesEast = offsetSeconds / int(kSecondsPerMinute);
+    const int magnitude = std::abs(minutesEast);
+    return QStringLiteral("(UTC%1%2:%3)")
+        .arg(minutesEast < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ReservationData::offsetTextAt(const QTimeZone& zone, const QDateTime& start)
+{
+    if (!zone.isValid() || !start.date().isValid() || !start.time().isValid())
+        return {};
+    return offsetText(QDateTime(start.date(), start.time(), zone).offsetFromUtc());
+}
+
+QTimeZone ReservationData::zoneNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    // Names travel with "_" for blanks and read back with blanks: "America/New York" is "America/New_York".
+    QString id = name;
+    id.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QByteArray bytes = id.toUtf8();
+    return QTimeZone::isTimeZoneIdAvailable(bytes) ? QTimeZone(bytes) : QTimeZone();
 }
 
 ReservationFields ReservationData::fields() const
@@ -157,6 +197,17 @@ bool ReservationData::isToday(const QDateTime& now) const
     if (isWeekly())
         return started && now.date().dayOfWeek() == m_startLocal.date().dayOfWeek();
     return false;
+}
+
+void ReservationData::adjustWeeklyDate(QDateTime& start, const QDateTime& now)
+{
+    constexpr qint64 kSecondsPerDay = 86400;
+    constexpr qint64 kSecondsPerWeek = 604800;
+    const int todayWeekday = now.date().dayOfWeek();
+    const int startWeekday = start.date().dayOfWeek();
+    start.setDate(now.date());
+    const qint64 seconds = start.toSecsSinceEpoch() + (startWeekday - todayWeekday) * kSecondsPerDay;
+    start = QDateTime::fromSecsSinceEpoch(seconds < now.toSecsSinceEpoch() ? seconds + kSecondsPerWeek : seconds);
 }
 
 QString ReservationData::getGUIKey() const
