@@ -7,6 +7,8 @@
 #include <QTimeZone>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,20 @@ QString decoded(const XMLItem& meeting, const char* name)
     return tools::Text::decode(meeting[name].m_value);
 }
 
+/// The date and the time at the head of a "start_local_time" or "start_time" text, read apart so that no time
+/// zone takes part.
+std::optional<std::pair<QDate, QTime>> dateAndTime(const QString& text)
+{
+    QString head = text.left(kTimeHeadLength);
+    if (const auto blank = head.indexOf(QLatin1Char(' ')); blank >= 0)
+        head.truncate(blank);
+    const QDate date = QDate::fromString(head.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(head.mid(8), QStringLiteral("HHmmss"));
+    if (head.size() != kTimePattern.size() || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return std::pair{date, time};
+}
+
 String toString(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
@@ -48,9 +64,9 @@ void ReservationData::load(const XMLItem& meeting)
     m_startLocal = parseSessionTime(localTime);
     m_timeZone = parseSessionTimeZone(localTime);
     m_utcOffset = parseSessionUTCdelay(localTime);
-    const QDateTime utc = parseSessionTime(plain(meeting, "start_time"));
-    // The text is already UTC: the wall-clock value is kept as it stands.
-    m_startUTC = utc.isValid() ? QDateTime(utc.date(), utc.time(), QTimeZone::utc()) : QDateTime();
+    // The text is already UTC: read straight into UTC, where no local daylight-saving change can move it.
+    const auto utc = dateAndTime(plain(meeting, "start_time"));
+    m_startUTC = utc ? QDateTime(utc->first, utc->second, QTimeZone::utc()) : QDateTime();
     m_topic = decoded(meeting, "topic");
     m_organizer = decoded(meeting, "organizer");
     m_duration = Convert::str2int(meeting["duration"].m_value);
@@ -156,15 +172,8 @@ ReservationFields ReservationData::fields() const
 
 QDateTime ReservationData::parseSessionTime(const QString& text)
 {
-    QString head = text.left(kTimeHeadLength);
-    if (const auto blank = head.indexOf(QLatin1Char(' ')); blank >= 0)
-        head.truncate(blank);
-    // Date and time apart: a start inside this machine's daylight-saving gap still reads as that wall-clock time.
-    const QDate date = QDate::fromString(head.left(8), QStringLiteral("yyyyMMdd"));
-    const QTime time = QTime::fromString(head.mid(8), QStringLiteral("HHmmss"));
-    if (head.size() != kTimePattern.size() || !date.isValid() || !time.isValid())
-        return {};
-    return QDateTime(date, time);
+    const auto parts = dateAndTime(text);
+    return parts ? QDateTime(parts->first, parts->second) : QDateTime();
 }
 
 QString ReservationData::parseSessionUTCdelay(const QString& text)
