@@ -11,7 +11,11 @@ SchedulerPanel::SchedulerPanel(IPanelHost& host, Orv& orv, QObject* parent)
     initializeToolbarButton();
 }
 
-SchedulerPanel::~SchedulerPanel() = default;
+SchedulerPanel::~SchedulerPanel()
+{
+    // The list calls on its panel until it goes.
+    delete m_widget;
+}
 
 bool SchedulerPanel::canShowInMainWindow() const
 {

@@ -22,6 +22,7 @@
 #include "web/CommThreadController.h"
 #include "web/SessionWorkerThread.h"
 #include "web/SessionWorkerThreadController.h"
+#include "web/WebRequestCode.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -460,13 +461,18 @@ void SchedulerSessionsList::handleDeleteAnswer(int errorCode, const ReservationD
     enableButtons();
 }
 
-void SchedulerSessionsList::onCommThreadError(int code, XMLItem&, ReservationData* tag, int)
+void SchedulerSessionsList::onCommThreadError(int code, XMLItem&, ReservationData* tag, int error)
 {
     if (code == TelcoListOffline) {
         scheduleOfflineTelcoList(kTelcoRetryDelayMs);
         return;
     }
-    const ReservationData::Pointer record = finished(tag);
+    // Without a connection, and with the main window in view, the worker next offers its own dialog, whose retry
+    // sends this very request again: its record stays held for that answer, and Retry here does not send it twice.
+    const bool workerRetries = error == WR_NO_CONNECTION && m_orv.webServiceHost().isMainWindowVisible();
+    const ReservationData::Pointer record = workerRetries ? ReservationData::Pointer() : finished(tag);
+    if (error == WR_CANCELLED && !workerRetries)
+        return enableButtons();
     // Nothing is under way any more: the box goes, and the guard that the failed request set must not swallow Retry.
     m_loadingDialog.hide();
     if (code == List)
@@ -481,8 +487,10 @@ void SchedulerSessionsList::onCommThreadError(int code, XMLItem&, ReservationDat
     }
     if (record && (code == New || code == Update || code == Delete))
         sendRequest(code, record);
-    else
+    else if (code == List)
         getReservations();
+    else
+        enableButtons();
 }
 
 // Rows.
