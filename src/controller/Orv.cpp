@@ -523,6 +523,12 @@ void Orv::notify(const QString& text)
     emit notification(text);
 }
 
+void Orv::onGetTelcoListOffline(int retry)
+{
+    if (const QSharedPointer<CommThread>& worker = m_commThread->commThread())
+        worker->requestTelcoListOffline(retry);
+}
+
 void Orv::onApplySessionSettings(bool received)
 {
     // The organizer's own settings need no applying when they come back.

@@ -186,6 +186,8 @@ public:
     void sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes);
     /// Shows a notice to the user (the tray shows it as plain text).
     void notify(const QString& text);
+    /// Asks the web service for the telephone dial-in list outside a session; `retry` counts the attempts so far.
+    void onGetTelcoListOffline(int retry);
 
     // Connection settings.
     /// The proxy manager forgets the configurations it passed over, so that each is tried again. Any thread.
@@ -249,6 +251,8 @@ signals:
     /// The account changed: the dial-in list and the planned meetings of the earlier account are dropped.
     void clearSchedulerTelcoList();
     void clearScheduledSessionsList();
+    /// The directory says a planned meeting's session runs already: the scheduler's list is stale.
+    void plannedSessionAlreadyStarted();
     /// Every report of the waiting join, the first and the repeats, with the meeting's description (XML text).
     void waitingLoungeSessionInfo(const QString& sessionInfo);
     void waitingForPresenterChanged(bool waiting);

@@ -36,6 +36,7 @@ QString translated(const char* text)
 }
 
 constexpr int kDirectoryAuthenticationFailed = 6;
+constexpr int kDirectorySessionAlreadyStarted = 14;
 constexpr int kViewingDirectionAskedAtStart = 3;
 
 int signedParameter(quint64 value)
@@ -492,6 +493,8 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
     // The directory's refusal ends the attempt without a further report, so the attempt is cleared here.
     emit m_orv.busy(false, {});
     m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);
+    if (code == kDirectorySessionAlreadyStarted)
+        emit m_orv.plannedSessionAlreadyStarted();
     if (code == kDirectoryAuthenticationFailed) {
         const auto login = m_orv.account().authInfo().login();
         const bool ownAccount = !login.isEmpty() && login != m_orv.configuration().getSharedAccountAuthInfo().login();
