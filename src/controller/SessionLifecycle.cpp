@@ -19,9 +19,14 @@
 #include "session/viewer/ViewerDlg.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/shell/ApplicationState.h"
+#include "video/ApplicationVideo.h"
+#include "video/HooksClient.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
+
+#include <utility>
 
 namespace controller {
 
@@ -36,6 +41,13 @@ QString translated(const char* text)
 
 constexpr int kDirectoryAuthenticationFailed = 6;
 constexpr int kViewingDirectionAskedAtStart = 3;
+/// How long after a session was created or joined its state goes to the video application.
+constexpr int kVideoPrepareDelayMs = 500;
+
+video::ApplicationVideo& videoApplication()
+{
+    return *video::ApplicationVideo::Instance();
+}
 
 int signedParameter(quint64 value)
 {
@@ -207,6 +219,7 @@ void SessionLifecycle::leaveSession()
     // The organizer's hand-over question comes with the organizer's dialogs.
     m_orv.sessionCommunicator().leaveSession();
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
     ApplicationState::setState(ApplicationState::STATE_IDLE);
     emit m_orv.setDefaultLanguage();
 }
@@ -273,11 +286,21 @@ void SessionLifecycle::stopWaitingPresenter()
 
 // Tear-down and failures.
 
+void SessionLifecycle::tellVideoApplicationLeft()
+{
+    if (std::exchange(m_state.videoLeaveSent, true))
+        return;
+    videoApplication().sendSessionLeft();
+}
+
 void SessionLifecycle::tearDown(bool showEndNotice)
 {
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelAllFileTransfers();
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
+    if (tools::hooks::HooksClient::isInstalled())
+        tools::hooks::HooksClient::uninstallHookProcedures();
     m_orv.recording().stopRecorder();
     m_orv.clearSession(showEndNotice, {}, false);
     if (!hasOwnAccount())
@@ -322,6 +345,8 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     m_orv.configuration().setHideAutostartRecFlag(false);
     m_orv.recorder().setSessionKey(event.text().toLatin1().constData());
     m_orv.participantService().createOwnEntry();
+    videoApplication().sendSessionSettings();
+    QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.setPanelStartStateInstantSessions(false);
     if (Orv::isPresenter()) {
         ApplicationState::setState(ApplicationState::STATE_PRESENTING);
@@ -400,6 +425,8 @@ void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
     ApplicationState::setEndedByTheOrganizer(false);
     stopWaitingPresenter();
     m_orv.participantService().createOwnEntry();
+    videoApplication().sendVideoParticipantName(m_orv.getParticipantID());
+    QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
@@ -415,6 +442,7 @@ void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
     // The session's leaving follows and tears down the rest.
     m_orv.notify(translated("Session ended.\nYou have been disconnected by the presenter."));
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
 }
 
 void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
@@ -432,6 +460,7 @@ void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
     const bool report = m_state.reportCancellation;
     const bool wasCreating = m_state.creating;
     emit m_orv.busy(false, {});
+    tellVideoApplicationLeft();
     m_orv.clearSession(false, {}, false);
     if (report)
         emit m_orv.connectionFailureDialog();
@@ -469,6 +498,10 @@ void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
     m_viewerWindow->activateWindow();
     emit m_orv.firstScreenReceived();
     emit m_orv.sessionInformationReady(true);
+    const int ownId = m_orv.getParticipantID();
+    videoApplication().prepareVideoSession();
+    videoApplication().sendVideoParticipantName(ownId);
+    videoApplication().sendVideoParticipantColor(ownId);
 }
 
 void SessionLifecycle::onSessionExpireInfo(const ControllerEvent& event)
