@@ -1,7 +1,8 @@
 #include "app/VideoPanels.h"
 
 #include "ui/shell/MainWindow.h"
-#include "video/ServicePanel.h"
+#include "video/ServiceAudioPanel.h"
+#include "video/ServiceVideoPanel.h"
 
 namespace application {
 

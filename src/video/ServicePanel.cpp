@@ -1,21 +1,9 @@
 #include "video/ServicePanel.h"
 
 #include "controller/Orv.h"
-#include "session/communicator/SessionCommunicator.h"
-#include "settings/SessionSettings.h"
-#include "settings/UserFeatures.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
 #include "video/ApplicationVideo.h"
-
-namespace {
-
-const session::settings::features::UserFeatures& sessionFeatures(Orv& orv)
-{
-    return *orv.sessionCommunicator().getSessionSettings().getUserFeatures();
-}
-
-} // namespace
 
 ServicePanel::ServicePanel(IPanelHost& host, Orv& orv, QObject* parent)
     : Panel(host, parent)
@@ -42,60 +30,4 @@ void ServicePanel::onApplicationStateChanged(unsigned state)
 {
     if (state == ApplicationState::STATE_IDLE)
         setButtonState(false);
-}
-
-ServiceAudioPanel::ServiceAudioPanel(IPanelHost& host, Orv& orv, QObject* parent)
-    : ServicePanel(host, orv, parent)
-{
-    initializeToolbarButton();
-    connect(&orv, &Orv::serviceButtonsChecked, this, [this](bool audio, bool) { setButtonState(audio); });
-    connect(&orv, &Orv::serviceAudioButtonChanged, this, [this](bool enable, bool toggled) {
-        setButtonState(toggled);
-        m_audioButtonEnabled = enable;
-    });
-}
-
-bool ServiceAudioPanel::canShowInMainWindow() const
-{
-    return linkedInSession() && sessionFeatures(m_orv).isAudioServiceEnabled() &&
-           (Orv::isPresenter() || m_audioButtonEnabled);
-}
-
-QString ServiceAudioPanel::getToolbarTooltip() const
-{
-    return QObject::tr("Voice Conferencing");
-}
-
-void ServiceAudioPanel::onApplicationStateChanged(unsigned state)
-{
-    ServicePanel::onApplicationStateChanged(state);
-    if (state == ApplicationState::STATE_IDLE)
-        m_audioButtonEnabled = false;
-}
-
-void ServiceAudioPanel::join(bool other)
-{
-    video::ApplicationVideo::Instance()->sendBridgeJoin(true, other);
-}
-
-ServiceVideoPanel::ServiceVideoPanel(IPanelHost& host, Orv& orv, QObject* parent)
-    : ServicePanel(host, orv, parent)
-{
-    initializeToolbarButton();
-    connect(&orv, &Orv::serviceButtonsChecked, this, [this](bool, bool video) { setButtonState(video); });
-}
-
-bool ServiceVideoPanel::canShowInMainWindow() const
-{
-    return linkedInSession() && sessionFeatures(m_orv).isVideoServiceEnabled();
-}
-
-QString ServiceVideoPanel::getToolbarTooltip() const
-{
-    return QObject::tr("Video Conferencing");
-}
-
-void ServiceVideoPanel::join(bool other)
-{
-    video::ApplicationVideo::Instance()->sendBridgeJoin(other, true);
 }
