@@ -18,6 +18,9 @@
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/ProfileStore.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
 #include "ui/shell/ApplicationState.h"
 #include "video/ApplicationVideo.h"
 #include "video/HooksClient.h"
@@ -286,6 +289,21 @@ void SessionLifecycle::stopWaitingPresenter()
 
 // Tear-down and failures.
 
+void SessionLifecycle::offerConferenceServices()
+{
+    SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    if (!communicator.isCreator())
+        return;
+    // The account's conference services and the session's video key; the viewers learn them with the settings.
+    const ProfileStore& profiles = m_orv.configuration().getProfileStore();
+    auto* features = communicator.getSessionSettings().getUserFeatures();
+    features->setVideoServiceData(profiles.getVideoServiceData());
+    features->setVideoServiceEnabled(!profiles.getVideoServiceData().isEmpty());
+    features->setAudioServiceData(profiles.getAudioServiceData());
+    features->setAudioServiceEnabled(!profiles.getAudioServiceData().isEmpty());
+    features->setVideoKey(communicator.getVideoKey());
+}
+
 void SessionLifecycle::tellVideoApplicationLeft()
 {
     if (std::exchange(m_state.videoLeaveSent, true))
@@ -345,6 +363,7 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     m_orv.configuration().setHideAutostartRecFlag(false);
     m_orv.recorder().setSessionKey(event.text().toLatin1().constData());
     m_orv.participantService().createOwnEntry();
+    offerConferenceServices();
     videoApplication().sendSessionSettings();
     QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.setPanelStartStateInstantSessions(false);

@@ -112,6 +112,8 @@ private:
     void returnToStartPage(bool wasCreating);
     /// The common end of a session: leaves voice, cancels transfers, clears, and shows the account panel when
     /// there is no login.
+    /// On the organizer: the session offers the account's audio and video conference services.
+    void offerConferenceServices();
     /// Asks the video application to leave its services, once per session.
     void tellVideoApplicationLeft();
     void tearDown(bool showEndNotice);

@@ -165,6 +165,7 @@ protected:
         return args;
     }
 
+    /// What the organizer's settings offer; the tool bar follows.
     static void offerServices(bool audio, bool video)
     {
         auto* features = Orv::Instance()->sessionCommunicator().getSessionSettings().getUserFeatures();
@@ -173,6 +174,7 @@ protected:
         features->setAudioServiceData(QStringLiteral("audio-data"));
         features->setVideoServiceData(QStringLiteral("video-data"));
         features->setVideoKey(QStringLiteral("secret-key"));
+        emit Orv::Instance()->updateActionButtons();
     }
 
     QSharedPointer<Panel> panel(IPanel::PanelID id) { return m_window->getPanel(id); }
@@ -199,8 +201,8 @@ TEST_F(VideoClientTest, KeepsTheVideoApplicationInformedOfThePresentersSession)
                               .arg(orv->getCurrentShortLanguage()));
     EXPECT_FALSE(onToolbar(IPanel::PANEL_SERVICE_VIDEO)) << "no button outside a session";
 
-    offerServices(false, true);
     enterSession(7, true);
+    offerServices(false, true);
     addParticipant(8, QStringLiteral("Bo \"the\" \\Builder"));
     // Half a second after the start: features, presenter, every name, and the own name again.
     qsizetype presenterAt = -1;
@@ -282,8 +284,8 @@ TEST_F(VideoClientTest, AViewerSeesTheAudioButtonOnlyWhenAllowedAndMakesRoomBelo
 {
     installStandIn();
     startLinked();
-    offerServices(true, true);
     enterSession(7, false);
+    offerServices(true, true);
     ApplicationState::setState(ApplicationState::STATE_VIEWING);
     ASSERT_TRUE(test::waitUntil([&] { return onToolbar(IPanel::PANEL_SERVICE_VIDEO); }));
     EXPECT_FALSE(onToolbar(IPanel::PANEL_SERVICE_AUDIO));
@@ -347,8 +349,8 @@ TEST_F(VideoClientTest, WithoutAVideoApplicationTheClientGoesOnWithoutButtons)
     const QSharedPointer<ApplicationVideo> client = ApplicationVideo::Instance();
     EXPECT_TRUE(client->isBridgeInitialized()) << "a late application is still accepted";
     EXPECT_FALSE(client->isBridgeConnected());
-    offerServices(true, true);
     enterSession(7, true);
+    offerServices(true, true);
     orv->leaveSession();
     EXPECT_FALSE(client->isLeavePending()) << "nothing waits for an application that is not there";
     EXPECT_FALSE(onToolbar(IPanel::PANEL_SERVICE_AUDIO));
