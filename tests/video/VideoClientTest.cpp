@@ -5,6 +5,7 @@
 #include "controller/ParticipantService.h"
 #include "controller/SessionLifecycle.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/viewer/ViewerDlg.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
@@ -302,15 +303,21 @@ TEST_F(VideoClientTest, AViewerSeesTheAudioButtonOnlyWhenAllowedAndMakesRoomBelo
     EXPECT_EQ(join["video"], true);
     EXPECT_EQ(join["ispresenter"], false);
 
-    QSignalSpy resized(orv.get(), &Orv::resizeViewerDlg);
-    m_control.send(IPC_REQUEST_RESIZE_WINDOW, QStringLiteral("{\"minheight\":200}"));
-    ASSERT_TRUE(test::waitUntil([&] { return resized.size() == 1; }));
-    EXPECT_EQ(resized.takeFirst(), QVariantList{200});
+    // The viewer window makes room below itself for the application's window, and its place goes out in 13.
+    session::view::ViewerDlg viewer;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    viewer.setGeometry(area.x() + 20, area.y() + 20, 500, area.height() - 60);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    orv->setViewerWindow(&viewer);
+    m_control.send(IPC_REQUEST_RESIZE_WINDOW, QStringLiteral("{\"minheight\":300}"));
+    ASSERT_TRUE(test::waitUntil([&] { return viewer.height() <= area.height() - 300; })) << viewer.height();
     const qsizetype answered = m_control.lines().size();
-    m_control.send(IPC_RECEIVE_JOIN_RESPONSE, QStringLiteral("{\"minheight\":150}"));
-    ASSERT_TRUE(test::waitUntil([&] { return resized.size() == 1; }));
-    EXPECT_EQ(resized.takeFirst(), QVariantList{150});
-    m_control.waitForFrame(IPC_SEND_CLIENT_WINDOW_POSITION, answered);
+    m_control.send(IPC_RECEIVE_JOIN_RESPONSE, QStringLiteral("{\"minheight\":400}"));
+    const QJsonObject windows = m_control.waitForFrame(IPC_SEND_CLIENT_WINDOW_POSITION, answered);
+    ASSERT_TRUE(test::waitUntil([&] { return viewer.height() <= area.height() - 400; })) << viewer.height();
+    EXPECT_EQ(windows["viewing window"].toObject()["width"], 500);
+    orv->setViewerWindow(nullptr);
 
     ApplicationState::setState(ApplicationState::STATE_IDLE);
     EXPECT_FALSE(panel(IPanel::PANEL_SERVICE_AUDIO)->getButtonState());
