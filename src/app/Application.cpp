@@ -12,6 +12,7 @@
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
+#include "app/VideoPanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -29,6 +30,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
+#include "video/ApplicationVideo.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -53,6 +55,7 @@ using session::communicator::SessionCommunicator;
 
 constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
+constexpr auto kVideoStartDelay = 500ms;
 /// How long a quit waits for the server to confirm that the local participant left.
 constexpr auto kLeaveTimeout = 3s;
 constexpr auto kShutdownPoll = 10ms;
@@ -172,6 +175,15 @@ void Application::runStartup()
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
+    QTimer::singleShot(kVideoStartDelay, this, &Application::initializeVideo);
+}
+
+void Application::initializeVideo()
+{
+    const QSharedPointer<video::ApplicationVideo> client = video::ApplicationVideo::Instance();
+    client->setMainWindow(m_mainWindow.get());
+    client->setWaitingDialog(m_mainWindow->waitingDialog());
+    m_orv->initializeVideoClientLib();
 }
 
 void Application::createMainWindow()
@@ -184,6 +196,7 @@ void Application::createMainWindow()
     registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
+    registerVideoPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());

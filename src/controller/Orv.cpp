@@ -37,6 +37,8 @@
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileStore.h"
 #include "ui/shell/ApplicationState.h"
+#include "video/ApplicationVideo.h"
+#include "video/HooksClient.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
 #include "web/ProxyManager.h"
@@ -137,6 +139,9 @@ Orv::Orv(QObject* parent)
 
 Orv::~Orv()
 {
+    // The video application is ended with its client; the hooks facade has nothing loaded, but is told.
+    video::ApplicationVideo::Delete();
+    tools::hooks::HooksClient::Delete();
     // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
     // listener, the host or the services while they are destroyed.
     m_proxyCredentials->shutDown();
@@ -440,7 +445,11 @@ void Orv::endSession(bool leaveOnly)
 
 void Orv::setViewerWindow(session::view::ViewerDlg* window)
 {
+    if (auto* previous = viewerWindow())
+        disconnect(this, &Orv::resizeViewerDlg, previous, nullptr);
     m_viewerWindow = window;
+    if (window)
+        connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
 }
 
 session::view::ViewerDlg* Orv::viewerWindow() const
@@ -535,6 +544,7 @@ void Orv::onApplySessionSettings(bool received)
     if (received && sessionCommunicator().isCreator())
         return;
     m_roles->applySessionSettings();
+    video::ApplicationVideo::Instance()->sendSessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();
 }

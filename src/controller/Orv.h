@@ -209,6 +209,23 @@ public:
     void setViewerWindow(session::view::ViewerDlg* window);
     session::view::ViewerDlg* viewerWindow() const;
 
+    // The video application (`video::ApplicationVideo`).
+    /// Starts the link and the video application, once, from the start-up; the client then follows the
+    /// controller's colour, rename and language signals. False when nothing could be started.
+    bool initializeVideoClientLib();
+    /// 500 ms after a session was created or a viewer's join succeeded: both service buttons unchecked, then the
+    /// session's state goes to the video application.
+    void onSessionPrepareVideo();
+    /// Sets the checked states of the audio and video service buttons.
+    void checkServiceToolbarButtons(bool audio, bool video);
+    /// The video application offers (`enable`) the audio button to a participant who does not present, checked or
+    /// not; the tool bar follows.
+    void checkServiceToolbarAudioButton(bool enable, bool toggled);
+    /// The video application needs `minHeight` pixels below the viewer window; nothing for the presenter.
+    void onresizeViewerDlg(int minHeight);
+    /// The code of the interface language; empty when none is selected.
+    QString getCurrentShortLanguage() const;
+
 signals:
     void stateChangedPresenter(bool presenter);
     /// A notice for the user, as plain text.
@@ -265,6 +282,11 @@ signals:
 
     void updateActionButtons();
     void updateAllowedPanels();
+    /// The service buttons' checked states, as the video application reports them.
+    void serviceButtonsChecked(bool audio, bool video);
+    void serviceAudioButtonChanged(bool enable, bool toggled);
+    /// Connected to the viewer window's `onCustomAutoResize`.
+    void resizeViewerDlg(int minHeight);
     void sessionLockChanged(bool locked);
     void pauseChanged(bool paused);
 
