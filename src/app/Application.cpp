@@ -12,6 +12,7 @@
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
+#include "app/WhiteboardPanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -180,6 +181,7 @@ void Application::createMainWindow()
     registerStartPanels(*m_mainWindow);
     registerSessionPanels(*m_mainWindow);
     registerChatPanels(*m_mainWindow);
+    registerWhiteboardPanel(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
     m_mainWindow->initMainWindow();

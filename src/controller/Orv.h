@@ -61,6 +61,7 @@ class SessionWorkerHost;
 class SharingSelection;
 class TelephoneService;
 class VoiceService;
+class WhiteboardService;
 } // namespace controller
 
 /// The session controller: the one door through which panels, the tray and the start-up reach the running session,
@@ -135,6 +136,7 @@ public:
     controller::VoiceService& voice() { return *m_voice; }
     controller::TelephoneService& telephone() { return *m_telephone; }
     controller::LanguageService& languages() { return *m_languages; }
+    controller::WhiteboardService& whiteboard() { return *m_whiteboard; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
     /// File transfer for the panel: the engine's adapters and the session's file operations.
@@ -352,6 +354,7 @@ private:
     std::unique_ptr<controller::VoiceService> m_voice;
     std::unique_ptr<controller::TelephoneService> m_telephone;
     std::unique_ptr<controller::LanguageService> m_languages;
+    std::unique_ptr<controller::WhiteboardService> m_whiteboard;
     std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
     std::unique_ptr<controller::WebServiceHost> m_webHost;
     std::unique_ptr<controller::SessionWorkerHost> m_workerHost;
