@@ -15,6 +15,8 @@ public:
     static bool hasCompositor();
     /// With `passThrough` the window takes no mouse input at all (an empty input region); otherwise the whole window.
     static void setInputPassThrough(WId window, bool passThrough);
+    /// The window takes the mouse only inside `region`, in window coordinates; elsewhere it reaches what lies beneath.
+    static void setInputRegion(WId window, const QRegion& region);
     /// Limits what shows of the window to `visible`, in window coordinates; an empty region shows nothing. The
     /// fallback where no compositor blends translucent pixels.
     static void setVisibleRegion(WId window, const QRegion& visible);

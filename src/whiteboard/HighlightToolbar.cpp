@@ -117,8 +117,9 @@ HighlightToolbar::HighlightToolbar(Orv& orv, LayeredWindow& layer, RightsSender 
         QAction* action = m_toolsPopup->addAction(icon(entry.icon), QString());
         action->setData(static_cast<int>(entry.tool));
         connect(action, &QAction::triggered, this, [this, tool = static_cast<int>(entry.tool)] {
-            m_layer.setUsedTool(tool);
+            // Hidden first: where the layer shows a snapshot of the desktop, the menu must not be in it.
             m_toolsPopup->hide();
+            m_layer.setUsedTool(tool);
             onUsedTool(tool);
         });
     }
@@ -136,14 +137,14 @@ HighlightToolbar::HighlightToolbar(Orv& orv, LayeredWindow& layer, RightsSender 
     QAction* eraseAll = m_eraserMenu->addAction(QString());
     eraseAll->setData(0);
     connect(eraseAll, &QAction::triggered, this, [this] {
-        m_layer.setUsedTool(static_cast<int>(GObjectType::EraseAll));
         m_eraserMenu->hide();
+        m_layer.setUsedTool(static_cast<int>(GObjectType::EraseAll));
     });
     QAction* eraser = m_eraserMenu->addAction(QString());
     eraser->setData(1);
     connect(eraser, &QAction::triggered, this, [this] {
-        m_layer.setUsedTool(static_cast<int>(GObjectType::Eraser));
         m_eraserMenu->hide();
+        m_layer.setUsedTool(static_cast<int>(GObjectType::Eraser));
     });
     preparePopup(m_eraserMenu, this);
 
@@ -306,12 +307,14 @@ void HighlightToolbar::paintColorButton(const QColor& color)
 
 void HighlightToolbar::newChosenColor(const QColor& color)
 {
+    hidePopups();
     emit colorChanged(color);
     paintColorButton(color);
 }
 
 void HighlightToolbar::newChosenWidth(int width)
 {
+    hidePopups();
     emit penWidthChanged(width);
     m_btnStrength->setIcon(QIcon(PenWidthWindow::sample(PenWidthWindow::stepOfWidth(width))));
 }

@@ -115,12 +115,15 @@ LayeredWindow::LayeredWindow(bool presenter, WhiteboardHost& host, const QColor&
     } else {
         m_presenterId = m_host.presenterId();
         followViewerWindow();
-        if (session::view::ViewerDlg* viewer = m_host.viewerWindow())
-            viewer->setWindowEventsListener(this);
     }
     m_main = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     clearImage(m_main);
     m_backup = m_main;
+    m_snapshot.setSingleShot(true);
+    m_snapshot.setInterval(kSnapshotDelayMs);
+    connect(&m_snapshot, &QTimer::timeout, this, &LayeredWindow::takeSnapshot);
+    m_liveBackdrop.setInterval(kLiveBackdropMs);
+    connect(&m_liveBackdrop, &QTimer::timeout, this, [this] { update(); });
     m_pointerPace.setSingleShot(true);
     connect(&m_pointerPace, &QTimer::timeout, this, &LayeredWindow::sendPointer);
     installEventFilter(this);
@@ -162,6 +165,8 @@ void LayeredWindow::showLayeredWindow()
     if (!m_presenter)
         followViewerWindow();
     show();
+    if (!m_presenter)
+        followViewerWindow();
     raise();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
@@ -172,38 +177,82 @@ void LayeredWindow::prehide()
 {
     if (m_textEdit)
         m_textEdit->hide();
+    commitText();
+    m_catching = false;
+    m_snapshot.stop();
+    m_liveBackdrop.stop();
+    m_backdrop = QPixmap();
     hide();
 }
 
 void LayeredWindow::setInputCatching(bool catching)
 {
-    if (!m_compositor && catching && !m_catching && isVisible()) {
-        // The snapshot must not hold the layer itself: cut the layer away while the desktop is read.
-        platform::WindowShape::setVisibleRegion(winId(), QRegion());
-        QGuiApplication::sync();
-    }
-    if (!m_compositor && catching && !m_catching) {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QPoint origin = mapToGlobal(QPoint(0, 0));
-        if (screen != nullptr)
-            m_backdrop = screen->grabWindow(0, origin.x(), origin.y(), width(), height());
-    }
+    const bool starting = catching && !m_catching;
     m_catching = catching;
-    if (!catching)
+    if (!catching) {
+        m_snapshot.stop();
+        m_liveBackdrop.stop();
         m_backdrop = QPixmap();
+    }
+    if (starting && !m_compositor && isVisible()) {
+        // The snapshot must hold neither the layer nor a pop-up that just closed: the layer is cut away, and the
+        // desktop is read once the windows beneath have had a moment to repaint.
+        m_backdrop = QPixmap();
+        platform::WindowShape::setVisibleRegion(winId(), QRegion());
+        m_snapshot.start();
+        return;
+    }
     applyWindowShape();
     update();
+}
+
+void LayeredWindow::takeSnapshot()
+{
+    if (!m_catching)
+        return;
+    if (!m_presenter) {
+        // The viewer's backdrop is the viewer window's own picture, painted live: the stroke must be seen coming
+        // back in the shared screen.
+        m_liveBackdrop.start();
+        applyWindowShape();
+        update();
+        return;
+    }
+    QGuiApplication::sync();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        m_backdrop = screen->grabWindow(0, origin.x(), origin.y(), width(), height());
+    applyWindowShape();
+    update();
+}
+
+void LayeredWindow::setKeepClear(QWidget* window)
+{
+    if (m_keepClear)
+        m_keepClear->removeEventFilter(this);
+    m_keepClear = window;
+    if (window != nullptr)
+        window->installEventFilter(this);
+}
+
+QRegion LayeredWindow::catchingRegion() const
+{
+    QRegion region(rect());
+    if (m_presenter && m_keepClear && m_keepClear->isVisible() && !m_keepClear->isMinimized())
+        region -= m_keepClear->frameGeometry().translated(-geometry().topLeft());
+    return region;
 }
 
 void LayeredWindow::applyWindowShape()
 {
     if (!isVisible())
         return;
-    platform::WindowShape::setInputPassThrough(winId(), !m_catching);
+    const QRegion catching = catchingRegion();
+    platform::WindowShape::setInputRegion(winId(), m_catching ? catching : QRegion());
     if (m_compositor)
         return;
     if (m_catching) {
-        platform::WindowShape::showWholeWindow(winId());
+        platform::WindowShape::setVisibleRegion(winId(), m_snapshot.isActive() ? QRegion() : catching);
         return;
     }
     // Passive without a compositor: only the drawing's own pixels show.
@@ -351,6 +400,9 @@ void LayeredWindow::resetDrawing()
 
 bool LayeredWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_keepClear && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                                   event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        applyWindowShape();
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched != this)
         onRightClickOrEscKey();
     return QWidget::eventFilter(watched, event);
@@ -879,9 +931,14 @@ void LayeredWindow::onViewerGObjectReceived(int sender, const QByteArray& record
 
 void LayeredWindow::followViewerWindow()
 {
-    const session::view::ViewerDlg* viewer = m_host.viewerWindow();
+    session::view::ViewerDlg* viewer = m_host.viewerWindow();
     if (viewer == nullptr)
         return;
+    // Each meeting has a viewer window of its own.
+    if (viewer->getWindowEventsListener() != this)
+        viewer->setWindowEventsListener(this);
+    if (QWindow* window = windowHandle(); window != nullptr && viewer->windowHandle() != nullptr)
+        window->setTransientParent(viewer->windowHandle());
     const QWidget* picture = viewer->viewport();
     const QRect area(picture->mapToGlobal(QPoint(0, 0)), picture->size());
     if (geometry() != area)
@@ -929,7 +986,10 @@ void LayeredWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!m_backdrop.isNull())
+    if (m_liveBackdrop.isActive()) {
+        if (QWidget* picture = m_host.viewerWindow() != nullptr ? m_host.viewerWindow()->viewport() : nullptr)
+            painter.drawPixmap(exposed.topLeft(), picture->grab(exposed));
+    } else if (!m_backdrop.isNull())
         painter.drawPixmap(exposed, m_backdrop, exposed);
     else
         painter.fillRect(exposed, Qt::transparent);

@@ -42,6 +42,10 @@ public:
     static constexpr double kDrawingOpacity = 0.85;
     /// Pointer positions go out at most this often, however fast the presenter acknowledges them.
     static constexpr int kPointerIntervalMs = 40;
+    /// Without a compositor: how long the windows beneath get to repaint before the desktop under the layer is read.
+    static constexpr int kSnapshotDelayMs = 150;
+    /// Without a compositor a viewer's layer repaints the picture beneath it this often.
+    static constexpr int kLiveBackdropMs = 100;
     /// A viewer shows the erasing colour in this colour, which the palette lacks.
     static QColor viewerPreviewColor() { return QColor(161, 178, 193); }
 
@@ -92,6 +96,9 @@ public:
     bool mayReshow() const { return m_reshow; }
     /// A callback asked before the viewer's layer shows again: whether the whiteboard is open.
     void setOpenCheck(std::function<bool()> check) { m_isOpen = std::move(check); }
+    /// A window the presenter's layer leaves uncovered and usable while it takes the mouse: the main window with
+    /// the whiteboard's tool bar. The layer follows its moves.
+    void setKeepClear(QWidget* window);
 
 public slots:
     void onColorChanged(const QColor& color);
@@ -117,7 +124,10 @@ private:
     /// Takes the mouse, or lets it through to the desktop, and follows with the fallback shape.
     void setInputCatching(bool catching);
     void applyWindowShape();
+    void takeSnapshot();
     void followViewerWindow();
+    /// The part of the layer that takes the mouse while a tool is chosen.
+    QRegion catchingRegion() const;
     /// The drawing changed: the presenter shares it.
     void publish();
     void clearImage(QImage& image);
@@ -157,8 +167,11 @@ private:
     bool m_compositor = true;
     /// The desktop under the layer, shown where no compositor blends it.
     QPixmap m_backdrop;
+    QTimer m_snapshot;
+    QTimer m_liveBackdrop;
     bool m_reshow = true;
     std::function<bool()> m_isOpen;
+    QPointer<QWidget> m_keepClear;
     int m_presenterId = -1;
 
     // Viewer text.

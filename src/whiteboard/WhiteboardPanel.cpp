@@ -73,6 +73,8 @@ void WhiteboardPanel::connectController()
         m_annotation->activateDrawingMode();
     });
     connect(&m_orv, &Orv::stateChangedPresenter, this, [this](bool presenter) {
+        // A new presenter holds no viewer's right; a former one gets it only by a grant.
+        m_showFlag = false;
         followRole();
         if (presenter)
             restartAnnotationTool();
@@ -121,18 +123,14 @@ bool WhiteboardPanel::canShowInMainWindow() const
 void WhiteboardPanel::followRole()
 {
     const bool presenter = Orv::isPresenter();
-    if (m_widget && m_widget->isPresenter() == presenter)
+    if (!m_widget || m_widget->isPresenter() == presenter)
         return;
     if (isPanelVisible())
-        Panel::hidePanel();
-    if (m_widget) {
-        m_widget->close();
-        m_widget.reset();
-        m_widget = std::make_unique<WhiteboardWidget>(m_orv, presenter, m_parent);
-        m_widget->setResetOnOpen();
-        connect(m_widget->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
-    }
-    m_showFlag = false;
+        hidePanel();
+    m_widget.reset();
+    m_widget = std::make_unique<WhiteboardWidget>(m_orv, presenter, m_parent);
+    m_widget->setResetOnOpen();
+    connect(m_widget->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
 }
 
 IPanelWidget* WhiteboardPanel::getWidget()

@@ -17,6 +17,8 @@ WhiteboardWidget::WhiteboardWidget(Orv& orv, bool presenter, QWidget* toolbarPar
     const QColor color = m_orv.colors().getParticipantColor(m_orv.getParticipantID());
     m_layer = std::make_unique<LayeredWindow>(presenter, *this, color);
     m_layer->setOpenCheck([this] { return m_open; });
+    if (presenter && toolbarParent != nullptr)
+        m_layer->setKeepClear(toolbarParent->window());
     m_toolbar = new HighlightToolbar(
         m_orv, *m_layer,
         [this](unsigned char type, int participant) { m_orv.sendModuleMessage(type, participant, {}); }, toolbarParent);
@@ -47,9 +49,8 @@ void WhiteboardWidget::open()
         m_resetOnOpen = false;
         startInitialState();
     }
-    if (m_layer->usedToolId() == 0)
-        m_layer->setUsedTool(static_cast<int>(GObjectType::FreeHand));
-    m_layer->showLayeredWindow();
+    const int tool = m_layer->usedToolId();
+    m_layer->setUsedTool(tool == 0 ? static_cast<int>(GObjectType::FreeHand) : tool);
     if (m_presenter)
         m_orv.whiteboard().setWhiteboardImage(m_layer->sharedImage());
 }

@@ -56,6 +56,19 @@ void WindowShape::setInputPassThrough(WId window, bool passThrough)
     XFlush(display);
 }
 
+void WindowShape::setInputRegion(WId window, const QRegion& region)
+{
+    std::optional<x11::X11Connection> connection = connect();
+    if (!connection || window == 0 || !connection->hasExtension("XFIXES"))
+        return;
+    Display* display = connection->display();
+    std::vector<XRectangle> rectangles = rectanglesOf(region);
+    XserverRegion input = XFixesCreateRegion(display, rectangles.data(), static_cast<int>(rectangles.size()));
+    XFixesSetWindowShapeRegion(display, static_cast<Window>(window), ShapeInput, 0, 0, input);
+    XFixesDestroyRegion(display, input);
+    XFlush(display);
+}
+
 void WindowShape::setVisibleRegion(WId window, const QRegion& visible)
 {
     std::optional<x11::X11Connection> connection = connect();
