@@ -145,6 +145,7 @@ HighlightToolbar::HighlightToolbar(Orv& orv, LayeredWindow& layer, RightsSender 
     connect(eraser, &QAction::triggered, this, [this] {
         m_eraserMenu->hide();
         m_layer.setUsedTool(static_cast<int>(GObjectType::Eraser));
+        onUsedTool(static_cast<int>(GObjectType::Eraser));
     });
     preparePopup(m_eraserMenu, this);
 

@@ -401,8 +401,15 @@ void LayeredWindow::resetDrawing()
 bool LayeredWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_keepClear && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                                   event->type() == QEvent::Show || event->type() == QEvent::Hide))
+                                   event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        // The snapshot shows the window where it was: read the desktop again.
+        if (!m_compositor && m_catching && isVisible()) {
+            m_backdrop = QPixmap();
+            platform::WindowShape::setVisibleRegion(winId(), QRegion());
+            m_snapshot.start();
+        }
         applyWindowShape();
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched != this)
         onRightClickOrEscKey();
     return QWidget::eventFilter(watched, event);

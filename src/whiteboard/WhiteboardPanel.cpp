@@ -164,6 +164,20 @@ void WhiteboardPanel::hidePanel()
         m_widget->close();
 }
 
+void WhiteboardPanel::rollUpPanel()
+{
+    Panel::rollUpPanel();
+    if (m_widget && isRolledUp())
+        m_widget->close();
+}
+
+void WhiteboardPanel::rollDownPanel()
+{
+    Panel::rollDownPanel();
+    if (m_widget && !isRolledUp() && isPanelVisible())
+        m_widget->open();
+}
+
 void WhiteboardPanel::onParticipantAdded(QSharedPointer<ParticipantInfo> participant)
 {
     if (m_widget && m_widget->toolbar())

@@ -33,6 +33,10 @@ public:
     IPanelWidget* createWidget(QWidget* parent) override;
     void showPanel() override;
     void hidePanel() override;
+    /// The button's checked state is the whiteboard's open state: rolling the panel up closes the whiteboard, rolling
+    /// it down opens it again.
+    void rollUpPanel() override;
+    void rollDownPanel() override;
     void onParticipantAdded(QSharedPointer<ParticipantInfo> participant) override;
     void onParticipantRemoved(QSharedPointer<ParticipantInfo> participant) override;
     void getActiveIcon(QPixmap& picture) override;
