@@ -13,6 +13,7 @@
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
 #include "app/VideoPanels.h"
+#include "app/WhiteboardPanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -194,6 +195,7 @@ void Application::createMainWindow()
     registerStartPanels(*m_mainWindow);
     registerSessionPanels(*m_mainWindow);
     registerChatPanels(*m_mainWindow);
+    registerWhiteboardPanel(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
     registerVideoPanels(*m_mainWindow);

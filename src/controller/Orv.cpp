@@ -25,6 +25,7 @@
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
+#include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
@@ -99,6 +100,7 @@ Orv::Orv(QObject* parent)
     addService(m_voice);
     addService(m_telephone);
     addService(m_languages);
+    addService(m_whiteboard);
     addService(m_proxyCredentials);
     m_sessionSettings = std::make_unique<SessionSettingsService>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);

@@ -62,6 +62,7 @@ class SessionWorkerHost;
 class SharingSelection;
 class TelephoneService;
 class VoiceService;
+class WhiteboardService;
 } // namespace controller
 
 /// The session controller: the one door through which panels, the tray and the start-up reach the running session,
@@ -138,6 +139,7 @@ public:
     controller::LanguageService& languages() { return *m_languages; }
     /// The in-session settings: the session's working copy of the preferences, the feature switches, the quality.
     controller::SessionSettingsService& sessionSettings() { return *m_sessionSettings; }
+    controller::WhiteboardService& whiteboard() { return *m_whiteboard; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
     /// File transfer for the panel: the engine's adapters and the session's file operations.
@@ -384,6 +386,7 @@ private:
     std::unique_ptr<controller::TelephoneService> m_telephone;
     std::unique_ptr<controller::LanguageService> m_languages;
     std::unique_ptr<controller::SessionSettingsService> m_sessionSettings;
+    std::unique_ptr<controller::WhiteboardService> m_whiteboard;
     std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
     std::unique_ptr<controller::WebServiceHost> m_webHost;
     std::unique_ptr<controller::SessionWorkerHost> m_workerHost;
