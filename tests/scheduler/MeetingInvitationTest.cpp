@@ -1,6 +1,7 @@
+#include "scheduler/MeetingInvitation.h"
+
 #include "audio/ui/TelcoList.h"
 #include "base/XMLItem.h"
-#include "scheduler/MeetingInvitation.h"
 #include "scheduler/ReservationData.h"
 #include "scheduler/TextTemplates.h"
 #include "ui/shell/Tools.h"
@@ -94,8 +95,10 @@ TEST(MeetingInvitation, VariantsOfTheDateTimePasswordAndDialInLines)
          [](ReservationData& r, auto&) { r.m_recurrence = ReservationData::Weekly; },
          {"Date & Time: Wednesday at 14:30 Europe/Berlin"},
          {"2027-07-07"}},
-        {"daily", [](ReservationData& r, auto&) { r.m_recurrence = ReservationData::Daily; },
-         {"Date & Time: daily at 14:30"}, {}},
+        {"daily",
+         [](ReservationData& r, auto&) { r.m_recurrence = ReservationData::Daily; },
+         {"Date & Time: daily at 14:30"},
+         {}},
         {"weekly with too few day names",
          [](ReservationData& r, MeetingInvitation::Values& v) {
              r.m_recurrence = ReservationData::Weekly;
@@ -165,12 +168,11 @@ TEST(MeetingInvitation, TheCalendarFileReadsBackWithStartDurationAndRule)
         record.m_recurrence = c.recurrence;
         const QString invitation = MeetingInvitation::text(record, values());
         const MeetingInvitation::CalendarEntry entry = MeetingInvitation::calendarEntry(
-            record, invitation, QStringLiteral("Nevaro"), c.currentOffset, c.currentZone,
-            QStringLiteral("Session ID"), QStringLiteral("(see the description)"));
+            record, invitation, QStringLiteral("Nevaro"), c.currentOffset, c.currentZone, QStringLiteral("Session ID"),
+            QStringLiteral("(see the description)"));
         EXPECT_EQ(entry.location, QStringLiteral("Nevaro - Session ID 123-456-789 (see the description)"));
         const QString path = Tools::writeICS(QStringLiteral("ann"), entry.summary, entry.location, entry.description,
-                                             entry.startDate, entry.startTime, entry.durationMinutes,
-                                             entry.frequency);
+                                             entry.startDate, entry.startTime, entry.durationMinutes, entry.frequency);
         ASSERT_FALSE(path.isEmpty());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

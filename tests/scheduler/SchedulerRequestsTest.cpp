@@ -39,8 +39,8 @@ QList<QList<std::pair<QString, QString>>> requestsOf(const HttpPeer& peer, const
         QList<std::pair<QString, QString>> elements;
         for (int index = 0; index < document.subItemCount(); ++index) {
             const XMLItem& element = document.subItem(index);
-            elements.append({QString::fromUtf8(element.m_name.toByteArray()),
-                             QString::fromUtf8(element.m_value.toByteArray())});
+            elements.append(
+                {QString::fromUtf8(element.m_name.toByteArray()), QString::fromUtf8(element.m_value.toByteArray())});
         }
         // The connection check asks for a list too, without naming the account.
         if (elements.size() > 2 && elements[1].second == QLatin1String(subCommand) && !elements[2].second.isEmpty())
