@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""The real client with the tests' stand-in for the video application, on a virtual display.
+
+    tests/e2e/video_link.py --bin build/bin
+
+The local server offers a video service; the client, signed in, starts a meeting by itself. The stand-in is installed
+where the client looks for the video application and reports over a loopback connection of this script. The script
+holds port 61234 when it is free, so the client's link must take a later one. Checks: the stand-in is started with
+one argument "--port,N --lang,xx" naming the port it then links to, it reads every frame without fault, the session's
+features, presenter and names arrive in that order, and ending the client ends the stand-in.
+
+Exit status 0 when every check holds; 1 otherwise. Whatever the script started is ended by process id.
+"""
+
+import argparse
+import os
+import random
+import re
+import secrets
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import demo  # noqa: E402
+
+FIRST_PORT = 61234
+VIDEO_FOLDER = ".local/share/Orvendale GmbH/Nevaro/Video/App"
+
+
+class Reports:
+    """The stand-in's report lines, from every stand-in that connects."""
+
+    def __init__(self):
+        self.listener = socket.socket()
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(4)
+        self.port = self.listener.getsockname()[1]
+        self.lines = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            connection, _ = self.listener.accept()
+            threading.Thread(target=self.read, args=(connection,), daemon=True).start()
+
+    def read(self, connection):
+        pending = b""
+        while data := connection.recv(65536):
+            pending += data
+            while b"\n" in pending:
+                line, pending = pending.split(b"\n", 1)
+                with self.lock:
+                    self.lines.append(line.decode().split("\t"))
+
+    def snapshot(self):
+        with self.lock:
+            return list(self.lines)
+
+
+def run(arguments, work, children):
+    binaries = Path(arguments.bin).resolve()
+    data = work / "server"
+    data.mkdir()
+    (data / "server.ini").write_text("[service]\nvideo=room=e2e\n")
+    server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
+                                              "127.0.0.1", "--web-port", "0", "--session-port", "0"],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    web = demo.read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
+    login = "presenter-" + secrets.token_hex(3)
+    password = secrets.token_hex(12)
+    subprocess.run([str(binaries / "nevaro-server"), "--data", str(data), "add-account", login],
+                   input=password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
+    key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
+
+    display = demo.Display(children, "presenter", (1024, 640))
+    reports = Reports()
+    held = socket.socket()
+    try:
+        held.bind(("127.0.0.1", FIRST_PORT))
+        held.listen(1)
+    except OSError:
+        held.close()
+        held = None
+
+    home = work / "presenter"
+    folder = demo.write_config(
+        home, web, [f"username={login}", f"password={demo.token(login, password)}", "display_name=Presenter"],
+        ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={key}",
+         "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
+    video = home / VIDEO_FOLDER
+    video.mkdir(parents=True)
+    (video / "nevaro-video").symlink_to(binaries / "nevaro-video-standin")
+    runtime = home / "runtime"
+    runtime.mkdir(mode=0o700)
+    environment = display.environment({name: value for name, value in os.environ.items()
+                                       if not name.startswith("XDG_")})
+    environment.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), NEVARO_STANDIN_CONTROL=str(reports.port))
+    with open(work / "presenter.out", "wb") as output:
+        client = children.start("presenter", [str(binaries / "nevaro")], env=environment, stdout=output,
+                                stderr=subprocess.STDOUT)
+
+    started = demo.wait_until(lambda: [line for line in reports.snapshot() if line[0] == "args"], "the stand-in")[0]
+    if started[2] != "1" or not re.fullmatch(r"--port,(\d+) --lang,\w*", started[3]):
+        raise demo.Failure(f"the stand-in was started with {started[2:]}")
+    port = int(started[3].split(" ")[0].split(",")[1])
+    if held is not None and not FIRST_PORT < port <= FIRST_PORT + 10:
+        raise demo.Failure(f"with {FIRST_PORT} taken the link took {port}")
+    print(f"video_link: the stand-in was started with {started[3]!r}")
+    demo.wait_until(lambda: ["linked"] in reports.snapshot(), "the stand-in's link")
+    demo.wait_until(lambda: re.search("Orv::onSessionCreated: " + key, demo.log_text(folder)), "the meeting")
+
+    def pushed():
+        # The session's state goes out together, half a second after the start; features and presenter may also
+        # come on their own before it.
+        ids = [line[2] for line in reports.snapshot() if line[0] == "frame"]
+        return any(ids[at:at + 3] == ["23", "19", "11"] for at in range(len(ids)))
+
+    try:
+        demo.wait_until(pushed, "features, presenter and names in that order")
+    except demo.Failure as failure:
+        frames = [line[2:] for line in reports.snapshot() if line[0] == "frame"]
+        raise demo.Failure(f"{failure}; frames: {frames}") from None
+    faults = [line for line in reports.snapshot() if line[0] == "fault"]
+    if faults:
+        raise demo.Failure(f"the stand-in found faults: {faults}")
+
+    client.send_signal(signal.SIGTERM)
+    client.wait(timeout=30)
+    standin = int(started[1])
+    demo.wait_until(lambda: not Path(f"/proc/{standin}").exists(), "the stand-in's end with the client", patience=10)
+    print("video_link: the stand-in ended with the client")
+    if held is not None:
+        held.close()
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", default="build/bin", help="the folder of nevaro, nevaro-server and the stand-in")
+    arguments = parser.parse_args()
+    for tool in ("Xvfb", "openbox"):
+        if shutil.which(tool) is None:
+            print(f"video_link: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
+            return 1
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    children = demo.Children()
+    work = Path(tempfile.mkdtemp(prefix="nevaro-video-"))
+    try:
+        return run(arguments, work, children)
+    except (demo.Failure, OSError, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+        print(f"video_link: FAILED: {failure}", file=sys.stderr)
+        print(demo.log_text(work / "presenter" / demo.USER_FOLDER)[-3000:], file=sys.stderr)
+        return 1
+    finally:
+        children.end_all()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
