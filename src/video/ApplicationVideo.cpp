@@ -74,6 +74,8 @@ bool ApplicationVideo::hasInstance()
 ApplicationVideo::ApplicationVideo()
 {
     m_leaveTimer.setSingleShot(true);
+    // The main window stays covered for the full time, not a coarse timer's few percent less.
+    m_leaveTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_leaveTimer, &QTimer::timeout, this, &ApplicationVideo::onAcknowledgeLeaveAudioVideo);
     connect(&m_server, &bridge::BridgeServer::newConnection, this, &ApplicationVideo::onVideoBridgeNewConnection);
 }
