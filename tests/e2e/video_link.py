@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 """The real client with the tests' stand-in for the video application, on a virtual display.
 
-    tests/e2e/video_link.py --bin build/bin
+    tests/e2e/video_link.py --bin build/bin [--out FOLDER]
 
-The local server offers a video service; the client, signed in, starts a meeting by itself. The stand-in is installed
-where the client looks for the video application and reports over a loopback connection of this script. The script
-holds port 61234 when it is free, so the client's link must take a later one. Checks: the stand-in is started with
-one argument "--port,N --lang,xx" naming the port it then links to, it reads every frame without fault, the session's
-features, presenter and names arrive in that order, and ending the client ends the stand-in.
+The local server offers the video and the audio service; the client, signed in, starts a meeting by itself. The
+stand-in is installed where the client looks for the video application and reports over a loopback connection of
+this script, which can also make it send frames. The script holds port 61234 when it is free, so the client's link
+must take a later one. Checks: the stand-in is started with one argument "--port,N --lang,xx" naming the port it then
+links to; it reads every frame without fault; the session's features, presenter and names arrive in that order; asked
+for the windows, the client answers with the main window's real place; a killed stand-in is started again and learns
+the session's features; quitting asks it to leave the services and ends it. With --out, screenshots of the tool bar
+before and after the application reports both services joined go into FOLDER.
 
 Exit status 0 when every check holds; 1 otherwise. Whatever the script started is ended by process id.
 """
 
 import argparse
+import json
 import os
 import random
 import re
@@ -24,11 +28,11 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import demo  # noqa: E402
+import xdisplay  # noqa: E402
 
 FIRST_PORT = 61234
 VIDEO_FOLDER = ".local/share/Orvendale GmbH/Nevaro/Video/App"
@@ -44,11 +48,14 @@ class Reports:
         self.port = self.listener.getsockname()[1]
         self.lines = []
         self.lock = threading.Lock()
+        self.current = None
         threading.Thread(target=self.accept, daemon=True).start()
 
     def accept(self):
         while True:
             connection, _ = self.listener.accept()
+            with self.lock:
+                self.current = connection
             threading.Thread(target=self.read, args=(connection,), daemon=True).start()
 
     def read(self, connection):
@@ -64,12 +71,26 @@ class Reports:
         with self.lock:
             return list(self.lines)
 
+    def send(self, command, payload=""):
+        """Makes the stand-in that linked last send a frame."""
+        with self.lock:
+            self.current.sendall(f"send\t{command}\t{payload}\n".encode())
+
+    def frames(self, since=0):
+        """The frames the stand-in received, from report line `since` on: (line index, id, payload)."""
+        return [(at, line[2], line[3]) for at, line in enumerate(self.snapshot()) if at >= since and line[0] == "frame"]
+
+    def wait_frame(self, command, since, what):
+        """The payload of the first frame with `command` from report line `since` on, as JSON."""
+        found = demo.wait_until(lambda: [frame for frame in self.frames(since) if frame[1] == str(command)], what)
+        return found[0][0], json.loads(found[0][2]) if found[0][2] else {}
+
 
 def run(arguments, work, children):
     binaries = Path(arguments.bin).resolve()
     data = work / "server"
     data.mkdir()
-    (data / "server.ini").write_text("[service]\nvideo=room=e2e\n")
+    (data / "server.ini").write_text("[service]\nvideo=room=e2e\nhybrid_audio=bridge=e2e\n")
     server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
                                               "127.0.0.1", "--web-port", "0", "--session-port", "0"],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -128,15 +149,54 @@ def run(arguments, work, children):
     except demo.Failure as failure:
         frames = [line[2:] for line in reports.snapshot() if line[0] == "frame"]
         raise demo.Failure(f"{failure}; frames: {frames}") from None
+    # Asked for the windows, the client answers with the main window's place on the display.
+    asked = len(reports.snapshot())
+    reports.send(3)
+    answer_at, windows = reports.wait_frame(13, asked, "the window geometry")
+    main = windows["main window"]
+    window = demo.wait_until(lambda: display.windows("--name", "^Nevaro$"), "the main window")[0]
+    geometry = dict(re.findall(r"(\w+)=(-?\d+)", display.xdotool("getwindowgeometry", "--shell", window)))
+    if (main["width"], main["height"]) != (int(geometry["WIDTH"]), int(geometry["HEIGHT"])):
+        raise demo.Failure(f"the main window is {geometry}, the client said {main}")
+    reports.wait_frame(0, answer_at + 1, "the acknowledgement after the geometry")
+    print(f"video_link: the client reported its main window as {main}")
+
+    if arguments.out:
+        out = Path(arguments.out)
+        out.mkdir(parents=True, exist_ok=True)
+        before = xdisplay.grab(display.name)
+        xdisplay.write_png(out / "video-buttons.png", *before)
+        # The application reports both services joined: both buttons take the checked look.
+        reports.send(33, '{"audio":true,"video":true}')
+        after = demo.wait_until(lambda: (lambda now: now if now != before else None)(xdisplay.grab(display.name)),
+                                "the checked buttons")
+        xdisplay.write_png(out / "video-buttons-joined.png", *after)
+        print(f"video_link: screenshots in {out}")
+
+    # A killed application is started again and learns the running session's features.
+    standin = int(started[1])
+    killed_at = len(reports.snapshot())
+    os.kill(standin, signal.SIGKILL)
+    restarted = demo.wait_until(lambda: [line for line in reports.snapshot()[killed_at:] if line[0] == "args"],
+                                "the stand-in's restart")[0]
+    if restarted[3] != started[3]:
+        raise demo.Failure(f"the stand-in came back with {restarted[3:]}, not {started[3:]}")
+    reports.wait_frame(23, killed_at, "the features on the new link")
+    print("video_link: the killed stand-in was started again and got the session's features")
+
     faults = [line for line in reports.snapshot() if line[0] == "fault"]
     if faults:
         raise demo.Failure(f"the stand-in found faults: {faults}")
 
+    quitting = len(reports.snapshot())
     client.send_signal(signal.SIGTERM)
     client.wait(timeout=30)
-    standin = int(started[1])
+    leave = [frame for frame in reports.frames(quitting) if frame[1] == "33"]
+    if not leave or json.loads(leave[0][2]) != {"audio": False, "video": False}:
+        raise demo.Failure(f"quitting sent no leave request: {reports.frames(quitting)}")
+    standin = int(restarted[1])
     demo.wait_until(lambda: not Path(f"/proc/{standin}").exists(), "the stand-in's end with the client", patience=10)
-    print("video_link: the stand-in ended with the client")
+    print("video_link: quitting asked the stand-in to leave and ended it")
     if held is not None:
         held.close()
     return 0
@@ -145,6 +205,7 @@ def run(arguments, work, children):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", default="build/bin", help="the folder of nevaro, nevaro-server and the stand-in")
+    parser.add_argument("--out", help="a folder for screenshots of the tool bar")
     arguments = parser.parse_args()
     for tool in ("Xvfb", "openbox"):
         if shutil.which(tool) is None:
