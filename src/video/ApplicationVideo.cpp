@@ -111,7 +111,7 @@ QStringList ApplicationVideo::programArguments() const
 {
     const QSharedPointer<Orv> orv = Orv::Instance();
     const QString language = orv ? orv->languages().getCurrentShortLanguage() : QString();
-    return {QStringLiteral("--port,%1 --lang,%2").arg(m_server.getBridgeTCPPort()).arg(language)};
+    return {QStringLiteral("--port,%1 --lang,%2").arg(QString::number(m_server.getBridgeTCPPort()), language)};
 }
 
 bool ApplicationVideo::initializeVideoBridge()
