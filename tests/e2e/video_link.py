@@ -86,6 +86,82 @@ class Reports:
         return found[0][0], json.loads(found[0][2]) if found[0][2] else {}
 
 
+def start_client(children, work, name, display, reports, command):
+    """A client whose home is `work`/`name` (its settings already written), with the stand-in installed as its video
+    application and reporting to `reports`."""
+    home = work / name
+    video = home / VIDEO_FOLDER
+    video.mkdir(parents=True)
+    (video / "nevaro-video").symlink_to(Path(command[0]).parent / "nevaro-video-standin")
+    runtime = home / "runtime"
+    runtime.mkdir(mode=0o700)
+    environment = display.environment({key: value for key, value in os.environ.items()
+                                       if not key.startswith("XDG_")})
+    environment.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), NEVARO_STANDIN_CONTROL=str(reports.port))
+    with open(work / f"{name}.out", "wb") as output:
+        return children.start(name, command, env=environment, stdout=output, stderr=subprocess.STDOUT)
+
+
+def geometry(display, window):
+    """A window's client area on its display: x, y, width, height."""
+    values = dict(re.findall(r"(\w+)=(-?\d+)", display.xdotool("getwindowgeometry", "--shell", window)))
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def check_guest(arguments, work, children, web, key, presenter_reports):
+    """A guest joins with the meeting's link: its stand-in learns the session, the audio button waits for the
+    application's leave, the viewer window makes room below itself and its place goes out; the presenter's stand-in
+    learns the guest's name. The guest's process."""
+    size = (1024, 700)
+    display = demo.Display(children, "guest", size)
+    reports = Reports()
+    binaries = Path(arguments.bin).resolve()
+    demo.write_config(work / "guest", web, ["display_name=Guest"])
+    joined_at = len(presenter_reports.snapshot())
+    guest = start_client(children, work, "guest", display, reports,
+                         [str(binaries / "nevaro"), f"nevaro://session?sid={key}/sn=Guest"])
+    viewer = demo.wait_until(lambda: display.windows("--name", "^Nevaro - Presenter's screen$"), "the viewer window")[0]
+    _, features = reports.wait_frame(23, 0, "the guest's session features")
+    if features.get("session") != key or features.get("video") != "room=e2e" or "videokey" not in features:
+        raise demo.Failure(f"the guest's stand-in got the features {features}")
+    names = lambda: [json.loads(p) for _, i, p in presenter_reports.frames(joined_at) if i == "11"]  # noqa: E731
+    demo.wait_until(lambda: [name for name in names() if name["name"] == "Guest"], "the guest's name at the presenter")
+
+    out = Path(arguments.out) if arguments.out else None
+    before = xdisplay.grab(display.name)
+    if out:
+        xdisplay.write_png(out / "video-guest-buttons.png", *before)
+    # The application allows the guest's audio button; then it asks for room below the viewer window.
+    allowed = len(reports.snapshot())
+    reports.send(24, '{"enable":true,"toggled":false}')
+    reports.wait_frame(0, allowed, "the acknowledgement of the audio button")
+    if out:
+        after = demo.wait_until(lambda: (lambda now: now if now != before else None)(xdisplay.grab(display.name)),
+                                "the guest's audio button")
+        xdisplay.write_png(out / "video-guest-audio-button.png", *after)
+    room = 300
+    reports.send(6, f'{{"minheight":{room}}}')
+    demo.wait_until(lambda: geometry(display, viewer)[3] <= size[1] - room, "the viewer window's room for video")
+    answers = []
+
+    def reported_place():
+        # The first picture may still fit the window to its shape; a place that stays wrong fails.
+        asked = len(reports.snapshot())
+        reports.send(3)
+        place = reports.wait_frame(13, asked, "the guest's window geometry")[1]["viewing window"]
+        answers.append((place, geometry(display, viewer)))
+        return place if (place["width"], place["height"]) == answers[-1][1][2:] else None
+
+    try:
+        place = demo.wait_until(reported_place, "the viewer window's place in the answer", patience=10)
+    except demo.Failure as failure:
+        raise demo.Failure(f"{failure}: the client said and the display showed {answers[-3:]}") from None
+    print(f"video_link: the guest's viewer window made room below itself: {place}")
+    if out:
+        display.screenshot(out / "video-guest-room.png")
+    return guest, reports
+
+
 def run(arguments, work, children):
     binaries = Path(arguments.bin).resolve()
     data = work / "server"
@@ -116,17 +192,7 @@ def run(arguments, work, children):
         home, web, [f"username={login}", f"password={demo.token(login, password)}", "display_name=Presenter"],
         ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={key}",
          "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
-    video = home / VIDEO_FOLDER
-    video.mkdir(parents=True)
-    (video / "nevaro-video").symlink_to(binaries / "nevaro-video-standin")
-    runtime = home / "runtime"
-    runtime.mkdir(mode=0o700)
-    environment = display.environment({name: value for name, value in os.environ.items()
-                                       if not name.startswith("XDG_")})
-    environment.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), NEVARO_STANDIN_CONTROL=str(reports.port))
-    with open(work / "presenter.out", "wb") as output:
-        client = children.start("presenter", [str(binaries / "nevaro")], env=environment, stdout=output,
-                                stderr=subprocess.STDOUT)
+    client = start_client(children, work, "presenter", display, reports, [str(binaries / "nevaro")])
 
     started = demo.wait_until(lambda: [line for line in reports.snapshot() if line[0] == "args"], "the stand-in")[0]
     if started[2] != "1" or not re.fullmatch(r"--port,(\d+) --lang,\w*", started[3]):
@@ -155,9 +221,8 @@ def run(arguments, work, children):
     answer_at, windows = reports.wait_frame(13, asked, "the window geometry")
     main = windows["main window"]
     window = demo.wait_until(lambda: display.windows("--name", "^Nevaro$"), "the main window")[0]
-    geometry = dict(re.findall(r"(\w+)=(-?\d+)", display.xdotool("getwindowgeometry", "--shell", window)))
-    if (main["width"], main["height"]) != (int(geometry["WIDTH"]), int(geometry["HEIGHT"])):
-        raise demo.Failure(f"the main window is {geometry}, the client said {main}")
+    if (main["width"], main["height"]) != geometry(display, window)[2:]:
+        raise demo.Failure(f"the main window is {geometry(display, window)}, the client said {main}")
     reports.wait_frame(0, answer_at + 1, "the acknowledgement after the geometry")
     print(f"video_link: the client reported its main window as {main}")
 
@@ -172,6 +237,12 @@ def run(arguments, work, children):
                                 "the checked buttons")
         xdisplay.write_png(out / "video-buttons-joined.png", *after)
         print(f"video_link: screenshots in {out}")
+
+    guest, guest_reports = check_guest(arguments, work, children, web, key, reports)
+    leaving = len(guest_reports.snapshot())
+    guest.send_signal(signal.SIGTERM)
+    guest.wait(timeout=30)
+    guest_reports.wait_frame(33, leaving, "the guest's leave request")
 
     # A killed application is started again and learns the running session's features.
     standin = int(started[1])
