@@ -370,6 +370,29 @@ TEST_F(VideoClientTest, RestartsAKilledApplicationAndLeavesNoChildBehind)
     EXPECT_NE(::kill(restarted, 0), 0) << "no video application outlives the client";
 }
 
+// A second application that links replaces the first: later commands go to the new link only.
+TEST_F(VideoClientTest, ANewerLinkReplacesTheOlderOne)
+{
+    installStandIn();
+    startLinked();
+    QSignalSpy linked(ApplicationVideo::Instance().get(), &ApplicationVideo::updateActionButtons);
+    QTcpSocket newer;
+    newer.connectToHost(QHostAddress::LocalHost, ApplicationVideo::Instance()->port());
+    ASSERT_TRUE(test::waitUntil([&] { return !linked.isEmpty(); }));
+
+    const qsizetype after = m_control.lines().size();
+    emit orv->languageChanged(QStringLiteral("de"));
+    ASSERT_TRUE(test::waitUntil([&] { return newer.bytesAvailable() > 0; }));
+    const auto olderGotAFrame = [&] {
+        for (qsizetype line = after; line < m_control.lines().size(); ++line)
+            if (m_control.lines()[line].value(0) == u"frame")
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(test::waitUntil(olderGotAFrame, std::chrono::milliseconds(300))) << "the older link still gets frames";
+    EXPECT_TRUE(ApplicationVideo::Instance()->isBridgeConnected());
+}
+
 // An application that never acknowledges the leave keeps the main window covered for five seconds at most.
 TEST_F(VideoClientTest, ALeaveThatIsNeverAcknowledgedUncoversTheWindowAfterFiveSeconds)
 {
