@@ -256,6 +256,11 @@ TEST_F(VideoClientTest, KeepsTheVideoApplicationInformedOfThePresentersSession)
                            {"video", true},
                            {"name", orv->lifecycle().screenName()}}));
     EXPECT_TRUE(panel(IPanel::PANEL_SERVICE_VIDEO)->getButtonState());
+    // A press never leaves: pressed again, the button stays checked and asks to join again.
+    const qsizetype again = m_control.lines().size();
+    QTest::mouseClick(panel(IPanel::PANEL_SERVICE_VIDEO)->getToolbarButton(), Qt::LeftButton);
+    EXPECT_EQ(m_control.waitForFrame(IPC_REQUEST_JOIN_AUDIO_VIDEO, again)["video"], true);
+    EXPECT_TRUE(panel(IPanel::PANEL_SERVICE_VIDEO)->getButtonState());
 
     // The application's leave report sets both buttons.
     m_control.send(IPC_REQUEST_LEAVE_AUDIO_VIDEO, QStringLiteral("{\"audio\":true,\"video\":false}"));
