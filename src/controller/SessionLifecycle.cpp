@@ -8,6 +8,7 @@
 #include "controller/ParticipantService.h"
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingService.h"
+#include "controller/SecuredCapturing.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionRoles.h"
 #include "controller/SessionSettingsService.h"
@@ -24,7 +25,6 @@
 #include "settings/UserFeatures.h"
 #include "ui/shell/ApplicationState.h"
 #include "video/ApplicationVideo.h"
-#include "video/HooksClient.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -321,8 +321,7 @@ void SessionLifecycle::tearDown(bool showEndNotice)
         handler->cancelAllFileTransfers();
     m_orv.voice().leave();
     tellVideoApplicationLeft();
-    if (tools::hooks::HooksClient::isInstalled())
-        tools::hooks::HooksClient::uninstallHookProcedures();
+    SecuredCapturing::onPresentingEnded();
     m_orv.recording().stopRecorder();
     m_orv.clearSession(showEndNotice, {}, false);
     if (!hasOwnAccount())
@@ -373,6 +372,7 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     emit m_orv.setPanelStartStateInstantSessions(false);
     if (Orv::isPresenter()) {
         ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+        SecuredCapturing::onPresenting(m_orv.configuration());
         m_orv.roles().startPresenter();
         // The server makes the creator presenter once asked; capture starts with the presenter's side.
         if (auto* commands = m_orv.sessionCommands())

@@ -74,6 +74,8 @@ bool ApplicationVideo::hasInstance()
 ApplicationVideo::ApplicationVideo()
 {
     m_leaveTimer.setSingleShot(true);
+    // The main window stays covered for the full time, not a coarse timer's few percent less.
+    m_leaveTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_leaveTimer, &QTimer::timeout, this, &ApplicationVideo::onAcknowledgeLeaveAudioVideo);
     connect(&m_server, &bridge::BridgeServer::newConnection, this, &ApplicationVideo::onVideoBridgeNewConnection);
 }
@@ -109,7 +111,7 @@ QStringList ApplicationVideo::programArguments() const
 {
     const QSharedPointer<Orv> orv = Orv::Instance();
     const QString language = orv ? orv->languages().getCurrentShortLanguage() : QString();
-    return {QStringLiteral("--port,%1 --lang,%2").arg(m_server.getBridgeTCPPort()).arg(language)};
+    return {QStringLiteral("--port,%1 --lang,%2").arg(QString::number(m_server.getBridgeTCPPort()), language)};
 }
 
 bool ApplicationVideo::initializeVideoBridge()

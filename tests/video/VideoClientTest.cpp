@@ -2,6 +2,8 @@
 // program in the place of the video application.
 
 #include "../controller/OrvFixture.h"
+#include "base/LogGroup.h"
+#include "base/RecordingSink.h"
 #include "controller/ParticipantService.h"
 #include "controller/SessionLifecycle.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -14,6 +16,7 @@
 #include "support/Wait.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/WaitingDialog.h"
 #include "video/ApplicationVideo.h"
 #include "video/ServiceAudioPanel.h"
 #include "video/ServiceVideoPanel.h"
@@ -139,10 +142,13 @@ protected:
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
         ApplicationVideo::Instance()->setMainWindow(&*m_window);
+        ApplicationVideo::Instance()->setWaitingDialog(m_window->waitingDialog());
+        LogGroup::Instance()->add(m_log);
     }
 
     void TearDown() override
     {
+        LogGroup::Instance()->remove(m_log);
         ApplicationState::setState(ApplicationState::STATE_IDLE);
         ApplicationVideo::Delete();
         m_window.reset();
@@ -185,8 +191,11 @@ protected:
         return panel(id) && panel(id)->getToolbarAction() != nullptr && panel(id)->getToolbarButton()->isVisible();
     }
 
+    bool overlayWanted() const { return m_window->waitingDialog()->isWanted(); }
+
     StandInControl m_control;
     std::optional<MainWindow> m_window;
+    QSharedPointer<test::RecordingSink> m_log = QSharedPointer<test::RecordingSink>::create();
 };
 
 TEST_F(VideoClientTest, KeepsTheVideoApplicationInformedOfThePresentersSession)
@@ -247,6 +256,11 @@ TEST_F(VideoClientTest, KeepsTheVideoApplicationInformedOfThePresentersSession)
                            {"video", true},
                            {"name", orv->lifecycle().screenName()}}));
     EXPECT_TRUE(panel(IPanel::PANEL_SERVICE_VIDEO)->getButtonState());
+    // A press never leaves: pressed again, the button stays checked and asks to join again.
+    const qsizetype again = m_control.lines().size();
+    QTest::mouseClick(panel(IPanel::PANEL_SERVICE_VIDEO)->getToolbarButton(), Qt::LeftButton);
+    EXPECT_EQ(m_control.waitForFrame(IPC_REQUEST_JOIN_AUDIO_VIDEO, again)["video"], true);
+    EXPECT_TRUE(panel(IPanel::PANEL_SERVICE_VIDEO)->getButtonState());
 
     // The application's leave report sets both buttons.
     m_control.send(IPC_REQUEST_LEAVE_AUDIO_VIDEO, QStringLiteral("{\"audio\":true,\"video\":false}"));
@@ -271,12 +285,18 @@ TEST_F(VideoClientTest, KeepsTheVideoApplicationInformedOfThePresentersSession)
     m_control.waitForFrame(IPC_ACKNOWLEDGEMENT, answerAt, &acknowledgedAt);
     EXPECT_GT(acknowledgedAt, answerAt);
 
-    // Leaving asks the application to leave; its acknowledgement ends the wait.
+    // Leaving asks the application to leave and covers the main window; the acknowledgement ends the wait.
     const qsizetype leaving = m_control.lines().size();
+    QSignalSpy covered(m_window->waitingDialog(), &WaitingDialog::waitingStarted);
+    QSignalSpy uncovered(m_window->waitingDialog(), &WaitingDialog::waitingFinished);
     orv->leaveSession();
     EXPECT_EQ(m_control.waitForFrame(IPC_REQUEST_LEAVE_AUDIO_VIDEO, leaving),
               QJsonObject({{"audio", false}, {"video", false}}));
     EXPECT_TRUE(test::waitUntil([] { return !ApplicationVideo::Instance()->isLeavePending(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !uncovered.isEmpty(); }));
+    EXPECT_FALSE(covered.isEmpty());
+    EXPECT_FALSE(overlayWanted());
+    EXPECT_THAT(m_log->lines().filter(QStringLiteral("Timeout occured")), testing::IsEmpty());
     EXPECT_FALSE(onToolbar(IPanel::PANEL_SERVICE_VIDEO));
     EXPECT_THAT(m_control.faults(), testing::IsEmpty());
 }
@@ -332,6 +352,8 @@ TEST_F(VideoClientTest, RestartsAKilledApplicationAndLeavesNoChildBehind)
     installStandIn();
     const qsizetype first = startLinked();
     ASSERT_GE(first, 0);
+    enterSession(7, true);
+    offerServices(true, false);
     const pid_t killed = m_control.lines()[first][1].toInt();
     const quint16 port = ApplicationVideo::Instance()->port();
     QElapsedTimer clock;
@@ -344,10 +366,55 @@ TEST_F(VideoClientTest, RestartsAKilledApplicationAndLeavesNoChildBehind)
     EXPECT_EQ(m_control.lines()[second][3],
               QStringLiteral("--port,%1 --lang,%2").arg(port).arg(orv->getCurrentShortLanguage()));
     ASSERT_TRUE(test::waitUntil([] { return ApplicationVideo::Instance()->isBridgeConnected(); }));
+    EXPECT_EQ(m_control.waitForFrame(IPC_SEND_SESSION_FEATURES, second),
+              QJsonObject({{"session", "123456789"}, {"audio", "audio-data"}, {"videokey", "secret-key"}}))
+        << "a new link during a session learns the session's features";
 
     const pid_t restarted = m_control.lines()[second][1].toInt();
     ApplicationVideo::Delete();
     EXPECT_NE(::kill(restarted, 0), 0) << "no video application outlives the client";
+}
+
+// A second application that links replaces the first: later commands go to the new link only.
+TEST_F(VideoClientTest, ANewerLinkReplacesTheOlderOne)
+{
+    installStandIn();
+    startLinked();
+    QSignalSpy linked(ApplicationVideo::Instance().get(), &ApplicationVideo::updateActionButtons);
+    QTcpSocket newer;
+    newer.connectToHost(QHostAddress::LocalHost, ApplicationVideo::Instance()->port());
+    ASSERT_TRUE(test::waitUntil([&] { return !linked.isEmpty(); }));
+
+    const qsizetype after = m_control.lines().size();
+    emit orv->languageChanged(QStringLiteral("de"));
+    ASSERT_TRUE(test::waitUntil([&] { return newer.bytesAvailable() > 0; }));
+    const auto olderGotAFrame = [&] {
+        for (qsizetype line = after; line < m_control.lines().size(); ++line)
+            if (m_control.lines()[line].value(0) == u"frame")
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(test::waitUntil(olderGotAFrame, std::chrono::milliseconds(300))) << "the older link still gets frames";
+    EXPECT_TRUE(ApplicationVideo::Instance()->isBridgeConnected());
+}
+
+// An application that never acknowledges the leave keeps the main window covered for five seconds at most.
+TEST_F(VideoClientTest, ALeaveThatIsNeverAcknowledgedUncoversTheWindowAfterFiveSeconds)
+{
+    EXPECT_FALSE(orv->initializeVideoClientLib()) << "no application installed: the test plays it";
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, ApplicationVideo::Instance()->port());
+    ASSERT_TRUE(test::waitUntil([] { return ApplicationVideo::Instance()->isBridgeConnected(); }));
+    enterSession(7, true);
+    QElapsedTimer clock;
+    clock.start();
+    orv->leaveSession();
+    ASSERT_TRUE(test::waitUntil([&] { return overlayWanted(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return silent.bytesAvailable() > 0 && !overlayWanted(); },
+                                std::chrono::milliseconds(ApplicationVideo::LeaveTimeoutMs * 3)));
+    EXPECT_GE(clock.elapsed(), ApplicationVideo::LeaveTimeoutMs - 50);
+    EXPECT_EQ(m_log->lines().filter(QStringLiteral("Timeout occured from ApplicationVideo::sendSessionLeft")).size(),
+              1);
 }
 
 TEST_F(VideoClientTest, WithoutAVideoApplicationTheClientGoesOnWithoutButtons)

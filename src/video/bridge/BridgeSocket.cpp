@@ -103,7 +103,8 @@ void BridgeSocket::readCommand()
     while (m_socket && m_socket->bytesAvailable() > 0) {
         BridgeMessageExtractor frame;
         if (!frame.extractMessage(m_socket)) {
-            if (frame.isPending())
+            // Not whole yet, or a device that cannot be read: wait for the next read.
+            if (frame.isPending() || frame.getRawMessage().isEmpty())
                 return;
             logWarning(
                 frameLine("BridgeSocket::processReceivedCommand: Invalid message Received", frame, frame.data()));
