@@ -26,6 +26,7 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/session/SessionDialogs.h"
+#include "ui/settings/BackMonitorDialog.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
@@ -94,6 +95,7 @@ Application::~Application()
     m_sessionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
+    m_backMonitor.reset();
     m_mainWindow.reset();
     MainWindow::Delete();
     m_instanceLink.reset();
@@ -201,10 +203,14 @@ void Application::createMainWindow()
 
 void Application::createTray()
 {
+    m_backMonitor = makeBackMonitor(*m_mainWindow, *m_orv);
     m_trayWindow = std::make_unique<TrayWindow>(*m_mainWindow, *m_orv);
+    m_trayWindow->setBackMonitorWindow(m_backMonitor.get());
     m_tray = std::make_unique<TrayManager>(*m_orv, m_trayWindow.get());
     m_tray->createTrayManager();
     TrayManager* tray = m_tray.get();
+    connect(tray, &TrayManager::toggleBackMonitor, m_backMonitor.get(), &BackMonitorDialog::toggle);
+    connect(m_backMonitor.get(), &BackMonitorDialog::shownChanged, tray, &TrayManager::updateBackMonitorState);
     connect(tray, &TrayManager::exitRequested, this, &Application::quitProgram);
     connect(m_mainWindow.get(), &MainWindow::statusMenuRefreshRequested, tray, &TrayManager::customizeMenu);
     connect(m_mainWindow.get(), &MainWindow::panelShownChanged, tray, &TrayManager::setPanelCheckedAction);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AutoUpdate;
+class BackMonitorDialog;
 class ControllerBridge;
 class InstanceLink;
 class Orv;
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<QuitSignals> m_quitSignals;
     QSharedPointer<MainWindow> m_mainWindow;
     std::unique_ptr<TrayWindow> m_trayWindow;
+    std::unique_ptr<BackMonitorDialog> m_backMonitor;
     std::unique_ptr<TrayManager> m_tray;
     std::unique_ptr<controller::ConnectionDialogs> m_connectionDialogs;
     std::unique_ptr<SessionDialogs> m_sessionDialogs;

@@ -1,6 +1,7 @@
 #include "controller/Orv.h"
 
 #include "base/Log.h"
+#include "base/LogGlobals.h"
 #include "base/PolimorfEvent.h"
 #include "controller/AccountState.h"
 #include "controller/ChatService.h"
@@ -18,6 +19,7 @@
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SessionSettingsService.h"
 #include "controller/SessionWorkerHost.h"
 #include "controller/SharingSelection.h"
 #include "controller/TelephoneService.h"
@@ -96,6 +98,7 @@ Orv::Orv(QObject* parent)
     addService(m_telephone);
     addService(m_languages);
     addService(m_proxyCredentials);
+    m_sessionSettings = std::make_unique<SessionSettingsService>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
@@ -507,6 +510,12 @@ void Orv::sendModuleMessage(unsigned char type, int recipient, QByteArrayView by
     }
     sessionCommunicator().sendModuleMessage(type, recipient, reinterpret_cast<const unsigned char*>(bytes.data()),
                                             static_cast<int>(bytes.size()), getParticipantID());
+}
+
+QString Orv::getBuildVersion()
+{
+    return QCoreApplication::applicationVersion() + QLatin1Char('.') +
+           logglobals::tools::compilationDate().toString(QStringLiteral("yyMMdd"));
 }
 
 void Orv::notify(const QString& text)

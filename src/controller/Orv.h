@@ -57,6 +57,7 @@ class RemoteKeyPlayer;
 class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
+class SessionSettingsService;
 class SessionWorkerHost;
 class SharingSelection;
 class TelephoneService;
@@ -135,6 +136,8 @@ public:
     controller::VoiceService& voice() { return *m_voice; }
     controller::TelephoneService& telephone() { return *m_telephone; }
     controller::LanguageService& languages() { return *m_languages; }
+    /// The in-session settings: the session's working copy of the preferences, the feature switches, the quality.
+    controller::SessionSettingsService& sessionSettings() { return *m_sessionSettings; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
     /// File transfer for the panel: the engine's adapters and the session's file operations.
@@ -159,6 +162,8 @@ public:
 
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();
+    /// The client's version, a dot and the build date as yymmdd.
+    static QString getBuildVersion();
 
     // The session, for the panels. Each hands over to the life-cycle service.
 
@@ -352,6 +357,7 @@ private:
     std::unique_ptr<controller::VoiceService> m_voice;
     std::unique_ptr<controller::TelephoneService> m_telephone;
     std::unique_ptr<controller::LanguageService> m_languages;
+    std::unique_ptr<controller::SessionSettingsService> m_sessionSettings;
     std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
     std::unique_ptr<controller::WebServiceHost> m_webHost;
     std::unique_ptr<controller::SessionWorkerHost> m_workerHost;

@@ -10,6 +10,7 @@
 #include "controller/RecordingService.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionRoles.h"
+#include "controller/SessionSettingsService.h"
 #include "controller/VoiceService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
@@ -154,6 +155,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
         return;
     }
     emit m_orv.setPanelStartSessionStarting();
+    m_orv.sessionSettings().loadPreferences();
     m_state.creating = true;
     m_state.initialViewingDirection = direction;
     m_state.sessionKey = key;
@@ -185,6 +187,7 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
     emit m_orv.busy(true, translated("Joining session..."));
     m_orv.clearSession(false, {}, true);
     logDebug("-------- JOIN SESSION: %1", key);
+    m_orv.sessionSettings().loadPreferences();
     m_orv.setViewer(true);
     if (m_orv.configuration().getAutoJoinSessionTime() == 0)
         emit m_orv.setPanelJoinStateConnecting();

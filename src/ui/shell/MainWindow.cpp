@@ -185,6 +185,9 @@ void MainWindow::connectController()
             &MainWindow::onApplicationStateChanged, Qt::DirectConnection);
     connect(ApplicationState::Instance(), &ApplicationState::applicationStateChanged, &m_panelsManager,
             &PanelsManager::onApplicationStateChanged, Qt::DirectConnection);
+    // The session's feature switches changed: the panels decide again whether they may show, then the buttons.
+    connect(&m_orv, &Orv::updateAllowedPanels, &m_panelsManager,
+            [this] { m_panelsManager.notifyUpdateParticipantList(); });
     connect(&m_orv, &Orv::updateAllowedPanels, this, &MainWindow::onUpdateActionButtons);
     connect(&m_orv, &Orv::showAccountInformationPanelOnly, this, &MainWindow::showAccountInformationPanelOnly);
     connect(&m_orv, &Orv::busy, this, [this](bool on, const QString& text) {
