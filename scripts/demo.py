@@ -225,7 +225,8 @@ class Meeting:
         # The server, on loopback ports of its own choosing, with an account for the presenter.
         self.data = work / "server"
         self.server = server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(self.data),
-                                                  "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0"],
+                                                  "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                                  "--voice-port", "0"],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
         self.login = "presenter-" + secrets.token_hex(3)

@@ -13,6 +13,8 @@
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
+#include "app/VideoPanels.h"
+#include "app/WhiteboardPanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -30,6 +32,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
+#include "video/ApplicationVideo.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -54,6 +57,7 @@ using session::communicator::SessionCommunicator;
 
 constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
+constexpr auto kVideoStartDelay = 500ms;
 /// How long a quit waits for the server to confirm that the local participant left.
 constexpr auto kLeaveTimeout = 3s;
 constexpr auto kShutdownPoll = 10ms;
@@ -179,6 +183,15 @@ void Application::runStartup()
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
+    QTimer::singleShot(kVideoStartDelay, this, &Application::initializeVideo);
+}
+
+void Application::initializeVideo()
+{
+    const QSharedPointer<video::ApplicationVideo> client = video::ApplicationVideo::Instance();
+    client->setMainWindow(m_mainWindow.get());
+    client->setWaitingDialog(m_mainWindow->waitingDialog());
+    m_orv->initializeVideoClientLib();
 }
 
 void Application::createMainWindow()
@@ -189,9 +202,11 @@ void Application::createMainWindow()
     registerStartPanels(*m_mainWindow);
     registerSessionPanels(*m_mainWindow);
     registerChatPanels(*m_mainWindow);
+    registerWhiteboardPanel(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
     registerSettingsPanels(*m_mainWindow, *m_update, *m_bridge);
+    registerVideoPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());

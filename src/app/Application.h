@@ -66,6 +66,8 @@ public:
 
 private:
     void runStartup();
+    /// The video start-up step, half a second after the start: the link and the video application.
+    void initializeVideo();
     void createMainWindow();
     void createTray();
     void applyStyleSheet();

@@ -1,5 +1,6 @@
 #include "app/StartPanels.h"
 
+#include "scheduler/SchedulerPanel.h"
 #include "ui/session/SessionToolbarPanel.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/start/AccountInformationPanel.h"
@@ -35,6 +36,7 @@ void registerStartPanels(MainWindow& window)
     window.setPanelFactory(IPanel::PANEL_START_SESSION, panelOf<StartSessionPanel>());
     window.setPanelFactory(IPanel::PANEL_JOIN_SESSION, panelOf<JoinSessionPanel>());
     window.setPanelFactory(IPanel::PANEL_PROFILE_MANAGER, panelOf<ProfileManagerPanel>());
+    window.setPanelFactory(IPanel::PANEL_SCHEDULER, panelOf<SchedulerPanel>());
     window.setPanelFactory(IPanel::PANEL_SESSION_TOOLBAR, [&window](IPanelHost&, Orv& orv) -> QSharedPointer<Panel> {
         return QSharedPointer<SessionToolbarPanel>::create(window, orv);
     });

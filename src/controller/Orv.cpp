@@ -25,6 +25,7 @@
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
+#include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
@@ -37,6 +38,8 @@
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileStore.h"
 #include "ui/shell/ApplicationState.h"
+#include "video/ApplicationVideo.h"
+#include "video/HooksClient.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
 #include "web/ProxyManager.h"
@@ -97,6 +100,7 @@ Orv::Orv(QObject* parent)
     addService(m_voice);
     addService(m_telephone);
     addService(m_languages);
+    addService(m_whiteboard);
     addService(m_proxyCredentials);
     m_sessionSettings = std::make_unique<SessionSettingsService>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
@@ -137,6 +141,9 @@ Orv::Orv(QObject* parent)
 
 Orv::~Orv()
 {
+    // The video application is ended with its client; the hooks facade has nothing loaded, but is told.
+    video::ApplicationVideo::Delete();
+    tools::hooks::HooksClient::Delete();
     // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
     // listener, the host or the services while they are destroyed.
     m_proxyCredentials->shutDown();
@@ -440,7 +447,11 @@ void Orv::endSession(bool leaveOnly)
 
 void Orv::setViewerWindow(session::view::ViewerDlg* window)
 {
+    if (auto* previous = viewerWindow())
+        disconnect(this, &Orv::resizeViewerDlg, previous, nullptr);
     m_viewerWindow = window;
+    if (window)
+        connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
 }
 
 session::view::ViewerDlg* Orv::viewerWindow() const
@@ -523,12 +534,19 @@ void Orv::notify(const QString& text)
     emit notification(text);
 }
 
+void Orv::onGetTelcoListOffline(int retry)
+{
+    if (const QSharedPointer<CommThread>& worker = m_commThread->commThread())
+        worker->requestTelcoListOffline(retry);
+}
+
 void Orv::onApplySessionSettings(bool received)
 {
     // The organizer's own settings need no applying when they come back.
     if (received && sessionCommunicator().isCreator())
         return;
     m_roles->applySessionSettings();
+    video::ApplicationVideo::Instance()->sendSessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();
 }

@@ -62,6 +62,7 @@ class SessionWorkerHost;
 class SharingSelection;
 class TelephoneService;
 class VoiceService;
+class WhiteboardService;
 } // namespace controller
 
 /// The session controller: the one door through which panels, the tray and the start-up reach the running session,
@@ -138,6 +139,7 @@ public:
     controller::LanguageService& languages() { return *m_languages; }
     /// The in-session settings: the session's working copy of the preferences, the feature switches, the quality.
     controller::SessionSettingsService& sessionSettings() { return *m_sessionSettings; }
+    controller::WhiteboardService& whiteboard() { return *m_whiteboard; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
     /// File transfer for the panel: the engine's adapters and the session's file operations.
@@ -186,6 +188,8 @@ public:
     void sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes);
     /// Shows a notice to the user (the tray shows it as plain text).
     void notify(const QString& text);
+    /// Asks the web service for the telephone dial-in list outside a session; `retry` counts the attempts so far.
+    void onGetTelcoListOffline(int retry);
 
     // Connection settings.
     /// The proxy manager forgets the configurations it passed over, so that each is tried again. Any thread.
@@ -206,6 +210,23 @@ public:
     /// The viewer window, as its maker registers it; null without one.
     void setViewerWindow(session::view::ViewerDlg* window);
     session::view::ViewerDlg* viewerWindow() const;
+
+    // The video application (`video::ApplicationVideo`).
+    /// Starts the link and the video application, once, from the start-up; the client then follows the
+    /// controller's colour, rename and language signals. False when nothing could be started.
+    bool initializeVideoClientLib();
+    /// 500 ms after a session was created or a viewer's join succeeded: both service buttons unchecked, then the
+    /// session's state goes to the video application.
+    void onSessionPrepareVideo();
+    /// Sets the checked states of the audio and video service buttons.
+    void checkServiceToolbarButtons(bool audio, bool video);
+    /// The video application offers (`enable`) the audio button to a participant who does not present, checked or
+    /// not; the tool bar follows.
+    void checkServiceToolbarAudioButton(bool enable, bool toggled);
+    /// The video application needs `minHeight` pixels below the viewer window; nothing for the presenter.
+    void onresizeViewerDlg(int minHeight);
+    /// The code of the interface language; empty when none is selected.
+    QString getCurrentShortLanguage() const;
 
 signals:
     void stateChangedPresenter(bool presenter);
@@ -249,6 +270,8 @@ signals:
     /// The account changed: the dial-in list and the planned meetings of the earlier account are dropped.
     void clearSchedulerTelcoList();
     void clearScheduledSessionsList();
+    /// The directory says a planned meeting's session runs already: the scheduler's list is stale.
+    void plannedSessionAlreadyStarted();
     /// Every report of the waiting join, the first and the repeats, with the meeting's description (XML text).
     void waitingLoungeSessionInfo(const QString& sessionInfo);
     void waitingForPresenterChanged(bool waiting);
@@ -261,6 +284,11 @@ signals:
 
     void updateActionButtons();
     void updateAllowedPanels();
+    /// The service buttons' checked states, as the video application reports them.
+    void serviceButtonsChecked(bool audio, bool video);
+    void serviceAudioButtonChanged(bool enable, bool toggled);
+    /// Connected to the viewer window's `onCustomAutoResize`.
+    void resizeViewerDlg(int minHeight);
     void sessionLockChanged(bool locked);
     void pauseChanged(bool paused);
 
@@ -358,6 +386,7 @@ private:
     std::unique_ptr<controller::TelephoneService> m_telephone;
     std::unique_ptr<controller::LanguageService> m_languages;
     std::unique_ptr<controller::SessionSettingsService> m_sessionSettings;
+    std::unique_ptr<controller::WhiteboardService> m_whiteboard;
     std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
     std::unique_ptr<controller::WebServiceHost> m_webHost;
     std::unique_ptr<controller::SessionWorkerHost> m_workerHost;

@@ -19,10 +19,18 @@
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/ProfileStore.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
 #include "ui/shell/ApplicationState.h"
+#include "video/ApplicationVideo.h"
+#include "video/HooksClient.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
+
+#include <utility>
 
 namespace controller {
 
@@ -36,7 +44,15 @@ QString translated(const char* text)
 }
 
 constexpr int kDirectoryAuthenticationFailed = 6;
+constexpr int kDirectorySessionAlreadyStarted = 14;
 constexpr int kViewingDirectionAskedAtStart = 3;
+/// How long after a session was created or joined its state goes to the video application.
+constexpr int kVideoPrepareDelayMs = 500;
+
+video::ApplicationVideo& videoApplication()
+{
+    return *video::ApplicationVideo::Instance();
+}
 
 int signedParameter(quint64 value)
 {
@@ -210,6 +226,7 @@ void SessionLifecycle::leaveSession()
     // The organizer's hand-over question comes with the organizer's dialogs.
     m_orv.sessionCommunicator().leaveSession();
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
     ApplicationState::setState(ApplicationState::STATE_IDLE);
     emit m_orv.setDefaultLanguage();
 }
@@ -276,11 +293,36 @@ void SessionLifecycle::stopWaitingPresenter()
 
 // Tear-down and failures.
 
+void SessionLifecycle::offerConferenceServices()
+{
+    SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    if (!communicator.isCreator())
+        return;
+    // The account's conference services and the session's video key; the viewers learn them with the settings.
+    const ProfileStore& profiles = m_orv.configuration().getProfileStore();
+    auto* features = communicator.getSessionSettings().getUserFeatures();
+    features->setVideoServiceData(profiles.getVideoServiceData());
+    features->setVideoServiceEnabled(!profiles.getVideoServiceData().isEmpty());
+    features->setAudioServiceData(profiles.getAudioServiceData());
+    features->setAudioServiceEnabled(!profiles.getAudioServiceData().isEmpty());
+    features->setVideoKey(communicator.getVideoKey());
+}
+
+void SessionLifecycle::tellVideoApplicationLeft()
+{
+    if (std::exchange(m_state.videoLeaveSent, true))
+        return;
+    videoApplication().sendSessionLeft();
+}
+
 void SessionLifecycle::tearDown(bool showEndNotice)
 {
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelAllFileTransfers();
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
+    if (tools::hooks::HooksClient::isInstalled())
+        tools::hooks::HooksClient::uninstallHookProcedures();
     m_orv.recording().stopRecorder();
     m_orv.clearSession(showEndNotice, {}, false);
     if (!hasOwnAccount())
@@ -325,6 +367,9 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     m_orv.configuration().setHideAutostartRecFlag(false);
     m_orv.recorder().setSessionKey(event.text().toLatin1().constData());
     m_orv.participantService().createOwnEntry();
+    offerConferenceServices();
+    videoApplication().sendSessionSettings();
+    QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.setPanelStartStateInstantSessions(false);
     if (Orv::isPresenter()) {
         ApplicationState::setState(ApplicationState::STATE_PRESENTING);
@@ -403,6 +448,8 @@ void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
     ApplicationState::setEndedByTheOrganizer(false);
     stopWaitingPresenter();
     m_orv.participantService().createOwnEntry();
+    videoApplication().sendVideoParticipantName(m_orv.getParticipantID());
+    QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
@@ -418,6 +465,7 @@ void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
     // The session's leaving follows and tears down the rest.
     m_orv.notify(translated("Session ended.\nYou have been disconnected by the presenter."));
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
 }
 
 void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
@@ -435,6 +483,7 @@ void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
     const bool report = m_state.reportCancellation;
     const bool wasCreating = m_state.creating;
     emit m_orv.busy(false, {});
+    tellVideoApplicationLeft();
     m_orv.clearSession(false, {}, false);
     if (report)
         emit m_orv.connectionFailureDialog();
@@ -472,6 +521,10 @@ void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
     m_viewerWindow->activateWindow();
     emit m_orv.firstScreenReceived();
     emit m_orv.sessionInformationReady(true);
+    const int ownId = m_orv.getParticipantID();
+    videoApplication().prepareVideoSession();
+    videoApplication().sendVideoParticipantName(ownId);
+    videoApplication().sendVideoParticipantColor(ownId);
 }
 
 void SessionLifecycle::onSessionExpireInfo(const ControllerEvent& event)
@@ -492,6 +545,8 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
     // The directory's refusal ends the attempt without a further report, so the attempt is cleared here.
     emit m_orv.busy(false, {});
     m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);
+    if (code == kDirectorySessionAlreadyStarted)
+        emit m_orv.plannedSessionAlreadyStarted();
     if (code == kDirectoryAuthenticationFailed) {
         const auto login = m_orv.account().authInfo().login();
         const bool ownAccount = !login.isEmpty() && login != m_orv.configuration().getSharedAccountAuthInfo().login();

@@ -30,6 +30,7 @@ public:
     void setDownloads(Downloads* downloads) { m_downloads = downloads; }
     void setAutoUpdate(AutoUpdate* update) { m_autoUpdate = update; }
     void setTodaySessions(Reservations* today) { m_todaySessions = today; }
+    void setSchedulerSessionsList(Reservations* list) { m_schedulerSessionsList = list; }
 
     // ICommThreadHost.
     ConfigurationManager& configurationManager() override;
@@ -50,7 +51,7 @@ public:
     void proxyAuthenticationFailed() override;
 
     // ICommThreadReceivers.
-    Reservations* schedulerSessionsList() override { return nullptr; }
+    Reservations* schedulerSessionsList() override { return m_schedulerSessionsList; }
     Reservations* todaySessions() override { return m_todaySessions; }
     Downloads* downloadManager() override { return m_downloads; }
     AutoUpdate* autoUpdate() override { return m_autoUpdate; }
@@ -69,6 +70,7 @@ private:
     Downloads* m_downloads = nullptr;
     AutoUpdate* m_autoUpdate = nullptr;
     Reservations* m_todaySessions = nullptr;
+    Reservations* m_schedulerSessionsList = nullptr;
 };
 
 } // namespace controller

@@ -6,6 +6,10 @@
 
 #include <QTimeZone>
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr qint64 kSecondsPerHour = 3600;
@@ -29,6 +33,20 @@ QString decoded(const XMLItem& meeting, const char* name)
     return tools::Text::decode(meeting[name].m_value);
 }
 
+/// The date and the time at the head of a "start_local_time" or "start_time" text, read apart so that no time
+/// zone takes part.
+std::optional<std::pair<QDate, QTime>> dateAndTime(const QString& text)
+{
+    QString head = text.left(kTimeHeadLength);
+    if (const auto blank = head.indexOf(QLatin1Char(' ')); blank >= 0)
+        head.truncate(blank);
+    const QDate date = QDate::fromString(head.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(head.mid(8), QStringLiteral("HHmmss"));
+    if (head.size() != kTimePattern.size() || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return std::pair{date, time};
+}
+
 String toString(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
@@ -46,9 +64,9 @@ void ReservationData::load(const XMLItem& meeting)
     m_startLocal = parseSessionTime(localTime);
     m_timeZone = parseSessionTimeZone(localTime);
     m_utcOffset = parseSessionUTCdelay(localTime);
-    const QDateTime utc = parseSessionTime(plain(meeting, "start_time"));
-    // The text is already UTC: the wall-clock value is kept as it stands.
-    m_startUTC = utc.isValid() ? QDateTime(utc.date(), utc.time(), QTimeZone::utc()) : QDateTime();
+    // The text is already UTC: read straight into UTC, where no local daylight-saving change can move it.
+    const auto utc = dateAndTime(plain(meeting, "start_time"));
+    m_startUTC = utc ? QDateTime(utc->first, utc->second, QTimeZone::utc()) : QDateTime();
     m_topic = decoded(meeting, "topic");
     m_organizer = decoded(meeting, "organizer");
     m_duration = Convert::str2int(meeting["duration"].m_value);
@@ -90,8 +108,46 @@ String ReservationData::getUTCstarttime() const
         hours = -hours;
         minutes = -minutes;
     }
-    const QDateTime utc = m_startLocal.addSecs(-(hours * kSecondsPerHour + minutes * kSecondsPerMinute));
+    // In UTC spec: a local start that this machine's clock skips or repeats keeps its wall-clock value.
+    const QDateTime wallClock(m_startLocal.date(), m_startLocal.time(), QTimeZone::utc());
+    const QDateTime utc = wallClock.addSecs(-(hours * kSecondsPerHour + minutes * kSecondsPerMinute));
     return toString(utc.toString(kTimePattern));
+}
+
+QDateTime ReservationData::utcStart() const
+{
+    const QString text = QString::fromLatin1(getUTCstarttime().toByteArray());
+    const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(text.mid(8), QStringLiteral("HHmmss"));
+    return date.isValid() && time.isValid() ? QDateTime(date, time, QTimeZone::utc()) : QDateTime();
+}
+
+QString ReservationData::offsetText(int offsetSeconds)
+{
+    const int minutesEast = offsetSeconds / int(kSecondsPerMinute);
+    const int magnitude = std::abs(minutesEast);
+    return QStringLiteral("(UTC%1%2:%3)")
+        .arg(minutesEast < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ReservationData::offsetTextAt(const QTimeZone& zone, const QDateTime& start)
+{
+    if (!zone.isValid() || !start.date().isValid() || !start.time().isValid())
+        return {};
+    return offsetText(QDateTime(start.date(), start.time(), zone).offsetFromUtc());
+}
+
+QTimeZone ReservationData::zoneNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    // Names travel with "_" for blanks and read back with blanks: "America/New York" is "America/New_York".
+    QString id = name;
+    id.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QByteArray bytes = id.toUtf8();
+    return QTimeZone::isTimeZoneIdAvailable(bytes) ? QTimeZone(bytes) : QTimeZone();
 }
 
 ReservationFields ReservationData::fields() const
@@ -116,15 +172,8 @@ ReservationFields ReservationData::fields() const
 
 QDateTime ReservationData::parseSessionTime(const QString& text)
 {
-    QString head = text.left(kTimeHeadLength);
-    if (const auto blank = head.indexOf(QLatin1Char(' ')); blank >= 0)
-        head.truncate(blank);
-    // Date and time apart: a start inside this machine's daylight-saving gap still reads as that wall-clock time.
-    const QDate date = QDate::fromString(head.left(8), QStringLiteral("yyyyMMdd"));
-    const QTime time = QTime::fromString(head.mid(8), QStringLiteral("HHmmss"));
-    if (head.size() != kTimePattern.size() || !date.isValid() || !time.isValid())
-        return {};
-    return QDateTime(date, time);
+    const auto parts = dateAndTime(text);
+    return parts ? QDateTime(parts->first, parts->second) : QDateTime();
 }
 
 QString ReservationData::parseSessionUTCdelay(const QString& text)
@@ -157,6 +206,17 @@ bool ReservationData::isToday(const QDateTime& now) const
     if (isWeekly())
         return started && now.date().dayOfWeek() == m_startLocal.date().dayOfWeek();
     return false;
+}
+
+void ReservationData::adjustWeeklyDate(QDateTime& start, const QDateTime& now)
+{
+    constexpr qint64 kSecondsPerDay = 86400;
+    constexpr qint64 kSecondsPerWeek = 604800;
+    const int todayWeekday = now.date().dayOfWeek();
+    const int startWeekday = start.date().dayOfWeek();
+    start.setDate(now.date());
+    const qint64 seconds = start.toSecsSinceEpoch() + (startWeekday - todayWeekday) * kSecondsPerDay;
+    start = QDateTime::fromSecsSinceEpoch(seconds < now.toSecsSinceEpoch() ? seconds + kSecondsPerWeek : seconds);
 }
 
 QString ReservationData::getGUIKey() const

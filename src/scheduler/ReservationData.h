@@ -4,12 +4,17 @@
 #include "web/ReservationFields.h"
 
 #include <QDateTime>
+#include <QMetaType>
+#include <QSharedPointer>
 #include <QString>
 
+class QTimeZone;
 class XMLItem;
 
-/// One planned meeting of the signed-in account, as the web service keeps it. A value: the lists that show meetings
-/// keep copies of their own, so a record that its owner replaces or deletes never leaves a row pointing nowhere.
+/// One planned meeting of the signed-in account, as the web service keeps it. The scheduler shares its records
+/// (`ReservationData::Pointer`) between the rows, the open editor and the requests under way, so a row that goes
+/// while a request carries its record leaves nothing dangling; the start page's list keeps copies of its own. An
+/// edit works on a copy, which replaces the row's record only once the web service has stored it.
 ///
 /// The times travel in two texts: "start_time" is the UTC start, "yyyyMMddHHmmss"; "start_local_time" is the
 /// wall-clock start in the meeting's own zone followed by that zone's offset and name (see `makeTimeString`). GUI
@@ -17,6 +22,7 @@ class XMLItem;
 class ReservationData {
 public:
     enum Recurrence : int { OneTime = 0, Daily = 1, Weekly = 2 };
+    using Pointer = QSharedPointer<ReservationData>;
 
     /// The running session of this meeting exists at this moment (only an answer sets it).
     bool m_active = false;
@@ -48,8 +54,19 @@ public:
     /// The "start_local_time" text: "20180514120000 (UTC+02:00)_Europe/BerlinUTC+02", blanks of the zone name
     /// written as "_"; without a zone name "20180514120000 (UTC+00:00)".
     String makeTimeString() const;
-    /// The UTC start, "yyyyMMddHHmmss", from the local start and the offset text.
+    /// The UTC start, "yyyyMMddHHmmss", from the local start and the offset text. Worked out on the wall-clock
+    /// values alone, so this machine's own daylight-saving changes never move it.
     String getUTCstarttime() const;
+    /// `getUTCstarttime` as a date and time in UTC.
+    QDateTime utcStart() const;
+
+    /// "(UTC+02:00)" for an offset east of UTC in seconds; "-" from one whole minute west of UTC on.
+    static QString offsetText(int offsetSeconds);
+    /// The offset text that the zone has at the wall-clock `start`: the offset in force at that moment, not today's.
+    /// Empty for an invalid zone or start.
+    static QString offsetTextAt(const QTimeZone& zone, const QDateTime& start);
+    /// The system zone for a name as `m_timeZone` holds it (blanks where the name has "_"); invalid when unknown.
+    static QTimeZone zoneNamed(const QString& name);
     /// What a "new" or "update" request sends about this meeting.
     ReservationFields fields() const;
 
@@ -66,6 +83,10 @@ public:
     bool isDaily() const { return m_recurrence == Daily; }
     bool isWeekly() const { return m_recurrence == Weekly; }
 
+    /// Moves a weekly start to its next occurrence: this week's day of the start, or next week's once that has
+    /// passed; the time of day stays.
+    static void adjustWeeklyDate(QDateTime& start, const QDateTime& now = QDateTime::currentDateTime());
+
     /// The key as people read it: "123-456-789".
     QString getGUIKey() const;
 
@@ -75,3 +96,5 @@ public:
     /// The start for invitations: "2018-05-14" and "12:00 (UTC+02:00)" ("UTC" without an offset text).
     void parseDateTimeStr(QString& date, QString& time) const;
 };
+
+Q_DECLARE_METATYPE(ReservationData::Pointer)

@@ -3,7 +3,11 @@
 #include "base/XMLItem.h"
 #include "session/wire/Text.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -177,3 +181,42 @@ TEST(ReservationData, KeysAndDurationsReadAsPeopleWriteThem)
 }
 
 } // namespace
+
+// The UTC start comes from the wall-clock start and the meeting's offset alone: a start that this machine's own clock
+// skips (the spring change in Berlin) or that falls on the other side of a change still comes out right, and the
+// offset text is the one in force at the start.
+TEST(ReservationData, UtcStartAndOffsetHoldAcrossDaylightSavingChanges)
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QTimeZone berlin("Europe/Berlin");
+    struct Case {
+        QDateTime start;
+        QString offset;
+        QString utc;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2027, 3, 28), QTime(3, 30)), "(UTC+02:00)", "20270328013000"},
+        {QDateTime(QDate(2027, 7, 1), QTime(10, 0)), "(UTC+02:00)", "20270701080000"},
+        {QDateTime(QDate(2027, 1, 5), QTime(10, 0)), "(UTC+01:00)", "20270105090000"},
+        {QDateTime(QDate(2027, 10, 31), QTime(2, 30)), "(UTC+02:00)", "20271031003000"},
+        // The UTC text itself lies in the local gap of that night.
+        {QDateTime(QDate(2027, 3, 28), QTime(4, 30)), "(UTC+02:00)", "20270328023000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utc.toStdString());
+        ReservationData meeting = meetingAt(QStringLiteral("Europe/Berlin"), c.offset, c.start);
+        if (c.start.time() != QTime(2, 30)) {
+            EXPECT_EQ(ReservationData::offsetTextAt(berlin, c.start), c.offset);
+        }
+        ReservationData loaded;
+        loaded.load(meetingElement(QString::fromLatin1(meeting.makeTimeString().toByteArray()), c.utc));
+        EXPECT_EQ(loaded.m_startUTC.toString(QStringLiteral("yyyyMMddHHmmss")), c.utc);
+        EXPECT_EQ(text(meeting.getUTCstarttime()), c.utc);
+        EXPECT_EQ(meeting.utcStart().toString(QStringLiteral("yyyyMMddHHmmss")), c.utc);
+        EXPECT_EQ(meeting.utcStart().offsetFromUtc(), 0);
+    }
+    EXPECT_EQ(ReservationData::offsetText(-(3 * 3600 + 30 * 60)), QStringLiteral("(UTC-03:30)"));
+    EXPECT_EQ(ReservationData::zoneNamed(QStringLiteral("America/New York")).id(), QByteArray("America/New_York"));
+    EXPECT_FALSE(ReservationData::zoneNamed(QStringLiteral("(UTC+02:00)")).isValid());
+}

@@ -8,6 +8,7 @@
 #include "session/viewer/SnappingWidget.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/ProfileStore.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/CompanyLogoPanel.h"
@@ -181,6 +182,8 @@ void MainWindow::connectController()
     connect(&m_orv, &Orv::updateActionButtons, this, &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
     connect(&m_orv.configuration(), &ConfigurationManager::updateActionButtons, this,
             &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
+    // A profile request that failed in the web-service worker: the worker may offer its connection dialog next.
+    connect(&m_orv.configuration().getProfileStore(), &ProfileStore::requestFailed, this, &MainWindow::hideAllPanels);
     connect(ApplicationState::Instance(), &ApplicationState::applicationStateChanged, this,
             &MainWindow::onApplicationStateChanged, Qt::DirectConnection);
     connect(ApplicationState::Instance(), &ApplicationState::applicationStateChanged, &m_panelsManager,

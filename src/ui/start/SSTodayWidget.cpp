@@ -3,6 +3,8 @@
 #include "base/Convert.h"
 #include "base/XMLItem.h"
 #include "controller/WebServiceHost.h"
+#include "scheduler/SchedulerPanel.h"
+#include "scheduler/SchedulerSessionsList.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/Tools.h"
@@ -25,8 +27,6 @@
 namespace {
 
 constexpr int kSuccess = -1;
-constexpr qint64 kSecondsPerDay = 86400;
-constexpr qint64 kSecondsPerWeek = 604800;
 constexpr int kRowHeight = 24;
 constexpr int kIconSide = 20;
 enum Column : int { TimeColumn = 0, TopicColumn = 1, KeyColumn = 2, ColumnCount = 4 };
@@ -200,11 +200,7 @@ void SSTodayWidget::removeRow(int row)
 
 void SSTodayWidget::adjustWeeklyDate(QDateTime& start, const QDateTime& now)
 {
-    const int todayWeekday = now.date().dayOfWeek();
-    const int startWeekday = start.date().dayOfWeek();
-    start.setDate(now.date());
-    const qint64 seconds = start.toSecsSinceEpoch() + (startWeekday - todayWeekday) * kSecondsPerDay;
-    start = QDateTime::fromSecsSinceEpoch(seconds < now.toSecsSinceEpoch() ? seconds + kSecondsPerWeek : seconds);
+    ReservationData::adjustWeeklyDate(start, now);
 }
 
 QDateTime SSTodayWidget::sortKey(const ReservationData& record, const QDateTime& now)
@@ -302,7 +298,15 @@ void SSTodayWidget::showEvent(QShowEvent* event)
         requestList();
         return;
     }
-    if (QDateTime::currentSecsSinceEpoch() >= m_nextRefreshTime)
+    if (QDateTime::currentSecsSinceEpoch() < m_nextRefreshTime)
+        return;
+    // The scheduler's list, once it exists, keeps its own limit of one request in 600 seconds and shows that it
+    // loads; its answer arrives here too.
+    const auto scheduler =
+        m_panel.host().getPanel(session::view::panel::IPanel::PANEL_SCHEDULER).objectCast<SchedulerPanel>();
+    if (scheduler && scheduler->schedulerList() && m_panel.orv().isInitialized())
+        scheduler->schedulerList()->getReservations();
+    else
         requestList();
 }
 
