@@ -114,13 +114,15 @@ void ApplicationSelectionPanel::updateSelectionPreview(QPixmap* picture)
 {
     if (picture == nullptr)
         return;
-    if (SharingPreviewWidget* widget = currentPage("ApplicationSelectionPanel::updateScreenPreview: Unknown widget state: %1!"))
+    if (SharingPreviewWidget* widget =
+            currentPage("ApplicationSelectionPanel::updateScreenPreview: Unknown widget state: %1!"))
         widget->updateSelectionPreview(picture);
 }
 
 void ApplicationSelectionPanel::updateMonitorCheckboxes()
 {
-    if (SharingPreviewWidget* widget = currentPage("ApplicationSelectionPanel::updateMonitorCheckboxes: Unknown widget state: %1!"))
+    if (SharingPreviewWidget* widget =
+            currentPage("ApplicationSelectionPanel::updateMonitorCheckboxes: Unknown widget state: %1!"))
         widget->updateMonitorCheckboxes();
 }
 
