@@ -3,6 +3,7 @@
 
 #include "ComboPick.h"
 #include "base/LogGroup.h"
+#include "controller/LanguageService.h"
 #include "controller/OrvFixture.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProxyInfo.h"
@@ -12,6 +13,7 @@
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/SettingsWidget.h"
 #include "ui/shell/ApplicationState.h"
+#include "ui/shell/PanelTitle.h"
 #include "ui/shell/QCustomComboBox.h"
 #include "ui/shell/QCustomLineEdit.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -86,6 +89,8 @@ protected:
     /// Types into a field and leaves it, as a user who goes on to the next control.
     void typeAndLeave(QCustomLineEdit* edit, const QString& text)
     {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         edit->setFocus();
         ASSERT_TRUE(test::waitUntil([&] { return edit->hasFocus(); }));
         edit->selectAll();
@@ -258,6 +263,39 @@ TEST_F(SettingsPageTest, CheckForUpdatesStaysDisabledUntilTheCheckEnds)
     EXPECT_FALSE(button->isEnabled());
     m_panel->enableCheckForUpdates();
     EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(SettingsPageTest, ALanguagePickRetranslatesThePageAndTheDefaultPauseTextFollowsUntilOneIsStored)
+{
+    settings().setAppSetting(Keys::ITEM_LANGUAGE, "en");
+    orv->languages().initializeTranslationData();
+    orv->languages().setLanguage(orv->languages().getCurrentLanguageIndex());
+    settings().setAppSetting(Keys::ITEM_WEB_PROXY_SOURCE, int(ProxyInfo::PS_MANUAL), Keys::GROUP_LAST_CONFIG_SETTINGS);
+    open();
+    QCustomComboBox* languages = combo("m_comboLanguage");
+    const auto pickLanguage = [&](const char* name) {
+        const int row = languages->findText(QString::fromUtf8(name));
+        ASSERT_GE(row, 0) << name;
+        test::pickRow(*languages, row);
+    };
+
+    pickLanguage("Deutsch (German)");
+    ASSERT_TRUE(test::waitUntil([&] { return page()->getWidgetTitle()->titleLabel()->text() == "Einstellungen"; }));
+    EXPECT_EQ(child<QTabWidget>("m_tabWidget")->tabText(0), "Voreinstellungen");
+    EXPECT_EQ(combo("m_comboProxySource")->shownText(), "Proxyserver verwenden");
+    EXPECT_EQ(combo("m_comboProxySource")->item(0)->text(), "Einstellungen automatisch erkennen");
+    EXPECT_EQ(combo("m_comboProxyType")->shownText(), "Kein Proxy");
+    EXPECT_TRUE(child<QLabel>("m_lblVersion")->text().startsWith("Nevaro-DE version"))
+        << child<QLabel>("m_lblVersion")->text().toStdString();
+    EXPECT_EQ(field("m_editPauseText")->text(), "SITZUNG ANGEHALTEN");
+    EXPECT_EQ(stored(appKey(Keys::ITEM_LANGUAGE)).toString(), "de");
+
+    // Left without typing, the shown text is stored: from then on it is the user's own.
+    typeAndLeave(field("m_editPauseText"), field("m_editPauseText")->text());
+    pickLanguage("English (English)");
+    ASSERT_TRUE(test::waitUntil([&] { return page()->getWidgetTitle()->titleLabel()->text() == "Settings"; }));
+    EXPECT_EQ(field("m_editPauseText")->text(), "SITZUNG ANGEHALTEN");
+    EXPECT_EQ(combo("m_comboProxySource")->shownText(), "Use a proxy server");
 }
 
 // The proxy group.
