@@ -77,9 +77,12 @@ struct Client {
         EXPECT_EQ(api().setChannelVariableAsInt(handler, 0, ChannelMaxClients, maximum), Ok);
         return api().flushChannelCreation(handler, 0);
     }
+    /// Moves into the channel of that name once its creation has been announced to this client.
     unsigned join(const char* name, const char* password)
     {
-        return api().requestClientMove(handler, id(), channelNamed(name), password, nullptr);
+        unsigned long long channel = 0;
+        EXPECT_TRUE(test::waitUntil([&] { return (channel = channelNamed(name)) != 0; })) << name << " is announced";
+        return api().requestClientMove(handler, id(), channel, password, nullptr);
     }
     void setSelf(VariableId variable, int value)
     {
