@@ -177,7 +177,8 @@ TEST_F(SessionsTest, ThreeParticipantsShareOneSessionToItsEnd)
 
     EXPECT_TRUE(logShows(QStringLiteral("New Server URL is: ") + webUrl));
     EXPECT_FALSE(logShows(QString::fromLatin1(kPassword)));
-    EXPECT_FALSE(logShows(QStringLiteral(" 5 ["))) << "no channel went through the tunnel";
+    for (const QString& attempt : logLines->lines().filter(QStringLiteral("Try connect to: ")))
+        EXPECT_TRUE(attempt.contains(QStringLiteral(" 0 ["))) << "straight to the server: " << attempt.toStdString();
 }
 
 TEST_F(SessionsTest, ThreeParticipantsShareOneSessionThroughTheTunnelAlone)
