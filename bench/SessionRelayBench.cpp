@@ -1,6 +1,10 @@
 // The session server's screen relay: one presenter's 200 kB updates copied to 25 viewers, through the real server
 // process. Besides the time per update, the counters tell the server's share of one core at the measured rate, its
 // CPU time per update, and its resident memory at the end.
+//
+// `relayToViewers` goes in lock step: one update, then every viewer reads it in turn, so its rate includes the
+// bench's own reading. `streamAt30PerSecond` is the stream as a meeting has it: the presenter sends 30 updates a
+// second, each viewer reads on a thread of its own, and the counters tell how late the last viewer had each update.
 
 #include "server/ServerProcess.h"
 #include "server/ServiceClient.h"
@@ -11,9 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -53,6 +60,17 @@ double residentMegabytes(qint64 pid)
     return 0;
 }
 
+/// 200 kB of random bytes, as compressed screen data is to zlib, as one whole stream.
+QByteArray screenUpdate()
+{
+    std::mt19937 random(7);
+    QByteArray update(kUpdateBytes, '\0');
+    for (char& byte : update)
+        byte = static_cast<char>(random());
+    update[0] = static_cast<char>(kDataStartEnd);
+    return update;
+}
+
 void relayToViewers(benchmark::State& state)
 {
     ServerProcess server;
@@ -90,12 +108,7 @@ void relayToViewers(benchmark::State& state)
     for (auto& viewer : viewers)
         viewer->next(SessionClient::Screen);
 
-    // Screen data is compressed already: random bytes are what zlib meets.
-    std::mt19937 random(7);
-    QByteArray update(kUpdateBytes, '\0');
-    for (char& byte : update)
-        byte = static_cast<char>(random());
-    update[0] = static_cast<char>(kDataStartEnd);
+    const QByteArray update = screenUpdate();
 
     const qint64 pid = server.process().processId();
     const double cpuBefore = cpuSeconds(pid);
@@ -119,6 +132,100 @@ void relayToViewers(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * qint64(kUpdateBytes) * kViewers);
 }
 BENCHMARK(relayToViewers)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void streamAt30PerSecond(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kUpdates = 150;
+    constexpr auto kInterval = std::chrono::microseconds(1000000 / 30);
+
+    ServerProcess server;
+    server.addAccount("alice", "alice-password");
+    server.start();
+    ServiceClient alice(server.webPort(), "alice", "alice-password");
+    const auto created =
+        alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
+    const SessionClient::Target target{
+        server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}};
+    SessionClient presenter(target, "Presenter");
+    if (presenter.join().refusal != 0) {
+        state.SkipWithError("the presenter could not join");
+        return;
+    }
+    presenter.sendControl(QByteArray(1, '\x03'));
+    presenter.sendControl(SessionClient::command(76, presenter.partyId()));
+
+    // Each viewer lives on its own thread, where its sockets are made, and writes down when each update came.
+    std::vector<std::vector<Clock::time_point>> arrivals(kViewers);
+    std::atomic<int> joined = 0;
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kViewers; ++i) {
+        threads.emplace_back([&, i] {
+            SessionClient viewer(target, QStringLiteral("Viewer %1").arg(i));
+            if (viewer.join().refusal != 0) {
+                ++failures;
+                ++joined;
+                return;
+            }
+            ++joined;
+            if (!viewer.next(SessionClient::Screen).startsWith(char(kScreenInfo))) {
+                ++failures;
+                return;
+            }
+            for (int update = 0; update < kUpdates; ++update) {
+                if (viewer.next(SessionClient::Screen).size() != kUpdateBytes) {
+                    ++failures;
+                    return;
+                }
+                arrivals[std::size_t(i)].push_back(Clock::now());
+            }
+        });
+    }
+    while (joined.load() < kViewers)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    const QByteArray update = screenUpdate();
+    const qint64 pid = server.process().processId();
+    std::vector<Clock::time_point> sent;
+    double cpu = 0;
+    for (auto _ : state) {
+        presenter.send(SessionClient::Screen, QByteArray(1, char(kScreenInfo)) + QByteArray(1024, 'i'));
+        const double cpuBefore = cpuSeconds(pid);
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kUpdates; ++i) {
+            std::this_thread::sleep_until(start + i * kInterval);
+            sent.push_back(Clock::now());
+            presenter.send(SessionClient::Screen, update);
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        cpu = cpuSeconds(pid) - cpuBefore;
+    }
+    if (failures.load() != 0) {
+        state.SkipWithError("a viewer missed an update");
+        return;
+    }
+
+    std::vector<double> lateness;
+    Clock::time_point last = sent.front();
+    for (int i = 0; i < kUpdates; ++i) {
+        Clock::time_point latest = sent[std::size_t(i)];
+        for (const auto& times : arrivals)
+            latest = std::max(latest, times[std::size_t(i)]);
+        lateness.push_back(std::chrono::duration<double, std::milli>(latest - sent[std::size_t(i)]).count());
+        last = std::max(last, latest);
+    }
+    std::sort(lateness.begin(), lateness.end());
+    const double wall = std::chrono::duration<double>(last - sent.front()).count();
+    state.counters["updates_per_s"] = double(kUpdates - 1) / wall;
+    state.counters["last_viewer_median_ms"] = lateness[lateness.size() / 2];
+    state.counters["last_viewer_p90_ms"] = lateness[lateness.size() * 9 / 10];
+    state.counters["last_viewer_max_ms"] = lateness.back();
+    state.counters["server_cores"] = cpu / wall;
+    state.counters["server_rss_MB"] = residentMegabytes(pid);
+}
+BENCHMARK(streamAt30PerSecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

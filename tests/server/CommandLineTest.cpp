@@ -90,6 +90,13 @@ TEST(ServerCommandLine, AddAccountReadsThePasswordAndStoresOnlyItsToken)
     EXPECT_TRUE(ServiceClient(server.webPort(), "alice", password)
                     .post({{"cmd", "reservations"}, {"rcmd", "list"}, {"uid", ServiceClient::hexText("alice")}})
                     .plain);
+
+    // An account added while the server runs works at once.
+    EXPECT_TRUE(server.addAccount("carol", "carol-password").contains("account carol added"));
+    EXPECT_EQ(ServiceClient(server.webPort(), "carol", "carol-password")
+                  .post({{"cmd", "reservations"}, {"rcmd", "list"}, {"uid", ServiceClient::hexText("carol")}})
+                  .errorCode(),
+              -1);
 }
 
 TEST(ServerCommandLine, AddAccountRefusesAnEmptyPasswordAndTheSharedLogin)

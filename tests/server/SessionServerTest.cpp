@@ -483,6 +483,12 @@ TEST_F(SessionServer, ThePresenterLearnsWhoReallySentPointerAndControlMessages)
     EXPECT_EQ(bob->nextControl(), one(kStartControl) + bobId);
     bob->sendControl(one(kControlInfo) + forged + QByteArray(kKeyA, 8));
     EXPECT_EQ(alice->nextControl(), one(kControlInfo) + bobId + QByteArray(kKeyA, 8));
+
+    // The holder's link drops with the key still down: the presenter is told at once, so that it lets the key go.
+    constexpr unsigned char kControlStopped = 28;
+    bob->abort();
+    EXPECT_EQ(alice->nextControl(), one(kControlStopped));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
 }
 
 TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScreen)

@@ -131,9 +131,12 @@ TEST_F(WebService, WrongPasswordAndUnknownUserGetPlainXml)
     }
 }
 
-TEST_F(WebService, ProfilesSurviveAKilledServer)
+TEST_F(WebService, AccountsProfilesAndPlannedMeetingsSurviveAKilledServer)
 {
     ServiceClient client = alice();
+    const ServiceAnswer planned = client.post(meeting("alice", "new", "", "Retrospective"));
+    ASSERT_EQ(planned.errorCode(), -1) << planned.text.toStdString();
+    const QString key = planned.root().firstChildElement("session").firstChildElement("key").text();
     const QByteArray options = "<options>\n\t<picture_quality value=\"2\"/>\n</options>";
     const ServiceAnswer saved = client.post(profileSave("alice", 0, "Teaching", options));
     ASSERT_EQ(saved.errorCode(), -1) << saved.text.toStdString();
@@ -166,6 +169,14 @@ TEST_F(WebService, ProfilesSurviveAKilledServer)
     EXPECT_EQ(profile.firstChildElement("options").text().toLatin1(), options);
     EXPECT_FALSE(loaded.text.contains("CDATA"));
     EXPECT_FALSE(loaded.text.contains("&#"));
+
+    // The planned meeting is still there under its key, and a new one gets another key.
+    const ServiceAnswer listed = client.post({{"cmd", "reservations"}, {"rcmd", "list"}, {"uid", uid("alice")}});
+    const QDomElement entry = listed.root().firstChildElement("list").firstChildElement();
+    EXPECT_EQ(entry.firstChildElement("key").text(), key);
+    EXPECT_EQ(entry.firstChildElement("topic").text().toLatin1(), ServiceClient::hexText("Retrospective"));
+    const ServiceAnswer next = client.post(meeting("alice", "new", "", "Planning"));
+    EXPECT_NE(next.root().firstChildElement("session").firstChildElement("key").text(), key);
 }
 
 TEST_F(WebService, OneAccountNeverReadsOrChangesAnothers)

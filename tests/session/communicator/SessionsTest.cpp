@@ -80,6 +80,85 @@ protected:
     }
     void TearDown() override { LogGroup::Instance()->remove(logLines); }
 
+    /// A whole session between the three: create and two joins, presenter and lock, organizer hand-over, presenter
+    /// switch, one participant's connection lost and back, one sent out, and the end. Everyone sees every step.
+    void holdSession(Participant& alice, Participant& bob, Participant& carol)
+    {
+        QList<Participant*> everyone{&alice, &bob, &carol};
+        // Carol gives a silent server up sooner than the others: a ping after half a second, the end after two.
+        carol.communicator().setPingTimeoutMs(500);
+        carol.communicator().setMaxIdleParticipantTimeMs(2000);
+        alice.create();
+        ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+        const QString key = alice.communicator().getSessionKey();
+        ASSERT_EQ(key.size(), 9);
+        bob.join(key);
+        ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+        carol.join(key);
+        ASSERT_TRUE(carol.waitFor(QStringLiteral("onJoinSuccess")));
+
+        const auto allAgree = [&](auto value, int expected) {
+            return waitUntil([&] {
+                return std::all_of(everyone.begin(), everyone.end(),
+                                   [&](Participant* p) { return value(p->communicator()) == expected; });
+            });
+        };
+        const int aliceId = alice.communicator().getPartyId();
+        const int bobId = bob.communicator().getPartyId();
+        const int carolId = carol.communicator().getPartyId();
+        EXPECT_NE(aliceId, bobId);
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getOrganizerId(); }, aliceId));
+        // Everyone lists the other two.
+        EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined bob")));
+        EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined carol")));
+        EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyJoined alice")));
+        EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyJoined bob")));
+
+        alice.commands().sendStartPresenterRequest(aliceId);
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getPresenterId(); }, aliceId));
+        alice.commands().lockSession();
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return int(c.isLocked()); }, 1));
+
+        alice.commands().sendSwitchOrganizer(bobId);
+        ASSERT_TRUE(bob.waitFor(QStringLiteral("onBecomeOrganizer")));
+        EXPECT_TRUE(bob.communicator().isCreator());
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getOrganizerId(); }, bobId));
+
+        bob.commands().sendStartPresenterRequest(carolId);
+        ASSERT_TRUE(carol.waitFor(QStringLiteral("onReqStartPresenter")));
+        carol.commands().sendStartPresenterOK();
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getPresenterId(); }, carolId));
+
+        // The server falls silent for a while. Carol gives it up and comes back, into a locked session, with her id
+        // and her role; the others, whose links held, see her go and return.
+        const auto pid = static_cast<pid_t>(server.process().processId());
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        const bool lost = carol.waitFor(QStringLiteral("onConnectionLost"));
+        ::kill(pid, SIGCONT);
+        ASSERT_TRUE(lost);
+        ASSERT_TRUE(carol.waitFor(QStringLiteral("onSessionReconnected")));
+        EXPECT_EQ(carol.communicator().getPartyId(), carolId);
+        for (Participant* other : {&alice, &bob}) {
+            EXPECT_TRUE(other->waitFor(QStringLiteral("onPartyDisconnected carol")));
+            EXPECT_TRUE(other->waitFor(QStringLiteral("onPartyReconnected carol")));
+            EXPECT_EQ(other->log.count(QStringLiteral("onConnectionLost")), 0) << other->login.toStdString();
+        }
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getPresenterId(); }, carolId));
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getOrganizerId(); }, bobId));
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return int(c.isLocked()); }, 1));
+
+        bob.commands().disconnectViewer(aliceId);
+        ASSERT_TRUE(alice.waitFor(QStringLiteral("onDisconnectedByPresenter")));
+        ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionLeft")));
+        EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyLeft alice")));
+        everyone.removeOne(&alice);
+
+        bob.communicator().endSession();
+        ASSERT_TRUE(carol.waitFor(QStringLiteral("onSessionEnded")));
+        EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getState(); }, SessionCommunicator::CS_IDLE));
+        EXPECT_TRUE(alice.communicator().getState() == SessionCommunicator::CS_IDLE);
+    }
+
     bool logShows(const QString& text) const { return !logLines->lines().filter(text).isEmpty(); }
 
     const QSharedPointer<RecordingSink> logLines = QSharedPointer<RecordingSink>::create();
@@ -94,62 +173,32 @@ TEST_F(SessionsTest, ThreeParticipantsShareOneSessionToItsEnd)
     Participant alice(QStringLiteral("alice"), {down, webUrl});
     Participant bob(QStringLiteral("bob"), {down, webUrl});
     Participant carol(QStringLiteral("carol"), {webUrl});
-    QList<Participant*> everyone{&alice, &bob, &carol};
-
-    alice.create();
-    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
-    const QString key = alice.communicator().getSessionKey();
-    ASSERT_EQ(key.size(), 9);
-    bob.join(key);
-    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
-    carol.join(key);
-    ASSERT_TRUE(carol.waitFor(QStringLiteral("onJoinSuccess")));
-
-    const auto allAgree = [&](auto value, int expected) {
-        return waitUntil([&] {
-            return std::all_of(everyone.begin(), everyone.end(),
-                               [&](Participant* p) { return value(p->communicator()) == expected; });
-        });
-    };
-    const int aliceId = alice.communicator().getPartyId();
-    const int bobId = bob.communicator().getPartyId();
-    const int carolId = carol.communicator().getPartyId();
-    EXPECT_NE(aliceId, bobId);
-    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getOrganizerId(); }, aliceId));
-    // Everyone lists the other two.
-    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined bob")));
-    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyJoined carol")));
-    EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyJoined alice")));
-    EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyJoined bob")));
-
-    alice.commands().sendStartPresenterRequest(aliceId);
-    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getPresenterId(); }, aliceId));
-    alice.commands().lockSession();
-    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return int(c.isLocked()); }, 1));
-
-    alice.commands().sendSwitchOrganizer(bobId);
-    ASSERT_TRUE(bob.waitFor(QStringLiteral("onBecomeOrganizer")));
-    EXPECT_TRUE(bob.communicator().isCreator());
-    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getOrganizerId(); }, bobId));
-
-    bob.commands().sendStartPresenterRequest(carolId);
-    ASSERT_TRUE(carol.waitFor(QStringLiteral("onReqStartPresenter")));
-    carol.commands().sendStartPresenterOK();
-    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getPresenterId(); }, carolId));
-
-    bob.commands().disconnectViewer(aliceId);
-    ASSERT_TRUE(alice.waitFor(QStringLiteral("onDisconnectedByPresenter")));
-    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionLeft")));
-    EXPECT_TRUE(carol.waitFor(QStringLiteral("onPartyLeft alice")));
-    everyone.removeOne(&alice);
-
-    bob.communicator().endSession();
-    ASSERT_TRUE(carol.waitFor(QStringLiteral("onSessionEnded")));
-    EXPECT_TRUE(allAgree([](SessionCommunicator& c) { return c.getState(); }, SessionCommunicator::CS_IDLE));
-    EXPECT_TRUE(alice.communicator().getState() == SessionCommunicator::CS_IDLE);
+    holdSession(alice, bob, carol);
 
     EXPECT_TRUE(logShows(QStringLiteral("New Server URL is: ") + webUrl));
     EXPECT_FALSE(logShows(QString::fromLatin1(kPassword)));
+    for (const QString& attempt : logLines->lines().filter(QStringLiteral("Try connect to: ")))
+        EXPECT_TRUE(attempt.contains(QStringLiteral(" 0 ["))) << "straight to the server: " << attempt.toStdString();
+}
+
+TEST_F(SessionsTest, ThreeParticipantsShareOneSessionThroughTheTunnelAlone)
+{
+    // The connection that worked last is the HTTP tunnel, without a proxy: the web requests go straight to the
+    // server, and every channel, the probe before each included, travels in the tunnel's requests.
+    ProxyManager::Instance()->initializeProxyConfigurationsPool(QDir::homePath(), "tunnel.ini", webUrl, webUrl);
+    const auto tunnel = QSharedPointer<ProxyInfo>::create();
+    tunnel->set(ProxyInfo::PT_TCP_HTTP, ProxyInfo::PS_AUTODETECT, {}, 0, {}, {}, {}, {});
+    ASSERT_TRUE(ProxyManager::Instance()->saveConnectionConfiguration(tunnel));
+
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    Participant carol(QStringLiteral("carol"), {webUrl});
+    holdSession(alice, bob, carol);
+
+    const QStringList attempts = logLines->lines().filter(QStringLiteral("Try connect to: "));
+    EXPECT_GE(attempts.size(), 4) << "three arrivals and a return";
+    for (const QString& attempt : attempts)
+        EXPECT_TRUE(attempt.contains(QStringLiteral(" 5 ["))) << attempt.toStdString();
 }
 
 TEST_F(SessionsTest, AJoinToAPlannedMeetingWaitsAndEntersOnceItStarts)
