@@ -62,9 +62,12 @@ void Window::setInputCatching(bool catching)
             m_backdrop = screen->grabWindow(0, x(), y(), width(), height());
     }
     m_catching = catching;
-    if (!catching)
-        m_backdrop = QPixmap();
     refreshShape();
+}
+
+void Window::dropBackdrop()
+{
+    m_backdrop = QPixmap();
 }
 
 void Window::refreshShape()
@@ -106,7 +109,8 @@ void Window::paintEvent(QPaintEvent* event)
     else
         painter.drawPixmap(event->rect(), m_backdrop, event->rect());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_tool.paint(painter, event->rect(), m_compositor || m_catching);
+    // Without a compositor the strokes blend into the snapshot under them, which they keep until they are wiped.
+    m_tool.paint(painter, event->rect(), m_compositor || !m_backdrop.isNull());
 }
 
 void Window::showEvent(QShowEvent* event)
@@ -118,7 +122,13 @@ void Window::showEvent(QShowEvent* event)
 } // namespace overlay
 
 AnnotationTool::AnnotationTool()
-    : m_penSize(markerSize())
+    : AnnotationTool(Pace{})
+{
+}
+
+AnnotationTool::AnnotationTool(Pace pace)
+    : m_pace(pace)
+    , m_penSize(markerSize())
     , m_pen(QBrush(QColor(255, 255, 0)), m_penSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
 {
     const QRect desktop = virtualDesktop();
@@ -229,7 +239,7 @@ void AnnotationTool::restartTimers()
 {
     resetTimer(m_fadeTimer);
     resetTimer(m_idleTimer);
-    m_idleTimer = startTimer(kIdleMs);
+    m_idleTimer = startTimer(m_pace.idleMs);
 }
 
 void AnnotationTool::resetTimer(int& id)
@@ -243,7 +253,7 @@ void AnnotationTool::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_idleTimer) {
         resetTimer(m_idleTimer);
-        m_fadeTimer = startTimer(kFadeTickMs);
+        m_fadeTimer = startTimer(m_pace.fadeTickMs);
         return;
     }
     if (event->timerId() != m_fadeTimer)
@@ -253,6 +263,8 @@ void AnnotationTool::timerEvent(QTimerEvent* event)
         m_image.fill(Qt::transparent);
         m_opacity = kOpacity;
         resetTimer(m_fadeTimer);
+        if (!isDrawingMode())
+            m_window->dropBackdrop();
         m_window->refreshShape();
     } else {
         m_opacity = std::max(0.0, m_opacity - kFadeStep);

@@ -4,6 +4,8 @@
 #include "controller/SessionRoles.h"
 #include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/CurtainManager.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "settings/ColorManager.h"
 #include "whiteboard/GObjectType.h"
@@ -24,10 +26,14 @@ WhiteboardWidget::WhiteboardWidget(Orv& orv, bool presenter, QWidget* toolbarPar
         [this](unsigned char type, int participant) { m_orv.sendModuleMessage(type, participant, {}); }, toolbarParent);
     m_toolbar->setParticipantBtnEnabled(presenter);
     m_layer->hide();
+    // The layer is neither covered as one of the program's own windows nor offered or uncovered as a shared one.
+    m_layerWindow = m_layer->winId();
+    m_orv.roles().presenter().curtain().ignoreWindow(m_layerWindow);
 }
 
 WhiteboardWidget::~WhiteboardWidget()
 {
+    m_orv.roles().presenter().curtain().unregisterViewerClickPointer(m_layerWindow);
     delete m_toolbar.data();
 }
 
