@@ -55,8 +55,13 @@ void WhiteboardWidget::open()
         m_resetOnOpen = false;
         startInitialState();
     }
-    const int tool = m_layer->usedToolId();
-    m_layer->setUsedTool(tool == 0 ? static_cast<int>(GObjectType::FreeHand) : tool);
+    int tool = m_layer->usedToolId();
+    if (tool == 0)
+        tool = static_cast<int>(GObjectType::FreeHand);
+    m_layer->setUsedTool(tool);
+    // The tool bar showed no tool since the right click or Esc that let the mouse through.
+    if (m_toolbar)
+        m_toolbar->onUsedTool(tool);
     if (m_presenter)
         m_orv.whiteboard().setWhiteboardImage(m_layer->sharedImage());
 }
