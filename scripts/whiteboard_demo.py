@@ -28,6 +28,8 @@ import xdisplay  # noqa: E402
 # Participants button, from the window's top-left corner.
 WHITEBOARD_BUTTON = (50, 1)
 PARTICIPANTS_BUTTON = (215, 92)
+TOOLS_BUTTON = (18, 92)
+TEXT_BUTTON = (117, 92)
 # The guest's main window has no sharing buttons: the whiteboard comes second there too.
 GUEST_WHITEBOARD_BUTTON = (50, 1)
 GUEST_TOOLS_BUTTON = (17, 91)
@@ -71,6 +73,23 @@ def drag(display, start, end, steps=8):
     display.xdotool("mouseup", "1")
 
 
+def tool_entry(button, index):
+    """The tool menu's entry `index` (0 free hand to 10 the laser pointer) for the Tools button at `button`."""
+    return button[0] + 16, button[1] + 15 + 32 * index
+
+
+def differing(first, second, area, shift, tolerance=24, step=2):
+    """The share of the pixels in `area` (x, y, width, height) of the first screen that the second shows otherwise at
+    the same place moved by `shift`."""
+    x0, y0, width, height = area
+    different = 0
+    for y in range(y0, y0 + height, step):
+        for x in range(x0, x0 + width, step):
+            if not close(first.pixel(x, y), second.pixel(x + shift[0], y + shift[1]), tolerance):
+                different += 1
+    return different / ((width // step) * (height // step))
+
+
 def run(arguments, work, children, displays):
     meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
     presenter_display = displays["presenter"] = demo.Display(children, "presenter", demo.PRESENTER_SIZE)
@@ -89,7 +108,6 @@ def run(arguments, work, children, displays):
     # The points below lie on the bars, from the middle of the first: each bar is 100 pixels wide, green second and
     # yellow fourth. The guest shows the presenter's screen at actual size, moved by `shift`.
     expected = demo.find_bars(*xdisplay.grab(presenter_display.name))
-    bar = (round(expected[0][1]), round(expected[0][2]))
 
     def at(dx, dy):
         return bar[0] + dx, bar[1] + dy
@@ -101,7 +119,13 @@ def run(arguments, work, children, displays):
         return demo.bars_shown(seen, 1000, like=expected)
 
     demo.wait_until(bars_seen, "the presenter's screen on the guest's display", patience=30)
-    shift = (round(seen[0][1] - expected[0][1]), round(seen[0][2] - expected[0][2]))
+    # The bars' centres give the guest's offset to a pixel or so; the bars' edges give it exactly.
+    guess = (round(seen[0][1] - expected[0][1]), round(seen[0][2] - expected[0][2]))
+    bar = (round(expected[0][1]), round(expected[0][2]))
+    before = (Screen(presenter_display), Screen(viewer_display))
+    edges = (bar[0] - 60, bar[1] - 200, 620, 395)
+    shift = min(((guess[0] + dx, guess[1] + dy) for dx in range(-2, 3) for dy in range(-2, 3)),
+                key=lambda candidate: differing(*before, edges, candidate))
     print(f"demo: the guest shows the presenter's screen moved by {shift}")
 
     def on_guest(point):
@@ -119,7 +143,36 @@ def run(arguments, work, children, displays):
                     "the presenter's stroke, in its colour, on the guest's display", patience=15)
     print(f"demo: the presenter's stroke shows {drawn} on both displays")
 
-    # 2. Passive: a right click lets the mouse reach the pattern window while the stroke stays.
+    # 2. Every shape and a text: the guest's picture of the bars matches the presenter's screen, so each is there
+    #    once and in place.
+    for index in range(1, 10):
+        click(presenter_display, main, TOOLS_BUTTON)
+        time.sleep(0.4)
+        click(presenter_display, main, tool_entry(TOOLS_BUTTON, index))
+        time.sleep(0.3)
+        left = -45 + 55 * (index - 1)
+        drag(presenter_display, at(left + 5, -170), at(left + 50, -110), steps=4)
+    click(presenter_display, main, TEXT_BUTTON)
+    time.sleep(0.4)
+    drag(presenter_display, at(300, 120), at(500, 170), steps=4)
+    time.sleep(0.4)
+    presenter_display.xdotool("type", "--delay", "30", "Nevaro whiteboard")
+    presenter_display.xdotool("mousemove", *map(str, at(100, 150)), "click", "1")
+    presenter_display.xdotool("mousemove", "5", str(demo.PRESENTER_SIZE[1] - 5))
+    area = (bar[0] - 45, bar[1] - 175, 590, 350)
+    shown = []
+
+    def same_picture():
+        shown[:] = [differing(Screen(presenter_display), Screen(viewer_display), area, shift)]
+        return shown[0] < 0.01
+
+    try:
+        demo.wait_until(same_picture, "the guest's picture to match the presenter's drawing", patience=20)
+    finally:
+        print(f"demo: {shown[0]:.2%} of the drawn area differs between the displays")
+    print("demo: the other nine shapes and a text show on the guest's display as on the presenter's")
+
+    # 3. Passive: a right click lets the mouse reach the pattern window while the stroke stays.
     presenter_display.xdotool("mousemove", *map(str, at(250, 150)), "click", "3")
     time.sleep(0.5)
     under = presenter_display.xdotool("getmouselocation", "--shell")
@@ -130,7 +183,7 @@ def run(arguments, work, children, displays):
         raise demo.Failure("the stroke went with the right click")
     print(f"demo: after the right click the mouse reaches the window beneath ({under.split()[-1]}); the stroke stays")
 
-    # 3. The guest, granted, draws: the stroke lands on the presenter's pixel under the guest's mouse.
+    # 4. The guest, granted, draws: the stroke lands on the presenter's pixel under the guest's mouse.
     click(presenter_display, main, PARTICIPANTS_BUTTON)
     time.sleep(0.7)
     menu_guest = (main[0] + PARTICIPANTS_BUTTON[0] - 20, main[1] + PARTICIPANTS_BUTTON[1] + 37)
@@ -149,7 +202,7 @@ def run(arguments, work, children, displays):
             raise demo.Failure("the guest's stroke is not where the guest drew it")
     print(f"demo: the guest's stroke shows {guest_colour} on the presenter's pixel under the guest's mouse")
 
-    # 4. The guest's laser pointer shows under the guest's mouse while held, and goes on release.
+    # 5. The guest's laser pointer shows under the guest's mouse while held, and goes on release.
     click(viewer_display, guest_main, GUEST_TOOLS_BUTTON)
     time.sleep(0.7)
     click(viewer_display, guest_main, LASER_POINTER_ENTRY)
@@ -164,7 +217,7 @@ def run(arguments, work, children, displays):
                     "the guest's pointer to go", patience=15)
     print("demo: the guest's pointer showed under its mouse and went on release")
 
-    # 5. Closing withdraws the drawing from the guest's picture; reopening brings it back.
+    # 6. Closing withdraws the drawing from the guest's picture; reopening brings it back.
     click(presenter_display, main, WHITEBOARD_BUTTON)
     demo.wait_until(lambda: close(Screen(viewer_display).pixel(*on_guest(probe)), (0, 255, 0), 4),
                     "the drawing to leave the guest's picture", patience=15)

@@ -39,12 +39,12 @@ TextToolBar::TextToolBar(const TextSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint)
     , m_family(new QCustomComboBox(this))
     , m_size(new QCustomComboBox(this))
-    , m_bold(styleButton(this, "m_btnBold", QKeySequence(Qt::CTRL | Qt::Key_B), ":/images/whiteboard/btn_textbold.png",
+    , m_bold(styleButton(this, "m_btnBold", QKeySequence(Qt::CTRL | Qt::Key_B), ":/images/whiteboard/btn_textbold.svg",
                          settings.bold))
     , m_italic(styleButton(this, "m_btnItalic", QKeySequence(Qt::CTRL | Qt::Key_I),
-                           ":/images/whiteboard/btn_textitalic.png", settings.italic))
+                           ":/images/whiteboard/btn_textitalic.svg", settings.italic))
     , m_underline(styleButton(this, "m_btnUnderline", QKeySequence(Qt::CTRL | Qt::Key_U),
-                              ":/images/whiteboard/btn_textunder.png", settings.underline))
+                              ":/images/whiteboard/btn_textunder.svg", settings.underline))
     , m_chosenFamily(settings.family)
     , m_chosenSize(sizeText(settings.pointSize))
 {

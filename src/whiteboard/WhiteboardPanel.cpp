@@ -50,7 +50,8 @@ void WhiteboardPanel::connectController()
     connect(&service, &controller::WhiteboardService::drawingRevoked, this, &WhiteboardPanel::onRevoked);
     connect(&service, &controller::WhiteboardService::objectReceived, this,
             [this](int sender, const QByteArray& record) {
-                if (m_widget)
+                // Nothing is drawn while the session's features do not allow the whiteboard.
+                if (m_widget && canShowInMainWindow())
                     m_widget->processViewerData(sender, record);
             });
     connect(&service, &controller::WhiteboardService::pointerAcknowledged, this, [this] {

@@ -7,6 +7,7 @@
 #include "session/presenter/CurtainManager.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
+#include "session/wire/MessageIds.h"
 #include "settings/ColorManager.h"
 #include "whiteboard/GObjectType.h"
 #include "whiteboard/HighlightToolbar.h"
@@ -23,7 +24,13 @@ WhiteboardWidget::WhiteboardWidget(Orv& orv, bool presenter, QWidget* toolbarPar
         m_layer->setKeepClear(toolbarParent->window());
     m_toolbar = new HighlightToolbar(
         m_orv, *m_layer,
-        [this](unsigned char type, int participant) { m_orv.sendModuleMessage(type, participant, {}); }, toolbarParent);
+        [this](unsigned char type, int participant) {
+            m_orv.sendModuleMessage(type, participant, {});
+            // A viewer who loses the right while pointing takes the pointer along.
+            if (type == session::communicator::channel::modules::MM_WHITEBOARD_VIEWER_DISABLE)
+                m_layer->onViewerGone(participant);
+        },
+        toolbarParent);
     m_toolbar->setParticipantBtnEnabled(presenter);
     m_layer->hide();
     // The layer is neither covered as one of the program's own windows nor offered or uncovered as a shared one.
