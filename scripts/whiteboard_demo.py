@@ -9,7 +9,8 @@ guest the right to draw; the guest opens its whiteboard, draws a stroke and poin
 presenter's display must show both on the desktop pixel under the guest's mouse. Closing the whiteboard withdraws
 the drawing from the guest's picture; reopening brings it back. With --compositor the presenter's display runs picom.
 
-Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays go to the output folder.
+Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays go to the output folder,
+the pictures that both saved with the whiteboard's Save button to its folder "saved".
 """
 
 import argparse
@@ -30,9 +31,11 @@ WHITEBOARD_BUTTON = (50, 1)
 PARTICIPANTS_BUTTON = (215, 92)
 TOOLS_BUTTON = (18, 92)
 TEXT_BUTTON = (117, 92)
+SAVE_BUTTON = (182, 92)
 # The guest's main window has no sharing buttons: the whiteboard comes second there too.
 GUEST_WHITEBOARD_BUTTON = (50, 1)
 GUEST_TOOLS_BUTTON = (17, 91)
+GUEST_SAVE_BUTTON = (183, 91)
 # The tool menu opens under the Tools button with eleven tools 32 pixels apart; the laser pointer is the last.
 LASER_POINTER_ENTRY = (34, 426)
 
@@ -88,6 +91,23 @@ def differing(first, second, area, shift, tolerance=24, step=2):
             if not close(first.pixel(x, y), second.pixel(x + shift[0], y + shift[1]), tolerance):
                 different += 1
     return different / ((width // step) * (height // step))
+
+
+def save_picture(display, origin, button, path):
+    """Saves the whiteboard's picture under `path`, typed without a suffix; its width and height once written."""
+    click(display, origin, button)
+    dialog = demo.wait_until(lambda: display.windows("--name", "^Save File$"), "the save dialog")[0]
+    time.sleep(0.5)
+    display.xdotool("windowfocus", "--sync", dialog)
+    display.xdotool("key", "ctrl+a")
+    display.xdotool("type", "--delay", "10", str(path))
+    display.xdotool("key", "Return")
+    written = path.with_suffix(".png")
+    demo.wait_until(lambda: written.exists() and written.stat().st_size > 100, f"the picture {written}", patience=15)
+    data = written.read_bytes()
+    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        raise demo.Failure(f"{written} is no PNG picture")
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
 
 
 def run(arguments, work, children, displays):
@@ -172,6 +192,15 @@ def run(arguments, work, children, displays):
         print(f"demo: {shown[0]:.2%} of the drawn area differs between the displays")
     print("demo: the other nine shapes and a text show on the guest's display as on the presenter's")
 
+    saved = Path(arguments.out).resolve() / "saved"
+    saved.mkdir(parents=True, exist_ok=True)
+    for old in saved.glob("*.png"):
+        old.unlink()
+    size = save_picture(presenter_display, main, SAVE_BUTTON, saved / "presenter")
+    if size != demo.PRESENTER_SIZE:
+        raise demo.Failure(f"the presenter saved a picture of {size}")
+    print(f"demo: the presenter saved the whiteboard as a PNG picture of {size[0]} x {size[1]}")
+
     # 3. Passive: a right click lets the mouse reach the pattern window while the stroke stays.
     presenter_display.xdotool("mousemove", *map(str, at(250, 150)), "click", "3")
     time.sleep(0.5)
@@ -201,6 +230,11 @@ def run(arguments, work, children, displays):
         if not close(Screen(presenter_display).pixel(guest_probe[0], guest_probe[1] + dy), (0, 255, 0), 4):
             raise demo.Failure("the guest's stroke is not where the guest drew it")
     print(f"demo: the guest's stroke shows {guest_colour} on the presenter's pixel under the guest's mouse")
+
+    size = save_picture(viewer_display, guest_main, GUEST_SAVE_BUTTON, saved / "guest")
+    if size != demo.PRESENTER_SIZE:
+        raise demo.Failure(f"the guest saved a picture of {size}")
+    print(f"demo: the guest saved the presenter's screen as a PNG picture of {size[0]} x {size[1]}")
 
     # 5. The guest's laser pointer shows under the guest's mouse while held, and goes on release.
     click(viewer_display, guest_main, GUEST_TOOLS_BUTTON)
