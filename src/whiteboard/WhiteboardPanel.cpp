@@ -66,6 +66,9 @@ void WhiteboardPanel::connectController()
             m_widget->close();
             m_widget->clearWhiteboard();
             m_widget->setResetOnOpen();
+            // The next meeting's participants come with it; nobody keeps a right to draw.
+            if (m_widget->toolbar())
+                m_widget->toolbar()->createParticipantList();
         }
         if (isPanelVisible())
             Panel::hidePanel();
