@@ -12,8 +12,9 @@ namespace {
 
 /// The form's size and its controls' places at 96 DPI.
 constexpr QSize kFormSize(330, 37);
-constexpr QRect kFamilyGeometry(6, 6, 181, 22);
-constexpr QRect kSizeGeometry(191, 6, 51, 22);
+constexpr QRect kFamilyGeometry(6, 6, 169, 22);
+// Room for two digits beside the drop-down arrow.
+constexpr QRect kSizeGeometry(179, 6, 63, 22);
 constexpr QRect kBoldGeometry(250, 6, 22, 22);
 constexpr QRect kItalicGeometry(275, 6, 22, 22);
 constexpr QRect kUnderlineGeometry(300, 6, 22, 22);
