@@ -3,6 +3,7 @@
 #include "platform/WindowShape.h"
 
 #include <QBitmap>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +27,20 @@ int markerSize()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double ratio = screen == nullptr ? 1.0 : std::max(1.0, screen->devicePixelRatio());
     return static_cast<int>(96 * ratio * 5 / 18);
+}
+
+/// The marker's cursor: a translucent yellow disc of the pen's width, with its hot spot at the corner, so that the
+/// stroke, which runs half a pen right of and below the mouse, runs through the disc's middle.
+QCursor markerCursor(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 110, 0), 1.5));
+    painter.setBrush(QColor(255, 255, 0, 110));
+    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    return QCursor(picture, 0, 0);
 }
 
 QRect virtualDesktop()
@@ -157,7 +172,7 @@ void AnnotationTool::activateDrawingMode()
     m_window->setFocus(Qt::OtherFocusReason);
     m_window->setInputCatching(true);
     m_window->update();
-    m_window->setCursor(Qt::CrossCursor);
+    m_window->setCursor(markerCursor(m_penSize));
     emit drawingModeStateChanged(true);
 }
 
