@@ -1,11 +1,16 @@
 #include "controller/OrvFixture.h"
+#include "controller/SessionEventPoster.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "ui/shell/ApplicationState.h"
+#include "ui/shell/MainWindow.h"
 #include "whiteboard/FakeWhiteboardHost.h"
 #include "whiteboard/HighlightToolbar.h"
 #include "whiteboard/LayeredWindow.h"
+#include "whiteboard/WhiteboardPanel.h"
+#include "whiteboard/WhiteboardWidget.h"
 
 #include <QMenu>
 
@@ -131,4 +136,80 @@ TEST_F(RightsMenu, GrantsAndWithdrawalsFollowTheCheckMarks)
     EXPECT_EQ(entry(kDan)->text(), QStringLiteral("Daniel"));
     toolbar->removeParticipant(participant(kDan));
     EXPECT_EQ(entry(kDan), nullptr);
+}
+
+namespace {
+
+/// A viewer's main window with the whiteboard panel, in a session whose presenter is Bob.
+class WhiteboardRoles : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        window = std::make_unique<MainWindow>(*orv);
+        window->setTrayAvailable(false);
+        window->setPanelFactory(session::view::panel::IPanel::PANEL_WHITEBOARD,
+                                [](IPanelHost& host, Orv& controller) -> QSharedPointer<Panel> {
+                                    return QSharedPointer<WhiteboardPanel>::create(host, controller);
+                                });
+        window->initMainWindow();
+        enterSession(kSelf, false);
+        addParticipant(kBob, QStringLiteral("Bob"));
+        orv->sessionCommunicator().setPresenterId(kBob);
+        ApplicationState::setState(ApplicationState::STATE_VIEWING);
+        panel = window->getPanel(session::view::panel::IPanel::PANEL_WHITEBOARD).dynamicCast<WhiteboardPanel>();
+        ASSERT_TRUE(panel);
+    }
+
+    void TearDown() override
+    {
+        panel.reset();
+        window.reset();
+        OrvFixture::TearDown();
+    }
+
+    void receive(int sender, unsigned char id)
+    {
+        orv->sessionEventPoster().onModuleMessage(sender, id, nullptr, 0);
+        drainEvents();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QSharedPointer<WhiteboardPanel> panel;
+};
+
+} // namespace
+
+TEST_F(WhiteboardRoles, AGrantOpensTheWayAndAPresenterSwitchRebuildsTheLayer)
+{
+    EXPECT_FALSE(panel->canShowInMainWindow()) << "a viewer without the right";
+    receive(kCid, MM_WHITEBOARD_VIEWER_ENABLE);
+    EXPECT_FALSE(panel->canShowInMainWindow()) << "only the presenter grants";
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    ASSERT_TRUE(panel->canShowInMainWindow());
+
+    panel->createWidget(window.get());
+    panel->showPanel();
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_FALSE(panel->whiteboard()->isPresenter());
+    EXPECT_TRUE(panel->whiteboard()->isOpen());
+    EXPECT_FALSE(panel->whiteboard()->layer().isPresenterMode());
+
+    // The role moves here: the whiteboard is built anew for the presenter and the viewer's right is gone.
+    orv->sessionCommunicator().setPresenterId(kSelf);
+    orv->setPresenter(true);
+    drainEvents();
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_TRUE(panel->whiteboard()->isPresenter());
+    EXPECT_TRUE(panel->whiteboard()->layer().isPresenterMode());
+    EXPECT_FALSE(panel->showFlag());
+    EXPECT_NE(panel->annotationTool(), nullptr) << "the presenter has the highlighter";
+
+    // Back to viewing: no right is left, and the highlighter goes.
+    orv->sessionCommunicator().setPresenterId(kBob);
+    orv->setPresenter(false);
+    drainEvents();
+    EXPECT_FALSE(panel->whiteboard()->isPresenter());
+    EXPECT_FALSE(panel->canShowInMainWindow());
+    EXPECT_EQ(panel->annotationTool(), nullptr);
 }
