@@ -10,7 +10,8 @@ presenter's display must show both on the desktop pixel under the guest's mouse.
 the drawing from the guest's picture; reopening brings it back. With --compositor the presenter's display runs picom.
 
 Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays go to the output folder,
-the pictures that both saved with the whiteboard's Save button to its folder "saved".
+the pictures that both saved with the whiteboard's Save button to its folder "saved". With --monitors the presenter's
+display has two monitors side by side and shares only the right one, where the bars then lie.
 """
 
 import argparse
@@ -36,6 +37,9 @@ SAVE_BUTTON = (182, 92)
 GUEST_WHITEBOARD_BUTTON = (50, 1)
 GUEST_TOOLS_BUTTON = (17, 91)
 GUEST_SAVE_BUTTON = (183, 91)
+# The sharing panel's button, and in the panel the check box of the first monitor.
+SHARING_BUTTON = (83, 1)
+FIRST_MONITOR_BOX = (25, 172)
 # The tool menu opens under the Tools button with eleven tools 32 pixels apart; the laser pointer is the last.
 LASER_POINTER_ENTRY = (34, 426)
 
@@ -112,7 +116,13 @@ def save_picture(display, origin, button, path):
 
 def run(arguments, work, children, displays):
     meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
-    presenter_display = displays["presenter"] = demo.Display(children, "presenter", demo.PRESENTER_SIZE)
+    monitor = demo.PRESENTER_SIZE
+    desktop = (2 * monitor[0], monitor[1]) if arguments.monitors else monitor
+    presenter_display = displays["presenter"] = demo.Display(children, "presenter", desktop)
+    if arguments.monitors:
+        for name, left, output in (("left", 0, "screen"), ("right", monitor[0], "none")):
+            subprocess.run(["xrandr", "--setmonitor", name, f"{monitor[0]}/270x{monitor[1]}/170+{left}+0", output],
+                           env=presenter_display.environment(), check=True, stdout=subprocess.DEVNULL)
     viewer_display = displays["viewer"] = demo.Display(children, "viewer", demo.VIEWER_SIZE)
     if arguments.compositor:
         if shutil.which("picom") is None:
@@ -123,11 +133,24 @@ def run(arguments, work, children, displays):
                    env=presenter_display.environment())
     demo.wait_until(lambda: presenter_display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern")
     meeting.start_presenter(presenter_display)
+    if arguments.monitors:
+        # The bars go to the right monitor, and only that one is shared.
+        pattern_window = presenter_display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$")[0]
+        presenter_display.xdotool("windowmove", pattern_window, str(monitor[0] + 176), "150")
+        main = window_origin(presenter_display, "^Nevaro$")
+        click(presenter_display, main, SHARING_BUTTON)
+        time.sleep(1.5)
+        click(presenter_display, main, FIRST_MONITOR_BOX)
+        time.sleep(1.0)
     meeting.start_guest(viewer_display)
 
     # The points below lie on the bars, from the middle of the first: each bar is 100 pixels wide, green second and
     # yellow fourth. The guest shows the presenter's screen at actual size, moved by `shift`.
-    expected = demo.find_bars(*xdisplay.grab(presenter_display.name))
+    # Only the shared monitor counts: the sharing panel's preview shows the bars too.
+    width, height, rows = xdisplay.grab(presenter_display.name)
+    shared_left = desktop[0] - monitor[0]
+    expected = [(count, x + shared_left, y) for count, x, y in
+                demo.find_bars(monitor[0], height, [row[3 * shared_left:] for row in rows])]
 
     def at(dx, dy):
         return bar[0] + dx, bar[1] + dy
@@ -178,7 +201,7 @@ def run(arguments, work, children, displays):
     time.sleep(0.4)
     presenter_display.xdotool("type", "--delay", "30", "Nevaro whiteboard")
     presenter_display.xdotool("mousemove", *map(str, at(100, 150)), "click", "1")
-    presenter_display.xdotool("mousemove", "5", str(demo.PRESENTER_SIZE[1] - 5))
+    presenter_display.xdotool("mousemove", str(desktop[0] - 5), str(desktop[1] - 5))
     area = (bar[0] - 45, bar[1] - 175, 590, 350)
     shown = []
 
@@ -197,7 +220,7 @@ def run(arguments, work, children, displays):
     for old in saved.glob("*.png"):
         old.unlink()
     size = save_picture(presenter_display, main, SAVE_BUTTON, saved / "presenter")
-    if size != demo.PRESENTER_SIZE:
+    if size != desktop:
         raise demo.Failure(f"the presenter saved a picture of {size}")
     print(f"demo: the presenter saved the whiteboard as a PNG picture of {size[0]} x {size[1]}")
 
@@ -232,7 +255,7 @@ def run(arguments, work, children, displays):
     print(f"demo: the guest's stroke shows {guest_colour} on the presenter's pixel under the guest's mouse")
 
     size = save_picture(viewer_display, guest_main, GUEST_SAVE_BUTTON, saved / "guest")
-    if size != demo.PRESENTER_SIZE:
+    if size != monitor:
         raise demo.Failure(f"the guest saved a picture of {size}")
     print(f"demo: the guest saved the presenter's screen as a PNG picture of {size[0]} x {size[1]}")
 
@@ -267,6 +290,7 @@ def main():
     parser.add_argument("--bin", default="build/bin", help="the folder of nevaro and nevaro-server")
     parser.add_argument("--out", default="build/whiteboard-demo", help="where the screenshots go")
     parser.add_argument("--compositor", action="store_true", help="run picom on the presenter's display")
+    parser.add_argument("--monitors", action="store_true", help="give the presenter two monitors and share the right")
     arguments = parser.parse_args()
     children = demo.Children()
     displays = {}
