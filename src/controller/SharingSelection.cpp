@@ -15,6 +15,7 @@
 #include "settings/UserFeatures.h"
 
 #include <QMetaObject>
+#include <QPainter>
 
 namespace controller {
 
@@ -164,6 +165,22 @@ bool SharingSelection::isPaused()
     if (Orv::isPresenter())
         return m_orv.presenterSwitch().state().paused;
     return m_orv.roles().viewer().isPaused();
+}
+
+void SharingSelection::coverPause(QPainter& painter, int width, int height)
+{
+    painter.save();
+    painter.setOpacity(0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawRect(QRect(0, 0, width, height));
+    painter.setBrush(QColor(255, 255, 255));
+    const int barWidth = height / 20;
+    const int barHeight = height / 5;
+    const int top = height / 2 - height / 10;
+    painter.drawRect(QRect(width / 2 - height / 10, top, barWidth, barHeight));
+    painter.drawRect(QRect(width / 2 + height / 10 - barWidth, top, barWidth, barHeight));
+    painter.restore();
 }
 
 unsigned int SharingSelection::curtainColour()

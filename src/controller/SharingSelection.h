@@ -8,6 +8,7 @@
 #include <memory>
 
 class Orv;
+class QPainter;
 
 namespace session::view {
 class DesktopMonitor;
@@ -58,6 +59,8 @@ public:
     bool isPaused();
     /// The colour that covers what viewers must not see.
     unsigned int curtainColour();
+    /// Paints the pause cover over a preview of `width` x `height`: the picture darkened by half under two bars.
+    static void coverPause(QPainter& painter, int width, int height);
 
 signals:
     void previewReady(const QImage& image);

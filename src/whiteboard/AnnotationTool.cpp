@@ -3,6 +3,7 @@
 #include "platform/WindowShape.h"
 
 #include <QBitmap>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +27,20 @@ int markerSize()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double ratio = screen == nullptr ? 1.0 : std::max(1.0, screen->devicePixelRatio());
     return static_cast<int>(96 * ratio * 5 / 18);
+}
+
+/// The marker's cursor: a translucent yellow disc of the pen's width, with its hot spot at the corner, so that the
+/// stroke, which runs half a pen right of and below the mouse, runs through the disc's middle.
+QCursor markerCursor(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 110, 0), 1.5));
+    painter.setBrush(QColor(255, 255, 0, 110));
+    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    return QCursor(picture, 0, 0);
 }
 
 QRect virtualDesktop()
@@ -62,9 +77,12 @@ void Window::setInputCatching(bool catching)
             m_backdrop = screen->grabWindow(0, x(), y(), width(), height());
     }
     m_catching = catching;
-    if (!catching)
-        m_backdrop = QPixmap();
     refreshShape();
+}
+
+void Window::dropBackdrop()
+{
+    m_backdrop = QPixmap();
 }
 
 void Window::refreshShape()
@@ -106,7 +124,8 @@ void Window::paintEvent(QPaintEvent* event)
     else
         painter.drawPixmap(event->rect(), m_backdrop, event->rect());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_tool.paint(painter, event->rect(), m_compositor || m_catching);
+    // Without a compositor the strokes blend into the snapshot under them, which they keep until they are wiped.
+    m_tool.paint(painter, event->rect(), m_compositor || !m_backdrop.isNull());
 }
 
 void Window::showEvent(QShowEvent* event)
@@ -118,7 +137,13 @@ void Window::showEvent(QShowEvent* event)
 } // namespace overlay
 
 AnnotationTool::AnnotationTool()
-    : m_penSize(markerSize())
+    : AnnotationTool(Pace{})
+{
+}
+
+AnnotationTool::AnnotationTool(Pace pace)
+    : m_pace(pace)
+    , m_penSize(markerSize())
     , m_pen(QBrush(QColor(255, 255, 0)), m_penSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
 {
     const QRect desktop = virtualDesktop();
@@ -147,7 +172,7 @@ void AnnotationTool::activateDrawingMode()
     m_window->setFocus(Qt::OtherFocusReason);
     m_window->setInputCatching(true);
     m_window->update();
-    m_window->setCursor(Qt::CrossCursor);
+    m_window->setCursor(markerCursor(m_penSize));
     emit drawingModeStateChanged(true);
 }
 
@@ -229,7 +254,7 @@ void AnnotationTool::restartTimers()
 {
     resetTimer(m_fadeTimer);
     resetTimer(m_idleTimer);
-    m_idleTimer = startTimer(kIdleMs);
+    m_idleTimer = startTimer(m_pace.idleMs);
 }
 
 void AnnotationTool::resetTimer(int& id)
@@ -243,7 +268,7 @@ void AnnotationTool::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_idleTimer) {
         resetTimer(m_idleTimer);
-        m_fadeTimer = startTimer(kFadeTickMs);
+        m_fadeTimer = startTimer(m_pace.fadeTickMs);
         return;
     }
     if (event->timerId() != m_fadeTimer)
@@ -253,6 +278,8 @@ void AnnotationTool::timerEvent(QTimerEvent* event)
         m_image.fill(Qt::transparent);
         m_opacity = kOpacity;
         resetTimer(m_fadeTimer);
+        if (!isDrawingMode())
+            m_window->dropBackdrop();
         m_window->refreshShape();
     } else {
         m_opacity = std::max(0.0, m_opacity - kFadeStep);

@@ -26,6 +26,8 @@ public:
     bool isCatchingInput() const { return m_catching; }
     /// Follows a change of the strokes with the window's shape where that is needed.
     void refreshShape();
+    /// The strokes are gone: the next drawing reads the desktop afresh.
+    void dropBackdrop();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,13 +57,21 @@ public:
     static constexpr int kFadeTickMs = 66;
     static constexpr double kFadeStep = 1.0 / 75;
 
+    /// How long the strokes stay before they fade, and how often the fade steps.
+    struct Pace {
+        int idleMs = kIdleMs;
+        int fadeTickMs = kFadeTickMs;
+    };
+
     AnnotationTool();
+    explicit AnnotationTool(Pace pace);
     ~AnnotationTool() override;
 
     void activateDrawingMode();
     void deactivateDrawingMode();
     bool isDrawingMode() const;
     session::view::overlay::Image getImage() const { return {m_image, m_opacity}; }
+    double opacity() const { return m_opacity; }
     WId getOverlayWindowId() const;
     overlay::Window& window() { return *m_window; }
     /// The marker's width in pixels; strokes run through the middle of its cursor.
@@ -87,6 +97,7 @@ private:
     void restartTimers();
     void resetTimer(int& id);
 
+    Pace m_pace;
     std::unique_ptr<overlay::Window> m_window;
     QImage m_image;
     double m_opacity = kOpacity;

@@ -178,6 +178,9 @@ void GText::draw(QPainter& painter, bool live)
     document->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
     painter.restore();
     m_editor->hide();
+    // The text is painted for good: its font bar goes with the box.
+    if (m_toolBar != nullptr)
+        m_toolBar->hide();
 }
 
 QRect GText::getEnclosingRect(bool /*whole*/) const

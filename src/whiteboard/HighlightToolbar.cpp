@@ -1,11 +1,13 @@
 #include "whiteboard/HighlightToolbar.h"
 
+#include "base/Log.h"
 #include "controller/Orv.h"
 #include "session/viewer/ViewerDlg.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/PanelTitle.h"
 #include "whiteboard/ColorWindow.h"
 #include "whiteboard/GObjectType.h"
@@ -203,8 +205,27 @@ void HighlightToolbar::setupObjectsWithScaleFactorDPI()
     setLabelHeight(m_title->height());
 }
 
+QString HighlightToolbar::getBalloonConfigItem() const
+{
+    return QStringLiteral("SHOW_WHITEBOARD");
+}
+
+QString HighlightToolbar::getTranslatedText() const
+{
+    return formatBalloonText(
+        tr("The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere "
+           "on your screen to switch back to your normal mouse cursor.[newline][newline]You can "
+           "also allow other participants to use the whiteboard.[newline][newline]"));
+}
+
+QString HighlightToolbar::formatBalloonText(QString text)
+{
+    return text.replace(QStringLiteral("[newline]"), QStringLiteral("<br/>"));
+}
+
 void HighlightToolbar::retranslate()
 {
+    setBalloon(new BalloonTooltip(getTranslatedText(), this, m_orv.configuration(), nullptr));
     m_title->setTitle(tr("Whiteboard"));
     m_btnTools->setToolTip(tr("Tools"));
     m_btnColor->setToolTip(tr("Color"));
@@ -360,6 +381,7 @@ void HighlightToolbar::onBtnSaveClicked()
     if (chosen.isEmpty())
         return;
     configuration.setWhiteboardFolder(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+    logDebug("HighlightToolbar::onBtnSaveClicked: Selected format: %1", selected);
     const QString name = fileNameWithSuffix(chosen, selected);
     if (QFileInfo::exists(name) &&
         QMessageBox::question(nullptr, tr("Save File"),

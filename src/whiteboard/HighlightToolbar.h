@@ -39,6 +39,10 @@ public:
     ~HighlightToolbar() override;
 
     PanelTitle* getWidgetTitle() override { return m_title; }
+    QString getBalloonConfigItem() const override;
+    QString getTranslatedText() const override;
+    /// The balloon's text as the balloon shows it: each "[newline]" a line break.
+    static QString formatBalloonText(QString text);
     void retranslate() override;
     void setupObjectsWithScaleFactorDPI() override;
 

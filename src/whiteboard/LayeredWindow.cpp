@@ -454,9 +454,12 @@ void LayeredWindow::mousePressEvent(QMouseEvent* event)
         if (!m_presenter) {
             m_viewerPointer = std::make_unique<GPointer>();
             m_viewerPointer->setSenderId(m_host.participantId());
-            setGPointerCoord(position);
+            // A press starts a new exchange: its first position goes out at once, and only once.
             m_pointerInFlight = false;
-            sendPointer();
+            m_pointerPace.stop();
+            setGPointerCoord(position);
+            if (!m_pointerInFlight)
+                sendPointer();
         }
         return;
     }

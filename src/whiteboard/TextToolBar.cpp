@@ -12,8 +12,9 @@ namespace {
 
 /// The form's size and its controls' places at 96 DPI.
 constexpr QSize kFormSize(330, 37);
-constexpr QRect kFamilyGeometry(6, 6, 181, 22);
-constexpr QRect kSizeGeometry(191, 6, 51, 22);
+constexpr QRect kFamilyGeometry(6, 6, 169, 22);
+// Room for two digits beside the drop-down arrow.
+constexpr QRect kSizeGeometry(179, 6, 63, 22);
 constexpr QRect kBoldGeometry(250, 6, 22, 22);
 constexpr QRect kItalicGeometry(275, 6, 22, 22);
 constexpr QRect kUnderlineGeometry(300, 6, 22, 22);
@@ -39,12 +40,12 @@ TextToolBar::TextToolBar(const TextSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint)
     , m_family(new QCustomComboBox(this))
     , m_size(new QCustomComboBox(this))
-    , m_bold(styleButton(this, "m_btnBold", QKeySequence(Qt::CTRL | Qt::Key_B), ":/images/whiteboard/btn_textbold.png",
+    , m_bold(styleButton(this, "m_btnBold", QKeySequence(Qt::CTRL | Qt::Key_B), ":/images/whiteboard/btn_textbold.svg",
                          settings.bold))
     , m_italic(styleButton(this, "m_btnItalic", QKeySequence(Qt::CTRL | Qt::Key_I),
-                           ":/images/whiteboard/btn_textitalic.png", settings.italic))
+                           ":/images/whiteboard/btn_textitalic.svg", settings.italic))
     , m_underline(styleButton(this, "m_btnUnderline", QKeySequence(Qt::CTRL | Qt::Key_U),
-                              ":/images/whiteboard/btn_textunder.png", settings.underline))
+                              ":/images/whiteboard/btn_textunder.svg", settings.underline))
     , m_chosenFamily(settings.family)
     , m_chosenSize(sizeText(settings.pointSize))
 {

@@ -1,9 +1,12 @@
 #include "whiteboard/WhiteboardPanel.h"
 
 #include "controller/Orv.h"
+#include "controller/SessionRoles.h"
 #include "controller/SharingSelection.h"
 #include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/CurtainManager.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/PresenterFeatures.h"
@@ -47,7 +50,8 @@ void WhiteboardPanel::connectController()
     connect(&service, &controller::WhiteboardService::drawingRevoked, this, &WhiteboardPanel::onRevoked);
     connect(&service, &controller::WhiteboardService::objectReceived, this,
             [this](int sender, const QByteArray& record) {
-                if (m_widget)
+                // Nothing is drawn while the session's features do not allow the whiteboard.
+                if (m_widget && canShowInMainWindow())
                     m_widget->processViewerData(sender, record);
             });
     connect(&service, &controller::WhiteboardService::pointerAcknowledged, this, [this] {
@@ -62,10 +66,13 @@ void WhiteboardPanel::connectController()
             m_widget->close();
             m_widget->clearWhiteboard();
             m_widget->setResetOnOpen();
+            // The next meeting's participants come with it; nobody keeps a right to draw.
+            if (m_widget->toolbar())
+                m_widget->toolbar()->createParticipantList();
         }
         if (isPanelVisible())
             Panel::hidePanel();
-        m_annotation.reset();
+        dropAnnotationTool();
     });
     connect(&service, &controller::WhiteboardService::annotationRequested, this, [this] {
         if (!m_annotation)
@@ -79,7 +86,7 @@ void WhiteboardPanel::connectController()
         if (presenter)
             restartAnnotationTool();
         else
-            m_annotation.reset();
+            dropAnnotationTool();
     });
     connect(&m_orv.sharing(), &controller::SharingSelection::sharedItemChanged, this, [this](long id) {
         // A capture of the desktop holds the overlay windows; a capture of one window does not.
@@ -93,10 +100,22 @@ void WhiteboardPanel::connectController()
     });
 }
 
+void WhiteboardPanel::dropAnnotationTool()
+{
+    if (!m_annotation)
+        return;
+    m_orv.roles().presenter().curtain().unregisterViewerClickPointer(m_annotation->getOverlayWindowId());
+    m_annotation.reset();
+    m_orv.whiteboard().setAnnotationImage({});
+}
+
 void WhiteboardPanel::restartAnnotationTool()
 {
+    dropAnnotationTool();
     m_annotation = std::make_unique<AnnotationTool>();
     AnnotationTool* tool = m_annotation.get();
+    // Capture never treats the overlay as a window to cover or to share.
+    m_orv.roles().presenter().curtain().ignoreWindow(tool->getOverlayWindowId());
     connect(tool, &AnnotationTool::imageChanged, this, [this, tool] {
         if (m_annotation.get() == tool)
             m_orv.whiteboard().setAnnotationImage(tool->getImage());

@@ -52,6 +52,7 @@ private:
     /// Rebuilds the whiteboard when the local role is not the one it was built for.
     void followRole();
     void restartAnnotationTool();
+    void dropAnnotationTool();
     void onGranted();
     void onRevoked();
 

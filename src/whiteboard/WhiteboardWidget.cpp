@@ -4,7 +4,10 @@
 #include "controller/SessionRoles.h"
 #include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/CurtainManager.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
+#include "session/wire/MessageIds.h"
 #include "settings/ColorManager.h"
 #include "whiteboard/GObjectType.h"
 #include "whiteboard/HighlightToolbar.h"
@@ -21,13 +24,23 @@ WhiteboardWidget::WhiteboardWidget(Orv& orv, bool presenter, QWidget* toolbarPar
         m_layer->setKeepClear(toolbarParent->window());
     m_toolbar = new HighlightToolbar(
         m_orv, *m_layer,
-        [this](unsigned char type, int participant) { m_orv.sendModuleMessage(type, participant, {}); }, toolbarParent);
+        [this](unsigned char type, int participant) {
+            m_orv.sendModuleMessage(type, participant, {});
+            // A viewer who loses the right while pointing takes the pointer along.
+            if (type == session::communicator::channel::modules::MM_WHITEBOARD_VIEWER_DISABLE)
+                m_layer->onViewerGone(participant);
+        },
+        toolbarParent);
     m_toolbar->setParticipantBtnEnabled(presenter);
     m_layer->hide();
+    // The layer is neither covered as one of the program's own windows nor offered or uncovered as a shared one.
+    m_layerWindow = m_layer->winId();
+    m_orv.roles().presenter().curtain().ignoreWindow(m_layerWindow);
 }
 
 WhiteboardWidget::~WhiteboardWidget()
 {
+    m_orv.roles().presenter().curtain().unregisterViewerClickPointer(m_layerWindow);
     delete m_toolbar.data();
 }
 
@@ -49,8 +62,13 @@ void WhiteboardWidget::open()
         m_resetOnOpen = false;
         startInitialState();
     }
-    const int tool = m_layer->usedToolId();
-    m_layer->setUsedTool(tool == 0 ? static_cast<int>(GObjectType::FreeHand) : tool);
+    int tool = m_layer->usedToolId();
+    if (tool == 0)
+        tool = static_cast<int>(GObjectType::FreeHand);
+    m_layer->setUsedTool(tool);
+    // The tool bar showed no tool since the right click or Esc that let the mouse through.
+    if (m_toolbar)
+        m_toolbar->onUsedTool(tool);
     if (m_presenter)
         m_orv.whiteboard().setWhiteboardImage(m_layer->sharedImage());
 }

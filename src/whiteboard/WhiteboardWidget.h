@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWindow>
 
 #include <memory>
 
@@ -54,5 +55,6 @@ private:
     bool m_open = false;
     bool m_resetOnOpen = false;
     std::unique_ptr<LayeredWindow> m_layer;
+    WId m_layerWindow = 0;
     QPointer<HighlightToolbar> m_toolbar;
 };

@@ -8,7 +8,9 @@
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionEventPoster.h"
+#include "controller/SharingSelection.h"
 #include "controller/TelephoneService.h"
+#include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/Text.h"
@@ -18,6 +20,9 @@
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
 #include "support/Wait.h"
+
+#include <QImage>
+#include <QPainter>
 
 using namespace controller;
 using namespace session::communicator::channel::modules;
@@ -309,3 +314,63 @@ TEST_F(ModulePayloads, AWatchRequestIsConfirmedOnceThenAlreadyConfirmed)
 }
 
 } // namespace
+
+TEST_F(ModulePayloads, WhiteboardRightsAndAcknowledgementsComeOnlyFromThePresenter)
+{
+    controller::WhiteboardService& whiteboard = orv->whiteboard();
+    int granted = 0;
+    int revoked = 0;
+    int acknowledged = 0;
+    int objects = 0;
+    QObject::connect(&whiteboard, &controller::WhiteboardService::drawingGranted, [&] { ++granted; });
+    QObject::connect(&whiteboard, &controller::WhiteboardService::drawingRevoked, [&] { ++revoked; });
+    QObject::connect(&whiteboard, &controller::WhiteboardService::pointerAcknowledged, [&] { ++acknowledged; });
+    QObject::connect(&whiteboard, &controller::WhiteboardService::objectReceived, [&] { ++objects; });
+    for (unsigned char id : {MM_WHITEBOARD_VIEWER_ENABLE, MM_WHITEBOARD_VIEWER_DISABLE, MM_WHITEBOARD_POINTER_NEW})
+        receive(kBob, id, {});
+    receive(kBob, MM_WHITEBOARD_GOBJECT_SEND, bytes({0, 0, 0, 13}));
+    EXPECT_EQ(granted + revoked + acknowledged + objects, 0) << "a viewer obeys only the presenter, draws no record";
+
+    receive(kOrganizer, MM_WHITEBOARD_VIEWER_ENABLE, {});
+    receive(kOrganizer, MM_WHITEBOARD_POINTER_NEW, {});
+    receive(kOrganizer, MM_WHITEBOARD_VIEWER_DISABLE, {});
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(acknowledged, 1);
+    EXPECT_EQ(revoked, 1);
+}
+
+TEST_F(ModulePayloads, APresenterGetsViewersRecordsWithTheirRealSender)
+{
+    orv->sessionCommunicator().setPresenterId(kCid);
+    orv->setPresenter(true);
+    std::vector<std::pair<int, QByteArray>> records;
+    QObject::connect(&orv->whiteboard(), &controller::WhiteboardService::objectReceived,
+                     [&](int sender, const QByteArray& record) { records.emplace_back(sender, record); });
+    receive(kBob, MM_WHITEBOARD_GOBJECT_SEND, bytes({0, 0, 0, 13}));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].first, kBob);
+    EXPECT_EQ(records[0].second, bytes({0, 0, 0, 13}));
+    // A grant from a viewer to the presenter means nothing.
+    int granted = 0;
+    QObject::connect(&orv->whiteboard(), &controller::WhiteboardService::drawingGranted, [&] { ++granted; });
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE, {});
+    EXPECT_EQ(granted, 0);
+}
+
+TEST(PauseCover, TwoBarsOverAHalfDarkenedPreview)
+{
+    QImage preview(1000, 600, QImage::Format_RGB32);
+    preview.fill(QColor(200, 100, 50));
+    {
+        QPainter painter(&preview);
+        controller::SharingSelection::coverPause(painter, preview.width(), preview.height());
+    }
+    // Each bar is 30 wide and 120 tall, its top at 240, the left edges at 440 and 530.
+    const auto isBar = [&](int x, int y) { return qRed(preview.pixel(x, y)) > qRed(preview.pixel(10, 10)) + 40; };
+    for (const int left : {440, 530}) {
+        EXPECT_TRUE(isBar(left, 240) && isBar(left + 29, 359)) << left;
+        EXPECT_FALSE(isBar(left - 1, 300) || isBar(left + 30, 300) || isBar(left + 5, 239) || isBar(left + 5, 360));
+    }
+    EXPECT_NEAR(qRed(preview.pixel(10, 10)), 100, 2) << "the rest is darkened by half";
+    EXPECT_FALSE(isBar(485, 300)) << "nothing between the bars";
+}

@@ -12,11 +12,13 @@
 #include "controller/SessionRoles.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
+#include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantsManager.h"
 #include "ui/shell/ApplicationState.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace controller;
@@ -56,6 +58,10 @@ protected:
         orv->languages().initializeTranslationData();
         orv->languages().setSessionLanguage(11);
         post(EVENT_CONNECTION_LOST_PRESENTER, 0);
+        QImage drawing(64, 48, QImage::Format_ARGB32_Premultiplied);
+        drawing.fill(Qt::red);
+        orv->whiteboard().setWhiteboardImage(drawing);
+        orv->whiteboard().setAnnotationImage({drawing, 0.4});
     }
 
     void expectEveryServiceFresh()
@@ -71,6 +77,9 @@ protected:
         EXPECT_EQ(orv->telephone().state(), TelephoneService::State{});
         EXPECT_EQ(orv->languages().state(), LanguageService::State{});
         EXPECT_EQ(orv->participants().getParticipantsCount(), 0);
+        // Nothing drawn shows in the next meeting.
+        EXPECT_TRUE(orv->whiteboard().whiteboardImage().isNull());
+        EXPECT_TRUE(orv->whiteboard().annotationImage().isNull());
         EXPECT_FALSE(Orv::isPresenter());
         EXPECT_FALSE(Orv::isViewer());
         EXPECT_FALSE(orv->sessionCommunicator().isCreator());

@@ -26,7 +26,6 @@ constexpr int kBoxesGap = 10;
 constexpr int kBoxFontPoints = 9;
 /// The first control under the title strip; the same gap is left under the lowest control.
 constexpr int kFirstRowTop = 29;
-constexpr QRgb kCoverShade = qRgba(20, 24, 30, 150);
 
 } // namespace
 
@@ -194,12 +193,7 @@ void SharingPreviewWidget::onPreviewUpdated(VideoFrame* frame)
 void SharingPreviewWidget::paintCover(QPixmap& picture)
 {
     QPainter painter(&picture);
-    painter.fillRect(picture.rect(), QColor::fromRgba(kCoverShade));
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, tr("Paused"));
+    controller::SharingSelection::coverPause(painter, picture.width(), picture.height());
 }
 
 void SharingPreviewWidget::updateSelectionPreview(QPixmap* picture)

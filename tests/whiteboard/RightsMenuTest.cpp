@@ -1,0 +1,215 @@
+#include "controller/OrvFixture.h"
+#include "controller/SessionEventPoster.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/wire/MessageIds.h"
+#include "settings/ParticipantInfo.h"
+#include "settings/ParticipantsManager.h"
+#include "ui/shell/ApplicationState.h"
+#include "ui/shell/MainWindow.h"
+#include "whiteboard/FakeWhiteboardHost.h"
+#include "whiteboard/HighlightToolbar.h"
+#include "whiteboard/LayeredWindow.h"
+#include "whiteboard/WhiteboardPanel.h"
+#include "whiteboard/WhiteboardWidget.h"
+
+#include <QMenu>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace session::communicator::channel::modules;
+using Message = std::pair<unsigned char, int>;
+
+constexpr int kSelf = 5;
+constexpr int kBob = 6;
+constexpr int kCid = 7;
+constexpr int kDan = 8;
+
+/// The presenter's tool bar over a layer, in a session with Bob and Cid; every grant and withdrawal is kept.
+class RightsMenu : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        enterSession(kSelf, true);
+        addParticipant(kBob, QStringLiteral("Bob"));
+        addParticipant(kCid, QStringLiteral("Cid"));
+        participant(kBob)->setFeatures(
+            "<f><can_presenter>1</can_presenter><can_multi_user_whiteboard>1</can_multi_user_whiteboard></f>");
+        participant(kCid)->setFeatures("<f><can_multi_user_whiteboard>1</can_multi_user_whiteboard></f>");
+        layer = std::make_unique<LayeredWindow>(true, host, Qt::red);
+        toolbar = std::make_unique<HighlightToolbar>(
+            *orv, *layer, [this](unsigned char type, int participant) { sent.emplace_back(type, participant); });
+    }
+
+    void TearDown() override
+    {
+        toolbar.reset();
+        layer.reset();
+        OrvFixture::TearDown();
+    }
+
+    QSharedPointer<session::settings::participant::ParticipantInfo> participant(int id)
+    {
+        return orv->participants().getParticipantById(id);
+    }
+
+    QAction* entry(int id) const
+    {
+        for (QAction* action : toolbar->participantsMenu()->actions())
+            if (!action->isSeparator() && action->data().toInt() == id)
+                return action;
+        return nullptr;
+    }
+
+    /// Clicks an entry as the menu does: its check mark flips, then the menu reports it.
+    std::vector<Message> click(int id)
+    {
+        sent.clear();
+        entry(id)->trigger();
+        return sent;
+    }
+
+    test::FakeHost host;
+    std::unique_ptr<LayeredWindow> layer;
+    std::unique_ptr<HighlightToolbar> toolbar;
+    std::vector<Message> sent;
+};
+
+const Message grant(int id)
+{
+    return {MM_WHITEBOARD_VIEWER_ENABLE, id};
+}
+
+const Message revoke(int id)
+{
+    return {MM_WHITEBOARD_VIEWER_DISABLE, id};
+}
+
+} // namespace
+
+TEST_F(RightsMenu, GrantsAndWithdrawalsFollowTheCheckMarks)
+{
+    ASSERT_NE(toolbar->getAllUsersAction(), nullptr);
+    EXPECT_EQ(entry(kSelf), nullptr) << "the local participant has no entry";
+    EXPECT_EQ(toolbar->participantsMenu()->actions().size(), 4) << "All users, a separator, Bob and Cid";
+    EXPECT_EQ(entry(kBob)->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(entry(kCid)->text(), QStringLiteral("View only: Cid"));
+
+    EXPECT_THAT(click(kBob), testing::ElementsAre(grant(kBob)));
+    EXPECT_TRUE(toolbar->isGranted(kBob));
+    EXPECT_FALSE(toolbar->isGranted(kCid));
+
+    // All users grants only those without the right and clears the single check marks.
+    EXPECT_THAT(click(0), testing::ElementsAre(grant(kCid)));
+    EXPECT_FALSE(entry(kBob)->isChecked());
+    EXPECT_TRUE(toolbar->isGranted(kBob) && toolbar->isGranted(kCid));
+
+    // One participant chosen while everyone may draw: the others lose the right, the chosen one keeps it.
+    EXPECT_THAT(click(kCid), testing::ElementsAre(revoke(kBob)));
+    EXPECT_FALSE(toolbar->getAllUsersAction()->isChecked());
+    EXPECT_TRUE(toolbar->isGranted(kCid));
+    EXPECT_FALSE(toolbar->isGranted(kBob));
+    EXPECT_THAT(click(kCid), testing::ElementsAre(revoke(kCid)));
+
+    // A newcomer while everyone may draw: the others keep their right by their own marks, the newcomer gets none.
+    click(0);
+    toolbar->addParticipant(participant(kBob));
+    addParticipant(kDan, QStringLiteral("Dan"));
+    sent.clear();
+    toolbar->addParticipant(participant(kDan));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(toolbar->getAllUsersAction()->isChecked());
+    EXPECT_TRUE(entry(kBob)->isChecked() && entry(kCid)->isChecked());
+    EXPECT_FALSE(toolbar->isGranted(kDan));
+    EXPECT_FALSE(entry(kDan)->isEnabled()) << "Dan may not draw on a shared whiteboard";
+    EXPECT_EQ(toolbar->participantsMenu()->actions().size(), 5) << "no entry twice";
+
+    // Closing the whiteboard withdraws every right given.
+    sent.clear();
+    toolbar->revokeAll();
+    EXPECT_THAT(sent, testing::UnorderedElementsAre(revoke(kBob), revoke(kCid)));
+    EXPECT_FALSE(toolbar->isGranted(kBob) || toolbar->isGranted(kCid));
+
+    toolbar->renameParticipant(kDan, QStringLiteral("Daniel"));
+    EXPECT_EQ(entry(kDan)->text(), QStringLiteral("Daniel"));
+    toolbar->removeParticipant(participant(kDan));
+    EXPECT_EQ(entry(kDan), nullptr);
+}
+
+namespace {
+
+/// A viewer's main window with the whiteboard panel, in a session whose presenter is Bob.
+class WhiteboardRoles : public test::OrvFixture {
+protected:
+    void SetUp() override
+    {
+        OrvFixture::SetUp();
+        window = std::make_unique<MainWindow>(*orv);
+        window->setTrayAvailable(false);
+        window->setPanelFactory(session::view::panel::IPanel::PANEL_WHITEBOARD,
+                                [](IPanelHost& host, Orv& controller) -> QSharedPointer<Panel> {
+                                    return QSharedPointer<WhiteboardPanel>::create(host, controller);
+                                });
+        window->initMainWindow();
+        enterSession(kSelf, false);
+        addParticipant(kBob, QStringLiteral("Bob"));
+        orv->sessionCommunicator().setPresenterId(kBob);
+        ApplicationState::setState(ApplicationState::STATE_VIEWING);
+        panel = window->getPanel(session::view::panel::IPanel::PANEL_WHITEBOARD).dynamicCast<WhiteboardPanel>();
+        ASSERT_TRUE(panel);
+    }
+
+    void TearDown() override
+    {
+        panel.reset();
+        window.reset();
+        OrvFixture::TearDown();
+    }
+
+    void receive(int sender, unsigned char id)
+    {
+        orv->sessionEventPoster().onModuleMessage(sender, id, nullptr, 0);
+        drainEvents();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QSharedPointer<WhiteboardPanel> panel;
+};
+
+} // namespace
+
+TEST_F(WhiteboardRoles, AGrantOpensTheWayAndAPresenterSwitchRebuildsTheLayer)
+{
+    EXPECT_FALSE(panel->canShowInMainWindow()) << "a viewer without the right";
+    receive(kCid, MM_WHITEBOARD_VIEWER_ENABLE);
+    EXPECT_FALSE(panel->canShowInMainWindow()) << "only the presenter grants";
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    ASSERT_TRUE(panel->canShowInMainWindow());
+
+    panel->createWidget(window.get());
+    panel->showPanel();
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_FALSE(panel->whiteboard()->isPresenter());
+    EXPECT_TRUE(panel->whiteboard()->isOpen());
+    EXPECT_FALSE(panel->whiteboard()->layer().isPresenterMode());
+
+    // The role moves here: the whiteboard is built anew for the presenter and the viewer's right is gone.
+    orv->sessionCommunicator().setPresenterId(kSelf);
+    orv->setPresenter(true);
+    drainEvents();
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_TRUE(panel->whiteboard()->isPresenter());
+    EXPECT_TRUE(panel->whiteboard()->layer().isPresenterMode());
+    EXPECT_FALSE(panel->showFlag());
+    EXPECT_NE(panel->annotationTool(), nullptr) << "the presenter has the highlighter";
+
+    // Back to viewing: no right is left, and the highlighter goes.
+    orv->sessionCommunicator().setPresenterId(kBob);
+    orv->setPresenter(false);
+    drainEvents();
+    EXPECT_FALSE(panel->whiteboard()->isPresenter());
+    EXPECT_FALSE(panel->canShowInMainWindow());
+    EXPECT_EQ(panel->annotationTool(), nullptr);
+}
