@@ -224,6 +224,15 @@ TEST_F(MainWindowTest, PanelsTakeTheirFixedPlaceInTheToolbarWhateverTheOrderThey
     emit m_orv->updateActionButtons();
     EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account", "Chat"));
 
+    // So does a panel that reports its button only while it may show.
+    panel(IPanel::PANEL_CHAT).setButtonFollowsShowable(true);
+    panel(IPanel::PANEL_CHAT).setShowable(false, false);
+    emit m_orv->updateActionButtons();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account"));
+    panel(IPanel::PANEL_CHAT).setShowable(true, true);
+    emit m_orv->updateActionButtons();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account", "Chat"));
+
     // The fixed strips are registered too, but have no button.
     EXPECT_TRUE(m_window->getPanel(IPanel::PANEL_CONTROLBAR));
     EXPECT_TRUE(m_window->getPanel(IPanel::PANEL_COMPANY_LOGO));

@@ -502,8 +502,8 @@ void MainWindow::updateActionButtons()
         } else if (!m_firstShowPending) {
             if (panel->isPanelVisible())
                 panel->hidePanel();
-            if (panel->hasButton())
-                removeToolbarButton(*panel, *toolbar);
+            // Whatever hasButton() says now: a panel may report its button only while it can show.
+            removeToolbarButton(*panel, *toolbar);
         }
     }
     updateStatusMenuButton();
