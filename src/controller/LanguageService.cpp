@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "controller/Orv.h"
+#include "scheduler/TextTemplates.h"
 #include "settings/ConfigurationManager.h"
 
 #include <QCoreApplication>
@@ -173,6 +174,8 @@ void LanguageService::setLanguage(int index)
     // Installed last, so looked up first: the custom texts replace the main ones.
     if (m_customTranslator.load(m_languages[index].customFile))
         QCoreApplication::installTranslator(&m_customTranslator);
+    // Invitation texts and the links to the maker's pages name the language in use.
+    TextTemplates::Instance()->setCurrentLanguage(m_languages[index].code);
     emit m_orv.languageChanged(m_languages[index].code);
 }
 

@@ -323,7 +323,12 @@ void SchedulerSessionsList::onLoadingStart()
 
 ReservationData::Pointer SchedulerSessionsList::finished(ReservationData* tag)
 {
-    return tag ? m_inFlight.take(tag) : ReservationData::Pointer();
+    ReservationData::Pointer record = tag ? m_inFlight.take(tag) : ReservationData::Pointer();
+    // The start page's list hears the same answer after this one, with the same tag: a record that no row keeps (a
+    // deleted meeting, a refused change) must outlive that delivery too.
+    if (record)
+        QTimer::singleShot(0, this, [held = record]() mutable { held.reset(); });
+    return record;
 }
 
 void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& answer, ReservationData* tag)

@@ -1,6 +1,7 @@
+#include "scheduler/MeetingInvitation.h"
+
 #include "audio/ui/TelcoList.h"
 #include "base/XMLItem.h"
-#include "scheduler/MeetingInvitation.h"
 #include "scheduler/ReservationData.h"
 #include "scheduler/TextTemplates.h"
 #include "ui/shell/Tools.h"
@@ -94,8 +95,10 @@ TEST(MeetingInvitation, VariantsOfTheDateTimePasswordAndDialInLines)
          [](ReservationData& r, auto&) { r.m_recurrence = ReservationData::Weekly; },
          {"Date & Time: Wednesday at 14:30 Europe/Berlin"},
          {"2027-07-07"}},
-        {"daily", [](ReservationData& r, auto&) { r.m_recurrence = ReservationData::Daily; },
-         {"Date & Time: daily at 14:30"}, {}},
+        {"daily",
+         [](ReservationData& r, auto&) { r.m_recurrence = ReservationData::Daily; },
+         {"Date & Time: daily at 14:30"},
+         {}},
         {"weekly with too few day names",
          [](ReservationData& r, MeetingInvitation::Values& v) {
              r.m_recurrence = ReservationData::Weekly;
@@ -153,24 +156,28 @@ TEST(MeetingInvitation, TheCalendarFileReadsBackWithStartDurationAndRule)
         int hour;
         bool utc;
         icalrecurrencetype_frequency frequency;
+        QString meetingZone = QStringLiteral("Europe/Berlin");
     };
     const Case cases[] = {
         {ReservationData::Weekly, "(UTC+02:00)", "Europe/Paris", 14, false, ICAL_WEEKLY_RECURRENCE},
         {ReservationData::Daily, "(UTC-04:00)", "America/New_York", 12, true, ICAL_DAILY_RECURRENCE},
         {ReservationData::OneTime, "(UTC-04:00)", "Europe/Berlin", 14, false, ICAL_NO_RECURRENCE},
+        // The zone name as the web service gives it back, with a blank for "_": still this machine's zone.
+        {ReservationData::OneTime, "(UTC-05:00)", "America/New_York", 14, false, ICAL_NO_RECURRENCE,
+         "America/New York"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.currentZone.toStdString());
+        SCOPED_TRACE((c.currentZone + QLatin1String(" / ") + c.meetingZone).toStdString());
         ReservationData record = meeting();
         record.m_recurrence = c.recurrence;
+        record.m_timeZone = c.meetingZone;
         const QString invitation = MeetingInvitation::text(record, values());
         const MeetingInvitation::CalendarEntry entry = MeetingInvitation::calendarEntry(
-            record, invitation, QStringLiteral("Nevaro"), c.currentOffset, c.currentZone,
-            QStringLiteral("Session ID"), QStringLiteral("(see the description)"));
+            record, invitation, QStringLiteral("Nevaro"), c.currentOffset, c.currentZone, QStringLiteral("Session ID"),
+            QStringLiteral("(see the description)"));
         EXPECT_EQ(entry.location, QStringLiteral("Nevaro - Session ID 123-456-789 (see the description)"));
         const QString path = Tools::writeICS(QStringLiteral("ann"), entry.summary, entry.location, entry.description,
-                                             entry.startDate, entry.startTime, entry.durationMinutes,
-                                             entry.frequency);
+                                             entry.startDate, entry.startTime, entry.durationMinutes, entry.frequency);
         ASSERT_FALSE(path.isEmpty());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

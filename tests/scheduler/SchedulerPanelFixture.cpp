@@ -81,8 +81,8 @@ bool SchedulerPanelFixture::loading() const
     return box && box->isVisible();
 }
 
-ScheduledSessionEdit& SchedulerPanelFixture::fillNewMeeting(const QString& topic, const QDate& date,
-                                                            const QTime& time, const QString& password)
+ScheduledSessionEdit& SchedulerPanelFixture::fillNewMeeting(const QString& topic, const QDate& date, const QTime& time,
+                                                            const QString& password)
 {
     QTest::mouseClick(list().findChild<QToolButton*>(QStringLiteral("m_btnNew")), Qt::LeftButton);
     ScheduledSessionEdit* editor = list().editor();

@@ -3,6 +3,7 @@
 // the failed request again once the server is back.
 
 #include "SchedulerPanelFixture.h"
+#include "controller/SessionGuest.h"
 #include "controller/SessionLifecycle.h"
 #include "scheduler/ScheduledSessionEdit.h"
 #include "scheduler/SchedulerSessionsList.h"
@@ -143,12 +144,17 @@ TEST_F(SchedulerWithServer, AMeetingCreatedEditedAndDeletedInThePanelSurvivesARe
     EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
 }
 
-TEST_F(SchedulerWithServer, ADoubleClickStartsTheReservedKeyWithItsPassword)
+// A guest who comes early waits in the lounge; the organizer's double click starts the reserved key with its password,
+// and the guest gets in.
+TEST_F(SchedulerWithServer, ADoubleClickStartsTheReservedKeyWithItsPasswordAndTheEarlyGuestGetsIn)
 {
     fillNewMeeting(QStringLiteral("Standup"), QDate::currentDate().addDays(3), QTime(9, 0), QStringLiteral("s3cret"));
     clickSave();
     ASSERT_TRUE(test::waitUntil([&] { return list().rowCount() == 1 && !list().getItemData(0)->m_key.isEmpty(); }));
     const QString key = list().getItemData(0)->m_key;
+    test::Guest early(key, QStringLiteral("s3cret"));
+    ASSERT_TRUE(test::waitUntil([&] { return early.m_listener.waitedForOrganizer(); }));
+    EXPECT_FALSE(early.relaying());
 
     QTreeWidget* tree = list().list();
     select(0);
@@ -160,6 +166,8 @@ TEST_F(SchedulerWithServer, ADoubleClickStartsTheReservedKeyWithItsPassword)
     EXPECT_EQ(orv->lifecycle().state().sessionPassword, QStringLiteral("s3cret"));
     // The worker closes the panel on the way.
     ASSERT_TRUE(test::waitUntil([&] { return !scheduler->isPanelVisible(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return early.relaying(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return orv->participants().idKeys().size() == 2; }));
 }
 
 // A request that found no server offers Retry; once the server is back, Retry sends that same request, so the
