@@ -496,8 +496,9 @@ void MainWindow::updateActionButtons()
         } else if (!m_firstShowPending) {
             if (panel->isPanelVisible())
                 panel->hidePanel();
-            if (panel->hasButton())
-                removeToolbarButton(*panel, *toolbar);
+            // Whatever `hasButton` says now: a panel whose button follows whether it may show (the scheduler's)
+            // answers false here, and its button must go all the same.
+            removeToolbarButton(*panel, *toolbar);
         }
     }
     updateStatusMenuButton();
