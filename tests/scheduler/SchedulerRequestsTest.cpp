@@ -15,19 +15,28 @@
 #include "ui/start/StartSessionInstantSessionsWidget.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <ctime>
 #include <mutex>
@@ -135,6 +144,28 @@ QByteArray listAnswer(const QByteArray& meetings)
 {
     return "<xml><err_code>-1</err_code><list>" + meetings + "</list></xml>";
 }
+
+/// Takes what the program hands to the desktop (a mail link, a calendar file) in place of the desktop.
+class DesktopHandler : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopHandler()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+    }
+    ~DesktopHandler() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 class SchedulerRequests : public test::SchedulerPanelFixture {
 protected:
@@ -326,6 +357,46 @@ TEST_F(SchedulerRequests, RowsSortByTheirNextOccurrenceInTheColoursOfTheirDay)
     EXPECT_EQ(starts.size(), 0);
 }
 
+// The three invitation actions hand one text on: the clipboard holds it with nothing left to fill, the mail link
+// decodes to it, and the calendar file carries it with the meeting's start, duration and rule.
+TEST_F(SchedulerRequests, TheInvitationActionsHandOnOneFilledText)
+{
+    openWithList(meetingElement("123456789", QDateTime(QDate(2027, 3, 3), QTime(9, 30)), 2, false, "Planning"));
+    ASSERT_EQ(list().rowCount(), 1);
+    select(0);
+    DesktopHandler desktop;
+    const auto trigger = [&](const char* action) { list().findChild<QAction*>(QLatin1String(action))->trigger(); };
+
+    trigger("m_actCopyInvitation");
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("<[a-z_]+>")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Date & Time: Wednesday at 09:30 Europe/Berlin"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("?sp=pw&sid=123456789"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2. Enter the Session ID: 123-456-789"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5. Enter the Session Password: pw\n6. Click")));
+
+    trigger("m_actEmailInvitation");
+    trigger("m_actAddToCalendar");
+    ASSERT_EQ(desktop.opened.size(), 2);
+    const QUrl mail = desktop.opened[0];
+    EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
+    const QUrlQuery query(mail);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), text);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("You have been invited to a Nevaro session"));
+
+    QFile calendar(desktop.opened[1].toLocalFile());
+    ASSERT_TRUE(calendar.open(QIODevice::ReadOnly)) << desktop.opened[1].toString().toStdString();
+    EXPECT_EQ(QFileInfo(calendar).fileName(), QStringLiteral("Session.ics"));
+    // Unfolded, the file holds the lines of the entry.
+    const QString entry = QString::fromUtf8(calendar.readAll()).replace(QStringLiteral("\r\n "), QString());
+    EXPECT_TRUE(entry.contains(QStringLiteral("DTSTART:20270303T093000\r\n"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("DURATION:PT30M\r\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("RRULE:FREQ=WEEKLY;INTERVAL=1\r\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("SUMMARY:Planning\r\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("UID:ann_")));
+}
+
 // Every refusal of the service has its message, as a notice or a box; the refused change leaves the row's meeting as
 // it was, and the codes that mean the list is stale fetch it again.
 TEST_F(SchedulerRequests, EachRefusalShowsItsMessageAndLeavesTheRowAsItWas)
@@ -421,3 +492,5 @@ TEST_F(SchedulerRequests, EachRefusalShowsItsMessageAndLeavesTheRowAsItWas)
 }
 
 } // namespace
+
+#include "SchedulerRequestsTest.moc"
