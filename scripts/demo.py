@@ -203,21 +203,81 @@ def describe(found):
     return ", ".join(f"({count}, {x:.0f}, {y:.0f})" for count, x, y in found)
 
 
-def run(arguments, work, children, displays):
-    binaries = Path(arguments.bin).resolve()
+def client_environment(work, home, display):
+    """The environment of a client whose files all live below `home`."""
+    values = display.environment({key: value for key, value in os.environ.items() if not key.startswith("XDG_")})
+    runtime = home / "runtime"
+    runtime.mkdir(mode=0o700)
+    # The desktop bus library keeps one buffer to the end; only sanitizer builds read this.
+    suppressions = work / "leaks.supp"
+    suppressions.write_text("leak:libdbus-1.so\n")
+    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), LSAN_OPTIONS=f"suppressions={suppressions}")
+    return values
 
-    # The server, on loopback ports of its own choosing, with an account for the presenter.
-    data = work / "server"
-    server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
-                                              "127.0.0.1", "--web-port", "0", "--session-port", "0"],
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
-    login = "presenter-" + secrets.token_hex(3)
-    password = secrets.token_hex(12)
-    subprocess.run([str(binaries / "nevaro-server"), "--data", str(data), "add-account", login],
-                   input=password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
-    key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
-    print(f"demo: server {web}, meeting key {key}")
+
+class Meeting:
+    """The server of a meeting and the account and key that its presenter starts it with."""
+
+    def __init__(self, binaries, work, children):
+        self.binaries = binaries
+        self.work = work
+        self.children = children
+        # The server, on loopback ports of its own choosing, with an account for the presenter.
+        self.data = work / "server"
+        self.server = server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(self.data),
+                                                  "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                                  "--voice-port", "0"],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
+        self.login = "presenter-" + secrets.token_hex(3)
+        self.password = secrets.token_hex(12)
+        subprocess.run([str(binaries / "nevaro-server"), "--data", str(self.data), "add-account", self.login],
+                       input=self.password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
+        self.key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
+
+    def start_presenter(self, display):
+        """The presenter, signed in, starting the meeting with the key by itself once its profiles are loaded and
+        sharing its whole screen; its process once the meeting runs."""
+        home = self.work / "presenter"
+        folder = write_config(
+            home, self.web,
+            [f"username={self.login}", f"password={token(self.login, self.password)}", "display_name=Presenter"],
+            ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={self.key}",
+             "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
+        with open(self.work / "presenter.out", "wb") as output:
+            presenter = self.children.start("presenter", [str(self.binaries / "nevaro")],
+                                            env=client_environment(self.work, home, display),
+                                            stdout=output, stderr=subprocess.STDOUT)
+        wait_until(lambda: re.search("Orv::onSessionCreated: " + self.key, log_text(folder))
+                   or presenter.poll() is not None, "the presenter's meeting")
+        if presenter.poll() is not None:
+            raise Failure("the presenter ended early")
+        # The first button of the presenter's tool bar opens the sharing panel ("Back Monitor") with its preview. The
+        # standard profile does not offer sharing one application, so the presenter shares the whole screen.
+        window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
+        display.xdotool("mousemove", "--window", window, "18", "21", "click", "1")
+        return presenter
+
+    def start_guest(self, display):
+        """A guest without an account, joining with the meeting's link as an invitee would; its process once its
+        viewer window shows."""
+        home = self.work / "guest"
+        write_config(home, self.web, ["display_name=Guest"])
+        with open(self.work / "guest.out", "wb") as output:
+            guest = self.children.start("guest", [str(self.binaries / "nevaro"),
+                                                  f"nevaro://session?sid={self.key}/sn=Guest"],
+                                        env=client_environment(self.work, home, display),
+                                        stdout=output, stderr=subprocess.STDOUT)
+        title = "^Nevaro - Presenter's screen$"
+        wait_until(lambda: display.windows("--name", title) or guest.poll() is not None, "the viewer window")
+        if guest.poll() is not None:
+            raise Failure("the guest ended early")
+        return guest
+
+
+def run(arguments, work, children, displays):
+    meeting = Meeting(Path(arguments.bin).resolve(), work, children)
+    print(f"demo: server {meeting.web}, meeting key {meeting.key}")
 
     presenter_display = displays["presenter"] = Display(children, "presenter", PRESENTER_SIZE)
     viewer_display = displays["viewer"] = Display(children, "viewer", VIEWER_SIZE)
@@ -227,49 +287,10 @@ def run(arguments, work, children, displays):
                    env=presenter_display.environment())
     wait_until(lambda: presenter_display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern window")
 
-    def client_environment(home, display):
-        values = display.environment({key_: value for key_, value in os.environ.items()
-                                      if not key_.startswith("XDG_")})
-        runtime = home / "runtime"
-        runtime.mkdir(mode=0o700)
-        # The desktop bus library keeps one buffer to the end; only sanitizer builds read this.
-        suppressions = work / "leaks.supp"
-        suppressions.write_text("leak:libdbus-1.so\n")
-        values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), LSAN_OPTIONS=f"suppressions={suppressions}")
-        return values
+    meeting.start_presenter(presenter_display)
+    meeting.start_guest(viewer_display)
 
-    # The presenter: signed in, starting the meeting with the key by itself once its profiles are loaded.
-    presenter_home = work / "presenter"
-    presenter_folder = write_config(
-        presenter_home, web,
-        [f"username={login}", f"password={token(login, password)}", "display_name=Presenter"],
-        ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={key}",
-         "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
-    with open(work / "presenter.out", "wb") as output:
-        presenter = children.start("presenter", [str(binaries / "nevaro")],
-                                   env=client_environment(presenter_home, presenter_display),
-                                   stdout=output, stderr=subprocess.STDOUT)
-    wait_until(lambda: re.search("Orv::onSessionCreated: " + key, log_text(presenter_folder))
-               or presenter.poll() is not None, "the presenter's meeting")
-    if presenter.poll() is not None:
-        raise Failure("the presenter ended early")
-    # The first button of the presenter's tool bar opens the sharing panel ("Back Monitor") with its preview. The
-    # standard profile does not offer sharing one application, so the presenter shares the whole screen.
-    window = wait_until(lambda: presenter_display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
-    presenter_display.xdotool("mousemove", "--window", window, "18", "21", "click", "1")
-
-    # The guest has no account: it joins with the meeting's link, as an invitee would.
-    guest_home = work / "guest"
-    write_config(guest_home, web, ["display_name=Guest"])
-    with open(work / "guest.out", "wb") as output:
-        guest = children.start("guest", [str(binaries / "nevaro"), f"nevaro://session?sid={key}/sn=Guest"],
-                               env=client_environment(guest_home, viewer_display),
-                               stdout=output, stderr=subprocess.STDOUT)
     # The meeting is held once the guest's viewer window shows the presenter's bars.
-    title = "^Nevaro - Presenter's screen$"
-    wait_until(lambda: viewer_display.windows("--name", title) or guest.poll() is not None, "the viewer window")
-    if guest.poll() is not None:
-        raise Failure("the guest ended early")
     expected = find_bars(*xdisplay.grab(presenter_display.name))
     if not bars_shown(expected, 1000):
         raise Failure("the pattern is not on the presenter's display")

@@ -9,9 +9,12 @@
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
 #include "app/SessionPanels.h"
+#include "app/SettingsPanels.h"
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
+#include "app/VideoPanels.h"
+#include "app/WhiteboardPanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -25,9 +28,11 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/session/SessionDialogs.h"
+#include "ui/settings/BackMonitorDialog.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
+#include "video/ApplicationVideo.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -52,6 +57,7 @@ using session::communicator::SessionCommunicator;
 
 constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
+constexpr auto kVideoStartDelay = 500ms;
 /// How long a quit waits for the server to confirm that the local participant left.
 constexpr auto kLeaveTimeout = 3s;
 constexpr auto kShutdownPoll = 10ms;
@@ -93,6 +99,7 @@ Application::~Application()
     m_sessionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
+    m_backMonitor.reset();
     m_mainWindow.reset();
     MainWindow::Delete();
     m_instanceLink.reset();
@@ -109,6 +116,12 @@ void Application::switchOnConnectionLog()
     const ConfigurationManager& configuration = m_orv->configuration();
     if (configuration.getAppSettingBool(Keys::ITEM_CREATECONNLOG, false))
         logglobals::setConnectionLog(true, configuration.getFolderSettings().getLogDir());
+    // The level picked in the Preferences holds from the start; without one every line passes.
+    if (configuration.containsAppSetting(Keys::LOG_LEVEL)) {
+        const int level = configuration.getAppSettingInt(Keys::LOG_LEVEL, Log::Warning);
+        LogGroup::Instance()->setLoggingLevel(
+            level >= Log::Fatal && level <= Log::Devel ? static_cast<Log::Level>(level) : Log::Warning);
+    }
 }
 
 bool Application::handOverToRunningInstance()
@@ -170,6 +183,15 @@ void Application::runStartup()
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
+    QTimer::singleShot(kVideoStartDelay, this, &Application::initializeVideo);
+}
+
+void Application::initializeVideo()
+{
+    const QSharedPointer<video::ApplicationVideo> client = video::ApplicationVideo::Instance();
+    client->setMainWindow(m_mainWindow.get());
+    client->setWaitingDialog(m_mainWindow->waitingDialog());
+    m_orv->initializeVideoClientLib();
 }
 
 void Application::createMainWindow()
@@ -180,10 +202,14 @@ void Application::createMainWindow()
     registerStartPanels(*m_mainWindow);
     registerSessionPanels(*m_mainWindow);
     registerChatPanels(*m_mainWindow);
+    registerWhiteboardPanel(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
+    registerSettingsPanels(*m_mainWindow, *m_update, *m_bridge);
+    registerVideoPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
+    m_sessionDialogs->setSharingHost(m_mainWindow.get());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
     MainWindow* window = m_mainWindow.get();
@@ -193,10 +219,14 @@ void Application::createMainWindow()
 
 void Application::createTray()
 {
+    m_backMonitor = makeBackMonitor(*m_mainWindow, *m_orv);
     m_trayWindow = std::make_unique<TrayWindow>(*m_mainWindow, *m_orv);
+    m_trayWindow->setBackMonitorWindow(m_backMonitor.get());
     m_tray = std::make_unique<TrayManager>(*m_orv, m_trayWindow.get());
     m_tray->createTrayManager();
     TrayManager* tray = m_tray.get();
+    connect(tray, &TrayManager::toggleBackMonitor, m_backMonitor.get(), &BackMonitorDialog::toggle);
+    connect(m_backMonitor.get(), &BackMonitorDialog::shownChanged, tray, &TrayManager::updateBackMonitorState);
     connect(tray, &TrayManager::exitRequested, this, &Application::quitProgram);
     connect(m_mainWindow.get(), &MainWindow::statusMenuRefreshRequested, tray, &TrayManager::customizeMenu);
     connect(m_mainWindow.get(), &MainWindow::panelShownChanged, tray, &TrayManager::setPanelCheckedAction);

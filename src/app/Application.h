@@ -9,6 +9,7 @@
 #include <memory>
 
 class AutoUpdate;
+class BackMonitorDialog;
 class ControllerBridge;
 class InstanceLink;
 class Orv;
@@ -65,6 +66,8 @@ public:
 
 private:
     void runStartup();
+    /// The video start-up step, half a second after the start: the link and the video application.
+    void initializeVideo();
     void createMainWindow();
     void createTray();
     void applyStyleSheet();
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<QuitSignals> m_quitSignals;
     QSharedPointer<MainWindow> m_mainWindow;
     std::unique_ptr<TrayWindow> m_trayWindow;
+    std::unique_ptr<BackMonitorDialog> m_backMonitor;
     std::unique_ptr<TrayManager> m_tray;
     std::unique_ptr<controller::ConnectionDialogs> m_connectionDialogs;
     std::unique_ptr<SessionDialogs> m_sessionDialogs;

@@ -21,8 +21,12 @@ public:
     bool isShowInSystemTrayEnabled() const override;
     WaitingDialog* waitingDialog() const override;
     QWidget* viewerWindow() const override;
+    QWidget* backMonitorWindow() const override { return m_backMonitor; }
+    /// The presenter's floating back monitor; it must outlive this object, or be taken back with null.
+    void setBackMonitorWindow(QWidget* window) { m_backMonitor = window; }
 
 private:
     MainWindow& m_window;
     Orv& m_orv;
+    QWidget* m_backMonitor = nullptr;
 };

@@ -73,15 +73,21 @@ private:
     std::int64_t m_end;
 };
 
+/// The calling thread's descriptor that ends its waits, -1 for none.
+thread_local int t_interruption = -1;
+
 /// Waits until the socket reports one of `wanted`, for at most `ms`; answers whether it did.
 bool waitFor(int fd, short events, short wanted, int ms)
 {
-    pollfd entry{fd, events, 0};
-    if (SocketSystem::poll(&entry, 1, ms) < 0)
+    pollfd entries[] = {{fd, events, 0}, {t_interruption, POLLIN, 0}};
+    const int count = t_interruption < 0 ? 1 : 2;
+    if (SocketSystem::poll(entries, count, ms) < 0)
         raiseLastError();
-    if ((entry.revents & POLLNVAL) != 0)
+    if (count == 2 && entries[1].revents != 0)
+        raise<SocketException>(ECANCELED);
+    if ((entries[0].revents & POLLNVAL) != 0)
         raise<SocketException>(EBADF);
-    return (entry.revents & wanted) != 0;
+    return (entries[0].revents & wanted) != 0;
 }
 
 int millisecondsOf(const timeval* timeout)
@@ -278,6 +284,11 @@ void SocketSystem::shutdown(int fd, int how)
 {
     if (::shutdown(fd, how) != 0)
         raiseLastError();
+}
+
+void SocketSystem::setInterruption(int descriptor)
+{
+    t_interruption = descriptor;
 }
 
 int SocketSystem::poll(pollfd* entries, int count, int ms)

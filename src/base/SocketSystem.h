@@ -31,6 +31,12 @@ public:
     /// Called where such a thread ends. Nothing to release on this platform.
     static void cleanup() {}
 
+    /// Gives the calling thread a descriptor that ends its waits: every wait of this thread for one socket also
+    /// watches it, and once it is readable the wait throws `SocketException` with ECANCELED instead of waiting on.
+    /// Its owner keeps it readable for as long as no wait may block, such as while the thread is stopping, and
+    /// outlives the setting. -1 takes it away. The waits of `poll` are the caller's own and do not watch it.
+    static void setInterruption(int descriptor);
+
     static int create(bool stream);
     static void setBlockingMode(int fd, bool blocking);
     /// Shuts both directions down, then closes. Does nothing for 0 and -1; failures are ignored.

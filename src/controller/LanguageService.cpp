@@ -174,7 +174,7 @@ void LanguageService::setLanguage(int index)
     // Installed last, so looked up first: the custom texts replace the main ones.
     if (m_customTranslator.load(m_languages[index].customFile))
         QCoreApplication::installTranslator(&m_customTranslator);
-    // Invitation texts and the links to the maker's pages name the language in use.
+    // Invitations and the links to the web site follow every switch, also the return to the stored language.
     TextTemplates::Instance()->setCurrentLanguage(m_languages[index].code);
     emit m_orv.languageChanged(m_languages[index].code);
 }

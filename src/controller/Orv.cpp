@@ -1,6 +1,7 @@
 #include "controller/Orv.h"
 
 #include "base/Log.h"
+#include "base/LogGlobals.h"
 #include "base/PolimorfEvent.h"
 #include "controller/AccountState.h"
 #include "controller/ChatService.h"
@@ -18,11 +19,13 @@
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SessionSettingsService.h"
 #include "controller/SessionWorkerHost.h"
 #include "controller/SharingSelection.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
+#include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
@@ -35,6 +38,8 @@
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileStore.h"
 #include "ui/shell/ApplicationState.h"
+#include "video/ApplicationVideo.h"
+#include "video/HooksClient.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
 #include "web/ProxyManager.h"
@@ -95,7 +100,9 @@ Orv::Orv(QObject* parent)
     addService(m_voice);
     addService(m_telephone);
     addService(m_languages);
+    addService(m_whiteboard);
     addService(m_proxyCredentials);
+    m_sessionSettings = std::make_unique<SessionSettingsService>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
@@ -134,6 +141,9 @@ Orv::Orv(QObject* parent)
 
 Orv::~Orv()
 {
+    // The video application is ended with its client; the hooks facade has nothing loaded, but is told.
+    video::ApplicationVideo::Delete();
+    tools::hooks::HooksClient::Delete();
     // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
     // listener, the host or the services while they are destroyed.
     m_proxyCredentials->shutDown();
@@ -437,7 +447,11 @@ void Orv::endSession(bool leaveOnly)
 
 void Orv::setViewerWindow(session::view::ViewerDlg* window)
 {
+    if (auto* previous = viewerWindow())
+        disconnect(this, &Orv::resizeViewerDlg, previous, nullptr);
     m_viewerWindow = window;
+    if (window)
+        connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
 }
 
 session::view::ViewerDlg* Orv::viewerWindow() const
@@ -509,6 +523,12 @@ void Orv::sendModuleMessage(unsigned char type, int recipient, QByteArrayView by
                                             static_cast<int>(bytes.size()), getParticipantID());
 }
 
+QString Orv::getBuildVersion()
+{
+    return QCoreApplication::applicationVersion() + QLatin1Char('.') +
+           logglobals::tools::compilationDate().toString(QStringLiteral("yyMMdd"));
+}
+
 void Orv::notify(const QString& text)
 {
     emit notification(text);
@@ -526,6 +546,7 @@ void Orv::onApplySessionSettings(bool received)
     if (received && sessionCommunicator().isCreator())
         return;
     m_roles->applySessionSettings();
+    video::ApplicationVideo::Instance()->sendSessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();
 }

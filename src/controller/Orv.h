@@ -57,10 +57,12 @@ class RemoteKeyPlayer;
 class SessionEventPoster;
 class SessionLifecycle;
 class SessionRoles;
+class SessionSettingsService;
 class SessionWorkerHost;
 class SharingSelection;
 class TelephoneService;
 class VoiceService;
+class WhiteboardService;
 } // namespace controller
 
 /// The session controller: the one door through which panels, the tray and the start-up reach the running session,
@@ -135,6 +137,9 @@ public:
     controller::VoiceService& voice() { return *m_voice; }
     controller::TelephoneService& telephone() { return *m_telephone; }
     controller::LanguageService& languages() { return *m_languages; }
+    /// The in-session settings: the session's working copy of the preferences, the feature switches, the quality.
+    controller::SessionSettingsService& sessionSettings() { return *m_sessionSettings; }
+    controller::WhiteboardService& whiteboard() { return *m_whiteboard; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
     /// File transfer for the panel: the engine's adapters and the session's file operations.
@@ -159,6 +164,8 @@ public:
 
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();
+    /// The client's version, a dot and the build date as yymmdd.
+    static QString getBuildVersion();
 
     // The session, for the panels. Each hands over to the life-cycle service.
 
@@ -203,6 +210,23 @@ public:
     /// The viewer window, as its maker registers it; null without one.
     void setViewerWindow(session::view::ViewerDlg* window);
     session::view::ViewerDlg* viewerWindow() const;
+
+    // The video application (`video::ApplicationVideo`).
+    /// Starts the link and the video application, once, from the start-up; the client then follows the
+    /// controller's colour, rename and language signals. False when nothing could be started.
+    bool initializeVideoClientLib();
+    /// 500 ms after a session was created or a viewer's join succeeded: both service buttons unchecked, then the
+    /// session's state goes to the video application.
+    void onSessionPrepareVideo();
+    /// Sets the checked states of the audio and video service buttons.
+    void checkServiceToolbarButtons(bool audio, bool video);
+    /// The video application offers (`enable`) the audio button to a participant who does not present, checked or
+    /// not; the tool bar follows.
+    void checkServiceToolbarAudioButton(bool enable, bool toggled);
+    /// The video application needs `minHeight` pixels below the viewer window; nothing for the presenter.
+    void onresizeViewerDlg(int minHeight);
+    /// The code of the interface language; empty when none is selected.
+    QString getCurrentShortLanguage() const;
 
 signals:
     void stateChangedPresenter(bool presenter);
@@ -260,6 +284,11 @@ signals:
 
     void updateActionButtons();
     void updateAllowedPanels();
+    /// The service buttons' checked states, as the video application reports them.
+    void serviceButtonsChecked(bool audio, bool video);
+    void serviceAudioButtonChanged(bool enable, bool toggled);
+    /// Connected to the viewer window's `onCustomAutoResize`.
+    void resizeViewerDlg(int minHeight);
     void sessionLockChanged(bool locked);
     void pauseChanged(bool paused);
 
@@ -356,6 +385,8 @@ private:
     std::unique_ptr<controller::VoiceService> m_voice;
     std::unique_ptr<controller::TelephoneService> m_telephone;
     std::unique_ptr<controller::LanguageService> m_languages;
+    std::unique_ptr<controller::SessionSettingsService> m_sessionSettings;
+    std::unique_ptr<controller::WhiteboardService> m_whiteboard;
     std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
     std::unique_ptr<controller::WebServiceHost> m_webHost;
     std::unique_ptr<controller::SessionWorkerHost> m_workerHost;

@@ -20,6 +20,7 @@
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
+#include "video/ApplicationVideo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -165,6 +166,7 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
         m_orv.remoteControl().sendRemoteStatusToSelectedParticipant(id, holder, true);
     logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, list.getParticipantsCount());
     emit m_orv.participantColorChanged(id, entry->getColor());
+    video::ApplicationVideo::Instance()->sendVideoParticipantName(id);
     if (notify && firstJoin) {
         const QString name = entry->getName();
         m_orv.notify(name.isEmpty() ? translated("The participant has joined the session.")
@@ -288,6 +290,7 @@ void ParticipantService::onPresenterInfo(const ControllerEvent& event)
         return;
     }
     presenter->setPresenter(true);
+    video::ApplicationVideo::Instance()->sendVideoPresenter();
     if (news && id != m_orv.getParticipantID()) {
         m_orv.notify(event.w() != 0 ? translated("%1\nis now the presenter").arg(presenter->getName())
                                     : translated("%1\nis the presenter").arg(presenter->getName()));

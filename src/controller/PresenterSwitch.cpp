@@ -7,6 +7,7 @@
 #include "controller/Orv.h"
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
+#include "controller/SecuredCapturing.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
 #include "controller/VoiceService.h"
@@ -185,6 +186,7 @@ void PresenterSwitch::onStopPresenter(const ControllerEvent&)
     // The presenter's side lets go before the stop is confirmed; the viewer's side starts over with the next picture.
     m_orv.roles().attachViewer(true);
     ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    SecuredCapturing::onPresentingEnded();
     if (const auto own = m_orv.participants().getParticipantById(m_orv.getParticipantID()))
         own->setPresenter(false);
     if (auto* commands = m_orv.sessionCommands())
@@ -209,6 +211,7 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     m_orv.setPresenter(true);
     m_orv.roles().startPresenter();
     ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+    SecuredCapturing::onPresenting(m_orv.configuration());
     m_orv.participantService().createOwnEntry();
     m_orv.lifecycle().stopWaitingPresenter();
     commands->sendStartPresenterOK();

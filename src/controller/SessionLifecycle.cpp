@@ -8,8 +8,10 @@
 #include "controller/ParticipantService.h"
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingService.h"
+#include "controller/SecuredCapturing.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionRoles.h"
+#include "controller/SessionSettingsService.h"
 #include "controller/VoiceService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
@@ -18,10 +20,17 @@
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/ProfileStore.h"
+#include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
 #include "ui/shell/ApplicationState.h"
+#include "video/ApplicationVideo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
+
+#include <utility>
 
 namespace controller {
 
@@ -37,6 +46,13 @@ QString translated(const char* text)
 constexpr int kDirectoryAuthenticationFailed = 6;
 constexpr int kDirectorySessionAlreadyStarted = 14;
 constexpr int kViewingDirectionAskedAtStart = 3;
+/// How long after a session was created or joined its state goes to the video application.
+constexpr int kVideoPrepareDelayMs = 500;
+
+video::ApplicationVideo& videoApplication()
+{
+    return *video::ApplicationVideo::Instance();
+}
 
 int signedParameter(quint64 value)
 {
@@ -155,6 +171,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
         return;
     }
     emit m_orv.setPanelStartSessionStarting();
+    m_orv.sessionSettings().loadPreferences();
     m_state.creating = true;
     m_state.initialViewingDirection = direction;
     m_state.sessionKey = key;
@@ -186,6 +203,7 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
     emit m_orv.busy(true, translated("Joining session..."));
     m_orv.clearSession(false, {}, true);
     logDebug("-------- JOIN SESSION: %1", key);
+    m_orv.sessionSettings().loadPreferences();
     m_orv.setViewer(true);
     if (m_orv.configuration().getAutoJoinSessionTime() == 0)
         emit m_orv.setPanelJoinStateConnecting();
@@ -208,6 +226,7 @@ void SessionLifecycle::leaveSession()
     // The organizer's hand-over question comes with the organizer's dialogs.
     m_orv.sessionCommunicator().leaveSession();
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
     ApplicationState::setState(ApplicationState::STATE_IDLE);
     emit m_orv.setDefaultLanguage();
 }
@@ -274,11 +293,35 @@ void SessionLifecycle::stopWaitingPresenter()
 
 // Tear-down and failures.
 
+void SessionLifecycle::offerConferenceServices()
+{
+    SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    if (!communicator.isCreator())
+        return;
+    // The account's conference services and the session's video key; the viewers learn them with the settings.
+    const ProfileStore& profiles = m_orv.configuration().getProfileStore();
+    auto* features = communicator.getSessionSettings().getUserFeatures();
+    features->setVideoServiceData(profiles.getVideoServiceData());
+    features->setVideoServiceEnabled(!profiles.getVideoServiceData().isEmpty());
+    features->setAudioServiceData(profiles.getAudioServiceData());
+    features->setAudioServiceEnabled(!profiles.getAudioServiceData().isEmpty());
+    features->setVideoKey(communicator.getVideoKey());
+}
+
+void SessionLifecycle::tellVideoApplicationLeft()
+{
+    if (std::exchange(m_state.videoLeaveSent, true))
+        return;
+    videoApplication().sendSessionLeft();
+}
+
 void SessionLifecycle::tearDown(bool showEndNotice)
 {
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelAllFileTransfers();
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
+    SecuredCapturing::onPresentingEnded();
     m_orv.recording().stopRecorder();
     m_orv.clearSession(showEndNotice, {}, false);
     if (!hasOwnAccount())
@@ -323,9 +366,13 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     m_orv.configuration().setHideAutostartRecFlag(false);
     m_orv.recorder().setSessionKey(event.text().toLatin1().constData());
     m_orv.participantService().createOwnEntry();
+    offerConferenceServices();
+    videoApplication().sendSessionSettings();
+    QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.setPanelStartStateInstantSessions(false);
     if (Orv::isPresenter()) {
         ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+        SecuredCapturing::onPresenting(m_orv.configuration());
         m_orv.roles().startPresenter();
         // The server makes the creator presenter once asked; capture starts with the presenter's side.
         if (auto* commands = m_orv.sessionCommands())
@@ -401,6 +448,8 @@ void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
     ApplicationState::setEndedByTheOrganizer(false);
     stopWaitingPresenter();
     m_orv.participantService().createOwnEntry();
+    videoApplication().sendVideoParticipantName(m_orv.getParticipantID());
+    QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
@@ -416,6 +465,7 @@ void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
     // The session's leaving follows and tears down the rest.
     m_orv.notify(translated("Session ended.\nYou have been disconnected by the presenter."));
     m_orv.voice().leave();
+    tellVideoApplicationLeft();
 }
 
 void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
@@ -433,6 +483,7 @@ void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
     const bool report = m_state.reportCancellation;
     const bool wasCreating = m_state.creating;
     emit m_orv.busy(false, {});
+    tellVideoApplicationLeft();
     m_orv.clearSession(false, {}, false);
     if (report)
         emit m_orv.connectionFailureDialog();
@@ -470,6 +521,10 @@ void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
     m_viewerWindow->activateWindow();
     emit m_orv.firstScreenReceived();
     emit m_orv.sessionInformationReady(true);
+    const int ownId = m_orv.getParticipantID();
+    videoApplication().prepareVideoSession();
+    videoApplication().sendVideoParticipantName(ownId);
+    videoApplication().sendVideoParticipantColor(ownId);
 }
 
 void SessionLifecycle::onSessionExpireInfo(const ControllerEvent& event)

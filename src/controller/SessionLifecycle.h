@@ -43,6 +43,8 @@ public:
         qint64 presenterReconnectDeadline = 0;
         qint64 viewerReconnectDeadline = 0;
         bool firstScreenReceived = false;
+        /// The video application has been asked to leave its services for this session.
+        bool videoLeaveSent = false;
 
         bool operator==(const State&) const = default;
     };
@@ -110,6 +112,10 @@ private:
     void returnToStartPage(bool wasCreating);
     /// The common end of a session: leaves voice, cancels transfers, clears, and shows the account panel when
     /// there is no login.
+    /// On the organizer: the session offers the account's audio and video conference services.
+    void offerConferenceServices();
+    /// Asks the video application to leave its services, once per session.
+    void tellVideoApplicationLeft();
     void tearDown(bool showEndNotice);
     /// Addresses and account for a create or join.
     void prepareCommunicator();

@@ -61,6 +61,8 @@ void SessionRoles::startPresenter()
     detachViewer();
     if (m_state.presenting)
         return;
+    m_presenter->frameFilter().setPictureQuality(
+        m_orv.sessionCommunicator().getSessionSettings().getPictureQualityValue());
     if (!m_presenter->startCommunicator())
         logError("Orv::startPresenter: The presenter's side could not start");
     m_state.presenting = true;
@@ -79,6 +81,7 @@ void SessionRoles::applySessionSettings()
     auto& settings = m_orv.sessionCommunicator().getSessionSettings();
     m_presenter->setViewerClicksAllowed(settings.getViewerFeatures()->isPointerAllowed());
     m_presenter->setUseBuildupScreen(settings.getProfileConfigurationPreferences()->isInstantScreenBuildupEnabled());
+    m_presenter->frameFilter().setPictureQuality(settings.getPictureQualityValue());
 }
 
 } // namespace controller

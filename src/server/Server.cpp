@@ -13,6 +13,7 @@
 #include "server/Store.h"
 #include "server/TcpListener.h"
 #include "server/TunnelService.h"
+#include "server/VoiceRelay.h"
 #include "server/WebService.h"
 #include "session/wire/ChannelCheck.h"
 #include "settings/AccountAuthInfo.h"
@@ -139,6 +140,10 @@ bool Server::listen(const ServerOptions& options, QString* error)
         return false;
     m_addresses.webPort = m_webListener->port();
 
+    m_voiceRelay = std::make_unique<VoiceRelay>(VoiceRelay::Settings{m_configuration.voiceRelayPassword});
+    if (!m_voiceRelay->listen(m_listenAddress, options.voicePort, error))
+        return false;
+
     // These hand out addresses, so they are made once both ports are known.
     m_profiles = std::make_unique<ProfileCommands>(*m_store, m_configuration, m_pictures, m_addresses);
     m_directory =
@@ -152,9 +157,10 @@ bool Server::listen(const ServerOptions& options, QString* error)
 QString Server::readyLine() const
 {
     const QString host = shown(m_listenAddress);
-    return QStringLiteral("nevaro-server ready: web service http://%1:%2%3, session server %1:%4")
+    return QStringLiteral("nevaro-server ready: web service http://%1:%2%3, session server %1:%4, voice relay %1:%5")
         .arg(host)
         .arg(m_addresses.webPort)
         .arg(QLatin1StringView(WebService::kServicePath))
-        .arg(m_addresses.sessionPort);
+        .arg(m_addresses.sessionPort)
+        .arg(m_voiceRelay->port());
 }

@@ -1,5 +1,6 @@
 #include "server/ServerConfiguration.h"
 
+#include "audio/protocol/VoiceMessage.h"
 #include "base/Log.h"
 #include "server/IniFile.h"
 #include "session/wire/ChannelCheck.h"
@@ -27,6 +28,7 @@ const QString kVoiceAddress = QStringLiteral("voice/address");
 const QString kVoicePort = QStringLiteral("voice/port");
 const QString kVoiceMaximum = QStringLiteral("voice/maximum");
 const QString kVoicePassword = QStringLiteral("voice/password");
+const QString kVoiceRelayPassword = QStringLiteral("voice/relay_password");
 const QString kVideo = QStringLiteral("service/video");
 const QString kHybridAudio = QStringLiteral("service/hybrid_audio");
 const QString kWelcomeSeconds = QStringLiteral("branding/welcome_seconds");
@@ -39,10 +41,12 @@ const QString kMaxProfiles = QStringLiteral("limits/max_profiles");
 
 const QStringList& knownKeys()
 {
-    static const QStringList keys{kSharedLogin, kSharedPassword, kProbe,           kAnswer,          kMaxParticipants,
-                                  kMaxDuration, kVoiceAddress,   kVoicePort,       kVoiceMaximum,    kVoicePassword,
-                                  kVideo,       kHybridAudio,    kWelcomeSeconds,  kSessionLoginUrl, kRequestTimeout,
-                                  kKeyLifetime, kTunnelIdle,     kMaxReservations, kMaxProfiles,     kMaxReconnect};
+    static const QStringList keys{kSharedLogin,       kSharedPassword,  kProbe,          kAnswer,
+                                  kMaxParticipants,   kMaxDuration,     kVoiceAddress,   kVoicePort,
+                                  kVoiceMaximum,      kVoicePassword,   kVideo,          kHybridAudio,
+                                  kWelcomeSeconds,    kSessionLoginUrl, kRequestTimeout, kKeyLifetime,
+                                  kTunnelIdle,        kMaxReservations, kMaxProfiles,    kMaxReconnect,
+                                  kVoiceRelayPassword};
     return keys;
 }
 
@@ -75,6 +79,7 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.voicePort = file.number(kVoicePort, 0);
     c.voiceMaximum = file.number(kVoiceMaximum, 0);
     c.voicePassword = file.value(kVoicePassword);
+    c.voiceRelayPassword = file.value(kVoiceRelayPassword, QLatin1StringView(voice::kDefaultServerPassword));
     c.videoServiceData = file.value(kVideo);
     c.audioServiceData = file.value(kHybridAudio);
     c.welcomeSeconds = file.number(kWelcomeSeconds, 0);

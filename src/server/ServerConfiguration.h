@@ -31,6 +31,8 @@ struct ServerConfiguration {
     int voicePort = 0;
     int voiceMaximum = 0;
     QString voicePassword;
+    /// The voice relay's password, from which both sides make the key of every voice packet.
+    QString voiceRelayPassword;
 
     /// Service texts that the profiles answer carries as the features "video" and "hybrid_audio".
     QString videoServiceData;

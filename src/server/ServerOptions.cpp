@@ -30,6 +30,7 @@ std::optional<QHostAddress> addressOf(const QString& text)
 QString ServerOptions::usage()
 {
     return QStringLiteral("usage: nevaro-server --data DIR [--listen ADDRESS] [--web-port N] [--session-port N]\n"
+                          "                    [--voice-port N]\n"
                           "       nevaro-server --data DIR add-account LOGIN   (the password is read from standard "
                           "input)\n");
 }
@@ -68,13 +69,15 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
                 return std::nullopt;
             }
             options.listenAddress = *address;
-        } else if (name == u"--web-port" || name == u"--session-port") {
+        } else if (name == u"--web-port" || name == u"--session-port" || name == u"--voice-port") {
             const auto port = portOf(value);
             if (!port) {
                 *error = QStringLiteral("%1: %2 is no port number").arg(name, value);
                 return std::nullopt;
             }
-            (name == u"--web-port" ? options.webPort : options.sessionPort) = *port;
+            (name == u"--web-port"       ? options.webPort
+             : name == u"--session-port" ? options.sessionPort
+                                         : options.voicePort) = *port;
         } else {
             *error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;

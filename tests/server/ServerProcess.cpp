@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,12 @@ void ServerProcess::start()
     m_process = std::make_unique<test::ChildProcess>(test::builtProgram("nevaro-server"),
                                                      QStringList{"--data", dataFolder(), "--web-port",
                                                                  QString::number(m_webPort), "--session-port",
-                                                                 QString::number(m_sessionPort)});
+                                                                 QString::number(m_sessionPort), "--voice-port", "0"});
     ASSERT_TRUE(m_process->waitForOutput("nevaro-server ready")) << m_process->output().toStdString();
+    const QRegularExpression voice(QStringLiteral("voice relay [^ ]*:(\\d+)"));
+    const auto match = voice.match(QString::fromUtf8(m_process->output()));
+    ASSERT_TRUE(match.hasMatch()) << m_process->output().toStdString();
+    m_voicePort = static_cast<std::uint16_t>(match.captured(1).toUInt());
 }
 
 bool ServerProcess::stop()

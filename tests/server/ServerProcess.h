@@ -20,6 +20,8 @@ public:
     QString dataFolder() const { return m_folder.path(); }
     std::uint16_t webPort() const { return m_webPort; }
     std::uint16_t sessionPort() const { return m_sessionPort; }
+    /// The voice relay's UDP port, which the server chooses itself: known once it started.
+    std::uint16_t voicePort() const { return m_voicePort; }
 
     /// Writes a file of the data folder, such as "server.ini", before the server starts.
     void writeFile(const QString& name, const QByteArray& content) const;
@@ -38,6 +40,7 @@ private:
     QTemporaryDir m_folder;
     std::uint16_t m_webPort;
     std::uint16_t m_sessionPort;
+    std::uint16_t m_voicePort = 0;
     std::unique_ptr<test::ChildProcess> m_process;
 };
 

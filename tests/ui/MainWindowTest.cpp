@@ -4,6 +4,7 @@
 #include "scheduler/SchedulerPanel.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/ProfileStore.h"
 #include "support/Wait.h"
 #include "ui/SamplePanel.h"
 #include "ui/shell/ApplicationState.h"
@@ -331,6 +332,17 @@ TEST_F(MainWindowTest, WhileIdleOnlyOnePanelIsOpenAndDuringASessionTheyStackUnde
     m_window->hideAllPanels();
     EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
     expectHeightFollowsContent("all hidden");
+}
+
+TEST_F(MainWindowTest, AProfileRequestThatFailsInTheWebServiceWorkerHidesThePanels)
+{
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 90}});
+    start();
+    click(IPanel::PANEL_START_SESSION);
+    ASSERT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Start"));
+    m_orv->configuration().getProfileStore().onCommThreadError(ProfileStore::RC_SAVE_PROFILE, XMLItem(), 1);
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
+    EXPECT_FALSE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
 }
 
 TEST_F(MainWindowTest, TheToolbarIsDisabledWhileTheBusyOverlayIsRequested)

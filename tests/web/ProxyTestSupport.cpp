@@ -15,7 +15,8 @@ LocalServer::LocalServer(const QByteArray& serverIni)
     m_process = std::make_unique<test::ChildProcess>(
         test::builtProgram("nevaro-server"),
         QStringList{"--data", m_server.dataFolder(), "--listen", "127.0.0.1", "--web-port",
-                    QString::number(m_server.webPort()), "--session-port", QString::number(m_server.sessionPort())});
+                    QString::number(m_server.webPort()), "--session-port", QString::number(m_server.sessionPort()),
+                    "--voice-port", "0"});
     EXPECT_TRUE(m_process->waitForOutput("nevaro-server ready")) << m_process->output().toStdString();
 }
 

@@ -437,6 +437,7 @@ void SessionCommunicator::finishLeaving()
 void SessionCommunicator::stopSignalled()
 {
     m_stopping = true;
+    m_stopEvent.notify();
     wake();
 }
 
@@ -455,6 +456,7 @@ void SessionCommunicator::onStarted()
     } catch (const Exception& exception) {
         logError("SessionCommunicator::onStarted: Exception: %1", exception.getErrorSender());
     }
+    SocketSystem::setInterruption(m_stopEvent.descriptor());
     if (IModuleMessageHandler* handler = m_moduleHandler)
         handler->onCommunicatorStarted();
     emit doRun();
@@ -469,6 +471,7 @@ void SessionCommunicator::onFinished()
         handler->onCommunicatorFinished();
     closeChannels();
     setState(CS_IDLE);
+    SocketSystem::setInterruption(-1);
     SocketSystem::cleanup();
     logInfo("SessionCommunicator: Thread Finished");
 }
@@ -620,9 +623,31 @@ void SessionCommunicator::onIdle()
 
 void SessionCommunicator::doCancelConnection()
 {
+    sendQueuedControl();
     listener().onJoinCancelled();
     closeChannels();
     moveState({CS_CANCEL_CONNECTION}, CS_IDLE);
+}
+
+void SessionCommunicator::sendQueuedControl()
+{
+    if (m_control.socket() == 0)
+        return;
+    const std::int64_t until = steadyMillis() + kCancelSendMs;
+    try {
+        while (!m_stopping && m_control.sendQueue()) {
+            const std::int64_t left = until - steadyMillis();
+            if (left <= 0)
+                return;
+            pollfd entries[] = {{m_control.socket(), POLLOUT, 0}, {m_wakeup.descriptor(), POLLIN, 0}};
+            if (SocketSystem::poll(entries, 2, static_cast<int>(left)) < 0)
+                return;
+            if (entries[1].revents != 0)
+                m_wakeup.clear();
+        }
+    } catch (const Exception& exception) {
+        logDebug("SessionCommunicator::sendQueuedControl: Exception %1", exception.getErrorSender());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -59,6 +59,8 @@ public:
     static constexpr int kDefaultRelayWait = 30;
     static constexpr int kDefaultIdlePause = 300;
     static constexpr int kDefaultSessionEstablishmentTimeout = 40;
+    /// Milliseconds that a cancel spends at most handing its leave request to a server that was just connected.
+    static constexpr int kCancelSendMs = 1000;
 
     explicit SessionCommunicator(QObject* parent = nullptr);
     ~SessionCommunicator() override;
@@ -227,6 +229,8 @@ private:
     void onStepException(const QString& sender, bool known);
     void onIdle();
     void doCancelConnection();
+    /// Writes what waits in the CONTROL channel's queue of a connection that is up, for `kCancelSendMs` at most.
+    void sendQueuedControl();
     void callConnector(void (ISessionConnector::*step)(SessionCommunicator&), int state);
 
     void doRelay();
@@ -259,6 +263,9 @@ private:
     bool onCommandOnlyNotice(unsigned char command);
 
     WakeupEvent m_wakeup;
+    /// Rung once, by `stopSignalled`, and never cleared: it ends every socket wait of this thread from then on, so a
+    /// quit does not wait out a connection's deadline.
+    WakeupEvent m_stopEvent;
     std::atomic<bool> m_stopping = false;
     std::atomic<int> m_state = CS_IDLE;
     std::atomic<int> m_relayWait = kDefaultRelayWait;

@@ -86,13 +86,24 @@ void SessionConnector::cancelConnection(SessionCommunicator& communicator, int s
     communicator.compareAndSetState(state, State::CS_CANCEL_CONNECTION);
 }
 
-bool SessionConnector::endAttempt(SessionCommunicator& communicator, int state) const
+bool SessionConnector::endAttempt(SessionCommunicator& communicator, int state, bool failureReported) const
 {
     communicator.closeChannels();
     if (communicator.compareAndSetState(state, State::CS_IDLE))
         return true;
-    communicator.compareAndSetState(State::CS_CANCEL_CONNECTION, State::CS_IDLE);
+    // A cancel came first. When the failure has been told already, that was the one callback; otherwise the cancel
+    // step reports the cancel.
+    if (failureReported)
+        communicator.compareAndSetState(State::CS_CANCEL_CONNECTION, State::CS_IDLE);
     return false;
+}
+
+void SessionConnector::leaveRelayUnentered(SessionCommunicator& communicator) const
+{
+    // A leave that came just after the channels were connected is a cancel: its step hands the queued leave request
+    // to the server before closing them, so the server does not wait for this participant to come back.
+    if (communicator.getState() != State::CS_CANCEL_CONNECTION)
+        communicator.closeChannels();
 }
 
 bool SessionConnector::pause(SessionCommunicator& communicator, int state, int ms) const
@@ -133,7 +144,7 @@ void SessionConnector::onCreateSession(SessionCommunicator& communicator)
             m_directory.prepareServerAddress(configuration, attempt);
             m_connectToServer(configuration, false);
             if (!enterRelay(communicator, state)) {
-                communicator.closeChannels();
+                leaveRelayUnentered(communicator);
                 return;
             }
             logInfo("SessionCommunicator::onCreateSession: Session CREATED.");
@@ -151,7 +162,7 @@ void SessionConnector::onCreateSession(SessionCommunicator& communicator)
             return;
         } catch (const DistributedServersException& e) {
             logDebug("SessionCommunicator::onCreateSession: Exception: %1", e.getErrorSender());
-            endAttempt(communicator, state);
+            endAttempt(communicator, state, true);
             return;
         } catch (const ServerUrlException& e) {
             logDebug("SessionCommunicator::onCreateSession: Exception: %1. We are unable to reach both primary and "
@@ -176,7 +187,7 @@ void SessionConnector::onCreateSession(SessionCommunicator& communicator)
         m_directory.clearCreatedSession(configuration);
         return;
     }
-    if (endAttempt(communicator, state))
+    if (endAttempt(communicator, state, false))
         communicator.listener().onServerUnreachable();
     logError("SessionCommunicator::onCreateSession: NOT CONNECTED: Tryed to connect %1 times", attempt);
 }
@@ -195,7 +206,7 @@ void SessionConnector::onJoinSession(SessionCommunicator& communicator)
             m_directory.prepareServerAddress(configuration, 0);
             m_connectToServer(configuration, false);
             if (!enterRelay(communicator, state)) {
-                communicator.closeChannels();
+                leaveRelayUnentered(communicator);
                 return;
             }
             logInfo("SessionCommunicator::onJoinSession: CONNECTED");
@@ -212,32 +223,42 @@ void SessionConnector::onJoinSession(SessionCommunicator& communicator)
                 return;
         } catch (const DistributedServersException& e) {
             logDebug("SessionCommunicator::onJoinSession:\tException: %1", e.getErrorSender());
-            endAttempt(communicator, state);
+            endAttempt(communicator, state, true);
             return;
         } catch (const ServerUrlException& e) {
             logDebug("SessionCommunicator::onJoinSession: Exception: %1. We are unable to reach both primary and "
                      "backup web_db, so we don't have to try anymore.",
                      e.getErrorSender());
-            if (endAttempt(communicator, state))
+            if (endAttempt(communicator, state, false))
                 communicator.listener().onServerUnreachable();
             return;
         } catch (const ServerConnector::JoinFailedException& e) {
             logError("SessionCommunicator::onJoinSession: ServerConnector::JoinFailedException: %1:%2", e.getCode(),
                      e.getReason());
-            if (endAttempt(communicator, state))
+            if (endAttempt(communicator, state, false))
                 communicator.listener().onJoinFailed(e.getCode(), e.getReason());
             return;
         } catch (const Exception& e) {
             logError("SessionCommunicator::onJoinSession: NOT CONNECTED: Exception: %1", e.getErrorSender());
-            communicator.listener().onUnableToCommunicate();
-            throw;
+            failJoin(communicator);
+            return;
         } catch (...) {
             logError("SessionCommunicator::onJoinSession: NOT CONNECTED: Unhandled C Exception");
-            communicator.listener().onUnableToCommunicate();
-            endAttempt(communicator, state);
+            failJoin(communicator);
             return;
         }
     }
+}
+
+void SessionConnector::failJoin(SessionCommunicator& communicator) const
+{
+    // A quit is no failure: nobody is told, and the thread's end sets the state.
+    if (communicator.isStopping()) {
+        communicator.closeChannels();
+        return;
+    }
+    if (endAttempt(communicator, State::CS_JOINING_SESSION, false))
+        communicator.listener().onUnableToCommunicate();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -58,8 +58,13 @@ private:
     bool enterRelay(SessionCommunicator& communicator, int state) const;
     /// A create or join is cancelled: the cancel step reports it, unless the state has moved elsewhere.
     void cancelConnection(SessionCommunicator& communicator, int state) const;
-    /// Channels closed; idle from `state`, or from a cancel that came meanwhile. True when it was `state`.
-    bool endAttempt(SessionCommunicator& communicator, int state) const;
+    /// Channels closed, idle from `state`: true, and the caller reports the failure. When a cancel came meanwhile,
+    /// false: with `failureReported` the cancel is dropped, else its own step reports it.
+    bool endAttempt(SessionCommunicator& communicator, int state, bool failureReported) const;
+    /// The channels are up but the relay was not entered: a cancel keeps them for its step, anything else closes.
+    void leaveRelayUnentered(SessionCommunicator& communicator) const;
+    /// A join failed in the network: reported once, unless a cancel or a quit came first.
+    void failJoin(SessionCommunicator& communicator) const;
     /// A leave came during a reconnection: closed, idle, reported once.
     void endLeftReconnection(SessionCommunicator& communicator) const;
     void onReconnected(SessionCommunicator& communicator) const;

@@ -198,7 +198,10 @@ void ViewerDlg::fitWindowToPicture()
         return;
     // The window takes the picture's shape, so that no band stays empty beside the fitted picture.
     const QSize chrome = frameGeometry().size() - viewport()->size();
-    const QSize room = display->availableGeometry().size() - chrome;
+    QSize room = display->availableGeometry().size() - chrome;
+    // The video application's window keeps its room below.
+    if (m_videoRoom > 0)
+        room.setHeight(std::max(kSmallestAutoHeight, room.height() - m_videoRoom));
     QSize client = m_picture.size().scaled(viewport()->width(), room.height(), Qt::KeepAspectRatio);
     client = client.boundedTo(room);
     resize(size() - viewport()->size() + client);
@@ -517,6 +520,7 @@ void ViewerDlg::closeEvent(QCloseEvent* event)
 void ViewerDlg::onCustomAutoResize(int minHeight)
 {
     m_pendingMinHeight = minHeight;
+    m_videoRoom = std::max(0, minHeight);
     applyPendingAutoResize();
 }
 

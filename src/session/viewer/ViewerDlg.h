@@ -155,6 +155,8 @@ private:
     /// Full screen ended and the window has not been active since.
     bool m_leftFullScreen = false;
     int m_pendingMinHeight = 0;
+    /// The room the video application last asked for below the window; fitting the window to the picture keeps it.
+    int m_videoRoom = 0;
     QRect m_lastPointerRect;
     IWindowEventsListener* m_windowListener = nullptr;
     FullScreenHeader* m_header;

@@ -3,6 +3,7 @@
 #include "controller/Orv.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/RecordingService.h"
+#include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/PresenterFeatures.h"
@@ -22,7 +23,7 @@ namespace {
 
 /// Each role's buttons in their fixed order from the left.
 constexpr std::array kPresenterOrder{SessionToolbarPanel::PAUSE, SessionToolbarPanel::RECORDING,
-                                     SessionToolbarPanel::LOCK};
+                                     SessionToolbarPanel::LOCK, SessionToolbarPanel::ANNOTATION};
 constexpr std::array kViewerOrder{SessionToolbarPanel::ZOOM, SessionToolbarPanel::RECORDING, SessionToolbarPanel::LOCK};
 
 QString translated(const char* text)
@@ -51,6 +52,8 @@ SessionToolbarPanel::SessionToolbarPanel(MainWindow& window, Orv& orv)
     connect(&orv, &Orv::pauseChanged, this, &SessionToolbarPanel::updatePauseState);
     connect(&orv, &Orv::sessionLockChanged, this, &SessionToolbarPanel::updateLockState);
     connect(&orv, &Orv::recordingChanged, this, &SessionToolbarPanel::updateRecordingState);
+    connect(&orv.whiteboard(), &controller::WhiteboardService::annotationStateChanged, this,
+            &SessionToolbarPanel::updateAnnotationToolState);
     // Roles, participants and feature switches: the buttons follow at once.
     for (auto signal : {&Orv::updateActionButtons, &Orv::updateAllowedPanels, &Orv::participantsChanged})
         connect(&orv, signal, this, &SessionToolbarPanel::onUpdateParticipantList);
@@ -192,6 +195,8 @@ bool SessionToolbarPanel::wanted(int id) const
         return features->isLockSessionEnabled() && (communicator.isCreator() || Orv::isPresenter());
     case ZOOM:
         return viewer;
+    case ANNOTATION:
+        return !viewer && Orv::isPresenter() && settings.getPresenterFeatures()->isAnnotationToolAllowed();
     default:
         return false;
     }
@@ -213,6 +218,8 @@ SessionToolbarPanel::Look SessionToolbarPanel::lookOf(int id) const
         const auto* viewer = m_orv.viewerWindow();
         return !viewer || viewer->isFitToWindow() ? Look{"zoom_off", "Zoom On"} : Look{"zoom_on", "Zoom Off"};
     }
+    case ANNOTATION:
+        return {m_annotating ? "marker_icon_on" : "marker_icon_off", "Annotation Tool"};
     default:
         return {"settings_off", "Settings"};
     }
@@ -242,7 +249,7 @@ void SessionToolbarPanel::updateGUI()
 {
     if (!m_widget)
         return;
-    for (const int id : {PAUSE, RECORDING, LOCK, ZOOM}) {
+    for (const int id : {PAUSE, RECORDING, LOCK, ZOOM, ANNOTATION}) {
         const bool present = m_widget->getActionByIndex(id) != nullptr;
         if (wanted(id) == present)
             continue;
@@ -284,6 +291,12 @@ void SessionToolbarPanel::updateZoomState(bool)
     refreshButton(ZOOM);
 }
 
+void SessionToolbarPanel::updateAnnotationToolState(bool drawing)
+{
+    m_annotating = drawing;
+    refreshButton(ANNOTATION);
+}
+
 void SessionToolbarPanel::onSynchronizeSettingsToolbarButton(bool settingsPanelShown)
 {
     if (!m_widget)
@@ -318,6 +331,9 @@ void SessionToolbarPanel::onButtonClick(int id)
         break;
     case ZOOM:
         onZoom();
+        break;
+    case ANNOTATION:
+        m_orv.whiteboard().startAnnotationToolDrawing();
         break;
     case SETTINGS:
         emit settingsPanelAction();

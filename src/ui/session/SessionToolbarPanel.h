@@ -20,7 +20,7 @@ class SessionToolbarPanel : public Panel, public SessionToolbarWidget::ToolBarLi
 
 public:
     enum ToolbarState { TOOLBAR_NONE = 0, TOOLBAR_PRESENTER = 1, TOOLBAR_VIEWER = 2 };
-    enum ButtonId { PAUSE = 0, RECORDING = 1, LOCK = 2, ZOOM = 3, SETTINGS = 9 };
+    enum ButtonId { PAUSE = 0, RECORDING = 1, LOCK = 2, ZOOM = 3, ANNOTATION = 4, SETTINGS = 9 };
 
     /// `window` and `orv` must outlive the panel.
     SessionToolbarPanel(MainWindow& window, Orv& orv);
@@ -52,6 +52,8 @@ public:
     void updateRecordingState(bool recording);
     void updateLockState(bool locked);
     void updateZoomState(bool fitToWindow);
+    /// Whether the presenter's highlighter takes the mouse now.
+    void updateAnnotationToolState(bool drawing);
 
     void onButtonClick(int id) override;
 
@@ -90,6 +92,7 @@ private:
     Orv& m_orv;
     QPointer<SessionToolbarWidget> m_widget;
     ToolbarState m_state = TOOLBAR_NONE;
+    bool m_annotating = false;
     QMetaObject::Connection m_zoomConnection;
     QPointer<QObject> m_followedViewer;
 };

@@ -66,9 +66,15 @@ public:
     /// Reduces `frame` to `target` through `working` (halving by 2 x 2 averages while a half still exceeds the
     /// target, then one resampling) and returns it as an RGB32 image. `working` is kept between calls.
     static QImage reduce(const VideoFrame& frame, QSize target, VideoFrame& working);
+    /// Paints the pause cover over the whole picture.
+    static void paintCover(QPixmap& picture);
 
     int previewHeight() const { return m_previewHeight; }
     bool isPauseCovered() const { return m_pauseCovered; }
+
+signals:
+    /// The page's height changed while it lies outside the main window; its holder resizes by the difference.
+    void heightChanged(int oldHeight, int newHeight);
 
 protected:
     /// `previewTop` is the preview's top edge at 96 DPI: what lies between the title strip and it is the page's own.
@@ -91,7 +97,6 @@ protected:
     PanelID panelId() const { return m_id; }
     /// Scales a rectangle laid out at 96 DPI.
     static QRect scaled(int x, int y, int width, int height);
-    void paintCover(QPixmap& picture);
     /// Fills the preview with the curtain colour at its current size, with `text` in its middle.
     void clearSelectionPreview(const QString& text = {});
 

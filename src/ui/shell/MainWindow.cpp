@@ -8,6 +8,7 @@
 #include "session/viewer/SnappingWidget.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/ProfileStore.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/CompanyLogoPanel.h"
@@ -181,10 +182,15 @@ void MainWindow::connectController()
     connect(&m_orv, &Orv::updateActionButtons, this, &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
     connect(&m_orv.configuration(), &ConfigurationManager::updateActionButtons, this,
             &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
+    // A profile request that failed in the web-service worker: the worker may offer its connection dialog next.
+    connect(&m_orv.configuration().getProfileStore(), &ProfileStore::requestFailed, this, &MainWindow::hideAllPanels);
     connect(ApplicationState::Instance(), &ApplicationState::applicationStateChanged, this,
             &MainWindow::onApplicationStateChanged, Qt::DirectConnection);
     connect(ApplicationState::Instance(), &ApplicationState::applicationStateChanged, &m_panelsManager,
             &PanelsManager::onApplicationStateChanged, Qt::DirectConnection);
+    // The session's feature switches changed: the panels decide again whether they may show, then the buttons.
+    connect(&m_orv, &Orv::updateAllowedPanels, &m_panelsManager,
+            [this] { m_panelsManager.notifyUpdateParticipantList(); });
     connect(&m_orv, &Orv::updateAllowedPanels, this, &MainWindow::onUpdateActionButtons);
     connect(&m_orv, &Orv::showAccountInformationPanelOnly, this, &MainWindow::showAccountInformationPanelOnly);
     connect(&m_orv, &Orv::busy, this, [this](bool on, const QString& text) {

@@ -115,6 +115,16 @@ protected:
         ASSERT_TRUE(log.waitFor(QStringLiteral("onConnectionLost")));
     }
 
+    /// What an attempt does unless the script says otherwise: both channels connected to the scripted server.
+    void connectChannels(bool reconnecting)
+    {
+        SessionCommunicator& session = communicator();
+        session.controlChannel().attach(connectTo(server.port(ScriptedServer::Control)), testChannelKey(),
+                                        reconnecting);
+        session.screenChannel().attach(connectTo(server.port(ScriptedServer::Screen)), testChannelKey(), reconnecting);
+        session.setPartyId(42);
+    }
+
     EventLog log;
     RecordingListener listener{log};
     ScriptedServer server;
@@ -131,15 +141,10 @@ private:
             if (!m_attempts.isEmpty())
                 next = m_attempts.takeFirst();
         }
-        if (next) {
+        if (next)
             next(reconnecting);
-            return;
-        }
-        SessionCommunicator& session = communicator();
-        session.controlChannel().attach(connectTo(server.port(ScriptedServer::Control)), testChannelKey(),
-                                        reconnecting);
-        session.screenChannel().attach(connectTo(server.port(ScriptedServer::Screen)), testChannelKey(), reconnecting);
-        session.setPartyId(42);
+        else
+            connectChannels(reconnecting);
     }
 
     mutable std::mutex m_mutex;
@@ -214,6 +219,63 @@ TEST_F(ConnectorTest, ACancelAtAnyStageIsReportedOnceAndTheNextSessionIsClean)
     }
     // A cancelled create drops the session it asked for.
     EXPECT_TRUE(network->posts().filter(QStringLiteral("CLEAR_SESSION")).size() >= 1);
+}
+
+TEST_F(ConnectorTest, ALeaveJustAfterTheChannelsConnectedIsSentToTheServer)
+{
+    const std::function<void()> requests[] = {[&] { create(); }, [&] { join(); }};
+    for (int request = 0; request < 2; ++request) {
+        log.clear();
+        const int leaves = int(server.receivedWith(ScriptedServer::Control, control::REQ_PARTICIPANT_LEAVE).size());
+        script({[&](bool reconnecting) {
+            connectChannels(reconnecting);
+            communicator().leaveSession();
+        }});
+        requests[request]();
+        ASSERT_TRUE(log.waitFor(QStringLiteral("onJoinCancelled"))) << request;
+        ASSERT_TRUE(server.waitForCommand(ScriptedServer::Control, control::REQ_PARTICIPANT_LEAVE, leaves + 1))
+            << request;
+        ASSERT_TRUE(waitForState(SessionCommunicator::CS_IDLE)) << request;
+        EXPECT_TRUE(waitUntil([&] { return !server.isConnected(ScriptedServer::Control); })) << request;
+        EXPECT_THAT(log.events().filter(QRegularExpression(QStringLiteral("^on(Join|Session|Server|Unable)"))),
+                    ElementsAre("onJoinCancelled"))
+            << request;
+        EXPECT_TRUE(server.receivedWith(ScriptedServer::Control, control::REQ_INIT_ORGANIZER).isEmpty()) << request;
+    }
+}
+
+TEST_F(ConnectorTest, AFailureAndALeaveAtOnceAreReportedOnce)
+{
+    // Each attempt takes the leave first, then fails.
+    const QList<Attempt> failures{
+        [&](bool) {
+            communicator().leaveSession();
+            throw TimeoutException();
+        },
+        [&](bool) {
+            communicator().leaveSession();
+            throw ServerConnector::JoinFailedException(105, QStringLiteral("no"));
+        },
+        [&](bool) {
+            communicator().leaveSession();
+            throw std::runtime_error("lost");
+        },
+    };
+    for (int failure = 0; failure < failures.size(); ++failure) {
+        log.clear();
+        script({failures[failure]});
+        join();
+        ASSERT_TRUE(log.waitFor(QStringLiteral("onJoinCancelled"))) << failure;
+        ASSERT_TRUE(waitForState(SessionCommunicator::CS_IDLE)) << failure;
+        // The next join is untouched by the one that failed.
+        join();
+        ASSERT_TRUE(log.waitFor(QStringLiteral("onJoinSuccess"))) << failure;
+        EXPECT_THAT(log.events().filter(QRegularExpression(QStringLiteral("^on(Join|Server|Distributed|Unable)"))),
+                    ElementsAre("onJoinCancelled", "onJoinSuccess"))
+            << failure;
+        communicator().disconnect();
+        ASSERT_TRUE(waitForState(SessionCommunicator::CS_IDLE));
+    }
 }
 
 TEST_F(ConnectorTest, AJoinToAPlannedMeetingWaitsAndEntersByItself)

@@ -17,6 +17,16 @@ void EventLog::add(const QString& event)
     const std::lock_guard lock(m_mutex);
     m_events.append(event);
     m_times.append(steadyMillis());
+    if (m_echo != nullptr) {
+        std::fprintf(m_echo, "%s\n", event.toUtf8().constData());
+        std::fflush(m_echo);
+    }
+}
+
+void EventLog::echoTo(std::FILE* stream)
+{
+    const std::lock_guard lock(m_mutex);
+    m_echo = stream;
 }
 
 std::int64_t EventLog::timeOf(const QString& prefix) const

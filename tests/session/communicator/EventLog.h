@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 
 namespace test {
@@ -17,6 +18,9 @@ std::int64_t steadyMillis();
 class EventLog {
 public:
     void add(const QString& event);
+    /// From now on every event is also written to `stream`, one flushed line each: how a test's child program tells
+    /// the test what it heard.
+    void echoTo(std::FILE* stream);
     QStringList events() const;
     /// Milliseconds of the monotonic clock at which the first event that begins with `prefix` was added; -1 when
     /// there is none.
@@ -32,6 +36,7 @@ private:
     mutable std::mutex m_mutex;
     QStringList m_events;
     QList<std::int64_t> m_times;
+    std::FILE* m_echo = nullptr;
 };
 
 } // namespace test

@@ -4,6 +4,7 @@
 #include "GatedProxy.h"
 #include "HandshakePeer.h"
 #include "RecordingListener.h"
+#include "ScriptedDirectoryNetwork.h"
 #include "base/LogGroup.h"
 #include "base/RecordingSink.h"
 #include "base/SocketSystem.h"
@@ -13,6 +14,8 @@
 #include "server/ServiceClient.h"
 #include "session/communicator/CommunicatorExceptions.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
 #include "settings/ProxyInfo.h"
 #include "support/Loopback.h"
 #include "support/Wait.h"
@@ -23,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -431,6 +437,45 @@ TEST_F(ServerConnectionTest, TheConnectivityTestsSaveWhatWorksOrMoveToTheNextAdd
     EXPECT_THROW(connection->testWebConnection(dead), CancelConnectProcessException);
     EXPECT_EQ(events.events(),
               QStringList({"onTestingConnection 1", "onTestingConnection 2", "onTestingConnectionFailed"}));
+}
+
+TEST_F(ServerConnectionTest, QuittingDuringAChannelHandshakeDoesNotWaitForItsDeadline)
+{
+    // A session server that takes the connection and never answers: neither the probe of the connection check nor
+    // the channel's handshake.
+    const test::ListeningSocket silent = test::listenOnLoopback(4);
+    test::EventLog events;
+    test::RecordingListener joiner(events);
+    session::communicator::SessionCommunicatorController controller;
+    SessionCommunicator& session = *controller.getSessionCommunicator();
+    session.setEventListener(&joiner);
+    session.addServerUrl(webUrl);
+    auto network = std::make_unique<test::ScriptedDirectoryNetwork>();
+    network->setDefault(test::ScriptedDirectoryNetwork::serverReply(kLoopback, silent.port));
+    auto channels = std::make_shared<ServerConnection>(session);
+    session.setConnector(std::make_unique<session::communicator::SessionConnector>(
+        session, std::move(network), [channels](const QSharedPointer<ProxyInfo>& configuration, bool reconnecting) {
+            channels->connectToServer(configuration, reconnecting);
+        }));
+    controller.start();
+    session.joinSession("alice", "alice-password", "123456789", {}, "Alice", false);
+
+    SockAddress peer;
+    const int accepted = SocketSystem::accept(silent.handle, peer, 20000);
+    ASSERT_GT(accepted, 0);
+    // The client has spoken first and now waits for the server's answer.
+    unsigned char first = 0;
+    ASSERT_EQ(SocketSystem::receive(accepted, &first, 1, 20000), 1);
+
+    const auto quit = std::chrono::steady_clock::now();
+    controller.stop(true);
+    const auto waited = std::chrono::steady_clock::now() - quit;
+    EXPECT_LT(waited, std::chrono::seconds(ServerConnector::kDefaultTimeout / 4));
+    EXPECT_FALSE(controller.isRunning());
+    EXPECT_EQ(events.count("onJoin"), 0);
+    EXPECT_EQ(events.count("onUnableToCommunicate"), 0) << "a quit is no failure";
+    SocketSystem::close(accepted);
+    ::close(silent.handle);
 }
 
 } // namespace

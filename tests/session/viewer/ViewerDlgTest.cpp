@@ -373,6 +373,11 @@ TEST_F(ViewerDlgTest, MakesRoomForTheVideoWindowBelowIt)
     window.onCustomAutoResize(300);
     ASSERT_TRUE(test::waitUntil([&] { return window.frameGeometry().bottom() < area.bottom() - 250; }));
     EXPECT_LE(window.frameGeometry().bottom(), area.bottom() - 300 + 1);
+    // The first picture fits the window to its shape, narrower for a tall one, and still leaves the room.
+    const int wide = window.width();
+    showFrame(test::paletteFrame(600, 1200, 3));
+    ASSERT_TRUE(test::waitUntil([&] { return window.width() < wide; })) << "the window kept its shape";
+    EXPECT_LE(window.frameGeometry().bottom(), area.bottom() - 300 + 1);
 
     // Full screen keeps the request until the window is back.
     window.setFullScreen(true);

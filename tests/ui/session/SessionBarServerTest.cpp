@@ -185,7 +185,7 @@ TEST_F(SessionBar, PresenterPausesLocksOutANewcomerAndRecordsAFile)
     settings().getPresenterFeatures()->setRecordingIsAllowed(true);
     startSession();
     EXPECT_EQ(bar().state(), SessionToolbarPanel::TOOLBAR_PRESENTER);
-    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::RECORDING, Button::LOCK}));
+    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::RECORDING, Button::LOCK, Button::ANNOTATION}));
     ASSERT_TRUE(strip()->settingsAction());
     EXPECT_EQ(window->indexOf(strip()), 1) << "below the control bar";
     screenshot(*window, QStringLiteral("session_toolbar_presenter"));
@@ -232,21 +232,25 @@ TEST_F(SessionBar, ButtonsFollowLiveFeatureSwitches)
     features->setRecordingEnabled(true);
     settings().getPresenterFeatures()->setRecordingIsAllowed(true);
     startSession();
-    ASSERT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::RECORDING, Button::LOCK}));
+    ASSERT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::RECORDING, Button::LOCK, Button::ANNOTATION}));
 
     click(Button::PAUSE);
     features->setRecordingEnabled(false);
     features->setPauseEnabled(false);
     emit orv->updateActionButtons();
-    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::LOCK}));
+    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::LOCK, Button::ANNOTATION}));
     features->setPauseEnabled(true);
     emit orv->updateActionButtons();
-    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::LOCK})) << "pause goes first";
+    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::LOCK, Button::ANNOTATION}))
+        << "pause goes first";
     EXPECT_EQ(tooltip(Button::PAUSE), QStringLiteral("Resume Screen Sharing")) << "the icon tells the real state";
     features->setRecordingEnabled(true);
     emit orv->updateActionButtons();
-    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::RECORDING, Button::LOCK}));
+    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::RECORDING, Button::LOCK, Button::ANNOTATION}));
     EXPECT_EQ(tooltip(Button::RECORDING), QStringLiteral("Start Recording")) << "not recording";
+    settings().getPresenterFeatures()->setAnnotationToolAllowed(false);
+    emit orv->updateActionButtons();
+    EXPECT_EQ(strip()->actionIds(), (QList<int>{Button::PAUSE, Button::RECORDING, Button::LOCK}));
 
     whenOrganizerDialogOpens([](OrganizerSwitchRequestDialog& dialog) {
         dialog.findChild<QRadioButton*>(QStringLiteral("m_radioButton2"))->click();

@@ -6,6 +6,7 @@
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
+#include "support/ChildProcess.h"
 #include "support/Wait.h"
 #include "ui/shell/PictureQualitySlider.h"
 #include "ui/start/ProfileManagerPanel.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -130,6 +132,35 @@ protected:
         }
         return loaded;
     }
+    /// The profiles as a second installation of the client loads them from the server, in a home folder of its own:
+    /// one `line` each.
+    QStringList profilesOfSecondInstallation() const
+    {
+        test::ChildProcess program(
+            test::builtProgram(QStringLiteral("ui_second_installation")),
+            {QString::number(server.webPort()), QStringLiteral("ann"), QStringLiteral("ann-password")});
+        EXPECT_TRUE(program.waitForFinished(int(kAnswerWaitMs.count())));
+        const QStringList lines = QString::fromUtf8(program.output()).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QStringLiteral("loaded"))) << program.output().toStdString();
+        return lines.filter(QRegularExpression(QStringLiteral("^profile ")));
+    }
+    static QString line(const Profile& profile)
+    {
+        return QStringLiteral("profile %1 id=%2 standard=%3 quality=%4 direction=%5")
+            .arg(profile.getName())
+            .arg(profile.getID())
+            .arg(int(profile.isStandard()))
+            .arg(profile.getPictureQuality())
+            .arg(profile.getInitialViewingDirection());
+    }
+    QStringList linesOfThisInstallation()
+    {
+        QStringList lines;
+        for (const auto& profile : store().profiles())
+            lines.append(line(*profile));
+        return lines;
+    }
+
     static QSharedPointer<Profile> named(const QList<QSharedPointer<Profile>>& profiles, const QString& name)
     {
         for (const auto& profile : profiles)
@@ -227,6 +258,44 @@ TEST_F(ProfileManagerWithServer, AChangedProfileIsStoredOnTheServerAndComesBackO
     click("m_Save");
     ASSERT_TRUE(test::waitUntil([&] { return boxes.count() == 2; }, kAnswerWaitMs));
     EXPECT_EQ(named(profilesOnServer(), QStringLiteral("Review"))->getInitialViewingDirection(), 3);
+}
+
+TEST_F(ProfileManagerWithServer, ProfilesCreatedChangedAndDeletedShowOnASecondInstallation)
+{
+    // The fresh account's standard profile was saved while signing in, without a word to the user.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    const QSharedPointer<Profile> standard = store().findStandardProfile();
+    ASSERT_TRUE(standard);
+    ASSERT_GT(standard->getID(), 0);
+    // The second installation finds it, and saves no standard profile of its own.
+    EXPECT_EQ(profilesOfSecondInstallation(), QStringList{line(*standard)});
+    EXPECT_EQ(profilesOnServer().size(), 1);
+
+    const int id = createProfile(QStringLiteral("Travel"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(profilesOfSecondInstallation(), linesOfThisInstallation());
+    EXPECT_TRUE(
+        profilesOfSecondInstallation().contains(QStringLiteral("profile Travel id=%1 standard=0 quality=%2 direction=0")
+                                                    .arg(id)
+                                                    .arg(Profile::kDefaultPictureQuality)));
+
+    clickRow(QStringLiteral("Travel"));
+    click("m_Edit");
+    control<PictureQualitySlider>("m_sliderQuality")->setValue(1);
+    control<QTabWidget>("m_tabWidget")->setCurrentIndex(1);
+    click("m_radioDirection2");
+    click("m_Save");
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return boxes.count(QStringLiteral("Profile has been saved successfully.")) == 2; }, kAnswerWaitMs));
+    const QStringList changed = profilesOfSecondInstallation();
+    EXPECT_TRUE(changed.contains(QStringLiteral("profile Travel id=%1 standard=0 quality=1 direction=2").arg(id)))
+        << changed.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(changed, linesOfThisInstallation());
+
+    clickRow(QStringLiteral("Travel"));
+    click("m_Delete");
+    ASSERT_TRUE(waitForBox(QStringLiteral("Profile deleted successfully.")));
+    EXPECT_EQ(profilesOfSecondInstallation(), QStringList{line(*standard)});
 }
 
 TEST_F(ProfileManagerWithServer, DefaultAndDeleteButTheStandardProfileCanBeNeitherDeletedNorRenamed)

@@ -1,0 +1,412 @@
+#!/usr/bin/env python3
+"""Screen sharing between two real clients, measured from painting on one display to the pixel on the other.
+
+    bench/meeting_bench.py [--bin build/bin] [--changes 60] [--scroll 20] [--still 20] [--soak 0]
+
+The local server and two `nevaro` processes run as in scripts/demo.py, each client on a 1920 x 1080 virtual display
+of its own, the presenter at full picture quality sharing its whole screen. This script paints on the presenter's
+display itself and reads the viewer's display pixels directly, so each figure covers capture, encoding, the server's
+relay, decoding and the viewer's painting:
+
+- small change: a 200 x 200 square changes colour on an idle screen; the time until the viewer's display shows the
+  new colour (median, 90th percentile, worst);
+- scrolling: a 1280 x 720 window of photograph-like content scrolls by 4 rows every 1/60 s; a row of eight cells
+  carries the frame number, and every change of it on the viewer's display counts as a frame arrived;
+- still screen: each client's processor time while nothing changes, in percent of one core;
+- memory: each client's resident size after the scrolling, its peak, and with --soak SECONDS the resident size
+  sampled while scrolling goes on that long.
+
+The machine's load shows in every figure; compare figures of one run, or runs on an otherwise idle machine.
+"""
+
+import argparse
+import ctypes
+import math
+import os
+import random
+import shutil
+import signal
+import sqlite3
+import statistics
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
+import demo  # noqa: E402
+import xdisplay  # noqa: E402
+
+SCREEN = (1920, 1080)
+SQUARE = (1560, 820, 200, 200)
+SQUARE_COLOURS = (0xFF00FF, 0x00FF00)
+SCROLL = (200, 300, 1280, 720)
+SCROLL_STEP = 4
+FRAME_INTERVAL = 1 / 60
+CELL = 48
+CELLS = 8
+# A marker far from the square: with the square it fixes where presenter pixels land on the viewer's display.
+MARKER = (120, 120, 160, 160)
+MARKER_COLOUR = 0x00FFFF
+PATIENCE = 5.0
+
+_CW_OVERRIDE_REDIRECT = 1 << 9
+_ZPIXMAP = 2
+_ALL_PLANES = 0xFFFFFFFF
+
+
+class _SetWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("background_pixmap", ctypes.c_ulong),
+        ("background_pixel", ctypes.c_ulong),
+        ("border_pixmap", ctypes.c_ulong),
+        ("border_pixel", ctypes.c_ulong),
+        ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int),
+        ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong),
+        ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int),
+        ("event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int),
+        ("colormap", ctypes.c_ulong),
+        ("cursor", ctypes.c_ulong),
+    ]
+
+
+def _library():
+    lib = xdisplay._xlib()
+    lib.XChangeWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                            ctypes.POINTER(_SetWindowAttributes)]
+    lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    lib.XCopyArea.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_void_p] + [ctypes.c_int] * 2 + [
+        ctypes.c_uint] * 2 + [ctypes.c_int] * 2
+    lib.XDefaultVisual.restype = ctypes.c_void_p
+    lib.XDefaultVisual.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    lib.XDefaultDepth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    lib.XCreateImage.restype = ctypes.POINTER(xdisplay._XImage)
+    lib.XCreateImage.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_int,
+                                 ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_int]
+    lib.XPutImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p, ctypes.POINTER(xdisplay._XImage)] + [
+        ctypes.c_int] * 4 + [ctypes.c_uint] * 2
+    return lib
+
+
+class Painter:
+    """Windows of its own on the presenter's display, placed exactly (the window manager leaves them alone)."""
+
+    def __init__(self, lib, name):
+        self.lib = lib
+        self.display = xdisplay._open(lib, name)
+        self.root = lib.XDefaultRootWindow(self.display)
+        self.gc = lib.XDefaultGC(self.display, 0)
+
+    def window(self, x, y, width, height, colour):
+        window = self.lib.XCreateSimpleWindow(self.display, self.root, x, y, width, height, 0, 0, colour)
+        attributes = _SetWindowAttributes(override_redirect=1)
+        self.lib.XChangeWindowAttributes(self.display, window, _CW_OVERRIDE_REDIRECT, ctypes.byref(attributes))
+        self.lib.XMapWindow(self.display, window)
+        self.fill(window, 0, 0, width, height, colour)
+        return window
+
+    def fill(self, window, x, y, width, height, colour):
+        self.lib.XSetForeground(self.display, self.gc, colour)
+        self.lib.XFillRectangle(self.display, window, self.gc, x, y, width, height)
+
+    def sync(self):
+        """Returns once the X server has painted everything asked of it."""
+        self.lib.XSync(self.display, 0)
+
+
+class Reader:
+    """Reads pixels of the viewer's display."""
+
+    def __init__(self, lib, name):
+        self.lib = lib
+        self.display = xdisplay._open(lib, name)
+        self.root = lib.XDefaultRootWindow(self.display)
+
+    def pixels(self, x, y, width, height):
+        """The region as rows of 0xRRGGBB values."""
+        image = self.lib.XGetImage(self.display, self.root, x, y, width, height, _ALL_PLANES, _ZPIXMAP)
+        if not image:
+            raise demo.Failure("XGetImage failed on the viewer's display")
+        try:
+            img = image.contents
+            raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+            rows = []
+            for row in range(height):
+                line = memoryview(raw)[row * img.bytes_per_line: row * img.bytes_per_line + 4 * width].cast("I")
+                rows.append([value & 0xFFFFFF for value in line])
+            return rows
+        finally:
+            self.lib.XDestroyImage(image)
+
+    def pixel(self, point):
+        return self.pixels(point[0], point[1], 1, 1)[0][0]
+
+
+def near(colour, wanted, tolerance=60):
+    return all(abs(((colour >> shift) & 0xFF) - ((wanted >> shift) & 0xFF)) <= tolerance for shift in (16, 8, 0))
+
+
+def centre_of(rows, colour):
+    """Mean position of the pixels near `colour` in a whole-screen grab, with their count."""
+    count = sum_x = sum_y = 0
+    for y in range(0, len(rows), 2):
+        for x in range(0, len(rows[y]), 2):
+            if near(rows[y][x], colour):
+                count += 1
+                sum_x += x
+                sum_y += y
+    return (sum_x / count, sum_y / count, count) if count else None
+
+
+class Mapping:
+    """Where a presenter pixel shows on the viewer's display, from the centres of two painted areas."""
+
+    def __init__(self, presenter_points, viewer_points):
+        (px0, py0), (px1, py1) = presenter_points
+        (vx0, vy0), (vx1, vy1) = viewer_points
+        self.scale_x = (vx1 - vx0) / (px1 - px0)
+        self.scale_y = (vy1 - vy0) / (py1 - py0)
+        self.origin = (vx0 - px0 * self.scale_x, vy0 - py0 * self.scale_y)
+
+    def __call__(self, x, y):
+        return round(self.origin[0] + x * self.scale_x), round(self.origin[1] + y * self.scale_y)
+
+
+def photograph(width, height):
+    """Smooth colour fields with fine grain, which compress like a photograph rather than like flat colour."""
+    rng = random.Random(7)
+    data = bytearray(width * height * 4)
+    for y in range(height):
+        base_r = 128 + 100 * math.sin(y / 47.0)
+        base_g = 128 + 90 * math.sin(y / 83.0 + 1.0)
+        row = y * width * 4
+        for x in range(0, width, 4):
+            r = base_r + 30 * math.sin(x / 61.0)
+            g = base_g + 30 * math.cos(x / 37.0)
+            b = 128 + 100 * math.sin((x + y) / 101.0)
+            for dx in range(4):
+                grain = rng.randrange(-12, 13)
+                offset = row + (x + dx) * 4
+                data[offset] = max(0, min(255, int(b) + grain))
+                data[offset + 1] = max(0, min(255, int(g) + grain))
+                data[offset + 2] = max(0, min(255, int(r) + grain))
+    return data
+
+
+class Scroller:
+    """The scrolling window: photograph rows that move up, with the frame number in a row of cells above them."""
+
+    def __init__(self, painter):
+        self.painter = painter
+        self.lib = painter.lib
+        x, y, self.width, self.height = SCROLL
+        self.window = painter.window(x, y, self.width, self.height, 0x404040)
+        self.tile_height = 1024
+        self.tile = photograph(self.width, self.tile_height)
+        self.buffer = (ctypes.c_char * len(self.tile)).from_buffer(self.tile)
+        display = painter.display
+        self.image = self.lib.XCreateImage(display, self.lib.XDefaultVisual(display, 0),
+                                           self.lib.XDefaultDepth(display, 0), _ZPIXMAP, 0,
+                                           ctypes.cast(self.buffer, ctypes.c_void_p), self.width, self.tile_height,
+                                           32, self.width * 4)
+        self.offset = 0
+        self.frame = 0
+        # Fill the window once; afterwards each frame moves the picture and paints only the new rows.
+        for top in range(0, self.height, self.tile_height):
+            rows = min(self.tile_height, self.height - top)
+            self.lib.XPutImage(display, self.window, painter.gc, self.image, 0, 0, 0, top, self.width, rows)
+        self.offset = self.height % self.tile_height
+
+    def step(self):
+        display, gc = self.painter.display, self.painter.gc
+        self.lib.XCopyArea(display, self.window, self.window, gc, 0, SCROLL_STEP + CELL, self.width,
+                           self.height - SCROLL_STEP - CELL, 0, CELL)
+        self.lib.XPutImage(display, self.window, gc, self.image, 0, self.offset, 0, self.height - SCROLL_STEP,
+                           self.width, SCROLL_STEP)
+        self.offset = (self.offset + SCROLL_STEP) % self.tile_height
+        self.frame += 1
+        for cell in range(CELLS):
+            on = (self.frame >> cell) & 1
+            self.painter.fill(self.window, cell * CELL, 0, CELL, CELL, 0xFFFFFF if on else 0x000000)
+        self.painter.fill(self.window, CELLS * CELL, 0, self.width - CELLS * CELL, CELL, 0x202020)
+        self.lib.XFlush(display)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def memory_mib(pid, field):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def wait_for(condition, what, patience=PATIENCE):
+    deadline = time.monotonic() + patience
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise demo.Failure(f"timed out waiting for {what}")
+    return result
+
+
+def measure_changes(painter, reader, square, where, count):
+    latencies = []
+    colour = SQUARE_COLOURS[0]
+    for index in range(count):
+        colour = SQUARE_COLOURS[(index + 1) % 2]
+        painter.fill(square, 0, 0, SQUARE[2], SQUARE[3], colour)
+        painter.sync()
+        start = time.monotonic()
+        wait_for(lambda: near(reader.pixel(where), colour), "a changed square on the viewer's display")
+        latencies.append(time.monotonic() - start)
+        # An idle screen before each change, so each one is measured alone.
+        time.sleep(0.1)
+    return latencies
+
+
+def measure_scrolling(scroller, reader, cells, seconds):
+    """Frames painted and frames seen on the viewer's display per second."""
+    left, top = cells[0]
+    width = cells[-1][0] - left + 1
+    frames_seen = 0
+    last = None
+    start = time.monotonic()
+    next_frame = start
+    painted = 0
+    while (now := time.monotonic()) - start < seconds:
+        if now >= next_frame:
+            scroller.step()
+            painted += 1
+            next_frame += FRAME_INTERVAL
+            if next_frame < now:
+                next_frame = now + FRAME_INTERVAL
+        row = reader.pixels(left, top, width, 1)[0]
+        value = sum((1 << index) for index, (x, _) in enumerate(cells) if near(row[x - left], 0xFFFFFF, 100))
+        if value != last:
+            if last is not None:
+                frames_seen += 1
+            last = value
+    elapsed = time.monotonic() - start
+    return painted / elapsed, frames_seen / elapsed
+
+
+def run(arguments, work, children, displays):
+    meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
+    # The standard profile at full picture quality, in place before the presenter first loads its profiles.
+    with sqlite3.connect(meeting.data / "nevaro.db") as database:
+        name = "".join(f"{ord(unit):04X}" for unit in "Standard Profile")
+        database.execute("INSERT INTO profiles (login, name, standard, options) VALUES (?, ?, 1, ?)",
+                         (meeting.login, name, "<options><picture_quality>4</picture_quality></options>"))
+    presenter_display = displays["presenter"] = demo.Display(children, "presenter", SCREEN)
+    viewer_display = displays["viewer"] = demo.Display(children, "viewer", SCREEN)
+
+    presenter = meeting.start_presenter(presenter_display)
+    guest = meeting.start_guest(viewer_display)
+    # The viewer window fills the viewer's display, so the picture is shown as large as it can be.
+    window = viewer_display.windows("--name", "^Nevaro - Presenter's screen$")[0]
+    viewer_display.xdotool("windowsize", window, "100%", "100%")
+    viewer_display.xdotool("windowmove", window, "0", "0")
+
+    lib = _library()
+    painter = Painter(lib, presenter_display.name)
+    reader = Reader(lib, viewer_display.name)
+    square = painter.window(*SQUARE, SQUARE_COLOURS[0])
+    marker = painter.window(*MARKER, MARKER_COLOUR)
+    painter.sync()
+
+    def both_seen():
+        rows = [[int.from_bytes(row[i:i + 3], "big") for i in range(0, len(row), 3)]
+                for row in xdisplay.grab(viewer_display.name)[2]]
+        a, b = centre_of(rows, SQUARE_COLOURS[0]), centre_of(rows, MARKER_COLOUR)
+        return (a, b) if a and b and a[2] > 100 and b[2] > 100 else None
+
+    (ax, ay, _), (bx, by, _) = demo.wait_until(both_seen, "the square and the marker on the viewer's display", 30)
+    mapping = Mapping(((SQUARE[0] + SQUARE[2] / 2, SQUARE[1] + SQUARE[3] / 2),
+                       (MARKER[0] + MARKER[2] / 2, MARKER[1] + MARKER[3] / 2)), ((ax, ay), (bx, by)))
+    print(f"bench: the viewer shows the presenter's screen at {100 * mapping.scale_x:.1f} % x "
+          f"{100 * mapping.scale_y:.1f} %")
+    where = mapping(SQUARE[0] + SQUARE[2] / 2, SQUARE[1] + SQUARE[3] / 2)
+
+    latencies = [1000 * value for value in measure_changes(painter, reader, square, where, arguments.changes)]
+    latencies.sort()
+    print(f"bench: small change, painting to pixel: median {statistics.median(latencies):.1f} ms, "
+          f"90th percentile {latencies[int(0.9 * (len(latencies) - 1))]:.1f} ms, worst {latencies[-1]:.1f} ms "
+          f"({len(latencies)} changes)")
+
+    lib.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    lib.XUnmapWindow(painter.display, marker)
+    scroller = Scroller(painter)
+    cells = [mapping(SCROLL[0] + index * CELL + CELL // 2, SCROLL[1] + CELL // 2) for index in range(CELLS)]
+    clients = {"presenter": presenter.pid, "guest": guest.pid}
+    programs = {**clients, "server": meeting.server.pid}
+    before = {name: cpu_seconds(pid) for name, pid in programs.items()}
+    start = time.monotonic()
+    painted, seen = measure_scrolling(scroller, reader, cells, arguments.scroll)
+    elapsed = time.monotonic() - start
+    use = ", ".join(f"{name} {100 * (cpu_seconds(pid) - before[name]) / elapsed:.0f} %"
+                    for name, pid in programs.items())
+    print(f"bench: scrolling {SCROLL[2]} x {SCROLL[3]}: painted {painted:.1f} frames/s, "
+          f"the viewer's display showed {seen:.1f} frames/s; processor use {use} of a core")
+    if arguments.soak:
+        samples = {name: [] for name in clients}
+        start = time.monotonic()
+        while time.monotonic() - start < arguments.soak:
+            measure_scrolling(scroller, reader, cells, 10)
+            for name, pid in clients.items():
+                samples[name].append(memory_mib(pid, "VmRSS"))
+        for name, values in samples.items():
+            print(f"bench: {name} resident over {arguments.soak} s of scrolling: first {values[0]:.0f} MiB, "
+                  f"last {values[-1]:.0f} MiB, highest {max(values):.0f} MiB")
+
+    # A still screen: nothing changes for a moment, then each client's processor time is counted.
+    time.sleep(3)
+    before = {name: cpu_seconds(pid) for name, pid in clients.items()}
+    start = time.monotonic()
+    time.sleep(arguments.still)
+    elapsed = time.monotonic() - start
+    for name, pid in clients.items():
+        share = 100 * (cpu_seconds(pid) - before[name]) / elapsed
+        print(f"bench: {name} on a still screen: {share:.2f} % of a core; resident {memory_mib(pid, 'VmRSS'):.0f} MiB, "
+              f"peak {memory_mib(pid, 'VmHWM'):.0f} MiB")
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", default="build/bin", help="the folder of nevaro and nevaro-server")
+    parser.add_argument("--changes", type=int, default=60, help="small changes to time")
+    parser.add_argument("--scroll", type=float, default=20, help="seconds of scrolling")
+    parser.add_argument("--still", type=float, default=20, help="seconds of still screen")
+    parser.add_argument("--soak", type=float, default=0, help="seconds of further scrolling, sampling memory")
+    parser.add_argument("--out", default="build/bench", help="where the screenshots go")
+    arguments = parser.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    children = demo.Children()
+    displays = {}
+    work = Path(tempfile.mkdtemp(prefix="nevaro-bench-"))
+    try:
+        try:
+            return run(arguments, work, children, displays)
+        except (demo.Failure, OSError) as failure:
+            print(f"bench: FAILED: {failure}", file=sys.stderr)
+            demo.show_logs(work)
+            return 1
+        finally:
+            demo.take_screenshots(displays, Path(arguments.out).resolve())
+            children.end_all()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,82 @@
+#include "controller/SessionSettingsService.h"
+
+#include "base/Log.h"
+#include "base/LogGlobals.h"
+#include "controller/Orv.h"
+#include "controller/SessionRoles.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/ProviderCommunicator.h"
+#include "session/wire/MessageIds.h"
+#include "settings/ConfigurationManager.h"
+#include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
+
+namespace controller {
+
+SessionSettingsService::SessionSettingsService(Orv& orv)
+    : m_orv(orv)
+{
+}
+
+void SessionSettingsService::loadPreferences()
+{
+    // Transparency effects do not exist on this desktop.
+    m_preferences.load(m_orv.configuration(), false);
+}
+
+int SessionSettingsService::applyFeatureSwitches()
+{
+    m_orv.roles().applySessionSettings();
+    emit m_orv.updateAllowedPanels();
+    emit m_orv.updateActionButtons();
+    emit m_orv.trayStateChanged();
+
+    // One document, the same bytes to everybody: 8-bit XML text closed by a NUL, as the session layer reads it.
+    QByteArray text = m_orv.sessionCommunicator()
+                          .getSessionSettings()
+                          .asXmlItem()
+                          .generate(XMLItem::kIndentedForm, true)
+                          .toByteArray();
+    text.append('\0');
+    const int ownId = m_orv.getParticipantID();
+    int sent = 0;
+    for (const int id : m_orv.participants().idKeys()) {
+        if (id == ownId)
+            continue;
+        m_orv.sendModuleMessage(session::communicator::channel::modules::MM_CHANGE_SESSION_SETTINGS, id, text);
+        ++sent;
+    }
+    return sent;
+}
+
+void SessionSettingsService::setPictureQuality(int level)
+{
+    m_preferences.setPictureQuality(level);
+    m_orv.sessionCommunicator().getSessionSettings().setPictureQualityValue(level);
+    m_orv.roles().presenter().frameFilter().setPictureQuality(level);
+}
+
+void SessionSettingsService::setPresenterScale(int percent)
+{
+    if (percent <= 0)
+        return;
+    m_orv.roles().presenter().setZoomPercent(percent);
+}
+
+void SessionSettingsService::setInstantScreenBuildup(bool on)
+{
+    m_preferences.setInstantScreenBuildupEnabled(on);
+    m_orv.sessionCommunicator()
+        .getSessionSettings()
+        .getProfileConfigurationPreferences()
+        ->setInstantScreenBuildupEnabled(on);
+    m_orv.roles().presenter().setUseBuildupScreen(on);
+}
+
+void SessionSettingsService::setConnectionLog(bool on)
+{
+    m_preferences.setCreateConnectionLog(on);
+    logglobals::setConnectionLog(on, m_orv.configuration().getFolderSettings().getLogDir());
+}
+
+} // namespace controller

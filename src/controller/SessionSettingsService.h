@@ -1,0 +1,45 @@
+#pragma once
+
+#include "settings/ConfigurationPreferences.h"
+
+#include <QObject>
+
+class Orv;
+
+namespace controller {
+
+/// What the in-session settings pages change: the running session's working copy of the local preferences, and
+/// the running session's settings, whose feature switches the organizer or presenter turns for everyone.
+///
+/// The preferences are loaded afresh from config.ini and the selected profile when a session is started or joined;
+/// changes during the session stay in the copy and are never written back. GUI thread.
+class SessionSettingsService : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SessionSettingsService(Orv& orv);
+
+    ConfigurationPreferences& preferences() { return m_preferences; }
+    /// A session is being started or joined.
+    void loadPreferences();
+
+    /// A feature switch of the running session changed locally: the presenter's side, the panels, the tool bars
+    /// and the status menu follow at once, then the whole settings document goes to every other participant, one
+    /// message each, in the order of the participant list. Returns the number of messages sent.
+    int applyFeatureSwitches();
+    /// The running session's picture quality (0 to 4), which the presenter's stream applies from its next frame.
+    /// Sent to nobody: it travels with the next settings document.
+    void setPictureQuality(int level);
+    /// The presenter's scale in percent, applied from the next full picture; nothing is stored.
+    void setPresenterScale(int percent);
+    /// The running session's instant screen build-up.
+    void setInstantScreenBuildup(bool on);
+    /// Switches the connection log file on or off for the rest of the run; config.ini keeps its value.
+    void setConnectionLog(bool on);
+
+private:
+    Orv& m_orv;
+    ConfigurationPreferences m_preferences;
+};
+
+} // namespace controller

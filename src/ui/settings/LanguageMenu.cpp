@@ -1,0 +1,96 @@
+#include "ui/settings/LanguageMenu.h"
+
+#include "controller/LanguageService.h"
+#include "controller/Orv.h"
+#include "scheduler/TextTemplates.h"
+#include "settings/ConfigurationManager.h"
+#include "ui/shell/QCustomComboBox.h"
+
+#include <QListWidgetItem>
+
+namespace {
+
+constexpr QLatin1StringView kFallbackCode{"en"};
+
+} // namespace
+
+LanguageMenu::LanguageMenu(QCustomComboBox& combo, Orv& orv, Scope scope, QObject* parent)
+    : QObject(parent)
+    , m_combo(combo)
+    , m_orv(orv)
+    , m_scope(scope)
+{
+    createLanguageMenu();
+    connect(&m_combo, &QCustomComboBox::itemClicked, this, &LanguageMenu::onComboLanguageItemClicked);
+}
+
+LanguageMenu::~LanguageMenu() = default;
+
+int LanguageMenu::languageCount() const
+{
+    return static_cast<int>(m_orv.languages().languages().size());
+}
+
+void LanguageMenu::createLanguageMenu()
+{
+    const auto& languages = m_orv.languages().languages();
+    if (languages.isEmpty())
+        return;
+    m_combo.clear();
+    // The display names are each language's own, so a change of language leaves the list as it is.
+    for (int index = 0; index < languages.size(); ++index)
+        m_combo.addItem(languages[index].displayName, index);
+}
+
+void LanguageMenu::showCurrentLanguage()
+{
+    updateLanguageIndex(m_orv.languages().getCurrentLanguageIndex());
+}
+
+void LanguageMenu::updateLanguageIndex(int index)
+{
+    if (index < 0 || index >= languageCount())
+        return;
+    m_combo.setCurrentIndex(m_combo.findData(index));
+    m_combo.setEditText(m_orv.languages().languages()[index].displayName);
+    m_currentIndex = index;
+    // An in-session page shows the session's language, which the templates follow at once.
+    if (m_scope == Scope::Session)
+        TextTemplates::Instance()->setCurrentLanguage(findLanguageName(index));
+}
+
+void LanguageMenu::onMenuLanguage(int index)
+{
+    if (index < 0 || index >= languageCount())
+        return;
+    controller::LanguageService& languages = m_orv.languages();
+    if (m_scope == Scope::Stored)
+        languages.setStoredLanguage(index);
+    else
+        languages.setSessionLanguage(index);
+    updateLanguageIndex(index);
+    TextTemplates::Instance()->setCurrentLanguage(findLanguageName(index));
+}
+
+void LanguageMenu::onComboLanguageItemClicked(QListWidgetItem* item)
+{
+    // The picked item's own value: the wheel and the arrow keys move the current entry without picking it.
+    if (item)
+        onMenuLanguage(item->data(Qt::UserRole).toInt());
+}
+
+QString LanguageMenu::findLanguageName(int index) const
+{
+    if (index < 0 || index >= languageCount())
+        return kFallbackCode;
+    return m_orv.languages().languages()[index].code;
+}
+
+int LanguageMenu::findLanguageIndex(const QString& code) const
+{
+    const auto& languages = m_orv.languages().languages();
+    for (int index = 0; index < languages.size(); ++index)
+        if (languages[index].code == code)
+            return index;
+    return 0;
+}

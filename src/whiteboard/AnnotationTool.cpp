@@ -1,0 +1,273 @@
+#include "whiteboard/AnnotationTool.h"
+
+#include "platform/WindowShape.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimerEvent>
+
+#include <cmath>
+
+namespace {
+
+/// How far, in pixels, the path may stray from the straight line before a new segment begins.
+double threshold()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 1.0 : std::max(1.0, screen->devicePixelRatio());
+}
+
+int markerSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen == nullptr ? 1.0 : std::max(1.0, screen->devicePixelRatio());
+    return static_cast<int>(96 * ratio * 5 / 18);
+}
+
+QRect virtualDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? QRect(0, 0, 1, 1) : screen->virtualGeometry();
+}
+
+} // namespace
+
+namespace overlay {
+
+Window::Window(AnnotationTool& tool, const QRect& geometry)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_tool(tool)
+    , m_compositor(platform::WindowShape::hasCompositor())
+{
+    setObjectName(QStringLiteral("AnnotationOverlay"));
+    if (m_compositor)
+        setAttribute(Qt::WA_TranslucentBackground);
+    setGeometry(geometry);
+}
+
+void Window::setInputCatching(bool catching)
+{
+    if (!m_compositor && catching && !m_catching) {
+        // Nothing blends the window here: while drawing it shows a snapshot of the desktop under the strokes, read
+        // with the window cut away.
+        if (isVisible()) {
+            platform::WindowShape::setVisibleRegion(winId(), QRegion());
+            QGuiApplication::sync();
+        }
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            m_backdrop = screen->grabWindow(0, x(), y(), width(), height());
+    }
+    m_catching = catching;
+    if (!catching)
+        m_backdrop = QPixmap();
+    refreshShape();
+}
+
+void Window::refreshShape()
+{
+    if (!isVisible())
+        return;
+    platform::WindowShape::setInputPassThrough(winId(), !m_catching);
+    if (m_compositor)
+        return;
+    if (m_catching) {
+        platform::WindowShape::showWholeWindow(winId());
+        return;
+    }
+    const QImage strokes = m_tool.getImage().image;
+    platform::WindowShape::setVisibleRegion(winId(), QRegion(QBitmap::fromImage(strokes.createAlphaMask())));
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    m_tool.mousePressed(event);
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event)
+{
+    m_tool.mouseMoved(event);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    m_tool.keyPressed(event);
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (m_backdrop.isNull())
+        painter.fillRect(event->rect(), Qt::transparent);
+    else
+        painter.drawPixmap(event->rect(), m_backdrop, event->rect());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_tool.paint(painter, event->rect(), m_compositor || m_catching);
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshShape();
+}
+
+} // namespace overlay
+
+AnnotationTool::AnnotationTool()
+    : m_penSize(markerSize())
+    , m_pen(QBrush(QColor(255, 255, 0)), m_penSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+{
+    const QRect desktop = virtualDesktop();
+    m_window = std::make_unique<overlay::Window>(*this, desktop);
+    m_image = QImage(desktop.size(), QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+}
+
+AnnotationTool::~AnnotationTool() = default;
+
+WId AnnotationTool::getOverlayWindowId() const
+{
+    return m_window->winId();
+}
+
+bool AnnotationTool::isDrawingMode() const
+{
+    return m_window->isCatchingInput();
+}
+
+void AnnotationTool::activateDrawingMode()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_window->setFocus(Qt::OtherFocusReason);
+    m_window->setInputCatching(true);
+    m_window->update();
+    m_window->setCursor(Qt::CrossCursor);
+    emit drawingModeStateChanged(true);
+}
+
+void AnnotationTool::deactivateDrawingMode()
+{
+    m_window->setInputCatching(false);
+    m_window->update();
+    m_window->setCursor(Qt::ArrowCursor);
+    emit drawingModeStateChanged(false);
+}
+
+QPoint AnnotationTool::strokePoint(const QMouseEvent& event) const
+{
+    // The marker's cursor has its hot spot at its corner; the stroke runs through its middle.
+    const int half = m_penSize / 2;
+    return event.position().toPoint() + QPoint(half, half);
+}
+
+void AnnotationTool::mousePressed(QMouseEvent* event)
+{
+    if (!isDrawingMode())
+        return;
+    if (event->buttons() & Qt::RightButton) {
+        deactivateDrawingMode();
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint point = strokePoint(*event);
+    m_segmentStart = point;
+    m_lastPoint = point + QPoint(1, 0);
+    m_fit.reset(point);
+    proceedDrawing();
+}
+
+void AnnotationTool::mouseMoved(QMouseEvent* event)
+{
+    if (!isDrawingMode() || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint point = strokePoint(*event);
+    const double distance = m_fit.rms(point);
+    if (std::isfinite(distance) && distance <= threshold()) {
+        m_fit.add(m_lastPoint);
+    } else {
+        m_segmentStart = m_lastPoint;
+        m_fit.reset(m_lastPoint);
+    }
+    m_lastPoint = point;
+    proceedDrawing();
+}
+
+void AnnotationTool::keyPressed(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        deactivateDrawingMode();
+}
+
+void AnnotationTool::proceedDrawing()
+{
+    restartTimers();
+    {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(m_pen);
+        painter.drawLine(m_segmentStart, m_lastPoint);
+    }
+    if (m_opacity < kOpacity) {
+        m_opacity = kOpacity;
+        m_window->update();
+    } else {
+        m_window->update(
+            QRect(m_segmentStart, m_lastPoint).normalized().adjusted(-m_penSize, -m_penSize, m_penSize, m_penSize));
+    }
+    m_window->refreshShape();
+    emit imageChanged();
+}
+
+void AnnotationTool::restartTimers()
+{
+    resetTimer(m_fadeTimer);
+    resetTimer(m_idleTimer);
+    m_idleTimer = startTimer(kIdleMs);
+}
+
+void AnnotationTool::resetTimer(int& id)
+{
+    if (id != 0)
+        killTimer(id);
+    id = 0;
+}
+
+void AnnotationTool::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_idleTimer) {
+        resetTimer(m_idleTimer);
+        m_fadeTimer = startTimer(kFadeTickMs);
+        return;
+    }
+    if (event->timerId() != m_fadeTimer)
+        return;
+    if (m_opacity <= 0) {
+        m_segmentStart = m_lastPoint = QPoint();
+        m_image.fill(Qt::transparent);
+        m_opacity = kOpacity;
+        resetTimer(m_fadeTimer);
+        m_window->refreshShape();
+    } else {
+        m_opacity = std::max(0.0, m_opacity - kFadeStep);
+        // Exactly 0 would never be "at or below" after a rounding step above it; the next tick wipes.
+        if (m_opacity < kFadeStep / 2)
+            m_opacity = 0;
+    }
+    m_window->update();
+    emit imageChanged();
+}
+
+void AnnotationTool::paint(QPainter& painter, const QRect& exposed, bool blended) const
+{
+    // A window cut to the strokes shows them over nothing: the fade then shows as a fading to black would, so the
+    // strokes keep their strength until they are wiped.
+    painter.setOpacity(blended ? m_opacity : 1.0);
+    painter.drawImage(exposed, m_image, exposed);
+}

@@ -1,0 +1,3 @@
+#include "whiteboard/WhiteboardHost.h"
+
+WhiteboardHost::~WhiteboardHost() = default;
