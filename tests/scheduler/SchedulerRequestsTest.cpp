@@ -276,21 +276,26 @@ TEST_F(SchedulerRequests, AnEditThatMovesTheStartAcrossTheChangeTakesTheOffsetAt
     EXPECT_EQ(list().getItemData(0)->m_startUTC, QDateTime(QDate(2027, 7, 13), QTime(7, 0), QTimeZone::utc()));
 }
 
-// The list is fetched once however often the panel opens within 600 seconds, and again after it was cleared.
+// The list is fetched once however often the panel opens within 600 seconds, and again after the controller cleared
+// it for new account data.
 TEST_F(SchedulerRequests, ReopeningWithinTheIntervalSendsNoListRequest)
 {
-    openScheduler();
-    ASSERT_TRUE(test::waitUntil([&] { return listRequests() == 1 && !loading(); }));
+    openWithList(
+        meetingElement("123456789", QDateTime(QDate::currentDate().addDays(3), QTime(9, 0)), 0, false, "Kept"));
     scheduler->hidePanel();
     openScheduler();
     list().getReservations();
     drainEvents();
     EXPECT_FALSE(loading());
-    list().clearSessionsList();
+    EXPECT_EQ(listRequests(), 1);
+    EXPECT_EQ(list().rowCount(), 1);
+    emit orv->clearScheduledSessionsList();
+    EXPECT_EQ(list().rowCount(), 0);
     scheduler->hidePanel();
     openScheduler();
     ASSERT_TRUE(test::waitUntil([&] { return listRequests() == 2 && !loading(); }));
     EXPECT_EQ(listRequests(), 2);
+    EXPECT_EQ(list().rowCount(), 1);
 }
 
 // Rows sort by their next occurrence, whatever order the service lists them in; today's are orange and bold, a
