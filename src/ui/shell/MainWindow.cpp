@@ -816,7 +816,7 @@ void MainWindow::onEndSession(bool viewer)
 {
     QMessageBox box(centralWidget());
     box.setObjectName(QStringLiteral("endSessionBox"));
-    box.setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
     box.setWindowTitle(QObject::tr("Nevaro"));
     box.setText(viewer ? tr("Are you sure you want to quit the session?")
                        : tr("Are you sure you want to end the session?"));
