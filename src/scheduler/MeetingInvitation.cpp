@@ -157,7 +157,11 @@ MeetingInvitation::calendarEntry(const ReservationData& meeting, const QString& 
     else if (meeting.isWeekly())
         entry.frequency = QStringLiteral("WEEKLY;INTERVAL=1");
 
-    const bool elsewhere = currentOffset != meeting.m_utcOffset && currentZone != meeting.m_timeZone;
+    // Zone names come back from the web service with blanks for "_": "America/New York" is "America/New_York".
+    const auto sameZone = [](QString a, QString b) {
+        return a.replace(QLatin1Char('_'), QLatin1Char(' ')) == b.replace(QLatin1Char('_'), QLatin1Char(' '));
+    };
+    const bool elsewhere = currentOffset != meeting.m_utcOffset && !sameZone(currentZone, meeting.m_timeZone);
     const QDateTime start = elsewhere ? meeting.m_startUTC : meeting.m_startLocal;
     entry.startDate = start.date().toString(QStringLiteral("yyyyMMdd"));
     // Whole minutes: a start saved with seconds still begins on the minute.

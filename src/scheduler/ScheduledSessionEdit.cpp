@@ -28,9 +28,10 @@ constexpr int kWidth = 250;
 constexpr QRect kTitleRect{0, 0, 250, 23};
 constexpr QRect kTopicLabelRect{10, 28, 230, 16};
 constexpr QRect kTopicRect{10, 45, 230, 22};
-constexpr QRect kDateRect{10, 73, 110, 22};
-constexpr QRect kTimeRect{125, 73, 60, 22};
-constexpr QRect kAmPmRect{188, 73, 52, 22};
+constexpr QRect kDateRect{10, 73, 100, 22};
+constexpr QRect kTimeRect{114, 73, 58, 22};
+// Wide enough for "  AM" beside the drop-down arrow.
+constexpr QRect kAmPmRect{176, 73, 64, 22};
 constexpr QRect kZoneLabelRect{10, 100, 230, 16};
 constexpr QRect kZoneRect{10, 117, 230, 22};
 constexpr QRect kDurationLabelRect{10, 144, 110, 16};

@@ -85,6 +85,10 @@ int errorCodeOf(const XMLItem& answer)
     return code ? Convert::str2int(code->m_value) : 0;
 }
 
+/// The list's modal boxes: titled dialogs, which the window manager keeps above the main window even while that
+/// stays on top of other windows.
+constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::WindowTitleHint;
+
 QString productName()
 {
     return QCoreApplication::translate("QObject", "Nevaro");
@@ -93,8 +97,7 @@ QString productName()
 /// The modal warning over the main window with one OK button.
 void showMessageBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, productName(), text, QMessageBox::Ok, parent,
-                    Qt::Window | Qt::WindowTitleHint);
+    QMessageBox box(QMessageBox::Warning, productName(), text, QMessageBox::Ok, parent, kBoxFlags);
     box.setDefaultButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -323,7 +326,12 @@ void SchedulerSessionsList::onLoadingStart()
 
 ReservationData::Pointer SchedulerSessionsList::finished(ReservationData* tag)
 {
-    return tag ? m_inFlight.take(tag) : ReservationData::Pointer();
+    ReservationData::Pointer record = tag ? m_inFlight.take(tag) : ReservationData::Pointer();
+    // The start page's list hears the same answer after this one, with the same tag: a record that no row keeps (a
+    // deleted meeting, a refused change) must outlive that delivery too.
+    if (record)
+        QTimer::singleShot(0, this, [held = record]() mutable { held.reset(); });
+    return record;
 }
 
 void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& answer, ReservationData* tag)
@@ -479,7 +487,7 @@ void SchedulerSessionsList::onCommThreadError(int code, XMLItem&, ReservationDat
         m_nextListRequestTime = 0;
     enableButtons();
     QMessageBox box(QMessageBox::Warning, productName(), tr("Unable to communicate with the server."),
-                    QMessageBox::Retry | QMessageBox::Cancel, window(), Qt::Window | Qt::WindowTitleHint);
+                    QMessageBox::Retry | QMessageBox::Cancel, window(), kBoxFlags);
     box.setObjectName(QStringLiteral("SchedulerConnectionFailure"));
     if (box.exec() != QMessageBox::Retry) {
         onClose();
@@ -744,7 +752,7 @@ void SchedulerSessionsList::deleteSelectedReservation()
     if (!record)
         return;
     QMessageBox box(QMessageBox::Question, productName(), tr("Are you sure you want to delete this scheduled session?"),
-                    QMessageBox::Yes | QMessageBox::No, this, Qt::Window | Qt::WindowTitleHint);
+                    QMessageBox::Yes | QMessageBox::No, this, kBoxFlags);
     box.setObjectName(QStringLiteral("SchedulerDeleteQuestion"));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QSettings>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -41,6 +42,10 @@ public:
         return m_messages;
     }
 
+    void onWaitingOrganizer(const char*) override { m_waitedForOrganizer = true; }
+    /// The directory put this participant in the lounge of a planned meeting that had not started.
+    bool waitedForOrganizer() const { return m_waitedForOrganizer; }
+
     std::optional<Message> first(unsigned char id) const
     {
         for (const Message& message : messages())
@@ -52,21 +57,27 @@ public:
 private:
     mutable std::mutex m_lock;
     std::vector<Message> m_messages;
+    std::atomic<bool> m_waitedForOrganizer = false;
 };
 
 /// A second participant without a controller: a session communicator of its own that only joins, listens and leaves.
+/// Before a planned meeting starts it waits in the lounge and asks again every `loungeRetryMs`.
 class Guest {
 public:
-    explicit Guest(const QString& key)
+    explicit Guest(const QString& key, const QString& password = {}, int loungeRetryMs = 200)
     {
         auto& communicator = *m_controller.getSessionCommunicator();
-        communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
+        auto connector = session::communicator::SessionConnector::makeDefault(communicator);
+        connector->setLoungeRetry(loungeRetryMs);
+        communicator.setConnector(std::move(connector));
         communicator.setEventListener(&m_listener);
-        for (const QString& url : Orv::Instance()->sessionCommunicator().getServerUrls())
-            communicator.addServerUrl(url);
+        // The controller's own addresses, which it hands its communicator only once it starts or joins.
+        const ConfigurationManager& configuration = Orv::Instance()->configuration();
+        communicator.addServerUrl(configuration.getAddressOfWebDb());
+        communicator.addServerUrl(configuration.getAddressOfWebDb2());
         m_controller.start();
         const auto account = Orv::Instance()->configuration().getAccountAuthInfo();
-        communicator.joinSession(account.login(), account.password(), key, {}, QStringLiteral("Bob"), false);
+        communicator.joinSession(account.login(), account.password(), key, password, QStringLiteral("Bob"), false);
     }
     ~Guest() { m_controller.stop(true); }
 

@@ -2,6 +2,7 @@
 #include "base/LogGroup.h"
 #include "controller/LanguageService.h"
 #include "controller/SessionEventPoster.h"
+#include "scheduler/TextTemplates.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "settings/ConfigurationManager.h"
@@ -155,6 +156,9 @@ TEST_F(Languages, AStoredChoiceWinsAndAnUnknownOneIsReplaced)
     languages.setLanguage(static_cast<int>(languages.languages().size()));
     languages.setLanguage(-1);
     EXPECT_EQ(languages.getCurrentShortLanguage(), QStringLiteral("bs"));
+    // Links to the maker's pages and the invitations name the language in use.
+    EXPECT_EQ(TextTemplates::Instance()->appendUilangToURL(QStringLiteral("https://x/jump/telco")),
+              QStringLiteral("https://x/jump/telco?uilang=bs"));
 }
 
 } // namespace

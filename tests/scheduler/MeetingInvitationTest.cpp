@@ -156,16 +156,21 @@ TEST(MeetingInvitation, TheCalendarFileReadsBackWithStartDurationAndRule)
         int hour;
         bool utc;
         icalrecurrencetype_frequency frequency;
+        QString meetingZone = QStringLiteral("Europe/Berlin");
     };
     const Case cases[] = {
         {ReservationData::Weekly, "(UTC+02:00)", "Europe/Paris", 14, false, ICAL_WEEKLY_RECURRENCE},
         {ReservationData::Daily, "(UTC-04:00)", "America/New_York", 12, true, ICAL_DAILY_RECURRENCE},
         {ReservationData::OneTime, "(UTC-04:00)", "Europe/Berlin", 14, false, ICAL_NO_RECURRENCE},
+        // The zone name as the web service gives it back, with a blank for "_": still this machine's zone.
+        {ReservationData::OneTime, "(UTC-05:00)", "America/New_York", 14, false, ICAL_NO_RECURRENCE,
+         "America/New York"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.currentZone.toStdString());
+        SCOPED_TRACE((c.currentZone + QLatin1String(" / ") + c.meetingZone).toStdString());
         ReservationData record = meeting();
         record.m_recurrence = c.recurrence;
+        record.m_timeZone = c.meetingZone;
         const QString invitation = MeetingInvitation::text(record, values());
         const MeetingInvitation::CalendarEntry entry = MeetingInvitation::calendarEntry(
             record, invitation, QStringLiteral("Nevaro"), c.currentOffset, c.currentZone, QStringLiteral("Session ID"),

@@ -3,10 +3,15 @@
 // the failed request again once the server is back.
 
 #include "SchedulerPanelFixture.h"
+#include "controller/SessionGuest.h"
 #include "controller/SessionLifecycle.h"
 #include "scheduler/ScheduledSessionEdit.h"
 #include "scheduler/SchedulerSessionsList.h"
 #include "server/ServerProcess.h"
+#include "session/communicator/NullSessionEventListener.h"
+#include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionCommunicatorController.h"
+#include "session/communicator/SessionConnector.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
@@ -143,12 +148,17 @@ TEST_F(SchedulerWithServer, AMeetingCreatedEditedAndDeletedInThePanelSurvivesARe
     EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
 }
 
-TEST_F(SchedulerWithServer, ADoubleClickStartsTheReservedKeyWithItsPassword)
+// A guest who comes early waits in the lounge; the organizer's double click starts the reserved key with its password,
+// and the guest gets in.
+TEST_F(SchedulerWithServer, ADoubleClickStartsTheReservedKeyWithItsPasswordAndTheEarlyGuestGetsIn)
 {
     fillNewMeeting(QStringLiteral("Standup"), QDate::currentDate().addDays(3), QTime(9, 0), QStringLiteral("s3cret"));
     clickSave();
     ASSERT_TRUE(test::waitUntil([&] { return list().rowCount() == 1 && !list().getItemData(0)->m_key.isEmpty(); }));
     const QString key = list().getItemData(0)->m_key;
+    test::Guest early(key, QStringLiteral("s3cret"));
+    ASSERT_TRUE(test::waitUntil([&] { return early.m_listener.waitedForOrganizer(); }));
+    EXPECT_FALSE(early.relaying());
 
     QTreeWidget* tree = list().list();
     select(0);
@@ -160,6 +170,62 @@ TEST_F(SchedulerWithServer, ADoubleClickStartsTheReservedKeyWithItsPassword)
     EXPECT_EQ(orv->lifecycle().state().sessionPassword, QStringLiteral("s3cret"));
     // The worker closes the panel on the way.
     ASSERT_TRUE(test::waitUntil([&] { return !scheduler->isPanelVisible(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return early.relaying(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return orv->participants().idKeys().size() == 2; }));
+}
+
+/// The same account on another computer: a communicator of its own that starts a planned meeting.
+class OtherComputer {
+public:
+    explicit OtherComputer(const QString& key)
+    {
+        auto& communicator = *m_controller.getSessionCommunicator();
+        communicator.setConnector(session::communicator::SessionConnector::makeDefault(communicator));
+        communicator.setEventListener(&m_listener);
+        const ConfigurationManager& configuration = Orv::Instance()->configuration();
+        communicator.addServerUrl(configuration.getAddressOfWebDb());
+        communicator.addServerUrl(configuration.getAddressOfWebDb2());
+        m_controller.start();
+        const auto account = configuration.getAccountAuthInfo();
+        communicator.createSession(account.login(), account.password(), key, {}, false, false);
+    }
+    ~OtherComputer() { m_controller.stop(true); }
+
+    bool running() const
+    {
+        return m_controller.getSessionCommunicator()->getState() ==
+               session::communicator::SessionCommunicator::CS_RELAY;
+    }
+
+private:
+    session::communicator::NullSessionEventListener m_listener;
+    session::communicator::SessionCommunicatorController m_controller;
+};
+
+// A meeting that the account started meanwhile on another computer: this start is refused, and the list fetches
+// again at once, past its 600-second guard, to show the meeting running, so it can be neither changed nor deleted.
+TEST_F(SchedulerWithServer, AMeetingStartedElsewhereIsFetchedAgainAndShownRunning)
+{
+    fillNewMeeting(QStringLiteral("Elsewhere"), QDate::currentDate().addDays(2), QTime(9, 0), QString());
+    clickSave();
+    ASSERT_TRUE(test::waitUntil([&] { return list().rowCount() == 1 && !list().getItemData(0)->m_key.isEmpty(); }));
+    EXPECT_FALSE(list().getItemData(0)->m_active);
+    OtherComputer elsewhere(list().getItemData(0)->m_key);
+    ASSERT_TRUE(test::waitUntil([&] { return elsewhere.running(); }));
+
+    QTreeWidget* tree = list().list();
+    select(0);
+    const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(test::waitUntil([&] { return list().rowCount() == 1 && list().getItemData(0)->m_active; }))
+        << notices.join('|').toStdString();
+    EXPECT_FALSE(orv->lifecycle().state().running);
+    EXPECT_EQ(tree->topLevelItem(0)->background(0).color(), QColor(128, 254, 0));
+    select(0);
+    EXPECT_FALSE(button("m_btnEdit")->isEnabled());
+    EXPECT_FALSE(button("m_btnDelete")->isEnabled());
+    EXPECT_TRUE(button("m_btnInvitation")->isEnabled());
 }
 
 // A request that found no server offers Retry; once the server is back, Retry sends that same request, so the

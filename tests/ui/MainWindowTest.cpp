@@ -1,6 +1,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "controller/Orv.h"
+#include "scheduler/SchedulerPanel.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
@@ -224,20 +225,29 @@ TEST_F(MainWindowTest, PanelsTakeTheirFixedPlaceInTheToolbarWhateverTheOrderThey
     emit m_orv->updateActionButtons();
     EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account", "Chat"));
 
-    // So does a panel that reports its button only while it may show.
-    panel(IPanel::PANEL_CHAT).setButtonFollowsShowable(true);
-    panel(IPanel::PANEL_CHAT).setShowable(false, false);
-    emit m_orv->updateActionButtons();
-    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account"));
-    panel(IPanel::PANEL_CHAT).setShowable(true, true);
-    emit m_orv->updateActionButtons();
-    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Join", "Account", "Chat"));
-
     // The fixed strips are registered too, but have no button.
     EXPECT_TRUE(m_window->getPanel(IPanel::PANEL_CONTROLBAR));
     EXPECT_TRUE(m_window->getPanel(IPanel::PANEL_COMPANY_LOGO));
     EXPECT_FALSE(m_window->getPanel(IPanel::PANEL_VIDEO_SESSION));
     EXPECT_FALSE(m_window->getPanel(IPanel::PANEL_SCHEDULER));
+}
+
+// The scheduler has a button exactly while it may show, that is while no session runs: its button leaves the tool bar
+// for the session and comes back at its place.
+TEST_F(MainWindowTest, TheSchedulersButtonLeavesTheToolbarDuringASession)
+{
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 80}});
+    m_window->setPanelFactory(IPanel::PANEL_SCHEDULER, [](IPanelHost& host, Orv& orv) {
+        return QSharedPointer<SchedulerPanel>::create(host, orv);
+    });
+    start();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Scheduler"));
+    ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+    emit m_orv->updateActionButtons();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start"));
+    ApplicationState::setState(ApplicationState::STATE_IDLE);
+    emit m_orv->updateActionButtons();
+    EXPECT_THAT(toolbarButtons(), ElementsAre("Start", "Scheduler"));
 }
 
 TEST_F(MainWindowTest, TheButtonShowsRollsUpAndRollsDownAndIsSwallowedWhileProcessing)

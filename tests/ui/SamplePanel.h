@@ -68,7 +68,7 @@ public:
     bool canShowInTrayMenu() const override { return m_showInTrayMenu; }
     QString getToolbarTooltip() const override { return m_look.tooltip; }
     QString getStyleName() const override { return m_look.styleName; }
-    bool hasButton() const override { return m_look.toolbarButton && (!m_buttonFollowsShowable || m_showInMainWindow); }
+    bool hasButton() const override { return m_look.toolbarButton; }
     IPanelWidget* getWidget() override { return m_widget; }
     IPanelWidget* createWidget(QWidget* parent) override;
 
@@ -80,8 +80,6 @@ public:
 
     void setTooltip(const QString& tooltip) { m_look.tooltip = tooltip; }
     void setShowable(bool inMainWindow, bool inTrayMenu);
-    /// A panel that reports a button only while it may show in the main window.
-    void setButtonFollowsShowable(bool follows) { m_buttonFollowsShowable = follows; }
     /// A panel whose widget cannot be made.
     void setMakesWidget(bool makesWidget) { m_makesWidget = makesWidget; }
     /// Called when the registry notifies this panel of a profile-list change.
@@ -97,7 +95,6 @@ private:
     Look m_look;
     QStringList* m_journal;
     bool m_showInMainWindow = true;
-    bool m_buttonFollowsShowable = false;
     bool m_showInTrayMenu = true;
     bool m_makesWidget = true;
     int m_widgetsCreated = 0;

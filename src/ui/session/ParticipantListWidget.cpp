@@ -694,7 +694,7 @@ void ParticipantListWidget::rename(int participantId)
     const int localId = m_orv.getParticipantID();
     if (!participant || (!m_orv.sessionCommunicator().isCreator() && participantId != localId))
         return;
-    QInputDialog dialog(this, Qt::Window | Qt::WindowTitleHint);
+    QInputDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint);
     dialog.setObjectName(QStringLiteral("renameDialog"));
     dialog.setWindowOpacity(kRenameDialogOpacity);
     dialog.setInputMode(QInputDialog::TextInput);
@@ -736,7 +736,7 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
     QMessageBox question(QMessageBox::Question, QStringLiteral("Nevaro"),
                          translated("Are you sure you want to disconnect \n <participant>?")
                              .replace(QLatin1StringView("<participant>"), participant->getName()),
-                         QMessageBox::Yes | QMessageBox::No, window(), Qt::Window | Qt::WindowTitleHint);
+                         QMessageBox::Yes | QMessageBox::No, window(), Qt::Dialog | Qt::WindowTitleHint);
     question.setObjectName(QStringLiteral("disconnectQuestion"));
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::Yes);

@@ -502,7 +502,8 @@ void MainWindow::updateActionButtons()
         } else if (!m_firstShowPending) {
             if (panel->isPanelVisible())
                 panel->hidePanel();
-            // Whatever hasButton() says now: a panel may report its button only while it can show.
+            // Whatever `hasButton` says now: a panel whose button follows whether it may show (the scheduler's)
+            // answers false here, and its button must go all the same.
             removeToolbarButton(*panel, *toolbar);
         }
     }
@@ -815,7 +816,7 @@ void MainWindow::onEndSession(bool viewer)
 {
     QMessageBox box(centralWidget());
     box.setObjectName(QStringLiteral("endSessionBox"));
-    box.setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
     box.setWindowTitle(QObject::tr("Nevaro"));
     box.setText(viewer ? tr("Are you sure you want to quit the session?")
                        : tr("Are you sure you want to end the session?"));

@@ -576,7 +576,7 @@ void ProfileManagerWidget::onBtnDeleteProfile()
     QString question = tr("Are you sure you want to delete the profile: <profile>");
     question.replace(QLatin1StringView("<profile>"), item->text());
     QMessageBox box(QMessageBox::Warning, productName(), question, QMessageBox::Yes | QMessageBox::No, window(),
-                    Qt::Window | Qt::WindowTitleHint);
+                    Qt::Dialog | Qt::WindowTitleHint);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

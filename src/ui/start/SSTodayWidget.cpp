@@ -281,7 +281,7 @@ void SSTodayWidget::onTodaySessionClicked(const QModelIndex&)
 void SSTodayWidget::onShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, tr("Nevaro"), text, QMessageBox::Ok, window(),
-                    Qt::Window | Qt::WindowTitleHint);
+                    Qt::Dialog | Qt::WindowTitleHint);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
