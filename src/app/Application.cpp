@@ -12,6 +12,7 @@
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
+#include "app/VoicePanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -52,6 +53,8 @@ using session::communicator::SessionCommunicator;
 
 constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
+/// The voice panels and the voice engine's links start this long after the window.
+constexpr auto kAudioStartDelay = 500ms;
 /// How long a quit waits for the server to confirm that the local participant left.
 constexpr auto kLeaveTimeout = 3s;
 constexpr auto kShutdownPoll = 10ms;
@@ -170,6 +173,13 @@ void Application::runStartup()
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
+    QTimer::singleShot(kAudioStartDelay, this, &Application::initializeAudio);
+}
+
+void Application::initializeAudio()
+{
+    // The join page exists from now on, so the web service's answers for it have a receiver.
+    m_mainWindow->initAudioPanel();
 }
 
 void Application::createMainWindow()
@@ -182,6 +192,7 @@ void Application::createMainWindow()
     registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
+    registerVoicePanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
