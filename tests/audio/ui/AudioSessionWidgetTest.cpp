@@ -95,6 +95,28 @@ TEST_F(AudioSessionWidgetTest, TheMasterStartsAsSoonAsAModeIsOffered)
     EXPECT_EQ(1, m_controller.faqRejections);
 }
 
+TEST_F(AudioSessionWidgetTest, TheChoiceShowsOnlyToTheMasterBeforeAConferenceRunsWithBothModesOffered)
+{
+    m_controller.voip = true;
+    m_controller.telco = true;
+    m_page.setStyleSheet(test::programStyleSheet());
+    m_page.onaudioSessionMaster(true);
+    m_page.show();
+    EXPECT_TRUE(radio("m_radioButtonTelco").isChecked());
+    EXPECT_TRUE(radio("m_radioButtonVOIP").isVisible());
+    EXPECT_EQ(146, m_page.height());
+    test::keepScreenshot(m_page, QStringLiteral("voice_mode_choice"));
+
+    m_page.hide();
+    m_page.onAudioSessionRemoteStarted(true);
+    m_page.show();
+    EXPECT_FALSE(radio("m_radioButtonVOIP").isVisible());
+    EXPECT_EQ(65, m_page.height());
+    ASSERT_FALSE(m_host.heightChanges.isEmpty());
+    EXPECT_EQ(65, m_host.heightChanges.last().newHeight);
+    test::keepScreenshot(m_page, QStringLiteral("voice_join"));
+}
+
 TEST_F(AudioSessionWidgetTest, OnlyTheMasterAnnouncesATelephoneConference)
 {
     const SessionState state(ApplicationState::STATE_VIEWING);
