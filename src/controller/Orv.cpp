@@ -137,6 +137,8 @@ Orv::~Orv()
     // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
     // listener, the host or the services while they are destroyed.
     m_proxyCredentials->shutDown();
+    // The voice engine calls back on threads of its own into the session communicator.
+    m_voice->shutDown();
     if (m_initialized)
         ProxyManager::Instance()->setCredentialsProvider(nullptr);
     if (m_sessionWorker) {

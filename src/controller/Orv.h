@@ -48,6 +48,7 @@ class WebServiceHost;
 class ControllerEvent;
 class EventRoutes;
 class IControllerService;
+class IVoicePanel;
 class LanguageService;
 class ParticipantService;
 class PresenterSwitch;
@@ -134,6 +135,9 @@ public:
     controller::RecordingService& recording() { return *m_recording; }
     controller::VoiceService& voice() { return *m_voice; }
     controller::TelephoneService& telephone() { return *m_telephone; }
+    /// The voice-conference panel, as the main window's start-up links it; null without one. Not owned.
+    controller::IVoicePanel* voicePanel() const { return m_voicePanel; }
+    void setVoicePanel(controller::IVoicePanel* panel) { m_voicePanel = panel; }
     controller::LanguageService& languages() { return *m_languages; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
@@ -291,10 +295,44 @@ signals:
     void chatText(const QString& color, const QString& header, const QString& message, int sender);
     void groupChatMenuStatus(bool allowed, bool userCan);
     void recordingChanged(bool recording);
-    void audioSessionMaster(bool master);
-    void audioSessionLeft();
-    void audioMicrofoneCommand(int command);
     void telcoSessionRemoteStarted(bool started);
+
+    // Voice conference: to the voice panel.
+    /// The local user leads the voice conference (presents), at voice start-up, session start and role changes.
+    void audioSessionMaster(bool master);
+    /// Whether the master's voice conference runs, as far as this client knows.
+    void audioSessionRemoteStarted(bool started);
+    /// Others talk and the local user is not in the conference: the join dialog opens.
+    void joinAudioSessionModalWindow(bool show);
+    /// "Try again" in the voice help dialog: the join page joins again.
+    void joinAudioSessionFromFAQDialog();
+    /// The participant list or a command asks the local microphone to mute, open or force-mute.
+    void audioMicrofoneMute();
+    void audioMicrofoneUnmute();
+    void audioMicrofoneBan();
+    /// The voice server connection is up or the role changed; `presenter` is the local user's role.
+    void audioParticipantUpdate(bool presenter);
+    void soundDeviceListChanged();
+    /// The voice channel was joined and the devices opened.
+    void updateAudioWidgetData();
+    /// The engine reports a change of the local channel (codec, quality).
+    void updateAudioChannelData();
+    /// The session was left or ended: the voice access data are void.
+    void resetAudioCredentials();
+
+    // Voice conference: to the participant list.
+    /// The local microphone's state, as the voice panel reports it.
+    void audioMicrofoneUnmuted();
+    void audioMicrofoneMuted();
+    void audioMicrofoneSpeaking();
+    void audioMicrofoneNone();
+    void audioMicrofoneBanned();
+    /// The presenter ends the voice conference for everybody.
+    void audioForceExitForAll();
+    /// A voice command for the local microphone arrived from a sender entitled to it.
+    void audioMicrofoneCommand(int command);
+    /// The voice column is to be refreshed.
+    void updateAudioOptions();
     /// The interface switched to the language with this code.
     void languageChanged(const QString& code);
 
@@ -330,6 +368,7 @@ private:
 
     bool m_initialized = false;
     bool m_clearing = false;
+    controller::IVoicePanel* m_voicePanel = nullptr;
     std::function<OrganizerQuit()> m_organizerQuitPrompt;
     bool m_organizerQuitAsked = false;
     /// A `ViewerDlg`, held weakly.
