@@ -9,6 +9,7 @@
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
 #include "app/SessionPanels.h"
+#include "app/VoicePanels.h"
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
@@ -52,6 +53,7 @@ using session::communicator::SessionCommunicator;
 
 constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
+constexpr auto kAudioStartDelay = 500ms;
 /// How long a quit waits for the server to confirm that the local participant left.
 constexpr auto kLeaveTimeout = 3s;
 constexpr auto kShutdownPoll = 10ms;
@@ -170,6 +172,8 @@ void Application::runStartup()
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
+    // The voice part starts a little later, so the window shows first.
+    QTimer::singleShot(kAudioStartDelay, this, [this] { application::initializeAudio(*m_mainWindow, *m_orv); });
 }
 
 void Application::createMainWindow()
@@ -182,6 +186,7 @@ void Application::createMainWindow()
     registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
+    registerVoicePanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());

@@ -14,6 +14,8 @@
 #include <vector>
 
 class AccountState;
+class AudioSessionPanel;
+class IVoiceController;
 class CommThreadController;
 class SessionWorkerThreadController;
 class ConfigurationManager;
@@ -61,6 +63,7 @@ class SessionRoles;
 class SessionWorkerHost;
 class SharingSelection;
 class TelephoneService;
+class VoicePanelLink;
 class VoiceService;
 } // namespace controller
 
@@ -138,6 +141,13 @@ public:
     /// The voice-conference panel, as the main window's start-up links it; null without one. Not owned.
     controller::IVoicePanel* voicePanel() const { return m_voicePanel; }
     void setVoicePanel(controller::IVoicePanel* panel) { m_voicePanel = panel; }
+    /// What the voice panels ask of the controller; made with the controller.
+    IVoiceController& voiceController();
+    controller::VoicePanelLink& voiceLink() { return *m_voiceLink; }
+    /// The deferred voice start, once the main window made the voice panel's join page: the panel and the
+    /// controller are connected, the voice credentials forgotten, the master role given to the presenter and the
+    /// telephone data reset.
+    void initializeAudio(AudioSessionPanel& panel);
     controller::LanguageService& languages() { return *m_languages; }
     controller::ProxyCredentials& proxyCredentials() { return *m_proxyCredentials; }
     controller::WebServiceHost& webServiceHost() { return *m_webHost; }
@@ -390,6 +400,7 @@ private:
     std::unique_ptr<controller::RecordingService> m_recording;
     std::unique_ptr<controller::VoiceService> m_voice;
     std::unique_ptr<controller::TelephoneService> m_telephone;
+    std::unique_ptr<controller::VoicePanelLink> m_voiceLink;
     std::unique_ptr<controller::LanguageService> m_languages;
     std::unique_ptr<controller::ProxyCredentials> m_proxyCredentials;
     std::unique_ptr<controller::WebServiceHost> m_webHost;
