@@ -59,12 +59,17 @@ QList<int> TelephoneService::otherIds()
 
 void TelephoneService::onGetTelcoList(int retry)
 {
+    // The web-service worker exists from the controller's start-up.
+    if (!m_orv.isInitialized())
+        return;
     m_orv.commThreadController().commThread()->requestTelcoList(m_orv.sessionCommunicator().getSessionID(),
                                                                 m_orv.getParticipantID(), retry);
 }
 
 void TelephoneService::onGetTelcoListOffline(int retry)
 {
+    if (!m_orv.isInitialized())
+        return;
     m_orv.commThreadController().commThread()->requestTelcoListOffline(retry);
 }
 

@@ -328,6 +328,9 @@ void VoiceService::onSessionFinished()
 
 void VoiceService::onGetAudioInitInfo(int retry)
 {
+    // The web-service worker exists from the controller's start-up.
+    if (!m_orv.isInitialized())
+        return;
     const auto& communicator = m_orv.sessionCommunicator();
     m_orv.commThreadController().commThread()->requestAudioInitInfo(
         communicator.getSessionID(), m_orv.getParticipantID(), QCoreApplication::applicationVersion(), retry);
