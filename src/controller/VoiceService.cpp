@@ -101,7 +101,9 @@ void VoiceService::addRoutes(EventRoutes& routes)
 
 void VoiceService::resetSessionState()
 {
-    m_state.master = false;
+    // The voice conference was left with the session; what it knew goes with it.
+    m_state = State{};
+    closeHelpDialog();
     if (IVoicePanel* voicePanel = panel())
         voicePanel->setPage(IVoicePanel::ModeChoice, false);
     emit m_orv.audioSessionMaster(false);

@@ -71,7 +71,7 @@ public:
     int channelSize() const { return m_channelSize; }
 
     void addRoutes(EventRoutes& routes) override;
-    /// The panel returns to its choice page and nobody leads the conference.
+    /// The panel returns to its choice page, nobody leads the conference and its credentials go.
     void resetSessionState() override;
     /// Drops the engine's connections and the engine itself; the first step of the controller's destruction.
     void shutDown();
