@@ -53,6 +53,7 @@ using session::communicator::SessionCommunicator;
 
 constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
+/// The voice panels and the voice engine's links start this long after the window.
 constexpr auto kAudioStartDelay = 500ms;
 /// How long a quit waits for the server to confirm that the local participant left.
 constexpr auto kLeaveTimeout = 3s;
@@ -172,8 +173,12 @@ void Application::runStartup()
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
-    // The voice part starts a little later, so the window shows first.
-    QTimer::singleShot(kAudioStartDelay, this, [this] { application::initializeAudio(*m_mainWindow, *m_orv); });
+    QTimer::singleShot(kAudioStartDelay, this, &Application::initializeAudio);
+}
+
+void Application::initializeAudio()
+{
+    application::initializeAudio(*m_mainWindow, *m_orv);
 }
 
 void Application::createMainWindow()
@@ -186,7 +191,7 @@ void Application::createMainWindow()
     registerChatPanels(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
-    registerVoicePanels(*m_mainWindow);
+    registerVoicePanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());

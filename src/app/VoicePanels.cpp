@@ -6,19 +6,23 @@
 
 namespace application {
 
-void registerVoicePanels(MainWindow& window)
+void registerVoicePanel(MainWindow& window)
 {
-    using session::view::panel::IPanel;
-    window.setPanelFactory(IPanel::PANEL_AUDIO_SESSION, [](IPanelHost& host, Orv& orv) -> QSharedPointer<Panel> {
-        return QSharedPointer<AudioSessionPanel>::create(host, orv.voiceController());
-    });
+    window.setPanelFactory(session::view::panel::IPanel::PANEL_AUDIO_SESSION,
+                           [&window](IPanelHost& host, Orv& orv) -> QSharedPointer<Panel> {
+                               auto panel = QSharedPointer<AudioSessionPanel>::create(host, orv.voiceController());
+                               QObject::connect(panel.get(), &AudioSessionPanel::updateActionButtons, &window,
+                                                &MainWindow::onUpdateActionButtons, Qt::QueuedConnection);
+                               return panel;
+                           });
 }
 
 void initializeAudio(MainWindow& window, Orv& orv)
 {
-    using session::view::panel::IPanel;
+    // The join page exists from now on, so the web service's answers for it have a receiver.
     window.initAudioPanel();
-    if (const auto panel = window.getPanel(IPanel::PANEL_AUDIO_SESSION).objectCast<AudioSessionPanel>())
+    if (const auto panel = window.getPanel(session::view::panel::IPanel::PANEL_AUDIO_SESSION)
+                               .objectCast<AudioSessionPanel>())
         orv.initializeAudio(*panel);
 }
 

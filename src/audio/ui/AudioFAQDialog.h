@@ -20,7 +20,6 @@ public slots:
 
 private:
     void retranslate();
-    void setupObjectsWithScaleFactorDPI() {}
 
     QString m_helpSite;
 };

@@ -94,6 +94,8 @@ signals:
     void audioParticipantUpdate(bool presenter);
     void soundDeviceListChanged();
     void soundDeviceListChangedForJoinDialog();
+    /// The tool bar should ask `canShowInMainWindow()` again.
+    void updateActionButtons();
 
 public slots:
     // From the controller to the pages.
