@@ -9,10 +9,10 @@
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
 #include "app/SessionPanels.h"
+#include "app/VoicePanels.h"
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
-#include "app/VoicePanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -178,8 +178,7 @@ void Application::runStartup()
 
 void Application::initializeAudio()
 {
-    // The join page exists from now on, so the web service's answers for it have a receiver.
-    m_mainWindow->initAudioPanel();
+    application::initializeAudio(*m_mainWindow, *m_orv);
 }
 
 void Application::createMainWindow()

@@ -1,7 +1,7 @@
 #include "app/VoicePanels.h"
 
-#include "app/VoiceControllerBridge.h"
 #include "audio/ui/AudioSessionPanel.h"
+#include "controller/Orv.h"
 #include "ui/shell/MainWindow.h"
 
 namespace application {
@@ -10,14 +10,20 @@ void registerVoicePanel(MainWindow& window)
 {
     window.setPanelFactory(session::view::panel::IPanel::PANEL_AUDIO_SESSION,
                            [&window](IPanelHost& host, Orv& orv) -> QSharedPointer<Panel> {
-                               auto* bridge = new VoiceControllerBridge(orv);
-                               auto panel = QSharedPointer<AudioSessionPanel>::create(host, *bridge);
-                               // The pages ask the bridge until the window, their parent, goes.
-                               bridge->setParent(window.centralWidget());
+                               auto panel = QSharedPointer<AudioSessionPanel>::create(host, orv.voiceController());
                                QObject::connect(panel.get(), &AudioSessionPanel::updateActionButtons, &window,
                                                 &MainWindow::onUpdateActionButtons, Qt::QueuedConnection);
                                return panel;
                            });
+}
+
+void initializeAudio(MainWindow& window, Orv& orv)
+{
+    // The join page exists from now on, so the web service's answers for it have a receiver.
+    window.initAudioPanel();
+    if (const auto panel = window.getPanel(session::view::panel::IPanel::PANEL_AUDIO_SESSION)
+                               .objectCast<AudioSessionPanel>())
+        orv.initializeAudio(*panel);
 }
 
 } // namespace application

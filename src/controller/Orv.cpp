@@ -21,6 +21,7 @@
 #include "controller/SessionWorkerHost.h"
 #include "controller/SharingSelection.h"
 #include "controller/TelephoneService.h"
+#include "controller/VoicePanelLink.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommands.h"
@@ -96,6 +97,7 @@ Orv::Orv(QObject* parent)
     addService(m_telephone);
     addService(m_languages);
     addService(m_proxyCredentials);
+    m_voiceLink = std::make_unique<VoicePanelLink>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
@@ -137,6 +139,8 @@ Orv::~Orv()
     // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
     // listener, the host or the services while they are destroyed.
     m_proxyCredentials->shutDown();
+    // The voice engine calls back on threads of its own into the session communicator.
+    m_voice->shutDown();
     if (m_initialized)
         ProxyManager::Instance()->setCredentialsProvider(nullptr);
     if (m_sessionWorker) {
@@ -275,6 +279,18 @@ const QString& Orv::sessionPassword() const
 const QString& Orv::screenName() const
 {
     return m_lifecycle->screenName();
+}
+
+IVoiceController& Orv::voiceController()
+{
+    return *m_voiceLink;
+}
+
+void Orv::initializeAudio(AudioSessionPanel& panel)
+{
+    m_voiceLink->attach(panel);
+    m_voice->initializeAudio();
+    m_telephone->resetCredentialsTelco();
 }
 
 void Orv::requestTelcoListForWaitingLounge(const QString& sessionKey, int retry)

@@ -206,7 +206,7 @@ void SessionLifecycle::leaveSession()
 {
     // The organizer's hand-over question comes with the organizer's dialogs.
     m_orv.sessionCommunicator().leaveSession();
-    m_orv.voice().leave();
+    m_orv.voice().onSessionFinished();
     ApplicationState::setState(ApplicationState::STATE_IDLE);
     emit m_orv.setDefaultLanguage();
 }
@@ -277,7 +277,7 @@ void SessionLifecycle::tearDown(bool showEndNotice)
 {
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelAllFileTransfers();
-    m_orv.voice().leave();
+    m_orv.voice().onSessionFinished();
     m_orv.recording().stopRecorder();
     m_orv.clearSession(showEndNotice, {}, false);
     if (!hasOwnAccount())
@@ -333,6 +333,7 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
         startWaitingPresenter();
     }
     m_orv.recording().onSessionCreated();
+    m_orv.voice().onSessionStarted(true);
     if (Orv::isPresenter() && !ApplicationState::isStartedAsAutoCreatedSession())
         emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
@@ -400,6 +401,7 @@ void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
     ApplicationState::setEndedByTheOrganizer(false);
     stopWaitingPresenter();
     m_orv.participantService().createOwnEntry();
+    m_orv.voice().onSessionStarted(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
@@ -414,7 +416,7 @@ void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
 {
     // The session's leaving follows and tears down the rest.
     m_orv.notify(translated("Session ended.\nYou have been disconnected by the presenter."));
-    m_orv.voice().leave();
+    m_orv.voice().onSessionFinished();
 }
 
 void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
