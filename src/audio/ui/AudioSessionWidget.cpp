@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -394,7 +395,11 @@ void AudioSessionWidget::onOpenJoinVoiceConferenceDialog()
     const QSharedPointer<JoinVoiceConferenceDialog> dialog =
         QSharedPointer<JoinVoiceConferenceDialog>::create(m_controller, nullptr);
     m_joinDialog = dialog;
+    const QPointer<AudioSessionWidget> self(this);
     const int result = dialog->exec();
+    // The page may be gone when the nested event loop returns, at the program's end.
+    if (!self)
+        return;
     if (result == QDialog::Accepted && m_isRemoteStarted) {
         m_joinPrompt = kJoinPrompt;
         m_radioButtonVOIP->setChecked(true);

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -426,8 +427,14 @@ void TelcoSessionToolsWidget::updatePanelHeight(bool master)
 void TelcoSessionToolsWidget::onTelcoSessionEnd()
 {
     m_btnTelcoSessionEnd->setEnabled(false);
-    EndTelcoDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
+    const QPointer<TelcoSessionToolsWidget> self(this);
+    QPointer<EndTelcoDialog> dialog = new EndTelcoDialog(this);
+    const int result = dialog->exec();
+    // The page may be gone when the nested event loop returns, at the program's end.
+    if (!self)
+        return;
+    delete dialog;
+    if (result == QDialog::Accepted)
         emit telcoSessionEnd();
     m_btnTelcoSessionEnd->setEnabled(true);
 }
