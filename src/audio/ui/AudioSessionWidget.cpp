@@ -128,15 +128,6 @@ AudioSessionWidget::AudioSessionWidget(IPanelHost& host, IVoiceController& contr
             &AudioSessionWidget::onOpenJoinVoiceConferenceDialog, Qt::QueuedConnection);
     connect(&m_remoteQueryTimer, &QTimer::timeout, this, &AudioSessionWidget::onTimerAudioSessionRemoteQuery);
     m_remoteQueryTimer.start(kRemoteQueryIntervalMs);
-    // A session joined from a link at start-up may have its answers back before this page exists, and they were
-    // dropped: once the controller is connected (after this turn of the event loop), ask again.
-    QTimer::singleShot(0, this, [this] {
-        if (ApplicationState::isIdle())
-            return;
-        if (m_address.isEmpty())
-            emit getAudioInitInfo(0);
-        emit getTelcoList(0);
-    });
 }
 
 AudioSessionWidget::~AudioSessionWidget()

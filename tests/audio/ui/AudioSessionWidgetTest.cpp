@@ -205,19 +205,6 @@ TEST_F(AudioSessionWidgetTest, FailedRequestsAreRetriedTenTimesThenTheChainEnds)
     EXPECT_EQ(0, m_page.audioInitInfoRetry());
 }
 
-TEST(AudioSessionWidgetStart, APageMadeDuringASessionAsksForTheAnswersItMissed)
-{
-    FakeVoiceController controller;
-    FakePanelHost host;
-    const SessionState state(ApplicationState::STATE_VIEWING);
-    AudioSessionWidget page(host, controller, session::view::panel::IPanel::PANEL_AUDIO_SESSION);
-    QSignalSpy accessData(&page, &AudioSessionWidget::getAudioInitInfo);
-    QSignalSpy dialIn(&page, &AudioSessionWidget::getTelcoList);
-    ASSERT_TRUE(dialIn.wait());
-    EXPECT_EQ(QList<QVariant>{0}, accessData.value(0));
-    EXPECT_EQ(QList<QVariant>{0}, dialIn.value(0));
-}
-
 TEST_F(AudioSessionWidgetTest, ADialInListAnswerFillsTheSharedList)
 {
     QSignalSpy toolbar(&m_page, &AudioSessionWidget::updateActionButtons);
