@@ -214,9 +214,9 @@ void VoiceService::connectEngine(AUDIOClient& engine)
     connect(
         &engine, qOverload<QString, QString, QString, bool>(&AUDIOClient::ts3client_onClientMove_Event), this,
         [](const QString& client, const QString& from, const QString& to, bool local) {
-            logDebug("Orv::onAudioClientMoveEvent clientName: %1 oldChannelName: %2 newChannelName: %3 localClient: "
-                     "%4",
-                     client, from, to + QLatin1Char(' ') + flag(local));
+            logDebug(QStringLiteral("Orv::onAudioClientMoveEvent clientName: %1 oldChannelName: %2 newChannelName: %3 "
+                                    "localClient: %4")
+                         .arg(client, from, to, flag(local)));
         },
         queued);
     connect(
@@ -278,6 +278,11 @@ void VoiceService::initializeAudio()
 {
     resetCredentialsAudio();
     initializeAudioMasterRole();
+    // A session that began before the voice part started asked for access data that no page could take.
+    if (m_orv.lifecycle().state().running) {
+        onGetAudioInitInfo(0);
+        m_orv.telephone().onGetTelcoList(0);
+    }
 }
 
 void VoiceService::initializeAudioMasterRole()
