@@ -115,9 +115,10 @@ TEST_F(VoiceControl, CommandsComeOnlyFromThePresenterOrOneself)
         bool carriedOut;
     };
     const Case cases[] = {
-        {kPresenterId, 1, 2, true}, {kPresenterId, 4, 1, true}, {kOwnId, 1, 2, true},  {kOwnId, 2, 1, true},
-        {kOtherViewerId, 1, 2, false}, {kOtherViewerId, 1, 5, false}, {kOwnId, 4, 1, false}, {kOwnId, 4, 2, false},
-        {kOwnId, 4, 5, true},       {42, 1, 2, false},
+        {kPresenterId, 1, 2, true}, {kPresenterId, 4, 1, true},    {kOwnId, 1, 2, true},
+        {kOwnId, 2, 1, true},       {kOtherViewerId, 1, 2, false}, {kOtherViewerId, 1, 5, false},
+        {kOwnId, 4, 1, false},      {kOwnId, 4, 2, false},         {kOwnId, 4, 5, true},
+        {42, 1, 2, false},
     };
     QSignalSpy commands(orv.get(), &Orv::audioMicrofoneCommand);
     for (const Case& c : cases) {
