@@ -128,8 +128,9 @@ TEST_F(VoiceControl, CommandsComeOnlyFromThePresenterOrOneself)
         orv->participants().setAudioStatusById(kOwnId, c.ownStatus);
         post(EVENT_AUDIO_COMMAND, c.sender, QStringLiteral("%1;%2;1").arg(c.sender).arg(c.command));
         ASSERT_EQ(commands.size(), c.carriedOut ? 1 : 0);
-        if (c.carriedOut)
+        if (c.carriedOut) {
             EXPECT_EQ(commands.first().first().toInt(), c.command);
+        }
     }
     post(EVENT_AUDIO_COMMAND, kPresenterId, QStringLiteral("3;x;1"));
     post(EVENT_AUDIO_COMMAND, kPresenterId, QStringLiteral("3"));
