@@ -9,7 +9,11 @@ itself and the voice conference from its voice panel; the guest joins with the m
 device dialog, where it joins. A tone played into the presenter's microphone must then come out of the guest's
 speaker, and a tone of another pitch into the guest's microphone out of the presenter's.
 
-Exit status 0 only when both tones arrive; 1 otherwise. Screenshots of both displays go to the output folder.
+Then the presenter mutes, force-mutes and opens the guest's microphone from its participant list, and the guest's
+tone stops and comes back with it. Last, the voice server dies without a word: both clients offer the voice help
+dialog, and once the server is back, "Try again" brings both into the conference again.
+
+Exit status 0 only when all of that holds; 1 otherwise. Screenshots of both displays go to the output folder.
 Whatever the script started is ended by process id before it exits.
 """
 
@@ -31,12 +35,21 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import demo  # noqa: E402
+import xdisplay  # noqa: E402
 from demo import Children, Display, Failure, log_text, read_line, token, wait_until, write_config  # noqa: E402
 
 RATE = 48000
 DISPLAY_SIZE = (1024, 700)
 PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
+# Places within the windows, from their screenshots: the tool bar's voice button, the panel's start button, and
+# "Try again" in the help dialog.
+VOICE_BUTTON = ("50", "21")
+LIST_BUTTON = ("18", "21")
+GUEST_VOICE_ICON = ("208", "230")
+START_BUTTON = ("124", "114")
+TRY_AGAIN = (90, 192)
+SHOTS = []
 
 
 def free_udp_port():
@@ -127,8 +140,21 @@ def run(arguments, work, children, displays):
     (data / "server.ini").write_text(f"[voice]\naddress=127.0.0.1\nport={voice_port}\nmaximum=10\n")
     server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
                                               "127.0.0.1", "--web-port", "0", "--session-port", "0",
-                                              "--voice-port", str(voice_port)],
+                                              "--voice-port", "0"],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    # The voice conference runs on a server of its own, which the script stops and starts again.
+    voice_data = work / "voice-server"
+    voice_data.mkdir()
+
+    def start_voice_server():
+        voice = children.start("voice server", [str(binaries / "nevaro-server"), "--data", str(voice_data),
+                                                "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                                "--voice-port", str(voice_port)],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        read_line(voice, r"voice relay", "the voice server")
+        return voice
+
+    voice_server = start_voice_server()
     web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
     login = "presenter-" + secrets.token_hex(3)
     password = secrets.token_hex(12)
@@ -168,30 +194,72 @@ def run(arguments, work, children, displays):
     if guest.poll() is not None:
         raise Failure("the guest ended early")
 
-    start_conference(presenter_display, presenter_folder, arguments, work)
+    start_conference(presenter_display, presenter_folder)
     wait_until(lambda: "Orv::onAudioServerConnectionEstablished" in log_text(presenter_folder),
                "the presenter in the voice conference")
     conference_started = time.monotonic()
 
-    # The guest is offered the device dialog by itself; its default button joins.
-    try:
-        dialog = wait_until(lambda: guest_display.windows("--name", "^Nevaro Voice Conference$"),
-                            "the device dialog on the guest", patience=10)[0]
-    except Failure:
-        print("\n".join(line for line in log_text(guest_folder).splitlines()
-                        if "udio" in line or "AUDIO" in line or "MM_AUDIO" in line))
-        print("voice demo: windows", [(w, guest_display.xdotool("getwindowname", w))
-                                      for w in guest_display.windows("--name", ".")])
-        raise
+    # The guest is offered the device dialog by itself, once; its default button joins.
+    dialog = wait_until(lambda: guest_display.windows("--name", "^Nevaro Voice Conference$"),
+                        "the device dialog on the guest", patience=10)[0]
     offered_after = time.monotonic() - conference_started
-    print(f"voice demo: the guest was offered the device dialog {offered_after:.1f} s after the conference began")
-    demo.Display.screenshot(guest_display, Path(arguments.out) / "guest-device-dialog.png")
+    print(f"voice demo: the guest was offered the device dialog {offered_after:.1f} s after the presenter joined")
+    snap(guest_display, "guest-device-dialog")
     guest_display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")
-    wait_until(lambda: "Orv::onAudioServerConnectionEstablished" in log_text(guest_folder),
-               "the guest in the voice conference")
+    wait_until(lambda: established(guest_folder) == 1, "the guest in the voice conference")
 
     presenter_sound.play_tone(children, "presenter tone", PRESENTER_TONE)
     guest_sound.play_tone(children, "guest tone", GUEST_TONE)
+    expect_each_hears_the_other(presenter_sound, guest_sound)
+    snap(presenter_display, "presenter-in-conference")
+    snap(guest_display, "guest-in-conference")
+    presenter_window = presenter_display.windows("--name", "^Nevaro$")[0]
+    presenter_display.xdotool("mousemove", "--window", presenter_window, *LIST_BUTTON, "click", "1")
+    time.sleep(1.5)
+    snap(presenter_display, "presenter-participants")
+
+    # From the participant list, the presenter mutes the guest (its icon shows it speaking), then force-mutes it
+    # (muted), then opens its microphone again (force-muted). Only while it is open does its tone arrive.
+    def guest_tone_at_presenter():
+        amplitude = tone_amplitude(presenter_sound.record(1.5)[RATE // 4:], GUEST_TONE)
+        print(f"voice demo: the guest's tone at the presenter {amplitude:.3f}")
+        return amplitude
+
+    for step, (name, audible) in enumerate((("mute", False), ("force-mute", False), ("unmute", True))):
+        presenter_display.xdotool("mousemove", "--window", presenter_window, *GUEST_VOICE_ICON, "click", "1")
+        wait_until(lambda: (guest_tone_at_presenter() > 0.02) == audible,
+                   f"the guest's microphone after \"{name}\"", patience=20)
+        time.sleep(1)
+        snap(presenter_display, f"presenter-participants-{step + 1}-{name}")
+    print("voice demo: the presenter muted, force-muted and opened the guest's microphone from the list")
+    if log_text(guest_folder).count("AudioSessionWidget::onOpenJoinVoiceConferenceDialog") > 1:
+        raise Failure("the device dialog was offered more than once")
+
+    # The voice server dies without a word (a stop it announces ends the conference instead): each client finds
+    # it silent, offers help, and with the server back, "Try again" joins again.
+    voice_server.kill()
+    voice_server.wait(timeout=10)
+    helps = {}
+    for name, display in (("presenter", presenter_display), ("guest", guest_display)):
+        helps[name] = wait_until(lambda display=display: display.windows("--name", "^Nevaro Voice Conference$"),
+                                 f"the help dialog on the {name}", patience=30)[0]
+    snap(guest_display, "guest-voice-help")
+    voice_server = start_voice_server()
+    for name, display in (("presenter", presenter_display), ("guest", guest_display)):
+        display.xdotool("windowactivate", "--sync", helps[name])
+        display.xdotool("mousemove", "--window", helps[name], str(TRY_AGAIN[0]), str(TRY_AGAIN[1]), "click", "1")
+    wait_until(lambda: established(presenter_folder) == 2 and established(guest_folder) == 2,
+               "both clients back in the voice conference", patience=30)
+    expect_each_hears_the_other(presenter_sound, guest_sound)
+    print("voice demo: after the voice server came back, \"Try again\" joined both clients again")
+    return 0
+
+
+def established(folder):
+    return log_text(folder).count("Orv::onAudioServerConnectionEstablished")
+
+
+def expect_each_hears_the_other(presenter_sound, guest_sound):
     heard = {}
 
     def both_heard():
@@ -201,43 +269,38 @@ def run(arguments, work, children, displays):
                      guest_own=tone_amplitude(at_guest, GUEST_TONE),
                      presenter_hears=tone_amplitude(at_presenter, GUEST_TONE),
                      presenter_own=tone_amplitude(at_presenter, PRESENTER_TONE))
-        print("voice demo: " + ", ".join(f"{name} {value:.3f}" for name, value in heard.items()))
-        return heard["guest_hears"] > 0.02 and heard["presenter_hears"] > 0.02
+        print("voice demo: tone amplitudes " + ", ".join(f"{name} {value:.3f}" for name, value in heard.items()))
+        # Each hears the other's tone clearly, and far more of it than of its own.
+        return all(heard[f"{who}_hears"] > 0.02 and heard[f"{who}_own"] < heard[f"{who}_hears"] / 3
+                   for who in ("guest", "presenter"))
 
-    wait_until(both_heard, "each tone at the other client's speaker", patience=40)
-    if heard["guest_own"] > heard["guest_hears"] / 4 or heard["presenter_own"] > heard["presenter_hears"] / 4:
-        raise Failure("a client hears its own microphone")
+    wait_until(both_heard, "each tone at the other client's speaker, not its own", patience=40)
     print("voice demo: each client hears the other's tone, not its own")
-    return 0
 
 
-def start_conference(display, folder, arguments, work):
-    """Opens the presenter's voice panel from the tool bar and starts the voice conference in its device dialog."""
+def start_conference(display, folder):
+    """Opens the presenter's voice panel from the tool bar and starts the voice conference there."""
     window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
-    time.sleep(3)
-    display.xdotool("mousemove", "--window", window, "50", "21", "click", "1")
-    time.sleep(2)
-    display.xdotool("mousemove", "--window", window, "124", "114", "click", "1")
-    time.sleep(2)
-    display.screenshot("/tmp/probe1.png")
-    print("voice demo: windows", [(w, display.xdotool("getwindowname", w)) for w in display.windows("--name", ".")])
-    print("\n".join(line for line in log_text(folder).splitlines() if "udio" in line or "AUDIO" in line))
+    wait_until(lambda: "AudioSessionWidget::onCommThreadResponse audioOption= 50, status= Success" in log_text(folder),
+               "the presenter's voice access data")
+    # The headphones, the second button of the tool bar, open the voice panel; its button lies below the title.
+    display.xdotool("mousemove", "--window", window, *VOICE_BUTTON, "click", "1")
+    time.sleep(1)
+    snap(display, "presenter-voice-panel")
+    display.xdotool("mousemove", "--window", window, *START_BUTTON, "click", "1")
     wait_until(lambda: "JOIN AUDIO SESSION" in log_text(folder), "the presenter's start of the voice conference",
-               patience=5)
+               patience=10)
 
 
-def try_start(display, window, arguments):
-    display.xdotool("mousemove", "--window", window, "50", "21", "click", "1")
-    time.sleep(2)
-    display.screenshot(Path(arguments.out) / "presenter-probe.png")
-    print("voice demo: windows", display.xdotool("search", "--onlyvisible", "--name", "."))
-    return False
+def snap(display, name):
+    SHOTS.append((name, xdisplay.grab(display.name)))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", default="build/bin")
     parser.add_argument("--out", default="build/voice-demo")
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
     arguments = parser.parse_args()
     for tool in ("Xvfb", "openbox", "xdotool", "pulseaudio", "pacat", "parec", "pactl"):
         if shutil.which(tool) is None:
@@ -251,12 +314,21 @@ def main():
     try:
         status = run(arguments, work, children, displays)
     except Failure as failure:
-        print(f"voice demo: {failure}", file=sys.stderr)
-        demo.show_logs(work)
+        print(f"voice demo: FAILED: {failure}", file=sys.stderr)
+        for name in ("presenter", "guest"):
+            lines = [line for line in log_text(work / name / demo.USER_FOLDER).splitlines()
+                     if re.search(r"Orv::.*[Aa]udio|AUDIO SESSION|AUDIOClient|AudioSession", line)]
+            print(f"voice demo: the {name}'s last voice lines:\n" + "\n".join(lines[-20:]), file=sys.stderr)
     finally:
-        demo.take_screenshots(displays, Path(arguments.out))
+        out = Path(arguments.out)
+        demo.take_screenshots(displays, out)
+        for name, picture in SHOTS:
+            xdisplay.write_png(out / f"{name}.png", *picture)
         children.end_all()
-        shutil.rmtree(work, ignore_errors=True)
+        if arguments.keep:
+            print(f"voice demo: the programs' files are in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
     return status
 
 

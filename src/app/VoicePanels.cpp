@@ -21,8 +21,8 @@ void initializeAudio(MainWindow& window, Orv& orv)
 {
     // The join page exists from now on, so the web service's answers for it have a receiver.
     window.initAudioPanel();
-    if (const auto panel = window.getPanel(session::view::panel::IPanel::PANEL_AUDIO_SESSION)
-                               .objectCast<AudioSessionPanel>())
+    if (const auto panel =
+            window.getPanel(session::view::panel::IPanel::PANEL_AUDIO_SESSION).objectCast<AudioSessionPanel>())
         orv.initializeAudio(*panel);
 }
 

@@ -32,9 +32,8 @@ void VoicePanelLink::attach(AudioSessionPanel& panel)
     m_panel = &panel;
     connectPanel(panel);
     m_orv.setVoicePanel(this);
-    m_orv.voice().setHelpDialogFactory([this]() -> QDialog* {
-        return new AudioFAQDialog(m_orv.configuration().getWebSiteAddress());
-    });
+    m_orv.voice().setHelpDialogFactory(
+        [this]() -> QDialog* { return new AudioFAQDialog(m_orv.configuration().getWebSiteAddress()); });
 }
 
 AudioSessionWidget* VoicePanelLink::joinPage() const
@@ -64,18 +63,23 @@ void VoicePanelLink::connectPanel(AudioSessionPanel& panel)
     QObject::connect(&panel, &AudioSessionPanel::audioSessionJoin, voice, &VoiceService::onAudioSessionJoin);
     QObject::connect(&panel, &AudioSessionPanel::audioSessionEnd, voice, &VoiceService::onAudioSessionEnd);
     QObject::connect(&panel, &AudioSessionPanel::audioSessionLeave, voice, &VoiceService::onAudioSessionLeave);
-    QObject::connect(&panel, &AudioSessionPanel::audioSessionRemoteQuery, voice, &VoiceService::onAudioSessionRemoteQuery);
+    QObject::connect(&panel, &AudioSessionPanel::audioSessionRemoteQuery, voice,
+                     &VoiceService::onAudioSessionRemoteQuery);
     QObject::connect(&panel, &AudioSessionPanel::getAudioInitInfo, voice, &VoiceService::onGetAudioInitInfo);
-    QObject::connect(&panel, &AudioSessionPanel::telcoSessionInvite, voice, [telephone] { telephone->onTelcoSessionInvite(); });
-    QObject::connect(&panel, &AudioSessionPanel::telcoSessionEnd, voice, [telephone] { telephone->onTelcoSessionEnd(); });
-    QObject::connect(&panel, &AudioSessionPanel::getTelcoList, voice, [telephone](int retry) { telephone->onGetTelcoList(retry); });
+    QObject::connect(&panel, &AudioSessionPanel::telcoSessionInvite, voice,
+                     [telephone] { telephone->onTelcoSessionInvite(); });
+    QObject::connect(&panel, &AudioSessionPanel::telcoSessionEnd, voice,
+                     [telephone] { telephone->onTelcoSessionEnd(); });
+    QObject::connect(&panel, &AudioSessionPanel::getTelcoList, voice,
+                     [telephone](int retry) { telephone->onGetTelcoList(retry); });
 
     // The controller's voice signals, on to the pages.
     QObject::connect(orv, &Orv::updateAudioWidgetData, &panel, &AudioSessionPanel::onUpdateAudioWidgetData);
     QObject::connect(orv, &Orv::updateAudioChannelData, &panel, &AudioSessionPanel::onUpdateAudioChannelData);
     QObject::connect(orv, &Orv::audioSessionRemoteStarted, &panel, &AudioSessionPanel::onAudioSessionRemoteStarted);
     QObject::connect(orv, &Orv::joinAudioSessionModalWindow, &panel, &AudioSessionPanel::onJoinAudioSessionModalWindow);
-    QObject::connect(orv, &Orv::joinAudioSessionFromFAQDialog, &panel, &AudioSessionPanel::onJoinAudioSessionFromFAQDialog);
+    QObject::connect(orv, &Orv::joinAudioSessionFromFAQDialog, &panel,
+                     &AudioSessionPanel::onJoinAudioSessionFromFAQDialog);
     QObject::connect(orv, &Orv::audioMicrofoneMute, &panel, &AudioSessionPanel::onAudioMicrofoneMute);
     QObject::connect(orv, &Orv::audioMicrofoneUnmute, &panel, &AudioSessionPanel::onAudioMicrofoneUnmute);
     QObject::connect(orv, &Orv::audioMicrofoneBan, &panel, &AudioSessionPanel::onAudioMicrofoneBan);

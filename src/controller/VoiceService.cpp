@@ -39,7 +39,13 @@ using Keys = ConfigurationManager::ApplicationSettings;
 using namespace session::communicator::channel::modules;
 
 /// The voice statuses of a participant.
-enum AudioStatus { AUDIO_STATUS_NONE = 0, AUDIO_STATUS_UNMUTED, AUDIO_STATUS_MUTED, AUDIO_STATUS_SPEAKING, AUDIO_STATUS_BANNED };
+enum AudioStatus {
+    AUDIO_STATUS_NONE = 0,
+    AUDIO_STATUS_UNMUTED,
+    AUDIO_STATUS_MUTED,
+    AUDIO_STATUS_SPEAKING,
+    AUDIO_STATUS_BANNED
+};
 
 /// Voice commands, as the participant list sends them.
 enum AudioCommand { CommandUnmute = 1, CommandMute = 2, CommandBan = 4, CommandLeave = 5 };
@@ -182,8 +188,8 @@ void VoiceService::connectEngine(AUDIOClient& engine)
     connect(&engine, &AUDIOClient::ts3client_connected, this, &VoiceService::onServerConnected, queued);
     connect(&engine, &AUDIOClient::ts3client_connection_establishing, this,
             &VoiceService::onServerConnectionEstablishing, queued);
-    connect(&engine, &AUDIOClient::ts3client_connection_established, this,
-            &VoiceService::onServerConnectionEstablished, queued);
+    connect(&engine, &AUDIOClient::ts3client_connection_established, this, &VoiceService::onServerConnectionEstablished,
+            queued);
     connect(&engine, &AUDIOClient::ts3client_disconnected, this, &VoiceService::onServerDisconnected, queued);
     connect(
         &engine, qOverload<QString, QString>(&AUDIOClient::ts3client_onNewChannel_Event), this,
@@ -223,11 +229,12 @@ void VoiceService::connectEngine(AUDIOClient& engine)
         &engine,
         qOverload<QString, QString, QString, QString, QString, bool>(&AUDIOClient::ts3client_onClientMoveMoved_Event),
         this,
-        [](const QString& client, const QString& from, const QString& to, const QString& mover,
-           const QString& message, bool local) {
-            logDebug(QStringLiteral("Orv::onAudioClientMoveMovedEvent clientName: %1 oldChannelName: %2 newChannelName: "
-                                    "%3 moverName: %4 moveMessage: %5 localClient: %6")
-                         .arg(client, from, to, mover, message, flag(local)));
+        [](const QString& client, const QString& from, const QString& to, const QString& mover, const QString& message,
+           bool local) {
+            logDebug(
+                QStringLiteral("Orv::onAudioClientMoveMovedEvent clientName: %1 oldChannelName: %2 newChannelName: "
+                               "%3 moverName: %4 moveMessage: %5 localClient: %6")
+                    .arg(client, from, to, mover, message, flag(local)));
         },
         queued);
     connect(
@@ -262,8 +269,8 @@ void VoiceService::connectEngine(AUDIOClient& engine)
             onUpdateChannel(local);
         },
         queued);
-    connect(&engine, qOverload<QString>(&AUDIOClient::ts3client_onServerStop_Event), this,
-            &VoiceService::onServerStop, queued);
+    connect(&engine, qOverload<QString>(&AUDIOClient::ts3client_onServerStop_Event), this, &VoiceService::onServerStop,
+            queued);
     connect(
         &engine, &AUDIOClient::ts3client_onSoundDeviceListChanged_Signal, this,
         [this](int) { emit m_orv.soundDeviceListChanged(); }, queued);
@@ -347,8 +354,8 @@ void VoiceService::onGetAudioInitInfo(int retry)
 
 QString VoiceService::serverPasswordForDigest(const QString& digest) const
 {
-    const QString password = audioSetting(Keys::ITEM_AUDIO_SERVER_PASSWORD,
-                                          QString::fromLatin1(voice::kDefaultServerPassword));
+    const QString password =
+        audioSetting(Keys::ITEM_AUDIO_SERVER_PASSWORD, QString::fromLatin1(voice::kDefaultServerPassword));
     const QString ours =
         QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());
     if (ours == digest)
@@ -442,7 +449,8 @@ void VoiceService::leaveServer(Disconnect how)
             emit m_orv.updateActionButtons();
         }
     } catch (...) {
-        logCritical(how == Disconnect::Ending ? "Crash in Orv::onAudioSessionEnd" : "Crash in Orv::onAudioSessionLeave");
+        logCritical(how == Disconnect::Ending ? "Crash in Orv::onAudioSessionEnd"
+                                              : "Crash in Orv::onAudioSessionLeave");
     }
 }
 
@@ -723,8 +731,7 @@ void VoiceService::onServerStop(const QString& message)
     refreshTray();
 }
 
-void VoiceService::onTalkStatusChange(const QString& clientName, bool talking, int isReceivedWhisper,
-                                      bool localClient)
+void VoiceService::onTalkStatusChange(const QString& clientName, bool talking, int isReceivedWhisper, bool localClient)
 {
     logDebug("Orv::onAudioClientTalkStatusChangeEvent: talking: %1 isReceivedWhisper: %2 clientName: %3",
              talking ? 1 : 0, isReceivedWhisper, clientName);

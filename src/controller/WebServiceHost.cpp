@@ -1,10 +1,10 @@
 #include "controller/WebServiceHost.h"
 
+#include "audio/ui/AudioSessionWidget.h"
 #include "controller/AccountState.h"
 #include "controller/Orv.h"
 #include "controller/ProxyCredentials.h"
 #include "controller/SessionLifecycle.h"
-#include "audio/ui/AudioSessionWidget.h"
 #include "controller/VoicePanelLink.h"
 #include "settings/ConfigurationManager.h"
 #include "web/ProxyManager.h"

@@ -115,9 +115,10 @@ TEST_F(VoiceControl, CommandsComeOnlyFromThePresenterOrOneself)
         bool carriedOut;
     };
     const Case cases[] = {
-        {kPresenterId, 1, 2, true}, {kPresenterId, 4, 1, true}, {kOwnId, 1, 2, true},  {kOwnId, 2, 1, true},
-        {kOtherViewerId, 1, 2, false}, {kOtherViewerId, 1, 5, false}, {kOwnId, 4, 1, false}, {kOwnId, 4, 2, false},
-        {kOwnId, 4, 5, true},       {42, 1, 2, false},
+        {kPresenterId, 1, 2, true}, {kPresenterId, 4, 1, true},    {kOwnId, 1, 2, true},
+        {kOwnId, 2, 1, true},       {kOtherViewerId, 1, 2, false}, {kOtherViewerId, 1, 5, false},
+        {kOwnId, 4, 1, false},      {kOwnId, 4, 2, false},         {kOwnId, 4, 5, true},
+        {42, 1, 2, false},
     };
     QSignalSpy commands(orv.get(), &Orv::audioMicrofoneCommand);
     for (const Case& c : cases) {
@@ -127,8 +128,9 @@ TEST_F(VoiceControl, CommandsComeOnlyFromThePresenterOrOneself)
         orv->participants().setAudioStatusById(kOwnId, c.ownStatus);
         post(EVENT_AUDIO_COMMAND, c.sender, QStringLiteral("%1;%2;1").arg(c.sender).arg(c.command));
         ASSERT_EQ(commands.size(), c.carriedOut ? 1 : 0);
-        if (c.carriedOut)
+        if (c.carriedOut) {
             EXPECT_EQ(commands.first().first().toInt(), c.command);
+        }
     }
     post(EVENT_AUDIO_COMMAND, kPresenterId, QStringLiteral("3;x;1"));
     post(EVENT_AUDIO_COMMAND, kPresenterId, QStringLiteral("3"));

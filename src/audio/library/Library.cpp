@@ -4,10 +4,11 @@
 #include "audio/library/SoundDevices.h"
 
 #include <chrono>
-#include <dlfcn.h>
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+#include <dlfcn.h>
 
 using namespace audio::library;
 
@@ -31,9 +32,9 @@ unsigned Library::initialise(const Callbacks* callbacks, int logTypes, const cha
         folder += '/';
     const std::string path = folder + kBackendFolder + "/" + kBackendFileName;
     void* backendLibrary = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto entry =
-        backendLibrary != nullptr ? reinterpret_cast<SoundBackendEntry>(::dlsym(backendLibrary, kSoundBackendEntry))
-                                  : nullptr;
+    const auto entry = backendLibrary != nullptr
+                           ? reinterpret_cast<SoundBackendEntry>(::dlsym(backendLibrary, kSoundBackendEntry))
+                           : nullptr;
     const SoundBackend* backend = entry != nullptr ? entry() : nullptr;
     if (backend == nullptr) {
         if (backendLibrary != nullptr)

@@ -95,7 +95,8 @@ TEST_F(ParticipantVoiceWithServer, StatusesAndCommandsReachTheRightParticipants)
     emit orv->audioMicrofoneUnmuted();
     emit orv->audioMicrofoneSpeaking();
     for (const test::Guest* guest : {&*first, &*second})
-        ASSERT_TRUE(test::waitUntil([&] { return texts(*guest, MM_AUDIO_STATUS_SEND).contains(L + QStringLiteral(";3;1")); }));
+        ASSERT_TRUE(
+            test::waitUntil([&] { return texts(*guest, MM_AUDIO_STATUS_SEND).contains(L + QStringLiteral(";3;1")); }));
     EXPECT_TRUE(texts(*first, MM_AUDIO_STATUS_SEND).contains(L + QStringLiteral(";1;1")));
     EXPECT_EQ(statusOf(own), ParticipantVoice::StatusSpeaking);
 
@@ -123,7 +124,8 @@ TEST_F(ParticipantVoiceWithServer, StatusesAndCommandsReachTheRightParticipants)
     QSignalSpy commands(orv.get(), &Orv::audioMicrofoneCommand);
     voice.onAudioForceExitForAll();
     for (const test::Guest* guest : {&*first, &*second})
-        ASSERT_TRUE(test::waitUntil([&] { return texts(*guest, MM_AUDIO_COMMAND_SEND).contains(L + QStringLiteral(";5;1")); }));
+        ASSERT_TRUE(
+            test::waitUntil([&] { return texts(*guest, MM_AUDIO_COMMAND_SEND).contains(L + QStringLiteral(";5;1")); }));
     ASSERT_TRUE(test::waitUntil([&] { return !commands.isEmpty(); })) << "its own command comes back";
     EXPECT_EQ(commands.first().first().toInt(), ParticipantVoice::CommandLeave);
     ASSERT_TRUE(test::waitUntil([&] { return statusOf(first->id()) == 0 && statusOf(second->id()) == 0; }));
@@ -141,9 +143,7 @@ TEST_F(ParticipantVoiceWithServer, TelephoneNoticesRepeatUntilConfirmed)
     for (const test::Guest* guest : {&*first, &*second})
         ASSERT_TRUE(test::waitUntil([&] { return count(*guest, MM_TELCO_STARTED_SEND) == 1; }));
     first->send(MM_TELCO_STARTED_RECEIVED, own, {}, first->id());
-    ASSERT_TRUE(test::waitUntil([&] {
-        return orv->participants().getParticipantById(first->id())->hasActiveTelco();
-    }));
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantById(first->id())->hasActiveTelco(); }));
     test::Guest late(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 4; }));
 
@@ -152,9 +152,8 @@ TEST_F(ParticipantVoiceWithServer, TelephoneNoticesRepeatUntilConfirmed)
     EXPECT_EQ(count(*first, MM_TELCO_STARTED_SEND), 1) << "confirmed, so never repeated";
     late.send(MM_TELCO_STARTED_RECEIVED, own, {}, late.id());
     second->send(MM_TELCO_STARTED_RECEIVED, own, {}, second->id());
-    ASSERT_TRUE(test::waitUntil([&] {
-        return orv->participants().getParticipantById(second->id())->hasActiveTelco();
-    }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return orv->participants().getParticipantById(second->id())->hasActiveTelco(); }));
 
     // The end: the second guest confirms it, the first does not and hears it again.
     panel.m_initiator = false;

@@ -2,12 +2,12 @@
 
 #include "audio/library/SoundBackend.h"
 
+#include <cstring>
+#include <string>
+
 #include <pulse/error.h>
 #include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
-
-#include <cstring>
-#include <string>
 
 using namespace audio::library;
 
@@ -192,8 +192,8 @@ void* openStream(int direction, const char* device, int* result)
                                       device != nullptr && *device != '\0' ? device : nullptr,
                                       capture ? "microphone" : "voices", &spec, nullptr, &attributes, &error);
     if (stream == nullptr)
-        *result = error == PA_ERR_CONNECTIONREFUSED || error == PA_ERR_INVALIDSERVER ? SoundNoServer
-                                                                                     : SoundDeviceFailed;
+        *result =
+            error == PA_ERR_CONNECTIONREFUSED || error == PA_ERR_INVALIDSERVER ? SoundNoServer : SoundDeviceFailed;
     else
         *result = SoundOk;
     return stream;
@@ -219,8 +219,8 @@ void closeStream(void* stream)
     pa_simple_free(static_cast<pa_simple*>(stream));
 }
 
-const SoundBackend kBackend{"PulseAudio", &listDevices, &defaultDevice, &startMonitor, &stopMonitor, &openStream,
-                            &readStream,  &writeStream, &drainStream,   &closeStream};
+const SoundBackend kBackend{"PulseAudio", &listDevices, &defaultDevice, &startMonitor, &stopMonitor,
+                            &openStream,  &readStream,  &writeStream,   &drainStream,  &closeStream};
 
 } // namespace
 
