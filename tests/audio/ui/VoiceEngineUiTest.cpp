@@ -151,6 +151,19 @@ TEST_F(VoiceEngineUiTest, ADeviceSwitchStoresTheDeviceAndAFailedOneBringsThePrev
     EXPECT_EQ(kSpeakers, m_controller.stored(Keys::ITEM_AUDIO_DEVICE_PLAYBACK));
 }
 
+TEST_F(VoiceEngineUiTest, AChangedDeviceListFallsBackToTheDefaultWhereTheDeviceInUseIsGone)
+{
+    ASSERT_NO_FATAL_FAILURE(connectEngine());
+    ASSERT_TRUE(m_engine->initialiseCustomDeviceCapture(kSpeakers));
+    // The loudspeakers in use vanished; the microphone in use is still listed.
+    m_engine->clearSelectedDevicePlayBackDescriptor();
+    tools().onSoundDeviceListChanged();
+    EXPECT_EQ(kSpeakers, m_engine->getSelectedDevicePlayBackDescriptor());
+    EXPECT_EQ(kSpeakers, m_controller.stored(Keys::ITEM_AUDIO_DEVICE_PLAYBACK));
+    EXPECT_EQ(kSpeakers, m_engine->getSelectedDeviceCaptureDescriptor());
+    EXPECT_EQ(QStringLiteral("<none>"), m_controller.stored(Keys::ITEM_AUDIO_DEVICE_CAPTURE));
+}
+
 TEST_F(VoiceEngineUiTest, TheMenusListTheDevicesAndMarkTheOneInUse)
 {
     tools().onUpdateAudioWidgetData();
