@@ -15,6 +15,7 @@
 #include "app/TrayWindow.h"
 #include "app/VideoPanels.h"
 #include "app/WhiteboardPanels.h"
+#include "app/VoicePanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -58,6 +59,8 @@ using session::communicator::SessionCommunicator;
 constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
 constexpr auto kVideoStartDelay = 500ms;
+/// The voice panels and the voice engine's links start this long after the window.
+constexpr auto kAudioStartDelay = 500ms;
 /// How long a quit waits for the server to confirm that the local participant left.
 constexpr auto kLeaveTimeout = 3s;
 constexpr auto kShutdownPoll = 10ms;
@@ -184,6 +187,7 @@ void Application::runStartup()
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
     QTimer::singleShot(kVideoStartDelay, this, &Application::initializeVideo);
+    QTimer::singleShot(kAudioStartDelay, this, &Application::initializeAudio);
 }
 
 void Application::initializeVideo()
@@ -192,6 +196,11 @@ void Application::initializeVideo()
     client->setMainWindow(m_mainWindow.get());
     client->setWaitingDialog(m_mainWindow->waitingDialog());
     m_orv->initializeVideoClientLib();
+}
+
+void Application::initializeAudio()
+{
+    application::initializeAudio(*m_mainWindow, *m_orv);
 }
 
 void Application::createMainWindow()
@@ -207,6 +216,7 @@ void Application::createMainWindow()
     registerFileTransferPanel(*m_mainWindow);
     registerSettingsPanels(*m_mainWindow, *m_update, *m_bridge);
     registerVideoPanels(*m_mainWindow);
+    registerVoicePanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_sessionDialogs->setSharingHost(m_mainWindow.get());

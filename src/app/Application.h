@@ -70,6 +70,8 @@ private:
     void initializeVideo();
     void createMainWindow();
     void createTray();
+    /// 500 ms after start-up: the voice panel's join page.
+    void initializeAudio();
     void applyStyleSheet();
     void switchOnConnectionLog();
     void onCheckForAutoJoin();

@@ -77,6 +77,8 @@ namespace controller {
     X(EVENT_AUDIO_REMOTE_RESPONSE, 132)                                                                                \
     X(EVENT_TELCO_STARTED, 133)                                                                                        \
     X(EVENT_TELCO_ENDED, 134)                                                                                          \
+    X(EVENT_TELCO_STARTED_CONFIRMED, 135)                                                                              \
+    X(EVENT_TELCO_ENDED_CONFIRMED, 136)                                                                                \
     X(EVENT_PAUSE_RESPONSE_SENT, 141)
 
 enum EventCode : int {

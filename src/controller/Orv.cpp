@@ -23,6 +23,7 @@
 #include "controller/SessionWorkerHost.h"
 #include "controller/SharingSelection.h"
 #include "controller/TelephoneService.h"
+#include "controller/VoicePanelLink.h"
 #include "controller/VoiceService.h"
 #include "controller/WebServiceHost.h"
 #include "controller/WhiteboardService.h"
@@ -103,6 +104,7 @@ Orv::Orv(QObject* parent)
     addService(m_whiteboard);
     addService(m_proxyCredentials);
     m_sessionSettings = std::make_unique<SessionSettingsService>(*this);
+    m_voiceLink = std::make_unique<VoicePanelLink>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
@@ -147,6 +149,8 @@ Orv::~Orv()
     // A worker waiting for proxy credentials is released, then the threads go: nothing may call into the
     // listener, the host or the services while they are destroyed.
     m_proxyCredentials->shutDown();
+    // The voice engine calls back on threads of its own into the session communicator.
+    m_voice->shutDown();
     if (m_initialized)
         ProxyManager::Instance()->setCredentialsProvider(nullptr);
     if (m_sessionWorker) {
@@ -285,6 +289,18 @@ const QString& Orv::sessionPassword() const
 const QString& Orv::screenName() const
 {
     return m_lifecycle->screenName();
+}
+
+IVoiceController& Orv::voiceController()
+{
+    return *m_voiceLink;
+}
+
+void Orv::initializeAudio(AudioSessionPanel& panel)
+{
+    m_voiceLink->attach(panel);
+    m_voice->initializeAudio();
+    m_telephone->resetCredentialsTelco();
 }
 
 void Orv::requestTelcoListForWaitingLounge(const QString& sessionKey, int retry)

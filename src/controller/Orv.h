@@ -14,6 +14,8 @@
 #include <vector>
 
 class AccountState;
+class AudioSessionPanel;
+class IVoiceController;
 class CommThreadController;
 class SessionWorkerThreadController;
 class ConfigurationManager;
@@ -48,6 +50,7 @@ class WebServiceHost;
 class ControllerEvent;
 class EventRoutes;
 class IControllerService;
+class IVoicePanel;
 class LanguageService;
 class ParticipantService;
 class PresenterSwitch;
@@ -61,6 +64,7 @@ class SessionSettingsService;
 class SessionWorkerHost;
 class SharingSelection;
 class TelephoneService;
+class VoicePanelLink;
 class VoiceService;
 class WhiteboardService;
 } // namespace controller
@@ -136,6 +140,16 @@ public:
     controller::RecordingService& recording() { return *m_recording; }
     controller::VoiceService& voice() { return *m_voice; }
     controller::TelephoneService& telephone() { return *m_telephone; }
+    /// The voice-conference panel, as the main window's start-up links it; null without one. Not owned.
+    controller::IVoicePanel* voicePanel() const { return m_voicePanel; }
+    void setVoicePanel(controller::IVoicePanel* panel) { m_voicePanel = panel; }
+    /// What the voice panels ask of the controller; made with the controller.
+    IVoiceController& voiceController();
+    controller::VoicePanelLink& voiceLink() { return *m_voiceLink; }
+    /// The deferred voice start, once the main window made the voice panel's join page: the panel and the
+    /// controller are connected, the voice credentials forgotten, the master role given to the presenter and the
+    /// telephone data reset.
+    void initializeAudio(AudioSessionPanel& panel);
     controller::LanguageService& languages() { return *m_languages; }
     /// The in-session settings: the session's working copy of the preferences, the feature switches, the quality.
     controller::SessionSettingsService& sessionSettings() { return *m_sessionSettings; }
@@ -324,10 +338,44 @@ signals:
     void chatText(const QString& color, const QString& header, const QString& message, int sender);
     void groupChatMenuStatus(bool allowed, bool userCan);
     void recordingChanged(bool recording);
-    void audioSessionMaster(bool master);
-    void audioSessionLeft();
-    void audioMicrofoneCommand(int command);
     void telcoSessionRemoteStarted(bool started);
+
+    // Voice conference: to the voice panel.
+    /// The local user leads the voice conference (presents), at voice start-up, session start and role changes.
+    void audioSessionMaster(bool master);
+    /// Whether the master's voice conference runs, as far as this client knows.
+    void audioSessionRemoteStarted(bool started);
+    /// Others talk and the local user is not in the conference: the join dialog opens.
+    void joinAudioSessionModalWindow(bool show);
+    /// "Try again" in the voice help dialog: the join page joins again.
+    void joinAudioSessionFromFAQDialog();
+    /// The participant list or a command asks the local microphone to mute, open or force-mute.
+    void audioMicrofoneMute();
+    void audioMicrofoneUnmute();
+    void audioMicrofoneBan();
+    /// The voice server connection is up or the role changed; `presenter` is the local user's role.
+    void audioParticipantUpdate(bool presenter);
+    void soundDeviceListChanged();
+    /// The voice channel was joined and the devices opened.
+    void updateAudioWidgetData();
+    /// The engine reports a change of the local channel (codec, quality).
+    void updateAudioChannelData();
+    /// The session was left or ended: the voice access data are void.
+    void resetAudioCredentials();
+
+    // Voice conference: to the participant list.
+    /// The local microphone's state, as the voice panel reports it.
+    void audioMicrofoneUnmuted();
+    void audioMicrofoneMuted();
+    void audioMicrofoneSpeaking();
+    void audioMicrofoneNone();
+    void audioMicrofoneBanned();
+    /// The presenter ends the voice conference for everybody.
+    void audioForceExitForAll();
+    /// A voice command for the local microphone arrived from a sender entitled to it.
+    void audioMicrofoneCommand(int command);
+    /// The voice column is to be refreshed.
+    void updateAudioOptions();
     /// The interface switched to the language with this code.
     void languageChanged(const QString& code);
 
@@ -363,6 +411,7 @@ private:
 
     bool m_initialized = false;
     bool m_clearing = false;
+    controller::IVoicePanel* m_voicePanel = nullptr;
     std::function<OrganizerQuit()> m_organizerQuitPrompt;
     bool m_organizerQuitAsked = false;
     /// A `ViewerDlg`, held weakly.
@@ -384,6 +433,7 @@ private:
     std::unique_ptr<controller::RecordingService> m_recording;
     std::unique_ptr<controller::VoiceService> m_voice;
     std::unique_ptr<controller::TelephoneService> m_telephone;
+    std::unique_ptr<controller::VoicePanelLink> m_voiceLink;
     std::unique_ptr<controller::LanguageService> m_languages;
     std::unique_ptr<controller::SessionSettingsService> m_sessionSettings;
     std::unique_ptr<controller::WhiteboardService> m_whiteboard;

@@ -225,7 +225,7 @@ void SessionLifecycle::leaveSession()
 {
     // The organizer's hand-over question comes with the organizer's dialogs.
     m_orv.sessionCommunicator().leaveSession();
-    m_orv.voice().leave();
+    m_orv.voice().onSessionFinished();
     tellVideoApplicationLeft();
     ApplicationState::setState(ApplicationState::STATE_IDLE);
     emit m_orv.setDefaultLanguage();
@@ -319,7 +319,7 @@ void SessionLifecycle::tearDown(bool showEndNotice)
 {
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelAllFileTransfers();
-    m_orv.voice().leave();
+    m_orv.voice().onSessionFinished();
     tellVideoApplicationLeft();
     SecuredCapturing::onPresentingEnded();
     m_orv.recording().stopRecorder();
@@ -381,6 +381,7 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
         startWaitingPresenter();
     }
     m_orv.recording().onSessionCreated();
+    m_orv.voice().onSessionStarted(true);
     if (Orv::isPresenter() && !ApplicationState::isStartedAsAutoCreatedSession())
         emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
@@ -450,6 +451,7 @@ void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
     m_orv.participantService().createOwnEntry();
     videoApplication().sendVideoParticipantName(m_orv.getParticipantID());
     QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
+    m_orv.voice().onSessionStarted(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
@@ -464,7 +466,7 @@ void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
 {
     // The session's leaving follows and tears down the rest.
     m_orv.notify(translated("Session ended.\nYou have been disconnected by the presenter."));
-    m_orv.voice().leave();
+    m_orv.voice().onSessionFinished();
     tellVideoApplicationLeft();
 }
 

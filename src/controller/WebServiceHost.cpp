@@ -1,9 +1,11 @@
 #include "controller/WebServiceHost.h"
 
+#include "audio/ui/AudioSessionWidget.h"
 #include "controller/AccountState.h"
 #include "controller/Orv.h"
 #include "controller/ProxyCredentials.h"
 #include "controller/SessionLifecycle.h"
+#include "controller/VoicePanelLink.h"
 #include "settings/ConfigurationManager.h"
 #include "web/ProxyManager.h"
 
@@ -93,6 +95,11 @@ void WebServiceHost::enableStartButton()
 void WebServiceHost::enableJoinButton()
 {
     emit m_orv.enableJoinButton();
+}
+
+ICommThreadReceivers::AudioSession* WebServiceHost::audioSessionWidget()
+{
+    return m_orv.voiceLink().joinPage();
 }
 
 } // namespace controller

@@ -55,7 +55,8 @@ public:
     Reservations* todaySessions() override { return m_todaySessions; }
     Downloads* downloadManager() override { return m_downloads; }
     AutoUpdate* autoUpdate() override { return m_autoUpdate; }
-    AudioSession* audioSessionWidget() override { return nullptr; }
+    /// The voice panel's join page, once the voice part started.
+    AudioSession* audioSessionWidget() override;
     WaitingLounge* waitingLoungeDialog() override { return m_waitingLounge; }
     void enableStartButton() override;
     void enableJoinButton() override;

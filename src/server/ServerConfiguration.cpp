@@ -78,8 +78,9 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.voiceAddress = file.value(kVoiceAddress);
     c.voicePort = file.number(kVoicePort, 0);
     c.voiceMaximum = file.number(kVoiceMaximum, 0);
-    c.voicePassword = file.value(kVoicePassword);
     c.voiceRelayPassword = file.value(kVoiceRelayPassword, QLatin1StringView(voice::kDefaultServerPassword));
+    // Without a password of its own, the voice access data name the relay's, which clients hold by default.
+    c.voicePassword = file.value(kVoicePassword, c.voiceRelayPassword);
     c.videoServiceData = file.value(kVideo);
     c.audioServiceData = file.value(kHybridAudio);
     c.welcomeSeconds = file.number(kWelcomeSeconds, 0);

@@ -101,6 +101,8 @@ public:
         static constexpr Name ITEM_AUDIO_ECHOCAN{"AUDIO_ECHOCAN"};
         static constexpr Name ITEM_AUDIO_DENOISE{"AUDIO_DENOISE"};
         static constexpr Name ITEM_TELCO_COUNTRY{"TELCO_DEFAULT_COUNTRY"};
+        /// The voice server's password: what the digest in the voice access data must match.
+        static constexpr Name ITEM_AUDIO_SERVER_PASSWORD{"AUDIO_SERVER_PASSWORD"};
 
         // Defined for files that carry them; nothing reads or writes them.
         static constexpr Name MINIMIZE_TO_SYSTEM_TRAY{"MINIMIZE_TO_SYSTEM_TRAY"};

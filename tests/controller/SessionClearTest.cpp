@@ -52,7 +52,6 @@ protected:
         orv->chat().setGroupChatStatus(false);
         ASSERT_TRUE(orv->recording().startRecorder(recordings.path()));
         orv->voice().setMaster(true);
-        orv->voice().setJoined(true);
         post(EVENT_CALL_INFO, kViewer, ModuleText::write(QStringLiteral("Dial 123")));
         post(EVENT_TELCO_STARTED, kViewer);
         orv->languages().initializeTranslationData();

@@ -87,6 +87,8 @@ public:
                session::communicator::SessionCommunicator::CS_RELAY;
     }
     void leave() { m_controller.getSessionCommunicator()->leaveSession(); }
+    /// The guest's participant id; 0 before the server gave one.
+    int id() const { return m_controller.getSessionCommunicator()->getPartyId(); }
     void send(unsigned char id, int to, const QByteArray& bytes, int self)
     {
         m_controller.getSessionCommunicator()->sendModuleMessage(

@@ -4,6 +4,8 @@
 #include "controller/SessionLifecycle.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/SessionSettings.h"
+#include "ui/session/ParticipantListWidget.h"
+#include "ui/session/ParticipantVoice.h"
 #include "ui/session/SessionInformationWidget.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
@@ -13,6 +15,7 @@
 SessionInformationPanel::SessionInformationPanel(IPanelHost& host, Orv& orv, QObject* parent)
     : Panel(host, parent)
     , m_orv(orv)
+    , m_voice(new ParticipantVoice(orv, this))
 {
     initializeToolbarButton();
     connect(&m_orv, &Orv::sessionInformationReady, this, &SessionInformationPanel::onSessionInformationReady);
@@ -60,8 +63,30 @@ IPanelWidget* SessionInformationPanel::getWidget()
 
 IPanelWidget* SessionInformationPanel::createWidget(QWidget*)
 {
-    if (!m_widget)
+    if (!m_widget) {
         m_widget = new SessionInformationWidget(*this, host().panelParent());
+        ParticipantListWidget* list = m_widget->participantList();
+        connect(list, &ParticipantListWidget::audioIconClicked, m_voice, &ParticipantVoice::executeAudioIconClick);
+        connect(list, &ParticipantListWidget::audioCommandChosen, m_voice, [this](int id, int entry) {
+            // The row menu's order: unmute, mute, force-mute, mute all but me.
+            switch (entry) {
+            case 0:
+                m_voice->onAudioUnmute(id);
+                break;
+            case 1:
+                m_voice->onAudioMute(id);
+                break;
+            case 2:
+                m_voice->onAudioBan(id);
+                break;
+            case 3:
+                m_voice->onAudioMuteAll();
+                break;
+            default:
+                break;
+            }
+        });
+    }
     return m_widget;
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class Orv;
+class ParticipantVoice;
 
 /// The participant-list panel of a running session: how guests reach the session, who takes part, and the
 /// invitation. Offered while presenting, and while viewing to the presenter, to the organizer and, when the session
@@ -47,6 +48,8 @@ public:
     void onUpdateParticipantList() override;
 
     SessionInformationWidget* sessionWidget() const { return m_widget; }
+    /// The voice column's behaviour; there from the panel's start.
+    ParticipantVoice& voice() const { return *m_voice; }
     Orv& orv() const { return m_orv; }
 
 signals:
@@ -64,4 +67,5 @@ private:
     Orv& m_orv;
     WidgetState m_widgetState = PRESENTER_VIEW;
     QPointer<SessionInformationWidget> m_widget;
+    ParticipantVoice* m_voice;
 };

@@ -1,5 +1,6 @@
 #include "ui/session/SessionInformationWidget.h"
 
+#include "controller/IVoicePanel.h"
 #include "controller/Orv.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/TelephoneService.h"
@@ -449,7 +450,10 @@ QString SessionInformationWidget::getEmailBody(bool withDialInNumbers) const
     values.sessionLoginAddress = sessionLoginAddress();
     values.browserJoinAddress = orv.configuration().getBrowserJoinAddress();
     values.webSiteAddress = orv.configuration().getWebSiteAddress();
-    values.withDialIn = !orv.telephone().getConferenceCallInfo().isEmpty();
+    // A running telephone conference, or the dial-in text of a planned meeting.
+    const controller::IVoicePanel* voice = orv.voicePanel();
+    values.withDialIn = (voice && voice->page() == controller::IVoicePanel::TelcoTools) ||
+                        !orv.telephone().getConferenceCallInfo().isEmpty();
     values.withDialInNumbers = withDialInNumbers;
     return SessionInvitation::text(values);
 }

@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""A voice conference between two real Nevaro clients, each with a display and a sound server of its own.
+
+    scripts/voice_demo.py [--bin build/bin] [--out build/voice-demo]
+
+The local server runs on loopback with its voice relay; each client's sound server has two null sinks: "mic",
+whose monitor is the client's microphone, and "speaker", where the client plays. The presenter starts the meeting by
+itself and the voice conference from its voice panel; the guest joins with the meeting's link and is offered the
+device dialog, where it joins. A tone played into the presenter's microphone must then come out of the guest's
+speaker, and a tone of another pitch into the guest's microphone out of the presenter's.
+
+Then the presenter mutes, force-mutes and opens the guest's microphone from its participant list, and the guest's
+tone stops and comes back with it. Last, the voice server dies without a word: both clients offer the voice help
+dialog, and once the server is back, "Try again" brings both into the conference again.
+
+Exit status 0 only when all of that holds; 1 otherwise. Screenshots of both displays go to the output folder.
+Whatever the script started is ended by process id before it exits.
+"""
+
+import argparse
+import math
+import os
+import random
+import re
+import secrets
+import shutil
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import demo  # noqa: E402
+import xdisplay  # noqa: E402
+from demo import Children, Display, Failure, log_text, read_line, token, wait_until, write_config  # noqa: E402
+
+RATE = 48000
+DISPLAY_SIZE = (1024, 700)
+PRESENTER_TONE = 700.0
+GUEST_TONE = 1100.0
+# Places within the windows, from their screenshots: the tool bar's voice button, the panel's start button, and
+# "Try again" in the help dialog.
+VOICE_BUTTON = ("50", "21")
+LIST_BUTTON = ("18", "21")
+GUEST_VOICE_ICON = ("208", "230")
+START_BUTTON = ("124", "114")
+TRY_AGAIN = (90, 192)
+SHOTS = []
+
+
+def free_udp_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class SoundServer:
+    """A sound server of its own in `folder`: the sinks "mic" and "speaker", the first's monitor the default source."""
+
+    def __init__(self, children, name, folder):
+        folder.mkdir(mode=0o700)
+        self.socket = folder / "native"
+        script = folder / "server.pa"
+        script.write_text(
+            f"load-module module-native-protocol-unix socket={self.socket} auth-anonymous=1\n"
+            f"load-module module-null-sink sink_name=mic rate={RATE} channels=1\n"
+            f"load-module module-null-sink sink_name=speaker rate={RATE} channels=1\n"
+            "set-default-sink speaker\n"
+            "set-default-source mic.monitor\n")
+        environment = dict(os.environ, HOME=str(folder), PULSE_RUNTIME_PATH=str(folder), XDG_RUNTIME_DIR=str(folder))
+        children.start(f"pulseaudio ({name})", ["pulseaudio", "-n", "-F", str(script), "--daemonize=no",
+                                                "--use-pid-file=no", "--exit-idle-time=-1", "--log-target=stderr"],
+                       env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.address = f"unix:{self.socket}"
+        wait_until(lambda: subprocess.run(["pactl", "--server", self.address, "info"], capture_output=True)
+                   .returncode == 0, f"the sound server of the {name}")
+
+    def play_tone(self, children, name, frequency):
+        """Plays a tone into the microphone sink until the script ends."""
+        player = children.start(name, ["pacat", "--server", self.address, "--device", "mic", "--raw",
+                                       "--format", "s16le", "--rate", str(RATE), "--channels", "1",
+                                       "--latency-msec", "40"], stdin=subprocess.PIPE)
+
+        def feed():
+            phase = 0
+            step = 2 * math.pi * frequency / RATE
+            try:
+                while player.poll() is None:
+                    block = bytearray()
+                    for _ in range(RATE // 50):
+                        block += struct.pack("<h", int(0.4 * 32767 * math.sin(phase)))
+                        phase += step
+                    player.stdin.write(block)
+                    player.stdin.flush()
+            except (BrokenPipeError, ValueError, OSError):
+                pass
+
+        threading.Thread(target=feed, daemon=True).start()
+
+    def record(self, seconds):
+        """What the client played into its speaker during the next `seconds`."""
+        done = subprocess.run(["timeout", str(seconds), "parec", "--server", self.address, "--device",
+                               "speaker.monitor", "--raw", "--format", "s16le", "--rate", str(RATE),
+                               "--channels", "1"], capture_output=True)
+        data = done.stdout
+        return struct.unpack(f"<{len(data) // 2}h", data[: len(data) // 2 * 2])
+
+
+def tone_amplitude(samples, frequency):
+    """The amplitude (0 to 1 of full scale) of `frequency` in the samples (Goertzel)."""
+    if not samples:
+        return 0.0
+    coefficient = 2 * math.cos(2 * math.pi * frequency / RATE)
+    s1 = s2 = 0.0
+    for sample in samples:
+        s1, s2 = sample / 32768.0 + coefficient * s1 - s2, s1
+    power = s1 * s1 + s2 * s2 - coefficient * s1 * s2
+    return 2 * math.sqrt(max(power, 0.0)) / len(samples)
+
+
+def client_environment(work, home, display, sound):
+    values = display.environment({key: value for key, value in os.environ.items()
+                                  if not key.startswith("XDG_") and not key.startswith("PULSE")})
+    runtime = home / "runtime"
+    runtime.mkdir(mode=0o700)
+    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), PULSE_SERVER=sound.address)
+    return values
+
+
+def run(arguments, work, children, displays):
+    binaries = Path(arguments.bin).resolve()
+    voice_port = free_udp_port()
+
+    data = work / "server"
+    data.mkdir()
+    (data / "server.ini").write_text(f"[voice]\naddress=127.0.0.1\nport={voice_port}\nmaximum=10\n")
+    server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
+                                              "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                              "--voice-port", "0"],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    # The voice conference runs on a server of its own, which the script stops and starts again.
+    voice_data = work / "voice-server"
+    voice_data.mkdir()
+
+    def start_voice_server():
+        voice = children.start("voice server", [str(binaries / "nevaro-server"), "--data", str(voice_data),
+                                                "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                                "--voice-port", str(voice_port)],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        read_line(voice, r"voice relay", "the voice server")
+        return voice
+
+    voice_server = start_voice_server()
+    web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
+    login = "presenter-" + secrets.token_hex(3)
+    password = secrets.token_hex(12)
+    subprocess.run([str(binaries / "nevaro-server"), "--data", str(data), "add-account", login],
+                   input=password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
+    key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
+    print(f"voice demo: server {web}, voice relay port {voice_port}, meeting key {key}")
+
+    presenter_sound = SoundServer(children, "presenter", work / "presenter-sound")
+    guest_sound = SoundServer(children, "guest", work / "guest-sound")
+    presenter_display = displays["presenter"] = Display(children, "presenter", DISPLAY_SIZE)
+    guest_display = displays["guest"] = Display(children, "guest", DISPLAY_SIZE)
+
+    presenter_home = work / "presenter"
+    presenter_folder = write_config(
+        presenter_home, web,
+        [f"username={login}", f"password={token(login, password)}", "display_name=Presenter"],
+        ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={key}",
+         "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
+    with open(work / "presenter.out", "wb") as output:
+        presenter = children.start("presenter", [str(binaries / "nevaro")],
+                                   env=client_environment(work, presenter_home, presenter_display, presenter_sound),
+                                   stdout=output, stderr=subprocess.STDOUT)
+    wait_until(lambda: re.search("Orv::onSessionCreated: " + key, log_text(presenter_folder))
+               or presenter.poll() is not None, "the presenter's meeting")
+    if presenter.poll() is not None:
+        raise Failure("the presenter ended early")
+
+    guest_home = work / "guest"
+    guest_folder = write_config(guest_home, web, ["display_name=Guest"])
+    with open(work / "guest.out", "wb") as output:
+        guest = children.start("guest", [str(binaries / "nevaro"), f"nevaro://session?sid={key}/sn=Guest"],
+                               env=client_environment(work, guest_home, guest_display, guest_sound),
+                               stdout=output, stderr=subprocess.STDOUT)
+    wait_until(lambda: re.search("Orv::onViewerJoinSuccess", log_text(guest_folder)) or guest.poll() is not None,
+               "the guest's join")
+    if guest.poll() is not None:
+        raise Failure("the guest ended early")
+
+    start_conference(presenter_display, presenter_folder)
+    wait_until(lambda: "Orv::onAudioServerConnectionEstablished" in log_text(presenter_folder),
+               "the presenter in the voice conference")
+    conference_started = time.monotonic()
+
+    # The guest is offered the device dialog by itself, once; its default button joins.
+    dialog = wait_until(lambda: guest_display.windows("--name", "^Nevaro Voice Conference$"),
+                        "the device dialog on the guest", patience=10)[0]
+    offered_after = time.monotonic() - conference_started
+    print(f"voice demo: the guest was offered the device dialog {offered_after:.1f} s after the presenter joined")
+    snap(guest_display, "guest-device-dialog")
+    guest_display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")
+    wait_until(lambda: established(guest_folder) == 1, "the guest in the voice conference")
+
+    presenter_sound.play_tone(children, "presenter tone", PRESENTER_TONE)
+    guest_sound.play_tone(children, "guest tone", GUEST_TONE)
+    expect_each_hears_the_other(presenter_sound, guest_sound)
+    snap(presenter_display, "presenter-in-conference")
+    snap(guest_display, "guest-in-conference")
+    presenter_window = presenter_display.windows("--name", "^Nevaro$")[0]
+    presenter_display.xdotool("mousemove", "--window", presenter_window, *LIST_BUTTON, "click", "1")
+    time.sleep(1.5)
+    snap(presenter_display, "presenter-participants")
+
+    # From the participant list, the presenter mutes the guest (its icon shows it speaking), then force-mutes it
+    # (muted), then opens its microphone again (force-muted). Only while it is open does its tone arrive.
+    def guest_tone_at_presenter():
+        amplitude = tone_amplitude(presenter_sound.record(1.5)[RATE // 4:], GUEST_TONE)
+        print(f"voice demo: the guest's tone at the presenter {amplitude:.3f}")
+        return amplitude
+
+    for step, (name, audible) in enumerate((("mute", False), ("force-mute", False), ("unmute", True))):
+        presenter_display.xdotool("mousemove", "--window", presenter_window, *GUEST_VOICE_ICON, "click", "1")
+        wait_until(lambda: (guest_tone_at_presenter() > 0.02) == audible,
+                   f"the guest's microphone after \"{name}\"", patience=20)
+        time.sleep(1)
+        snap(presenter_display, f"presenter-participants-{step + 1}-{name}")
+    print("voice demo: the presenter muted, force-muted and opened the guest's microphone from the list")
+    if log_text(guest_folder).count("AudioSessionWidget::onOpenJoinVoiceConferenceDialog") > 1:
+        raise Failure("the device dialog was offered more than once")
+
+    # The voice server dies without a word (a stop it announces ends the conference instead): each client finds
+    # it silent, offers help, and with the server back, "Try again" joins again.
+    voice_server.kill()
+    voice_server.wait(timeout=10)
+    helps = {}
+    for name, display in (("presenter", presenter_display), ("guest", guest_display)):
+        helps[name] = wait_until(lambda display=display: display.windows("--name", "^Nevaro Voice Conference$"),
+                                 f"the help dialog on the {name}", patience=30)[0]
+    snap(guest_display, "guest-voice-help")
+    voice_server = start_voice_server()
+    for name, display in (("presenter", presenter_display), ("guest", guest_display)):
+        display.xdotool("windowactivate", "--sync", helps[name])
+        display.xdotool("mousemove", "--window", helps[name], str(TRY_AGAIN[0]), str(TRY_AGAIN[1]), "click", "1")
+    wait_until(lambda: established(presenter_folder) == 2 and established(guest_folder) == 2,
+               "both clients back in the voice conference", patience=30)
+    expect_each_hears_the_other(presenter_sound, guest_sound)
+    print("voice demo: after the voice server came back, \"Try again\" joined both clients again")
+    return 0
+
+
+def established(folder):
+    return log_text(folder).count("Orv::onAudioServerConnectionEstablished")
+
+
+def expect_each_hears_the_other(presenter_sound, guest_sound):
+    heard = {}
+
+    def both_heard():
+        at_guest = guest_sound.record(2)[RATE // 2:]
+        at_presenter = presenter_sound.record(2)[RATE // 2:]
+        heard.update(guest_hears=tone_amplitude(at_guest, PRESENTER_TONE),
+                     guest_own=tone_amplitude(at_guest, GUEST_TONE),
+                     presenter_hears=tone_amplitude(at_presenter, GUEST_TONE),
+                     presenter_own=tone_amplitude(at_presenter, PRESENTER_TONE))
+        print("voice demo: tone amplitudes " + ", ".join(f"{name} {value:.3f}" for name, value in heard.items()))
+        # Each hears the other's tone clearly, and far more of it than of its own.
+        return all(heard[f"{who}_hears"] > 0.02 and heard[f"{who}_own"] < heard[f"{who}_hears"] / 3
+                   for who in ("guest", "presenter"))
+
+    wait_until(both_heard, "each tone at the other client's speaker, not its own", patience=40)
+    print("voice demo: each client hears the other's tone, not its own")
+
+
+def start_conference(display, folder):
+    """Opens the presenter's voice panel from the tool bar and starts the voice conference there."""
+    window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
+    wait_until(lambda: "AudioSessionWidget::onCommThreadResponse audioOption= 50, status= Success" in log_text(folder),
+               "the presenter's voice access data")
+    # The headphones, the second button of the tool bar, open the voice panel; its button lies below the title.
+    display.xdotool("mousemove", "--window", window, *VOICE_BUTTON, "click", "1")
+    time.sleep(1)
+    snap(display, "presenter-voice-panel")
+    display.xdotool("mousemove", "--window", window, *START_BUTTON, "click", "1")
+    wait_until(lambda: "JOIN AUDIO SESSION" in log_text(folder), "the presenter's start of the voice conference",
+               patience=10)
+
+
+def snap(display, name):
+    SHOTS.append((name, xdisplay.grab(display.name)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", default="build/bin")
+    parser.add_argument("--out", default="build/voice-demo")
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
+    arguments = parser.parse_args()
+    for tool in ("Xvfb", "openbox", "xdotool", "pulseaudio", "pacat", "parec", "pactl"):
+        if shutil.which(tool) is None:
+            print(f"voice demo: {tool} is missing", file=sys.stderr)
+            return 1
+    Path(arguments.out).mkdir(parents=True, exist_ok=True)
+    children = Children()
+    displays = {}
+    work = Path(tempfile.mkdtemp(prefix="nevaro-voice-"))
+    status = 1
+    try:
+        status = run(arguments, work, children, displays)
+    except Failure as failure:
+        print(f"voice demo: FAILED: {failure}", file=sys.stderr)
+        for name in ("presenter", "guest"):
+            lines = [line for line in log_text(work / name / demo.USER_FOLDER).splitlines()
+                     if re.search(r"Orv::.*[Aa]udio|AUDIO SESSION|AUDIOClient|AudioSession", line)]
+            print(f"voice demo: the {name}'s last voice lines:\n" + "\n".join(lines[-20:]), file=sys.stderr)
+    finally:
+        out = Path(arguments.out)
+        demo.take_screenshots(displays, out)
+        for name, picture in SHOTS:
+            xdisplay.write_png(out / f"{name}.png", *picture)
+        children.end_all()
+        if arguments.keep:
+            print(f"voice demo: the programs' files are in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
