@@ -44,7 +44,7 @@ PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
 # Places within the windows, from their screenshots: the tool bar's voice button, the panel's start button, and
 # "Try again" in the help dialog.
-VOICE_BUTTON = ("50", "21")
+VOICE_BUTTON = ("83", "21")
 LIST_BUTTON = ("18", "21")
 GUEST_VOICE_ICON = ("208", "230")
 START_BUTTON = ("124", "114")
@@ -283,7 +283,7 @@ def start_conference(display, folder):
     window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
     wait_until(lambda: "AudioSessionWidget::onCommThreadResponse audioOption= 50, status= Success" in log_text(folder),
                "the presenter's voice access data")
-    # The headphones, the second button of the tool bar, open the voice panel; its button lies below the title.
+    # The headphones, the third button of the tool bar (after the participant list and the whiteboard), open the voice panel; its button lies below the title.
     display.xdotool("mousemove", "--window", window, *VOICE_BUTTON, "click", "1")
     time.sleep(1)
     snap(display, "presenter-voice-panel")

@@ -37,8 +37,9 @@ SAVE_BUTTON = (182, 92)
 GUEST_WHITEBOARD_BUTTON = (50, 1)
 GUEST_TOOLS_BUTTON = (17, 91)
 GUEST_SAVE_BUTTON = (183, 91)
-# The sharing panel's button, and in the panel the check box of the first monitor.
-SHARING_BUTTON = (83, 1)
+# The sharing panel's button, after the whiteboard's and the voice panel's, and in the panel the check box of the
+# first monitor.
+SHARING_BUTTON = (116, 1)
 FIRST_MONITOR_BOX = (25, 172)
 # The tool menu opens under the Tools button with eleven tools 32 pixels apart; the laser pointer is the last.
 LASER_POINTER_ENTRY = (34, 426)
