@@ -67,6 +67,8 @@ bool ProviderCommunicator::startCommunicator()
     if (m_input == nullptr) {
         if (auto injector = openOrNull([] { return platform::openInputInjector(); }, "input injector"))
             m_input = std::make_unique<remote::RemoteControlInputEvent>(std::move(injector));
+        if (m_input != nullptr && m_holder != 0)
+            m_input->grant(m_holder);
     }
     if (m_cursor == nullptr)
         m_cursor = openOrNull([] { return platform::openCursorSource(); }, "cursor source");
@@ -286,7 +288,7 @@ void ProviderCommunicator::onRemoteControlInfo(const PData& message)
     for (const channel::RemoteControlEvents::Event& event : events->events) {
         if (event.isKey() && m_streamer.isPaused())
             continue;
-        m_input->replay(event, mapping);
+        m_input->replay(event, mapping, holder);
     }
     sendControl(BareMessage::toBytes(control::RESP_REMOTE_CONTROL_INFO_OK));
 }
@@ -298,6 +300,8 @@ void ProviderCommunicator::startRemoteControl(int id)
     if (m_holder != 0)
         endRemoteControl(true);
     m_holder = id;
+    if (m_input != nullptr)
+        m_input->grant(id);
     sendControl(channel::PartyMessage{control::REQ_START_REMOTE_CONTROL, id}.toBytes());
     setHotKeys(true);
 }
@@ -311,8 +315,9 @@ void ProviderCommunicator::stopRemoteControl()
 void ProviderCommunicator::endRemoteControl(bool tellServer)
 {
     m_holder = 0;
+    // Input of the holder still on its way can press nothing from here on.
     if (m_input != nullptr)
-        m_input->releaseAll();
+        m_input->revoke();
     if (tellServer)
         sendControl(BareMessage::toBytes(control::REQ_STOP_REMOTE_CONTROL));
     setHotKeys(false);

@@ -3,6 +3,7 @@
 #include "session/presenter/DesktopMonitor.h"
 #include "session/presenter/PresenterFixture.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/RemoteControlInputEvent.h"
 #include "session/wire/BareMessage.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/PartyMessage.h"
@@ -191,6 +192,67 @@ TEST_F(RemoteControlTest, TheHoldersStopNoticeEndsControl)
     EXPECT_EQ(m_presenter.remoteControlHolder(), kHolder);
     m_session.toControl(PartyMessage{control::NOTIFY_REMOTE_CONTROL_STOPPED, kHolder}.toBytes());
     EXPECT_TRUE(test::waitUntil([&] { return m_presenter.remoteControlHolder() == 0; }));
+}
+
+/// Counts what would reach the desktop.
+class CountingInjector : public platform::InputInjector {
+public:
+    struct Counts {
+        int moves = 0;
+        int presses = 0;
+        int releases = 0;
+        int scrolls = 0;
+        int releaseAlls = 0;
+    };
+
+    explicit CountingInjector(Counts& counts)
+        : m_counts(counts)
+    {
+    }
+    void movePointer(QPoint) override { ++m_counts.moves; }
+    void setButton(Button, bool down) override { ++(down ? m_counts.presses : m_counts.releases); }
+    void scroll(int, int) override { ++m_counts.scrolls; }
+    bool setKey(platform::VirtualKey, bool down, Modifiers) override
+    {
+        ++(down ? m_counts.presses : m_counts.releases);
+        return true;
+    }
+    void releaseAll() override { ++m_counts.releaseAlls; }
+
+private:
+    Counts& m_counts;
+};
+
+TEST(RemoteControlInput, InputOnItsWayWhenControlEndsPressesNothing)
+{
+    // The control thread read the holder before the stop hot key ended control on the GUI thread; its events
+    // are replayed after everything was released, and must not press a key that then stays down.
+    CountingInjector::Counts counts;
+    session::communicator::remote::RemoteControlInputEvent input(std::make_unique<CountingInjector>(counts));
+    const auto anywhere = [](QPoint point, bool) { return std::optional<QPoint>(point); };
+    const QList<Event> events{{RemoteControlEvents::MouseMove, 0, 5, 5, 0}, {RemoteControlEvents::LeftDown, 0, 5, 5, 0},
+                              {RemoteControlEvents::Wheel, 0, 5, 5, 1},     {RemoteControlEvents::KeyDown, 0, 0, 0, 'A'},
+                              {RemoteControlEvents::KeyUp, 0, 0, 0, 'A'},   {RemoteControlEvents::LeftUp, 0, 5, 5, 0}};
+
+    input.grant(kHolder);
+    for (const Event& event : events)
+        input.replay(event, anywhere, kOther);
+    EXPECT_EQ(counts.presses + counts.moves + counts.scrolls, 0) << "only the holder";
+
+    for (const Event& event : events)
+        input.replay(event, anywhere, kHolder);
+    EXPECT_EQ(counts.presses, 2);
+    EXPECT_EQ(counts.scrolls, 1);
+
+    input.revoke();
+    EXPECT_EQ(counts.releaseAlls, 1);
+    const CountingInjector::Counts before = counts;
+    for (const Event& event : events)
+        input.replay(event, anywhere, kHolder);
+    EXPECT_EQ(counts.presses, before.presses);
+    EXPECT_EQ(counts.moves, before.moves);
+    EXPECT_EQ(counts.scrolls, before.scrolls);
+    EXPECT_EQ(counts.releases, before.releases + 2) << "releases always go through";
 }
 
 } // namespace
