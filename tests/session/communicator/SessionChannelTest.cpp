@@ -205,10 +205,10 @@ TEST_F(SessionChannelTest, LargeMessagesBuiltAheadLeaveInOrderUnderTheKeyOfTheir
     // Large and small messages mixed, compressible and not, so that packers and relay share the work.
     QList<QByteArray> batch;
     for (int index = 0; index < 12; ++index) {
-        QByteArray large = index % 2 == 0 ? randomMessage(48 * 1024, 10 + index)
-                                          : QByteArray(reinterpret_cast<const char*>(
-                                                           reference::compressibleBytes(64 * 1024).data()),
-                                                       64 * 1024);
+        QByteArray large =
+            index % 2 == 0
+                ? randomMessage(48 * 1024, 10 + index)
+                : QByteArray(reinterpret_cast<const char*>(reference::compressibleBytes(64 * 1024).data()), 64 * 1024);
         large[1] = char(index);
         batch.append(large);
         batch.append(QByteArray("\xe9small") + char(index));

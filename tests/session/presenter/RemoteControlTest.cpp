@@ -230,9 +230,10 @@ TEST(RemoteControlInput, InputOnItsWayWhenControlEndsPressesNothing)
     CountingInjector::Counts counts;
     session::communicator::remote::RemoteControlInputEvent input(std::make_unique<CountingInjector>(counts));
     const auto anywhere = [](QPoint point, bool) { return std::optional<QPoint>(point); };
-    const QList<Event> events{{RemoteControlEvents::MouseMove, 0, 5, 5, 0}, {RemoteControlEvents::LeftDown, 0, 5, 5, 0},
-                              {RemoteControlEvents::Wheel, 0, 5, 5, 1},     {RemoteControlEvents::KeyDown, 0, 0, 0, 'A'},
-                              {RemoteControlEvents::KeyUp, 0, 0, 0, 'A'},   {RemoteControlEvents::LeftUp, 0, 5, 5, 0}};
+    const QList<Event> events{
+        {RemoteControlEvents::MouseMove, 0, 5, 5, 0}, {RemoteControlEvents::LeftDown, 0, 5, 5, 0},
+        {RemoteControlEvents::Wheel, 0, 5, 5, 1},     {RemoteControlEvents::KeyDown, 0, 0, 0, 'A'},
+        {RemoteControlEvents::KeyUp, 0, 0, 0, 'A'},   {RemoteControlEvents::LeftUp, 0, 5, 5, 0}};
 
     input.grant(kHolder);
     for (const Event& event : events)
