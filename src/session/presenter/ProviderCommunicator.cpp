@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "session/communicator/ISessionCommunicator.h"
 #include "session/presenter/IProviderEventListener.h"
+#include "session/presenter/WindowMonitor.h"
 #include "session/wire/BareMessage.h"
 #include "session/wire/CursorShape.h"
 #include "session/wire/MessageIds.h"
@@ -278,7 +279,7 @@ void ProviderCommunicator::onRemoteControlInfo(const PData& message)
         const std::optional<QPoint> root = m_streamer.toRoot(viewerPoint);
         if (!root || !press)
             return root;
-        if (m_curtain.hitTest(root->x(), root->y()))
+        if (m_curtain.hitTest(root->x(), root->y()) || !reachesSharedWindow(*root))
             return std::nullopt;
         if (IProviderEventListener* listener = m_listener;
             listener && listener->onFilterRemoteControlClicks(root->x(), root->y()))
@@ -291,6 +292,35 @@ void ProviderCommunicator::onRemoteControlInfo(const PData& message)
         m_input->replay(event, mapping, holder);
     }
     sendControl(BareMessage::toBytes(control::RESP_REMOTE_CONTROL_INFO_OK));
+}
+
+bool ProviderCommunicator::reachesSharedWindow(QPoint root)
+{
+    const auto monitor = std::dynamic_pointer_cast<view::WindowMonitor>(m_streamer.producer());
+    if (monitor == nullptr)
+        return true;
+    const long shared = monitor->selectedWId();
+    if (shared == view::WindowMonitor::kDesktop)
+        return true;
+    if (shared == view::WindowMonitor::kNothing)
+        return false;
+    try {
+        if (m_windowsUnderPresses == nullptr)
+            m_windowsUnderPresses = platform::openWindowList();
+        const QList<platform::WindowInfo> windows = m_windowsUnderPresses->windows();
+        // Top first; our own click pointers and overlays let input through to what they show.
+        for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+            if (!window->viewable || window->minimised || !window->frameGeometry.contains(root) ||
+                m_curtain.isIgnored(window->id))
+                continue;
+            return window->id == static_cast<WId>(shared);
+        }
+    } catch (const platform::PlatformException& e) {
+        // Nothing tells what the press would reach: it is refused.
+        logWarning("ProviderCommunicator: the window list cannot be read: %1", e.getReason());
+        m_windowsUnderPresses.reset();
+    }
+    return false;
 }
 
 void ProviderCommunicator::startRemoteControl(int id)

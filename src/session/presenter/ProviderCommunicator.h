@@ -2,6 +2,7 @@
 
 #include "platform/CursorSource.h"
 #include "platform/HotKeys.h"
+#include "platform/WindowList.h"
 #include "session/presenter/CurtainManager.h"
 #include "session/presenter/FrameFilter.h"
 #include "session/presenter/RemoteControlInputEvent.h"
@@ -90,6 +91,9 @@ private:
     void sendControl(const QByteArray& message);
     void sendScreen(const QByteArray& message);
     void trackPointer();
+    /// In one-window sharing, whether the shared window is what lies on top at this root point: anywhere else a
+    /// press would reach a window that is not shared. Control thread.
+    bool reachesSharedWindow(QPoint root);
     void setHotKeys(bool on);
 
     ISessionCommunicator& m_session;
@@ -99,6 +103,8 @@ private:
     view::ScreenStreamer m_streamer;
     std::unique_ptr<remote::RemoteControlInputEvent> m_input;
     std::unique_ptr<platform::CursorSource> m_cursor;
+    /// The control thread's own, for `reachesSharedWindow`.
+    std::unique_ptr<platform::WindowList> m_windowsUnderPresses;
     QPointer<platform::HotKeys> m_hotKeys;
     std::atomic<int> m_holder = 0;
     std::atomic<bool> m_viewerClicksAllowed = true;

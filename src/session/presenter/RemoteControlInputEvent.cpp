@@ -52,7 +52,8 @@ void RemoteControlInputEvent::onRCKeyUp(unsigned long flags, unsigned long keyCo
 void RemoteControlInputEvent::button(InputInjector::Button button, bool down, const Event& event,
                                      const Mapping& mapping, int sender)
 {
-    const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), down);
+    // A release ends a drag: where a press would be refused, the button comes up where the pointer is.
+    const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), true);
     std::lock_guard lock(m_mutex);
     // A press needs the grant, looked at under the lock: control may have ended while the place was mapped.
     const bool granted = isGranted(sender);
@@ -61,6 +62,8 @@ void RemoteControlInputEvent::button(InputInjector::Button button, bool down, co
     if (at && granted)
         m_injector->movePointer(*at);
     m_injector->setButton(button, down);
+    const unsigned bit = 1U << static_cast<unsigned>(button);
+    m_held = down ? m_held | bit : m_held & ~bit;
 }
 
 void RemoteControlInputEvent::grant(int holder)
@@ -73,6 +76,7 @@ void RemoteControlInputEvent::revoke()
 {
     std::lock_guard lock(m_mutex);
     m_holder = 0;
+    m_held = 0;
     if (m_injector != nullptr)
         m_injector->releaseAll();
 }
@@ -82,7 +86,11 @@ void RemoteControlInputEvent::replay(const Event& event, const Mapping& mapping,
     using Kind = RemoteControlEvents::Kind;
     switch (event.kind) {
     case Kind::MouseMove: {
-        const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), false);
+        const bool dragging = [this] {
+            std::lock_guard lock(m_mutex);
+            return isDragging();
+        }();
+        const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), dragging);
         std::lock_guard lock(m_mutex);
         if (at && isGranted(sender))
             m_injector->movePointer(*at);
@@ -124,6 +132,7 @@ void RemoteControlInputEvent::replay(const Event& event, const Mapping& mapping,
 void RemoteControlInputEvent::releaseAll()
 {
     std::lock_guard lock(m_mutex);
+    m_held = 0;
     if (m_injector != nullptr)
         m_injector->releaseAll();
 }

@@ -15,8 +15,9 @@ namespace session::communicator::remote {
 /// Replays the input of the viewer that holds remote control into the presenter's desktop.
 ///
 /// Pointer positions pass through the caller's mapping, which turns the viewer's coordinates into root coordinates
-/// and refuses a place outside what is shared; presses and wheel turns are refused on a covered area as well.
-/// Releases always go through, so nothing stays pressed.
+/// and refuses a place outside what is shared; presses and wheel turns are refused on a covered area as well, and so
+/// are moves while a button is held, so that nothing is dragged onto a covered window: the pointer stays at the last
+/// place allowed, and a release there. Releases always go through, so nothing stays pressed.
 ///
 /// Only the participant granted remote control is replayed, and the grant is checked under the same lock as the
 /// replay: input that was on its way when control ended (the stop hot key on the GUI thread, while the control thread
@@ -24,8 +25,9 @@ namespace session::communicator::remote {
 class RemoteControlInputEvent {
 public:
     using Event = channel::RemoteControlEvents::Event;
-    /// Root coordinates for a viewer's point, or nothing when the point must not be reached.
-    using Mapping = std::function<std::optional<QPoint>(QPoint viewerPoint, bool press)>;
+    /// Root coordinates for a viewer's point, or nothing when the point must not be reached. `acts` tells input that
+    /// acts on what lies there (a press, a wheel turn, a drag), which a covered area refuses too.
+    using Mapping = std::function<std::optional<QPoint>(QPoint viewerPoint, bool acts)>;
 
     explicit RemoteControlInputEvent(std::unique_ptr<platform::InputInjector> injector);
     ~RemoteControlInputEvent();
@@ -48,8 +50,13 @@ private:
     /// Under the lock.
     bool isGranted(int sender) const { return sender != 0 && sender == m_holder; }
 
+    /// Under the lock.
+    bool isDragging() const { return m_held != 0; }
+
     std::mutex m_mutex;
     int m_holder = 0;
+    /// The buttons held through this object, one bit each.
+    unsigned m_held = 0;
     std::unique_ptr<platform::InputInjector> m_injector;
 };
 

@@ -4,6 +4,7 @@
 #include "session/presenter/PresenterFixture.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/presenter/RemoteControlInputEvent.h"
+#include "session/presenter/WindowMonitor.h"
 #include "session/wire/BareMessage.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/PartyMessage.h"
@@ -167,6 +168,36 @@ TEST_F(RemoteControlTest, NoClickLandsOnACoveredWindowOrOutsideTheScreen)
     m_presenter.stopRemoteControl();
 }
 
+TEST_F(RemoteControlTest, InOneWindowSharingAClickReachesOnlyTheSharedWindow)
+{
+    // The viewer sees all of the shared window; on the presenter's screen another window lies over part of it.
+    test::TestWindow shared({.geometry = {100, 80, 300, 200}, .colour = 0x336699, .title = QStringLiteral("Shared")});
+    test::TestWindow over({.geometry = {250, 80, 200, 200}, .colour = 0x993366, .title = QStringLiteral("Over")});
+    const auto monitor = session::view::WindowMonitor::Instance(true);
+    monitor->setSelectedWId(static_cast<long>(shared.id()));
+    m_presenter.setProducer(monitor);
+    m_session.toScreen(ScreenRequest{screen::REQ_FULL_SCREEN, 2}.toBytes());
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    m_presenter.startRemoteControl(kHolder);
+
+    // In the window's own coordinates: (200, 50) lies under the other window, (50, 50) is in sight.
+    send(kHolder, {{RemoteControlEvents::LeftDown, 0, 200, 50, 0}, {RemoteControlEvents::LeftUp, 0, 200, 50, 0}});
+    send(kHolder, {{RemoteControlEvents::LeftDown, 0, 50, 50, 0}, {RemoteControlEvents::LeftUp, 0, 50, 50, 0}});
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(test::waitUntil([&] {
+        shared.processEvents();
+        return shared.clicks().size() >= 2;
+    }));
+    over.processEvents();
+    EXPECT_TRUE(over.clicks().isEmpty());
+    ASSERT_FALSE(shared.clicks().isEmpty());
+    EXPECT_EQ(shared.clicks().first().position, QPoint(50, 50));
+    m_presenter.stopRemoteControl();
+    m_presenter.setProducer(nullptr);
+    monitor->setSelectedWId(session::view::WindowMonitor::kNothing);
+}
+
 TEST_F(RemoteControlTest, KeysTypeWhatTheViewerTypedOnAnotherLayout)
 {
     // The viewer's keys are US key numbers; the presenter's desktop has a German layout, where Y and Z trade places.
@@ -254,6 +285,27 @@ TEST(RemoteControlInput, InputOnItsWayWhenControlEndsPressesNothing)
     EXPECT_EQ(counts.moves, before.moves);
     EXPECT_EQ(counts.scrolls, before.scrolls);
     EXPECT_EQ(counts.releases, before.releases + 2) << "releases always go through";
+}
+
+TEST(RemoteControlInput, NothingIsDraggedOntoACoveredPlace)
+{
+    CountingInjector::Counts counts;
+    session::communicator::remote::RemoteControlInputEvent input(std::make_unique<CountingInjector>(counts));
+    // Right of x = 100 lies a hidden window: the pointer may pass over it, but not act on it.
+    const auto curtain = [](QPoint point, bool acts) {
+        return acts && point.x() >= 100 ? std::nullopt : std::optional<QPoint>(point);
+    };
+    input.grant(kHolder);
+    input.replay({RemoteControlEvents::MouseMove, 0, 150, 5, 0}, curtain, kHolder);
+    EXPECT_EQ(counts.moves, 1);
+    input.replay({RemoteControlEvents::LeftDown, 0, 5, 5, 0}, curtain, kHolder);
+    const int moves = counts.moves;
+    input.replay({RemoteControlEvents::MouseMove, 0, 150, 5, 0}, curtain, kHolder);
+    input.replay({RemoteControlEvents::LeftUp, 0, 150, 5, 0}, curtain, kHolder);
+    EXPECT_EQ(counts.moves, moves) << "the drag stops where the hidden window begins";
+    EXPECT_EQ(counts.releases, 1) << "and the button comes up there";
+    input.replay({RemoteControlEvents::MouseMove, 0, 150, 5, 0}, curtain, kHolder);
+    EXPECT_EQ(counts.moves, moves + 1);
 }
 
 } // namespace
