@@ -16,6 +16,7 @@
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "base/LogGroup.h"
+#include "controller/ApplicationClipboard.h"
 #include "controller/ConnectionDialogs.h"
 #include "controller/Orv.h"
 #include "controller/RecordingService.h"
@@ -101,6 +102,7 @@ Application::~Application()
     m_bridge.reset();
     m_orv.reset();
     Orv::Delete();
+    ApplicationClipboard::Delete();
     LogGroup::Delete();
 }
 
@@ -167,6 +169,7 @@ void Application::runStartup()
     createTray();
 
     m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));
+    ApplicationClipboard::Instance();
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });

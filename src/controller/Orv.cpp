@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/PolimorfEvent.h"
 #include "controller/AccountState.h"
+#include "controller/ApplicationClipboard.h"
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
@@ -28,6 +29,7 @@
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
 #include "session/communicator/SessionRecorder.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/ColorManager.h"
@@ -99,6 +101,15 @@ Orv::Orv(QObject* parent)
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
+    // Session thread: only what the two sides keep in atomics.
+    m_poster->setClipboardSource([this](int sender) {
+        if (isPresenter()) {
+            const int holder = m_roles->presenter().remoteControlHolder();
+            return holder != 0 && holder == sender;
+        }
+        const session::communicator::ViewerCommunicator& viewer = m_roles->viewer();
+        return isViewer() && viewer.isRemoteControl() && sender != 0 && viewer.getPresenterId() == sender;
+    });
     m_remoteKeyPlayer = std::make_unique<RemoteKeyPlayer>(*this);
 
     m_commThread = std::make_unique<CommThreadController>();
@@ -291,6 +302,8 @@ void Orv::initialize()
     // for (their answer starts it).
     logStartupStep("session communicator");
     m_sessionController->start();
+    connect(ApplicationClipboard::Instance().get(), &ApplicationClipboard::localTextChanged, this,
+            [this](const QString& hexText) { m_remoteControl->shareClipboard(hexText); });
     logStartupStep("configuration");
     m_configuration->initialize();
     logStartupStep("account");
