@@ -126,6 +126,10 @@ Orv::Orv(QObject* parent)
     m_sharing = std::make_unique<SharingSelection>(*this);
     connect(this, &Orv::stateChangedPresenter, m_sharing.get(),
             [this](bool presenter) { presenter ? m_sharing->startSharing() : m_sharing->stopSharing(); });
+    connect(this, &Orv::stateChangedPresenter, this, [this](bool presenter) {
+        if (presenter)
+            m_participantService->nameClickPointers();
+    });
     // Emitted on the session thread; the panels follow on the GUI thread.
     connect(
         &communicator, &SessionCommunicator::applySessionSettingsForViewer, this,

@@ -47,6 +47,7 @@ ProviderCommunicator::ProviderCommunicator(ISessionCommunicator& session, QObjec
     , m_session(session)
     , m_filter(&m_curtain)
     , m_streamer(session, m_filter)
+    , m_clickPointers(m_curtain)
 {
 }
 
@@ -59,6 +60,7 @@ void ProviderCommunicator::setEventListener(IProviderEventListener* listener)
 {
     m_listener = listener;
     m_streamer.setListener(listener);
+    m_clickPointers.setListener(listener);
 }
 
 bool ProviderCommunicator::startCommunicator()
@@ -119,6 +121,7 @@ bool ProviderCommunicator::stopCommunicator(bool wait)
     m_streamer.stop();
     m_controlThread = {};
     m_screenThread = {};
+    m_clickPointers.clear();
     if (m_holder != 0)
         endRemoteControl(false);
     m_running = false;
@@ -202,6 +205,7 @@ void ProviderCommunicator::onControl(const PData& message)
                 // The filter draws on the captured frame, before any zoom.
                 const QPoint at(click->x * area.width() / screen.width(), click->y * area.height() / screen.height());
                 m_filter.onViewerClick(click->partyId, at);
+                m_clickPointers.show(click->partyId, area.topLeft() + at);
                 m_streamer.wake();
             }
         }
@@ -361,6 +365,7 @@ void ProviderCommunicator::denyRemoteControl(int viewerId)
 void ProviderCommunicator::onViewerNameChanged(int viewerId, const QString& name, std::uint32_t colour)
 {
     m_filter.onViewerNameChanged(viewerId, name, colour);
+    m_clickPointers.setName(viewerId, name, colour);
     m_streamer.wake();
 }
 

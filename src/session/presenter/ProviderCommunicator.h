@@ -7,6 +7,7 @@
 #include "session/presenter/FrameFilter.h"
 #include "session/presenter/RemoteControlInputEvent.h"
 #include "session/presenter/ScreenStreamer.h"
+#include "session/presenter/ViewerClickPointers.h"
 
 #include <QObject>
 #include <QPointer>
@@ -101,6 +102,7 @@ private:
     view::curtain::CurtainManager m_curtain;
     view::FrameFilter m_filter;
     view::ScreenStreamer m_streamer;
+    view::cursor::ViewerClickPointers m_clickPointers;
     std::unique_ptr<remote::RemoteControlInputEvent> m_input;
     std::unique_ptr<platform::CursorSource> m_cursor;
     /// The control thread's own, for `reachesSharedWindow`.
