@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "base/LogGroup.h"
+#include "controller/ApplicationClipboard.h"
 #include "controller/ConnectionDialogs.h"
 #include "controller/Orv.h"
 #include "controller/RecordingService.h"
@@ -111,6 +112,7 @@ Application::~Application()
     m_bridge.reset();
     m_orv.reset();
     Orv::Delete();
+    ApplicationClipboard::Delete();
     LogGroup::Delete();
 }
 
@@ -183,6 +185,7 @@ void Application::runStartup()
     createTray();
 
     m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));
+    ApplicationClipboard::Instance();
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });

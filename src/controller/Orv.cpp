@@ -4,6 +4,7 @@
 #include "base/LogGlobals.h"
 #include "base/PolimorfEvent.h"
 #include "controller/AccountState.h"
+#include "controller/ApplicationClipboard.h"
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
@@ -32,6 +33,7 @@
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
 #include "session/communicator/SessionRecorder.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/ColorManager.h"
@@ -108,6 +110,15 @@ Orv::Orv(QObject* parent)
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
+    // Session thread: only what the two sides keep in atomics.
+    m_poster->setClipboardSource([this](int sender) {
+        if (isPresenter()) {
+            const int holder = m_roles->presenter().remoteControlHolder();
+            return holder != 0 && holder == sender;
+        }
+        const session::communicator::ViewerCommunicator& viewer = m_roles->viewer();
+        return isViewer() && viewer.isRemoteControl() && sender != 0 && viewer.getPresenterId() == sender;
+    });
     m_remoteKeyPlayer = std::make_unique<RemoteKeyPlayer>(*this);
 
     m_commThread = std::make_unique<CommThreadController>();
@@ -124,6 +135,10 @@ Orv::Orv(QObject* parent)
     m_sharing = std::make_unique<SharingSelection>(*this);
     connect(this, &Orv::stateChangedPresenter, m_sharing.get(),
             [this](bool presenter) { presenter ? m_sharing->startSharing() : m_sharing->stopSharing(); });
+    connect(this, &Orv::stateChangedPresenter, this, [this](bool presenter) {
+        if (presenter)
+            m_participantService->nameClickPointers();
+    });
     // Emitted on the session thread; the panels follow on the GUI thread.
     connect(
         &communicator, &SessionCommunicator::applySessionSettingsForViewer, this,
@@ -317,6 +332,8 @@ void Orv::initialize()
     // for (their answer starts it).
     logStartupStep("session communicator");
     m_sessionController->start();
+    connect(ApplicationClipboard::Instance().get(), &ApplicationClipboard::localTextChanged, this,
+            [this](const QString& hexText) { m_remoteControl->shareClipboard(hexText); });
     logStartupStep("configuration");
     m_configuration->initialize();
     logStartupStep("account");

@@ -12,7 +12,9 @@
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
+#include "controller/SessionRoles.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/ProviderCommunicator.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
@@ -167,6 +169,7 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, list.getParticipantsCount());
     emit m_orv.participantColorChanged(id, entry->getColor());
     video::ApplicationVideo::Instance()->sendVideoParticipantName(id);
+    nameClickPointer(id);
     if (notify && firstJoin) {
         const QString name = entry->getName();
         m_orv.notify(name.isEmpty() ? translated("The participant has joined the session.")
@@ -482,7 +485,22 @@ void ParticipantService::onParticipantRenamed(const ControllerEvent& event)
     if (!list.hasParticipantById(id))
         return;
     list.setNameById(id, name);
+    nameClickPointer(id);
     emit m_orv.participantRenamed(id, name);
+}
+
+void ParticipantService::nameClickPointers()
+{
+    for (const int id : m_orv.participants().idKeys())
+        nameClickPointer(id);
+}
+
+void ParticipantService::nameClickPointer(int participant)
+{
+    if (!Orv::isPresenter() || participant == m_orv.getParticipantID())
+        return;
+    if (const auto entry = m_orv.participants().getParticipantById(participant))
+        m_orv.roles().presenter().onViewerNameChanged(participant, entry->getName(), entry->getColor().rgb());
 }
 
 void ParticipantService::onEmotionStatus(const ControllerEvent& event)

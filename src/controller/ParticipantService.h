@@ -52,6 +52,9 @@ public:
 
     /// Makes sure the local participant has an entry, with a colour and the roles the session gave it.
     void createOwnEntry();
+    /// While the local user presents, the viewers' click pointers show the participants' names and colours.
+    void nameClickPointers();
+    void nameClickPointer(int participant);
     /// The server announced a participant (the local one included).
     void onViewerJoined(bool notify,
                         const QSharedPointer<session::settings::participant::ParticipantInfo>& participant);

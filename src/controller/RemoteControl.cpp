@@ -113,6 +113,17 @@ void RemoteControl::sendRemoteStatusToSelectedParticipant(int recipient, int hol
     m_orv.sendModuleMessage(MM_REMOTE_CONTROL_SET_ICON, recipient, ModuleText::write(text));
 }
 
+void RemoteControl::shareClipboard(const QString& hexText)
+{
+    int recipient = 0;
+    if (Orv::isPresenter())
+        recipient = m_state.holderId;
+    else if (Orv::isViewer() && m_state.viewerHasControl)
+        recipient = m_orv.roles().viewer().getPresenterId();
+    if (recipient != 0)
+        m_orv.sendModuleMessage(MM_CLIPBOARD_DATA, recipient, hexText.toLocal8Bit());
+}
+
 void RemoteControl::announce(int holder, bool started)
 {
     for (const int id : m_orv.participants().idKeys())

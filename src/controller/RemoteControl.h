@@ -45,6 +45,8 @@ public:
     /// The local viewer asks the presenter for control.
     void askForRemoteControl();
     void onParticipantLeft(int participant);
+    /// Text the local user copied goes to the other side of remote control, while there is one.
+    void shareClipboard(const QString& hexText);
 
 private:
     void onPRemoteControlStopped(const ControllerEvent& event);

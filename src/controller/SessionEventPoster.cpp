@@ -1,5 +1,6 @@
 #include "controller/SessionEventPoster.h"
 
+#include "controller/ApplicationClipboard.h"
 #include "controller/ChatTextEvent.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
@@ -236,6 +237,13 @@ void SessionEventPoster::onSysModuleMessage(int, unsigned char, const unsigned c
 
 void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
 {
+    if (id == MM_CLIPBOARD_DATA) {
+        // Anyone else's clipboard text would overwrite the local clipboard unasked.
+        if (data != nullptr && size > 0 && m_clipboardSource && m_clipboardSource(sender))
+            ApplicationClipboard::Instance()->onClipboardDataReceived(
+                QString::fromLocal8Bit(reinterpret_cast<const char*>(data), size));
+        return;
+    }
     if (id == MM_CHAT_DATA_SEND) {
         const QByteArrayView payload(reinterpret_cast<const char*>(data), data ? size : 0);
         QCoreApplication::postEvent(&m_receiver, new ChatTextEvent(sender, payload));

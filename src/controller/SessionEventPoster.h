@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace controller {
@@ -33,6 +34,9 @@ public:
 
     /// Who answers the proxy prompts; without one they decline. Not owned; set before the session thread starts.
     void setCredentialsProvider(IProxyCredentialsProvider* provider) { m_credentials = provider; }
+    /// Whether clipboard text from this participant is taken now: from the other side of remote control only.
+    /// Called on the session thread; set before it starts.
+    void setClipboardSource(std::function<bool(int sender)> source) { m_clipboardSource = std::move(source); }
 
     void onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) override;
     void onSessionCreateFailed(int code, const QString& reason) override;
@@ -112,6 +116,7 @@ private:
 
     QObject& m_receiver;
     IProxyCredentialsProvider* m_credentials = nullptr;
+    std::function<bool(int sender)> m_clipboardSource;
 };
 
 } // namespace controller

@@ -65,24 +65,25 @@ void ChannelConnection::write(const QByteArray& message, bool filtered)
         abort();
 }
 
-void ChannelConnection::sendCompressed(const ByteArray& compressed)
+ChannelConnection::WireForm ChannelConnection::receivedWireForm() const
 {
-    if (m_closed || compressed.count() == 0)
+    if (!m_wireValid)
+        return {};
+    return {&m_wire, m_wireCompression};
+}
+
+void ChannelConnection::sendWireForm(const WireForm& form)
+{
+    if (m_closed || form.bytes == nullptr || form.bytes->count() == 0)
         return;
     XPacket::Header header;
-    header.flags = XPacket::FlagZlib;
-    const ByteArray* payload = &compressed;
-    if (m_sendFilter.aes().hasKey()) {
-        constexpr int kBlock = 16;
-        header.flags |= XPacket::FlagAes | static_cast<unsigned char>((kBlock - compressed.count() % kBlock) % kBlock);
-        m_sendFilter.aes().encrypt(compressed.items(), compressed.count(), m_encoded);
-        payload = &m_encoded;
-    }
-    header.length = static_cast<std::uint32_t>(payload->count());
+    header.flags = static_cast<unsigned char>(
+        form.compression | m_sendFilter.encipher(form.bytes->items(), form.bytes->count(), m_encoded));
+    header.length = static_cast<std::uint32_t>(m_encoded.count());
     unsigned char head[XPacket::kHeaderLength];
     header.write(head);
     m_socket->write(reinterpret_cast<const char*>(head), XPacket::kHeaderLength);
-    m_socket->write(reinterpret_cast<const char*>(payload->items()), payload->count());
+    m_socket->write(reinterpret_cast<const char*>(m_encoded.items()), m_encoded.count());
     if (m_socket->bytesToWrite() > kMaxUnsent)
         abort();
 }
@@ -173,22 +174,43 @@ bool ChannelConnection::takePacket()
     const auto* payload = reinterpret_cast<const unsigned char*>(m_buffer.constData()) + XPacket::kHeaderLength;
     const int length = static_cast<int>(header.length);
     QByteArray message;
+    const unsigned char compression = header.flags & (XPacket::FlagZlib | XPacket::FlagLzo);
+    const int prefix = header.plainPrefix;
     if (header.flags == 0) {
         message = m_buffer.mid(XPacket::kHeaderLength, length);
+        m_wire.clear();
+        m_wire.append(payload, length);
+        m_wireCompression = 0;
     } else {
-        const int prefix = header.plainPrefix;
-        m_decoded.clear();
-        if (prefix > length || !m_receiveFilter.decode(payload + prefix, length - prefix, m_decoded, header.flags) ||
-            m_decoded.count() > m_maxPacketLength) {
+        // Deciphered and decompressed in two steps: the compressed form may be forwarded as it is.
+        if (prefix > length || !m_receiveFilter.decipher(payload + prefix, length - prefix, m_wire, header.flags)) {
             abort();
             return false;
         }
-        message.reserve(prefix + m_decoded.count());
+        m_wireCompression = compression;
+        const ByteArray* plain = &m_wire;
+        if (compression != 0) {
+            m_decoded.clear();
+            if (!m_receiveFilter.decode(m_wire.items(), m_wire.count(), m_decoded, compression)) {
+                abort();
+                return false;
+            }
+            plain = &m_decoded;
+        }
+        if (plain->count() > m_maxPacketLength) {
+            abort();
+            return false;
+        }
+        message.reserve(prefix + plain->count());
         message.append(reinterpret_cast<const char*>(payload), prefix);
-        message.append(reinterpret_cast<const char*>(m_decoded.items()), m_decoded.count());
+        message.append(reinterpret_cast<const char*>(plain->items()), plain->count());
     }
     m_buffer.remove(0, total);
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
+        // The bytes of a plain prefix travel outside the compressed form: such a message is compressed anew.
+        m_wireValid = prefix == 0;
         emit messageReceived(message);
+        m_wireValid = false;
+    }
     return true;
 }

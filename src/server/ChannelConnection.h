@@ -52,9 +52,18 @@ public:
     /// Sends the message compressed and, once keyed, enciphered.
     void send(const QByteArray& message);
 
-    /// Sends a message that the caller compressed with zlib, enciphered with this connection's key: a message that
-    /// goes to many connections is compressed once.
-    void sendCompressed(const ByteArray& compressed);
+    /// A message as it travels less the encryption: its bytes after compression, and the compression flag of the
+    /// packet header (0 for bytes that travel as they are).
+    struct WireForm {
+        const ByteArray* bytes = nullptr;
+        unsigned char compression = 0;
+    };
+    /// The wire form of the message that `messageReceived` is handing out, so that a relay can forward it without
+    /// compressing it again. Empty outside that signal, and for a message that came with a plain prefix.
+    WireForm receivedWireForm() const;
+    /// Sends a message in its wire form, enciphered with this connection's key: a message that goes to many
+    /// connections is compressed once, or not at all when it is forwarded as it came.
+    void sendWireForm(const WireForm& form);
     /// What waits unsent.
     qint64 unsent() const;
 
@@ -89,6 +98,10 @@ private:
     XPacket m_packet;
     ByteArray m_decoded;
     ByteArray m_encoded;
+    /// The received message's bytes before decompression; valid while `m_wireValid`.
+    ByteArray m_wire;
+    unsigned char m_wireCompression = 0;
+    bool m_wireValid = false;
     QElapsedTimer m_lastReceived;
     QElapsedTimer m_lastPing;
     QTimer m_liveness;

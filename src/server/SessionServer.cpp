@@ -803,7 +803,7 @@ void SessionServer::onScreen(int sessionId, int partyId, const QByteArray& messa
     case screen::RESP_SCREEN_PAUSE:
     case screen::RESP_SCREEN_RESET:
         if (partyId == room->presenterId)
-            distributeScreen(*room, message);
+            distributeScreen(*room, message, party.channels[Screen]->receivedWireForm());
         break;
     case screen::NOTIFY_PRESENTER_SCREEN_READY:
         if (partyId == room->presenterId)
@@ -876,7 +876,7 @@ void SessionServer::sendScreenRequest(Room& room)
     room.requestTimer.start(kScreenRequestRepeat);
 }
 
-void SessionServer::distributeScreen(Room& room, const QByteArray& message)
+void SessionServer::distributeScreen(Room& room, const QByteArray& message, ChannelConnection::WireForm form)
 {
     const auto command = static_cast<unsigned char>(message.at(0));
     if (command == screen::RESP_SCREEN_INFO) {
@@ -885,9 +885,18 @@ void SessionServer::distributeScreen(Room& room, const QByteArray& message)
     } else if (command == screen::RESP_SCREEN_PAUSE) {
         room.pauseNotice = message;
     }
+    // Nothing in a screen message changes on the way, so the presenter's compression serves every viewer.
     ByteArray compressed;
-    Zip::zipBuffer(reinterpret_cast<const unsigned char*>(message.constData()), static_cast<int>(message.size()),
-                   compressed, Zip::COMPRESSION_FAST);
+    if (form.bytes == nullptr) {
+        if (Zip::zipBuffer(reinterpret_cast<const unsigned char*>(message.constData()),
+                           static_cast<int>(message.size()), compressed, Zip::COMPRESSION_FAST)) {
+            form = {&compressed, XPacket::FlagZlib};
+        } else {
+            compressed.append(reinterpret_cast<const unsigned char*>(message.constData()),
+                              static_cast<int>(message.size()));
+            form = {&compressed, 0};
+        }
+    }
     for (auto& [id, viewer] : room.parties) {
         ChannelConnection* channel = viewer.channels[Screen];
         if (id == room.presenterId || viewer.state != Party::State::Present || channel == nullptr)
@@ -903,7 +912,7 @@ void SessionServer::distributeScreen(Room& room, const QByteArray& message)
             room.wantFull = true;
             continue;
         }
-        channel->sendCompressed(compressed);
+        channel->sendWireForm(form);
     }
     if (command != screen::RESP_SCREEN_DATA_START_END && command != screen::RESP_SCREEN_DATA_END)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ChannelConnection.h"
 #include "server/SessionChannelHandler.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <set>
 
-class ChannelConnection;
 class SessionRegistry;
 class TunnelService;
 
@@ -98,7 +98,8 @@ private:
     Party* presenterScreen(Room& room);
     void requestScreen(Room& room, Party& viewer, unsigned char command);
     void sendScreenRequest(Room& room);
-    void distributeScreen(Room& room, const QByteArray& message);
+    /// `form` is how the message came from the presenter, forwarded as it is when given.
+    void distributeScreen(Room& room, const QByteArray& message, ChannelConnection::WireForm form);
     /// A new presenter, or the presenter's screen started over: viewers reset and wait for a full screen.
     void restartScreen(Room& room);
     void onChannelClosed(int sessionId, int partyId, ChannelConnection* connection);

@@ -15,6 +15,7 @@
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/Text.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
@@ -24,6 +25,8 @@
 #include "web/SessionWorkerThread.h"
 #include "web/SessionWorkerThreadController.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -146,6 +149,14 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     EXPECT_EQ(ModuleText::read(guest.m_listener.first(MM_REMOTE_CONTROL_SET_ICON)->payload),
               QStringLiteral("%1;start;m").arg(guestId));
     EXPECT_EQ(orv->remoteControl().state().holderId, guestId);
+
+    // While the guest controls the presenter, their clipboards follow each other, as hex text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied by Ann"));
+    ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_CLIPBOARD_DATA).has_value(); }));
+    EXPECT_EQ(guest.m_listener.first(MM_CLIPBOARD_DATA)->payload, tools::Text::encode("copied by Ann").toLatin1());
+    guest.send(MM_CLIPBOARD_DATA, ownId, tools::Text::encode(QStringLiteral("copied by Bob")).toLatin1(), guestId);
+    EXPECT_TRUE(
+        test::waitUntil([&] { return QGuiApplication::clipboard()->text() == QStringLiteral("copied by Bob"); }));
 
     guest.leave();
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));

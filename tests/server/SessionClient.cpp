@@ -293,18 +293,23 @@ void SessionClient::send(Channel channel, const QByteArray& message)
     writePacket(m_links[channel], message, kZlib | kAes, 0);
 }
 
+void SessionClient::sendUncompressed(Channel channel, const QByteArray& message)
+{
+    writePacket(m_links[channel], message, kAes, 0);
+}
+
 QByteArray SessionClient::nextControl()
 {
     return next(Control);
 }
 
-QByteArray SessionClient::next(Channel channel)
+QByteArray SessionClient::next(Channel channel, unsigned char* flags)
 {
     Link& link = m_links[channel];
     if (link.socket == nullptr && link.tunnel == nullptr)
         return {};
     for (;;) {
-        QByteArray message = readPacket(link);
+        QByteArray message = readPacket(link, flags);
         if (message.isEmpty())
             return message;
         const auto id = static_cast<unsigned char>(message[0]);

@@ -53,10 +53,13 @@ public:
     void setPassword(const QString& password) { m_target.password = password; }
 
     void send(Channel channel, const QByteArray& message);
+    /// Sends the message enciphered but not compressed, as a client does with what compression does not shorten.
+    void sendUncompressed(Channel channel, const QByteArray& message);
     void sendControl(const QByteArray& message) { send(Control, message); }
     /// The next CONTROL message; empty when none came in time or the connection ended.
     QByteArray nextControl();
-    QByteArray next(Channel channel);
+    /// The next message of the channel; `flags`, when given, tells how its packet came.
+    QByteArray next(Channel channel, unsigned char* flags = nullptr);
     /// Waits until the server closes the channel; true when it did.
     bool waitForClose(Channel channel);
     /// Drops both connections without a word, as a network failure would.

@@ -58,6 +58,8 @@ enum : unsigned char {
 };
 
 constexpr unsigned char kNotify = 0x80;
+/// The packet header's flag of zlib-compressed bytes.
+constexpr unsigned char kZlibFlag = 0x40;
 
 QByteArray one(unsigned char command)
 {
@@ -407,14 +409,18 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
     EXPECT_EQ(alice->next(SessionClient::Screen).left(1), one(ScreenUpdates))
         << "the waiting request follows the answer";
 
-    // Screen data from a viewer goes nowhere.
+    // Screen data from a viewer goes nowhere. The presenter's goes on compressed as it came: what it sent
+    // uncompressed is not compressed on the way, though it could be.
     bob->send(SessionClient::Screen, one(DataStartEnd) + "forged");
-    const QByteArray update = one(DataStart) + "update";
-    const QByteArray end = one(DataEnd) + "end";
-    alice->send(SessionClient::Screen, update);
+    const QByteArray update = one(DataStart) + QByteArray(3000, 'u');
+    const QByteArray end = one(DataEnd) + QByteArray(3000, 'e');
+    alice->sendUncompressed(SessionClient::Screen, update);
     alice->send(SessionClient::Screen, end);
-    EXPECT_EQ(carol->next(SessionClient::Screen), update);
-    EXPECT_EQ(carol->next(SessionClient::Screen), end);
+    unsigned char flags = 0;
+    EXPECT_EQ(carol->next(SessionClient::Screen, &flags), update);
+    EXPECT_EQ(flags & kZlibFlag, 0);
+    EXPECT_EQ(carol->next(SessionClient::Screen, &flags), end);
+    EXPECT_EQ(flags & kZlibFlag, kZlibFlag);
 
     // The mouse: requests go to the presenter, its answers to every viewer.
     bob->sendControl(one(MouseInfoRequest));

@@ -333,6 +333,7 @@ void GridEncoder::writePasses(ConstPixelSpan frame)
         workers->begin(static_cast<int>(m_jpegBoxes.size()), kJpegGrain, job);
 
     m_writer.writeStreamStart(m_buildUp);
+    const int chunk = m_buildUp ? kChunkThreshold : m_streamingChunk;
     int jpegItem = 0;
     for (int type = OneColour; type <= Jpeg; ++type) {
         m_writer.writeReset();
@@ -363,7 +364,7 @@ void GridEncoder::writePasses(ConstPixelSpan frame)
             }
             writeBox(box);
             previous = box.index;
-            if (m_buildUp && m_writer.size() >= kChunkThreshold) {
+            if (chunk > 0 && m_writer.size() >= chunk) {
                 emit dataEncoded(m_writer.data(), m_writer.size());
                 m_writer.clear();
                 m_writer.writeSkip(box.index + 1);

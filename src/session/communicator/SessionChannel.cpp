@@ -30,6 +30,7 @@ SessionChannel::SessionChannel(WakeupEvent* wakeup)
 
 SessionChannel::~SessionChannel()
 {
+    stopPackers();
     clearSendQueue();
     emptyReceiveQueue();
 }
@@ -49,15 +50,27 @@ void SessionChannel::attach(int socket, const ByteArray& key, bool reconnected)
     m_packet.setInput(nullptr);
     m_packet.setOutput(nullptr);
     m_packet.setTimeout(0);
-    m_packet.setPlainPrefixLength(0);
-    XPacketFilterZipAes& filter = m_packet.zipAes();
-    filter.setKey(key);
-    filter.setAesEnabled(true);
-    filter.setCompressionMethod(XPacketFilterZipAes::ZipDefault);
+    prepareFilter(m_packet, key);
+    {
+        const std::lock_guard lock(m_sendMutex);
+        m_key = key;
+        ++m_connection;
+    }
+    // Messages queued while there was no connection can now be built.
+    m_packWork.notify_all();
 
     const unsigned char marker =
         reconnected ? static_cast<unsigned char>(modules::CHANNEL_RECONNECTED) : modules::kChannelAttached;
     putIntoReceiveQueue(QSharedPointer<PData>::create(marker));
+}
+
+void SessionChannel::prepareFilter(XPacketZipAes& packet, const ByteArray& key)
+{
+    packet.setPlainPrefixLength(0);
+    XPacketFilterZipAes& filter = packet.zipAes();
+    filter.setKey(key);
+    filter.setAesEnabled(true);
+    filter.setCompressionMethod(XPacketFilterZipAes::ZipDefault);
 }
 
 void SessionChannel::release(bool closeSocket)
@@ -114,10 +127,17 @@ void SessionChannel::send(const QSharedPointer<PData>& message)
 {
     if (message.isNull())
         return;
+    auto outgoing = std::make_shared<Outgoing>();
+    outgoing->message = message;
+    const bool ahead = message->length() >= kPackAheadLength;
     {
         const std::lock_guard lock(m_sendMutex);
-        m_sendQueue.append(message);
+        m_sendQueue.append(std::move(outgoing));
+        if (ahead && m_packers.empty())
+            startPackers();
     }
+    if (ahead)
+        m_packWork.notify_one();
     if (m_wakeup != nullptr)
         m_wakeup->notify();
 }
@@ -144,19 +164,85 @@ bool SessionChannel::sendQueue()
             return true;
     }
     for (;;) {
-        QSharedPointer<PData> message;
+        std::shared_ptr<Outgoing> next;
+        bool built = false;
         {
-            const std::lock_guard lock(m_sendMutex);
+            std::unique_lock lock(m_sendMutex);
+            // A packet that a packer is building comes next: it is ready sooner than the relay could build it anew.
+            m_packDone.wait(lock, [this] {
+                return m_sendQueue.isEmpty() || m_sendQueue.first()->state != Outgoing::State::Packing;
+            });
             if (m_sendQueue.isEmpty())
                 return false;
-            message = m_sendQueue.takeFirst();
+            next = m_sendQueue.takeFirst();
+            built = next->state == Outgoing::State::Packed && next->connection == m_connection;
         }
-        // Compression and encryption happen here, once per message, without the queue's lock.
-        m_packet.prepareSendBuffer(message->data(), message->length(), m_sendBuffer);
+        if (built) {
+            m_sendBuffer.swap(next->packet);
+        } else {
+            // Compression and encryption happen here, once per message, without the queue's lock.
+            m_packet.prepareSendBuffer(next->message->data(), next->message->length(), m_sendBuffer);
+        }
         m_written = 0;
         sendBuffer();
         if (!m_sendBuffer.isEmpty())
             return true;
+    }
+}
+
+void SessionChannel::startPackers()
+{
+    for (int index = 0; index < kPackers; ++index)
+        m_packers.emplace_back([this](std::stop_token stop) { pack(stop); });
+}
+
+void SessionChannel::stopPackers()
+{
+    std::vector<std::jthread> packers;
+    {
+        const std::lock_guard lock(m_sendMutex);
+        packers.swap(m_packers);
+    }
+    for (std::jthread& packer : packers)
+        packer.request_stop();
+    // Joined here, outside the lock that they wait on.
+    packers.clear();
+}
+
+std::shared_ptr<SessionChannel::Outgoing> SessionChannel::nextToPack() const
+{
+    if (m_connection == 0)
+        return nullptr;
+    for (const std::shared_ptr<Outgoing>& outgoing : m_sendQueue) {
+        if (outgoing->state == Outgoing::State::Queued && outgoing->message->length() >= kPackAheadLength)
+            return outgoing;
+    }
+    return nullptr;
+}
+
+void SessionChannel::pack(std::stop_token stop)
+{
+    XPacketZipAes packet;
+    std::uint64_t keyed = 0;
+    std::unique_lock lock(m_sendMutex);
+    for (;;) {
+        std::shared_ptr<Outgoing> job;
+        if (!m_packWork.wait(lock, stop, [&] { return (job = nextToPack()) != nullptr; }))
+            return;
+        job->state = Outgoing::State::Packing;
+        const std::uint64_t connection = m_connection;
+        if (keyed != connection) {
+            prepareFilter(packet, m_key);
+            keyed = connection;
+        }
+        lock.unlock();
+        ByteArray built;
+        packet.prepareSendBuffer(job->message->data(), job->message->length(), built);
+        lock.lock();
+        job->packet.swap(built);
+        job->connection = connection;
+        job->state = Outgoing::State::Packed;
+        m_packDone.notify_all();
     }
 }
 
@@ -208,8 +294,8 @@ bool SessionChannel::searchReceiveQueueforMessage(const QSharedPointer<PData>& m
 bool SessionChannel::searchSendQueueforMessage(unsigned char id)
 {
     const std::lock_guard lock(m_sendMutex);
-    return std::any_of(m_sendQueue.cbegin(), m_sendQueue.cend(), [id](const QSharedPointer<PData>& queued) {
-        return !queued->isEmpty() && queued->data()[0] == id;
+    return std::any_of(m_sendQueue.cbegin(), m_sendQueue.cend(), [id](const std::shared_ptr<Outgoing>& queued) {
+        return !queued->message->isEmpty() && queued->message->data()[0] == id;
     });
 }
 

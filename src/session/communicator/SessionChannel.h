@@ -9,7 +9,11 @@
 #include <QSharedPointer>
 
 #include <condition_variable>
+#include <cstdint>
+#include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace session::communicator {
 class WakeupEvent;
@@ -29,6 +33,11 @@ namespace session::communicator::channel {
 /// pass, and reads take only what has arrived, resuming a partial packet on the next call. The send buffer holds at
 /// most one packet, empty or partly written; the receive queue holds only whole messages.
 ///
+/// Compressing and enciphering a large message takes longer than writing it, so messages of `kPackAheadLength` bytes
+/// or more are built into packets ahead of the relay by `kPackers` threads of the channel, several at a time, while
+/// the relay writes the ones before them; they still leave in the order they were queued, and the relay builds
+/// whatever no packer has taken yet itself. A packet built under the key of an earlier connection is built again.
+///
 /// `attach` puts a one-byte pseudo message into the receive queue so that readers learn of the connection in order
 /// with the traffic: `modules::kChannelAttached` after the channel's first connection, `modules::CHANNEL_RECONNECTED`
 /// after a reconnection.
@@ -36,6 +45,9 @@ class SessionChannel {
 public:
     /// Milliseconds that `receive` waits at most.
     static constexpr int kReceiveWait = 10;
+    /// Messages this long or longer are built into packets ahead of the relay.
+    static constexpr int kPackAheadLength = 8 * 1024;
+    static constexpr int kPackers = 2;
 
     /// `wakeup` is rung whenever a message is queued for sending; it is not owned and must outlive the channel.
     explicit SessionChannel(WakeupEvent* wakeup = nullptr);
@@ -71,7 +83,8 @@ public:
 
     // The relay, on the relay thread.
 
-    /// Writes as much as the socket takes now. True while bytes of a packet are left unwritten.
+    /// Writes as much as the socket takes now. True while bytes of a packet are left unwritten. When the next packet
+    /// is being built ahead, waits for it: the relay would otherwise build it itself.
     bool sendQueue();
     /// Writes what the socket takes of the packet being written.
     void sendBuffer();
@@ -89,15 +102,41 @@ public:
     bool hasPartialPacket() const { return !m_sendBuffer.isEmpty(); }
 
 private:
+    /// A queued message, and its packet once a packer has built it.
+    struct Outgoing {
+        enum class State { Queued, Packing, Packed };
+
+        QSharedPointer<PData> message;
+        State state = State::Queued;
+        ByteArray packet;
+        /// The connection whose key `packet` is enciphered with.
+        std::uint64_t connection = 0;
+    };
+
     void release(bool closeSocket);
     void clearSendQueue();
+    void startPackers();
+    void stopPackers();
+    void pack(std::stop_token stop);
+    /// The oldest message that waits for a packer; null when none does. Under the send mutex.
+    std::shared_ptr<Outgoing> nextToPack() const;
+    /// Sets up a packet object's filter as this channel's connections have it.
+    static void prepareFilter(XPacketZipAes& packet, const ByteArray& key);
 
     WakeupEvent* m_wakeup = nullptr;
     TCPSocket m_socket;
     XPacketZipAes m_packet;
 
     std::mutex m_sendMutex;
-    QList<QSharedPointer<PData>> m_sendQueue;
+    std::condition_variable_any m_packWork;
+    std::condition_variable m_packDone;
+    QList<std::shared_ptr<Outgoing>> m_sendQueue;
+    /// The key of the connection now attached, and its number, so that packers notice a new one. Under the send
+    /// mutex.
+    ByteArray m_key;
+    std::uint64_t m_connection = 0;
+    /// Started with the first large message.
+    std::vector<std::jthread> m_packers;
 
     std::mutex m_receiveMutex;
     std::condition_variable m_receiveCondition;

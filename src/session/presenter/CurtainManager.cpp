@@ -73,6 +73,12 @@ void CurtainManager::unregisterViewerClickPointer(WId window)
     m_ignored.remove(window);
 }
 
+bool CurtainManager::isIgnored(WId window) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_ignored.contains(window);
+}
+
 void CurtainManager::setOwnProcessId(qint64 processId)
 {
     std::lock_guard lock(m_mutex);

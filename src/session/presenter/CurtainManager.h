@@ -47,6 +47,8 @@ public:
     void ignoreWindow(WId window);
     void registerViewerClickPointer(WId window) { ignoreWindow(window); }
     void unregisterViewerClickPointer(WId window);
+    /// Whether the window is one of ours that stays out of the picture (a click pointer, an overlay).
+    bool isIgnored(WId window) const;
     void setOwnProcessId(qint64 processId);
     void setColour(std::uint32_t colour);
     std::uint32_t colour() const;

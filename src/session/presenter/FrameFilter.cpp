@@ -137,23 +137,52 @@ QRect FrameFilter::pointerRect(const Pointer& pointer)
 
 void FrameFilter::drawPointer(const Pointer& pointer)
 {
-    unsigned int* pixels = m_output.pixels();
-    const int width = m_output.width();
-    const int height = m_output.height();
-    const QPoint at = pointer.position;
+    drawPointer(m_output, pointer.position, pointer.name, pointer.colour);
+}
+
+void FrameFilter::drawPointer(VideoFrame& frame, QPoint at, const QString& text, std::uint32_t colour)
+{
+    unsigned int* pixels = frame.pixels();
+    const int width = frame.width();
+    const int height = frame.height();
     VideoFrame::circle(pixels, width, height, at.x(), at.y(), kPointerRadius, kWhite, true);
-    VideoFrame::circle(pixels, width, height, at.x(), at.y(), kPointerRadius - 2, pointer.colour, true);
-    if (pointer.name.isEmpty())
+    VideoFrame::circle(pixels, width, height, at.x(), at.y(), kPointerRadius - 2, colour, true);
+    if (text.isEmpty())
         return;
-    const QByteArray name = pointer.name.toLatin1();
+    const QByteArray name = text.toLatin1();
     const int left = at.x() + kPointerRadius + 2;
     const int top = at.y() - kGlyphHeight / 2;
     const int right = left + static_cast<int>(name.size()) * kGlyphWidth * kFontSize + 1;
     const QRect label = QRect(QPoint(left, top - 1), QPoint(right, top + kGlyphHeight)) & QRect(0, 0, width, height);
     if (!label.isEmpty())
-        VideoFrame::bar(pixels, width, height, label.left(), label.top(), label.right(), label.bottom(),
-                        pointer.colour);
+        VideoFrame::bar(pixels, width, height, label.left(), label.top(), label.right(), label.bottom(), colour);
     VideoFrame::drawText(pixels, width, height, left + 1, top, name.constData(), kWhite, kFontSize);
+}
+
+QImage FrameFilter::pointerFace(const QString& name, std::uint32_t colour, QPoint& hotSpot)
+{
+    Pointer pointer;
+    pointer.name = name;
+    const QRect rect = pointerRect(pointer);
+    hotSpot = -rect.topLeft();
+    // Drawn on black and on white: what differs between the two is background.
+    VideoFrame onBlack;
+    VideoFrame onWhite;
+    onBlack.setSize(rect.width(), rect.height());
+    onWhite.setSize(rect.width(), rect.height());
+    onBlack.clear(0x000000);
+    onWhite.clear(kWhite);
+    drawPointer(onBlack, hotSpot, name, colour & kWhite);
+    drawPointer(onWhite, hotSpot, name, colour & kWhite);
+    QImage face(rect.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
+        for (int x = 0; x < rect.width(); ++x) {
+            const unsigned int black = onBlack.pixels()[y * rect.width() + x];
+            line[x] = black == onWhite.pixels()[y * rect.width() + x] ? (black | 0xFF000000U) : 0;
+        }
+    }
+    return face;
 }
 
 void FrameFilter::drawOverlay(const overlay::Image& overlay, QPoint origin, const QRect& area)

@@ -67,6 +67,10 @@ public:
     const VideoFrame& apply(const VideoFrame& raw, QPoint origin, QList<QRect>& changed, bool full);
     const VideoFrame& output() const { return m_output; }
 
+    /// A viewer's click pointer as the viewers see it, transparent around it; `hotSpot` is where in the picture the
+    /// viewer pointed.
+    static QImage pointerFace(const QString& name, std::uint32_t colour, QPoint& hotSpot);
+
 private:
     struct Pointer {
         QString name;
@@ -78,6 +82,7 @@ private:
 
     static QRect pointerRect(const Pointer& pointer);
     void drawPointer(const Pointer& pointer);
+    static void drawPointer(VideoFrame& frame, QPoint at, const QString& name, std::uint32_t colour);
     void drawOverlay(const overlay::Image& overlay, QPoint origin, const QRect& area);
     void drawWelcome(Clock::time_point now);
     void reduceColours(const QRect& area);

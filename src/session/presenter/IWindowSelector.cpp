@@ -122,7 +122,7 @@ IWindowSelector::Row IWindowSelector::windowRow(const platform::WindowInfo& wind
 {
     Row row;
     row.id = static_cast<long>(window.id);
-    row.name = window.title.isEmpty() ? window.application : window.title;
+    row.name = rowName(window);
     row.tooltip = window.application;
     row.icon = iconOf(window.id);
     return row;
@@ -177,6 +177,9 @@ void IWindowSelector::refreshRows()
             removeRow(row);
             continue;
         }
+        // Looked at every tick: a row whose texts stay keeps its icon, which is not read again.
+        if (rowName(*found) == m_rows[row].name && found->application == m_rows[row].tooltip)
+            continue;
         Row updated = windowRow(*found);
         updated.clicked = m_rows[row].clicked;
         updated.state = m_rows[row].state;

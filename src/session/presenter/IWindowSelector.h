@@ -107,6 +107,11 @@ protected:
     virtual QList<Row> leadingRows() const = 0;
     virtual FrameProducer* previewProducer() = 0;
     virtual Row windowRow(const platform::WindowInfo& window) const;
+    /// The text of a window's row: its title, or its application when it has none.
+    static QString rowName(const platform::WindowInfo& window)
+    {
+        return window.title.isEmpty() ? window.application : window.title;
+    }
 
     void insertRow(int row, const Row& item);
     void removeRow(int row);

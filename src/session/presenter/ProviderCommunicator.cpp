@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "session/communicator/ISessionCommunicator.h"
 #include "session/presenter/IProviderEventListener.h"
+#include "session/presenter/WindowMonitor.h"
 #include "session/wire/BareMessage.h"
 #include "session/wire/CursorShape.h"
 #include "session/wire/MessageIds.h"
@@ -46,6 +47,7 @@ ProviderCommunicator::ProviderCommunicator(ISessionCommunicator& session, QObjec
     , m_session(session)
     , m_filter(&m_curtain)
     , m_streamer(session, m_filter)
+    , m_clickPointers(m_curtain)
 {
 }
 
@@ -58,6 +60,7 @@ void ProviderCommunicator::setEventListener(IProviderEventListener* listener)
 {
     m_listener = listener;
     m_streamer.setListener(listener);
+    m_clickPointers.setListener(listener);
 }
 
 bool ProviderCommunicator::startCommunicator()
@@ -67,6 +70,8 @@ bool ProviderCommunicator::startCommunicator()
     if (m_input == nullptr) {
         if (auto injector = openOrNull([] { return platform::openInputInjector(); }, "input injector"))
             m_input = std::make_unique<remote::RemoteControlInputEvent>(std::move(injector));
+        if (m_input != nullptr && m_holder != 0)
+            m_input->grant(m_holder);
     }
     if (m_cursor == nullptr)
         m_cursor = openOrNull([] { return platform::openCursorSource(); }, "cursor source");
@@ -116,6 +121,7 @@ bool ProviderCommunicator::stopCommunicator(bool wait)
     m_streamer.stop();
     m_controlThread = {};
     m_screenThread = {};
+    m_clickPointers.clear();
     if (m_holder != 0)
         endRemoteControl(false);
     m_running = false;
@@ -199,6 +205,7 @@ void ProviderCommunicator::onControl(const PData& message)
                 // The filter draws on the captured frame, before any zoom.
                 const QPoint at(click->x * area.width() / screen.width(), click->y * area.height() / screen.height());
                 m_filter.onViewerClick(click->partyId, at);
+                m_clickPointers.show(click->partyId, area.topLeft() + at);
                 m_streamer.wake();
             }
         }
@@ -276,7 +283,7 @@ void ProviderCommunicator::onRemoteControlInfo(const PData& message)
         const std::optional<QPoint> root = m_streamer.toRoot(viewerPoint);
         if (!root || !press)
             return root;
-        if (m_curtain.hitTest(root->x(), root->y()))
+        if (m_curtain.hitTest(root->x(), root->y()) || !reachesSharedWindow(*root))
             return std::nullopt;
         if (IProviderEventListener* listener = m_listener;
             listener && listener->onFilterRemoteControlClicks(root->x(), root->y()))
@@ -286,9 +293,38 @@ void ProviderCommunicator::onRemoteControlInfo(const PData& message)
     for (const channel::RemoteControlEvents::Event& event : events->events) {
         if (event.isKey() && m_streamer.isPaused())
             continue;
-        m_input->replay(event, mapping);
+        m_input->replay(event, mapping, holder);
     }
     sendControl(BareMessage::toBytes(control::RESP_REMOTE_CONTROL_INFO_OK));
+}
+
+bool ProviderCommunicator::reachesSharedWindow(QPoint root)
+{
+    const auto monitor = std::dynamic_pointer_cast<view::WindowMonitor>(m_streamer.producer());
+    if (monitor == nullptr)
+        return true;
+    const long shared = monitor->selectedWId();
+    if (shared == view::WindowMonitor::kDesktop)
+        return true;
+    if (shared == view::WindowMonitor::kNothing)
+        return false;
+    try {
+        if (m_windowsUnderPresses == nullptr)
+            m_windowsUnderPresses = platform::openWindowList();
+        const QList<platform::WindowInfo> windows = m_windowsUnderPresses->windows();
+        // Top first; our own click pointers and overlays let input through to what they show.
+        for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+            if (!window->viewable || window->minimised || !window->frameGeometry.contains(root) ||
+                m_curtain.isIgnored(window->id))
+                continue;
+            return window->id == static_cast<WId>(shared);
+        }
+    } catch (const platform::PlatformException& e) {
+        // Nothing tells what the press would reach: it is refused.
+        logWarning("ProviderCommunicator: the window list cannot be read: %1", e.getReason());
+        m_windowsUnderPresses.reset();
+    }
+    return false;
 }
 
 void ProviderCommunicator::startRemoteControl(int id)
@@ -298,6 +334,8 @@ void ProviderCommunicator::startRemoteControl(int id)
     if (m_holder != 0)
         endRemoteControl(true);
     m_holder = id;
+    if (m_input != nullptr)
+        m_input->grant(id);
     sendControl(channel::PartyMessage{control::REQ_START_REMOTE_CONTROL, id}.toBytes());
     setHotKeys(true);
 }
@@ -311,8 +349,9 @@ void ProviderCommunicator::stopRemoteControl()
 void ProviderCommunicator::endRemoteControl(bool tellServer)
 {
     m_holder = 0;
+    // Input of the holder still on its way can press nothing from here on.
     if (m_input != nullptr)
-        m_input->releaseAll();
+        m_input->revoke();
     if (tellServer)
         sendControl(BareMessage::toBytes(control::REQ_STOP_REMOTE_CONTROL));
     setHotKeys(false);
@@ -326,6 +365,7 @@ void ProviderCommunicator::denyRemoteControl(int viewerId)
 void ProviderCommunicator::onViewerNameChanged(int viewerId, const QString& name, std::uint32_t colour)
 {
     m_filter.onViewerNameChanged(viewerId, name, colour);
+    m_clickPointers.setName(viewerId, name, colour);
     m_streamer.wake();
 }
 

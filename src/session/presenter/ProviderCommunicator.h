@@ -2,10 +2,12 @@
 
 #include "platform/CursorSource.h"
 #include "platform/HotKeys.h"
+#include "platform/WindowList.h"
 #include "session/presenter/CurtainManager.h"
 #include "session/presenter/FrameFilter.h"
 #include "session/presenter/RemoteControlInputEvent.h"
 #include "session/presenter/ScreenStreamer.h"
+#include "session/presenter/ViewerClickPointers.h"
 
 #include <QObject>
 #include <QPointer>
@@ -90,6 +92,9 @@ private:
     void sendControl(const QByteArray& message);
     void sendScreen(const QByteArray& message);
     void trackPointer();
+    /// In one-window sharing, whether the shared window is what lies on top at this root point: anywhere else a
+    /// press would reach a window that is not shared. Control thread.
+    bool reachesSharedWindow(QPoint root);
     void setHotKeys(bool on);
 
     ISessionCommunicator& m_session;
@@ -97,8 +102,11 @@ private:
     view::curtain::CurtainManager m_curtain;
     view::FrameFilter m_filter;
     view::ScreenStreamer m_streamer;
+    view::cursor::ViewerClickPointers m_clickPointers;
     std::unique_ptr<remote::RemoteControlInputEvent> m_input;
     std::unique_ptr<platform::CursorSource> m_cursor;
+    /// The control thread's own, for `reachesSharedWindow`.
+    std::unique_ptr<platform::WindowList> m_windowsUnderPresses;
     QPointer<platform::HotKeys> m_hotKeys;
     std::atomic<int> m_holder = 0;
     std::atomic<bool> m_viewerClicksAllowed = true;

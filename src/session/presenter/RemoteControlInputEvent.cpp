@@ -50,62 +50,89 @@ void RemoteControlInputEvent::onRCKeyUp(unsigned long flags, unsigned long keyCo
 }
 
 void RemoteControlInputEvent::button(InputInjector::Button button, bool down, const Event& event,
-                                     const Mapping& mapping)
+                                     const Mapping& mapping, int sender)
 {
-    const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), down);
+    // A release ends a drag: where a press would be refused, the button comes up where the pointer is.
+    const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), true);
     std::lock_guard lock(m_mutex);
-    if (at)
-        m_injector->movePointer(*at);
-    else if (down)
+    // A press needs the grant, looked at under the lock: control may have ended while the place was mapped.
+    const bool granted = isGranted(sender);
+    if (down && (!at || !granted))
         return;
+    if (at && granted)
+        m_injector->movePointer(*at);
     m_injector->setButton(button, down);
+    const unsigned bit = 1U << static_cast<unsigned>(button);
+    m_held = down ? m_held | bit : m_held & ~bit;
 }
 
-void RemoteControlInputEvent::replay(const Event& event, const Mapping& mapping)
+void RemoteControlInputEvent::grant(int holder)
+{
+    std::lock_guard lock(m_mutex);
+    m_holder = holder;
+}
+
+void RemoteControlInputEvent::revoke()
+{
+    std::lock_guard lock(m_mutex);
+    m_holder = 0;
+    m_held = 0;
+    if (m_injector != nullptr)
+        m_injector->releaseAll();
+}
+
+void RemoteControlInputEvent::replay(const Event& event, const Mapping& mapping, int sender)
 {
     using Kind = RemoteControlEvents::Kind;
     switch (event.kind) {
     case Kind::MouseMove: {
-        const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), false);
+        const bool dragging = [this] {
+            std::lock_guard lock(m_mutex);
+            return isDragging();
+        }();
+        const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), dragging);
         std::lock_guard lock(m_mutex);
-        if (at)
+        if (at && isGranted(sender))
             m_injector->movePointer(*at);
         break;
     }
     case Kind::LeftDown:
     case Kind::LeftUp:
-        button(InputInjector::Button::Left, event.kind == Kind::LeftDown, event, mapping);
+        button(InputInjector::Button::Left, event.kind == Kind::LeftDown, event, mapping, sender);
         break;
     case Kind::RightDown:
     case Kind::RightUp:
-        button(InputInjector::Button::Right, event.kind == Kind::RightDown, event, mapping);
+        button(InputInjector::Button::Right, event.kind == Kind::RightDown, event, mapping, sender);
         break;
     case Kind::MiddleDown:
     case Kind::MiddleUp:
-        button(InputInjector::Button::Middle, event.kind == Kind::MiddleDown, event, mapping);
+        button(InputInjector::Button::Middle, event.kind == Kind::MiddleDown, event, mapping, sender);
         break;
     case Kind::Wheel: {
         const std::optional<QPoint> at = mapping(QPoint(event.x, event.y), true);
-        if (!at)
-            break;
         std::lock_guard lock(m_mutex);
+        if (!at || !isGranted(sender))
+            break;
         m_injector->movePointer(*at);
         const bool sideways = (event.flags & RemoteControlEvents::kHorizontal) != 0;
         m_injector->scroll(sideways ? 0 : event.value, sideways ? event.value : 0);
         break;
     }
     case Kind::KeyDown:
-        onRCKeyDown(event.flags, static_cast<unsigned long>(event.value));
+    case Kind::KeyUp: {
+        const bool down = event.kind == Kind::KeyDown;
+        std::lock_guard lock(m_mutex);
+        if (!down || isGranted(sender))
+            m_injector->setKey(static_cast<platform::VirtualKey>(event.value & 0xFF), down, modifiersOf(event.flags));
         break;
-    case Kind::KeyUp:
-        onRCKeyUp(event.flags, static_cast<unsigned long>(event.value));
-        break;
+    }
     }
 }
 
 void RemoteControlInputEvent::releaseAll()
 {
     std::lock_guard lock(m_mutex);
+    m_held = 0;
     if (m_injector != nullptr)
         m_injector->releaseAll();
 }

@@ -8,6 +8,8 @@
 #include "session/wire/ScreenRequest.h"
 #include "session/wire/ScreenResponse.h"
 
+#include <utility>
+
 namespace session::view {
 
 namespace channel = communicator::channel;
@@ -85,6 +87,8 @@ ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
     if (m_awaitingHeader)
         return Outcome::Nothing;
     m_progress.start();
+    if (!std::exchange(m_requestedNext, true))
+        requestUpdates();
     if (command == screen::RESP_SCREEN_DATA_START || command == screen::RESP_SCREEN_DATA) {
         m_inStream = true;
         m_decoder.decode(payload, length);
@@ -117,7 +121,7 @@ ScreenStream::Outcome ScreenStream::onStreamEnd(const unsigned char* data, int l
     m_inStream = false;
     m_lastWasFirst = m_firstPending;
     m_firstPending = false;
-    requestUpdates();
+    m_requestedNext = false;
     return Outcome::ScreenCompleted;
 }
 
@@ -143,6 +147,7 @@ void ScreenStream::awaitHeader()
 {
     m_awaitingHeader = true;
     m_inStream = false;
+    m_requestedNext = false;
     m_progress.start();
 }
 

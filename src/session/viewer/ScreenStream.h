@@ -18,8 +18,10 @@ class ViewerScreen;
 /// and the decoder's boxes to the screen, and follows the presenter's pauses and resets.
 ///
 /// After a start, a reset or a request for the full screen, stream chunks are ignored until the next screen header, so
-/// chunks of a stream given up never mix with the new one. One request is outstanding at a time: the next goes out
-/// when a stream has been decoded completely, which paces the presenter to what this viewer can take.
+/// chunks of a stream given up never mix with the new one. One request for updates goes out as each stream begins to
+/// arrive, so that the presenter codes the next change while this one is relayed and decoded. The server passes it on
+/// once the stream has gone through, so at most one stream more is on its way than this viewer has begun to take:
+/// the presenter is paced to what the viewer can take.
 ///
 /// A reset comes from the server, which then asks the presenter for a full screen on every viewer's behalf, so the
 /// viewer only waits for it. A screen that stops coming while one is due (no header after a restart, or a stream
@@ -82,6 +84,8 @@ private:
     bool m_awaitingHeader = false;
     /// A header or a first chunk came, and the stream's last chunk has not.
     bool m_inStream = false;
+    /// The updates after the stream now arriving are asked for.
+    bool m_requestedNext = false;
     /// Since the last sign that the screen is coming.
     QElapsedTimer m_progress;
     int m_stallTimeout = kDefaultStallTimeout;

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kBlockLength = AES::StandardBlockLength;
+constexpr unsigned char kCompressionBits = XPacket::FlagZlib | XPacket::FlagLzo;
 
 int zlibLevel(int method)
 {
@@ -48,54 +49,62 @@ unsigned char XPacketFilterZipAes::compress(const unsigned char* data, int lengt
 
 unsigned char XPacketFilterZipAes::encode(const unsigned char* data, int length, ByteArray& out)
 {
-    unsigned char flags = compress(data, length, out);
-    if (flags == 0) {
-        out.clear();
-        out.append(data, length);
-    }
-    if (m_aesEnabled && m_aes.hasKey()) {
-        const int plainLength = out.count();
-        m_aes.encrypt(out.items(), plainLength, out);
-        flags |= XPacket::FlagAes | static_cast<unsigned char>(out.count() - plainLength);
-    }
-    return flags;
+    const unsigned char compression = compress(data, length, m_scratch);
+    if (compression == 0)
+        return encipher(data, length, out);
+    return static_cast<unsigned char>(compression | encipher(m_scratch.items(), m_scratch.count(), out));
 }
 
-bool XPacketFilterZipAes::decode(const unsigned char* data, int length, ByteArray& out, unsigned char flags)
+unsigned char XPacketFilterZipAes::encipher(const unsigned char* data, int length, ByteArray& out)
+{
+    out.clear();
+    if (!m_aesEnabled || !m_aes.hasKey()) {
+        out.append(data, length);
+        return 0;
+    }
+    m_aes.encrypt(data, length, out);
+    return static_cast<unsigned char>(XPacket::FlagAes | (out.count() - length));
+}
+
+bool XPacketFilterZipAes::decipher(const unsigned char* data, int length, ByteArray& out, unsigned char flags)
 {
     if (data == nullptr || length <= 0)
         return false;
     out.clear();
-    const unsigned char compression = flags & (XPacket::FlagZlib | XPacket::FlagLzo);
-    if (compression == (XPacket::FlagZlib | XPacket::FlagLzo))
+    if ((flags & kCompressionBits) == kCompressionBits)
         return false;
-
-    if ((flags & XPacket::FlagAes) != 0) {
-        const int padding = flags & XPacket::PaddingMask;
-        // Whole blocks of at least 16 bytes, so a padding below 16 always leaves data.
-        if (!m_aes.hasKey() || length % kBlockLength != 0 || padding >= kBlockLength)
-            return false;
-        ByteArray& plain = compression != 0 ? m_scratch : out;
-        m_aes.decrypt(data, length, plain);
-        plain.setCount(length - padding);
-        data = plain.items();
-        length = plain.count();
-        if (compression == 0)
-            return true;
-    }
-
-    // A stream that does not decompress leaves `out` empty: the packet then carries its plain prefix alone.
-    switch (compression) {
-    case XPacket::FlagZlib:
-        Zip::unzipBuffer(data, length, out);
-        break;
-    case XPacket::FlagLzo:
-        LZO::unzipBuffer(data, length, out);
-        break;
-    default:
+    if ((flags & XPacket::FlagAes) == 0) {
         out.append(data, length);
-        break;
+        return true;
     }
+    const int padding = flags & XPacket::PaddingMask;
+    // Whole blocks of at least 16 bytes, so a padding below 16 always leaves data.
+    if (!m_aes.hasKey() || length % kBlockLength != 0 || padding >= kBlockLength)
+        return false;
+    m_aes.decrypt(data, length, out);
+    out.setCount(length - padding);
+    return true;
+}
+
+bool XPacketFilterZipAes::decode(const unsigned char* data, int length, ByteArray& out, unsigned char flags)
+{
+    const unsigned char compression = flags & kCompressionBits;
+    if (compression == 0)
+        return decipher(data, length, out, flags);
+    if ((flags & XPacket::FlagAes) != 0) {
+        if (!decipher(data, length, m_scratch, flags))
+            return false;
+        data = m_scratch.items();
+        length = m_scratch.count();
+    } else if (data == nullptr || length <= 0 || compression == kCompressionBits) {
+        return false;
+    }
+    out.clear();
+    // A stream that does not decompress leaves `out` empty: the packet then carries its plain prefix alone.
+    if (compression == XPacket::FlagZlib)
+        Zip::unzipBuffer(data, length, out);
+    else
+        LZO::unzipBuffer(data, length, out);
     return true;
 }
 

@@ -32,6 +32,14 @@ public:
     /// more padding than a block holds. Data that fails to decompress is no error: `out` is then empty.
     bool decode(const unsigned char* data, int length, ByteArray& out, unsigned char flags) override;
 
+    // The halves of `encode` and `decode`, for a relay that forwards a message in the compressed form it came in,
+    // under another key: neither compresses again.
+    /// Enciphers bytes that are already in their compressed form; answers the AES bits (0 with a copy while enciphering
+    /// is off or there is no key).
+    unsigned char encipher(const unsigned char* data, int length, ByteArray& out);
+    /// Removes the encryption only, leaving the bytes as compressed under `flags`. Refuses as `decode` does.
+    bool decipher(const unsigned char* data, int length, ByteArray& out, unsigned char flags);
+
     int getCompressionMethod() const { return m_compressionMethod; }
     void setCompressionMethod(int method) { m_compressionMethod = method; }
 

@@ -211,6 +211,8 @@ void MainWindow::connectController()
             Qt::DirectConnection);
     connect(&participants, &ParticipantsManager::participantRemoved, &m_panelsManager,
             &PanelsManager::onParticipantRemoved, Qt::DirectConnection);
+    // Whoever comes or goes, the panels follow: the sharing preview, for one, rests while viewers watch.
+    connect(&m_orv, &Orv::participantsChanged, &m_panelsManager, &PanelsManager::notifyUpdateParticipantList);
 }
 
 void MainWindow::createPanels()

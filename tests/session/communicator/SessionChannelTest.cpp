@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -54,6 +55,43 @@ QByteArray randomMessage(int size, unsigned seed)
     QByteArray result(reinterpret_cast<const char*>(bytes.data()), size);
     result[0] = char(session::communicator::channel::screen::RESP_SCREEN_DATA);
     return result;
+}
+
+ByteArray toByteArray(const reference::Bytes& bytes)
+{
+    ByteArray result;
+    result.append(bytes.data(), static_cast<int>(bytes.size()));
+    return result;
+}
+
+/// Reads `count` packets from the socket and opens them with `key`; fewer when the peer stops sending.
+QList<QByteArray> readMessages(int socket, int count, const reference::Bytes& key)
+{
+    QList<QByteArray> messages;
+    reference::Bytes buffer;
+    unsigned char chunk[64 * 1024];
+    while (messages.size() < count && SocketSystem::canRead(socket, 5000)) {
+        const int received = SocketSystem::receive(socket, chunk, sizeof chunk, 0);
+        if (received <= 0)
+            break;
+        buffer.insert(buffer.end(), chunk, chunk + received);
+        constexpr std::size_t kHeader = 8;
+        for (;;) {
+            if (buffer.size() < kHeader)
+                break;
+            const std::size_t length = (std::size_t(buffer[1]) << 24) | (std::size_t(buffer[2]) << 16) |
+                                       (std::size_t(buffer[3]) << 8) | buffer[4];
+            if (buffer.size() < kHeader + length)
+                break;
+            const reference::Bytes packet(buffer.begin(), buffer.begin() + std::ptrdiff_t(kHeader + length));
+            buffer.erase(buffer.begin(), buffer.begin() + std::ptrdiff_t(kHeader + length));
+            const std::optional<reference::Packet> opened = reference::readPacket(packet, key);
+            messages.append(opened ? QByteArray(reinterpret_cast<const char*>(opened->message.data()),
+                                                qsizetype(opened->message.size()))
+                                   : QByteArray("(unreadable)"));
+        }
+    }
+    return messages;
 }
 
 /// Drives the relay's side of a channel from the test's thread.
@@ -160,6 +198,44 @@ TEST_F(SessionChannelTest, ReattachDropsTheHalfWrittenPacketAndKeepsTheQueue)
     ASSERT_TRUE(server.waitForMessages(ScriptedServer::Screen, 1));
     EXPECT_THAT(server.received(ScriptedServer::Screen), ElementsAre("\xe9queued"));
     EXPECT_EQ(server.framingErrors(), 0);
+}
+
+TEST_F(SessionChannelTest, LargeMessagesBuiltAheadLeaveInOrderUnderTheKeyOfTheirConnection)
+{
+    // Large and small messages mixed, compressible and not, so that packers and relay share the work.
+    QList<QByteArray> batch;
+    for (int index = 0; index < 12; ++index) {
+        QByteArray large =
+            index % 2 == 0
+                ? randomMessage(48 * 1024, 10 + index)
+                : QByteArray(reinterpret_cast<const char*>(reference::compressibleBytes(64 * 1024).data()), 64 * 1024);
+        large[1] = char(index);
+        batch.append(large);
+        batch.append(QByteArray("\xe9small") + char(index));
+    }
+    const reference::Bytes firstKey = test::testChannelKeyBytes();
+    const reference::Bytes secondKey = reference::channelKey({1, 2, 3}, "another connection");
+    int first[2];
+    int second[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, first), 0);
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, second), 0);
+
+    channel.attach(first[0], toByteArray(firstKey), false);
+    for (const QByteArray& bytes : batch)
+        channel.send(message(bytes));
+    std::jthread relay([this] { sendAll(); });
+    EXPECT_EQ(readMessages(first[1], int(batch.size()), firstKey), batch);
+    relay.join();
+
+    // Queued for the first connection, but sent over the second: whatever was built ahead is built again.
+    for (const QByteArray& bytes : batch)
+        channel.send(message(bytes));
+    channel.attach(second[0], toByteArray(secondKey), true);
+    std::jthread again([this] { sendAll(); });
+    EXPECT_EQ(readMessages(second[1], int(batch.size()), secondKey), batch);
+    again.join();
+    SocketSystem::close(first[1]);
+    SocketSystem::close(second[1]);
 }
 
 TEST_F(SessionChannelTest, PacketArrivingInPiecesCompletesOnTheLastRead)

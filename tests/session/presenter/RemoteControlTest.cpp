@@ -3,6 +3,8 @@
 #include "session/presenter/DesktopMonitor.h"
 #include "session/presenter/PresenterFixture.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/RemoteControlInputEvent.h"
+#include "session/presenter/WindowMonitor.h"
 #include "session/wire/BareMessage.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/PartyMessage.h"
@@ -166,6 +168,36 @@ TEST_F(RemoteControlTest, NoClickLandsOnACoveredWindowOrOutsideTheScreen)
     m_presenter.stopRemoteControl();
 }
 
+TEST_F(RemoteControlTest, InOneWindowSharingAClickReachesOnlyTheSharedWindow)
+{
+    // The viewer sees all of the shared window; on the presenter's screen another window lies over part of it.
+    test::TestWindow shared({.geometry = {100, 80, 300, 200}, .colour = 0x336699, .title = QStringLiteral("Shared")});
+    test::TestWindow over({.geometry = {250, 80, 200, 200}, .colour = 0x993366, .title = QStringLiteral("Over")});
+    const auto monitor = session::view::WindowMonitor::Instance(true);
+    monitor->setSelectedWId(static_cast<long>(shared.id()));
+    m_presenter.setProducer(monitor);
+    m_session.toScreen(ScreenRequest{screen::REQ_FULL_SCREEN, 2}.toBytes());
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    m_presenter.startRemoteControl(kHolder);
+
+    // In the window's own coordinates: (200, 50) lies under the other window, (50, 50) is in sight.
+    send(kHolder, {{RemoteControlEvents::LeftDown, 0, 200, 50, 0}, {RemoteControlEvents::LeftUp, 0, 200, 50, 0}});
+    send(kHolder, {{RemoteControlEvents::LeftDown, 0, 50, 50, 0}, {RemoteControlEvents::LeftUp, 0, 50, 50, 0}});
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(test::waitUntil([&] {
+        shared.processEvents();
+        return shared.clicks().size() >= 2;
+    }));
+    over.processEvents();
+    EXPECT_TRUE(over.clicks().isEmpty());
+    ASSERT_FALSE(shared.clicks().isEmpty());
+    EXPECT_EQ(shared.clicks().first().position, QPoint(50, 50));
+    m_presenter.stopRemoteControl();
+    m_presenter.setProducer(nullptr);
+    monitor->setSelectedWId(session::view::WindowMonitor::kNothing);
+}
+
 TEST_F(RemoteControlTest, KeysTypeWhatTheViewerTypedOnAnotherLayout)
 {
     // The viewer's keys are US key numbers; the presenter's desktop has a German layout, where Y and Z trade places.
@@ -191,6 +223,89 @@ TEST_F(RemoteControlTest, TheHoldersStopNoticeEndsControl)
     EXPECT_EQ(m_presenter.remoteControlHolder(), kHolder);
     m_session.toControl(PartyMessage{control::NOTIFY_REMOTE_CONTROL_STOPPED, kHolder}.toBytes());
     EXPECT_TRUE(test::waitUntil([&] { return m_presenter.remoteControlHolder() == 0; }));
+}
+
+/// Counts what would reach the desktop.
+class CountingInjector : public platform::InputInjector {
+public:
+    struct Counts {
+        int moves = 0;
+        int presses = 0;
+        int releases = 0;
+        int scrolls = 0;
+        int releaseAlls = 0;
+    };
+
+    explicit CountingInjector(Counts& counts)
+        : m_counts(counts)
+    {
+    }
+    void movePointer(QPoint) override { ++m_counts.moves; }
+    void setButton(Button, bool down) override { ++(down ? m_counts.presses : m_counts.releases); }
+    void scroll(int, int) override { ++m_counts.scrolls; }
+    bool setKey(platform::VirtualKey, bool down, Modifiers) override
+    {
+        ++(down ? m_counts.presses : m_counts.releases);
+        return true;
+    }
+    void releaseAll() override { ++m_counts.releaseAlls; }
+
+private:
+    Counts& m_counts;
+};
+
+TEST(RemoteControlInput, InputOnItsWayWhenControlEndsPressesNothing)
+{
+    // The control thread read the holder before the stop hot key ended control on the GUI thread; its events
+    // are replayed after everything was released, and must not press a key that then stays down.
+    CountingInjector::Counts counts;
+    session::communicator::remote::RemoteControlInputEvent input(std::make_unique<CountingInjector>(counts));
+    const auto anywhere = [](QPoint point, bool) { return std::optional<QPoint>(point); };
+    const QList<Event> events{
+        {RemoteControlEvents::MouseMove, 0, 5, 5, 0}, {RemoteControlEvents::LeftDown, 0, 5, 5, 0},
+        {RemoteControlEvents::Wheel, 0, 5, 5, 1},     {RemoteControlEvents::KeyDown, 0, 0, 0, 'A'},
+        {RemoteControlEvents::KeyUp, 0, 0, 0, 'A'},   {RemoteControlEvents::LeftUp, 0, 5, 5, 0}};
+
+    input.grant(kHolder);
+    for (const Event& event : events)
+        input.replay(event, anywhere, kOther);
+    EXPECT_EQ(counts.presses + counts.moves + counts.scrolls, 0) << "only the holder";
+
+    for (const Event& event : events)
+        input.replay(event, anywhere, kHolder);
+    EXPECT_EQ(counts.presses, 2);
+    EXPECT_EQ(counts.scrolls, 1);
+
+    input.revoke();
+    EXPECT_EQ(counts.releaseAlls, 1);
+    const CountingInjector::Counts before = counts;
+    for (const Event& event : events)
+        input.replay(event, anywhere, kHolder);
+    EXPECT_EQ(counts.presses, before.presses);
+    EXPECT_EQ(counts.moves, before.moves);
+    EXPECT_EQ(counts.scrolls, before.scrolls);
+    EXPECT_EQ(counts.releases, before.releases + 2) << "releases always go through";
+}
+
+TEST(RemoteControlInput, NothingIsDraggedOntoACoveredPlace)
+{
+    CountingInjector::Counts counts;
+    session::communicator::remote::RemoteControlInputEvent input(std::make_unique<CountingInjector>(counts));
+    // Right of x = 100 lies a hidden window: the pointer may pass over it, but not act on it.
+    const auto curtain = [](QPoint point, bool acts) {
+        return acts && point.x() >= 100 ? std::nullopt : std::optional<QPoint>(point);
+    };
+    input.grant(kHolder);
+    input.replay({RemoteControlEvents::MouseMove, 0, 150, 5, 0}, curtain, kHolder);
+    EXPECT_EQ(counts.moves, 1);
+    input.replay({RemoteControlEvents::LeftDown, 0, 5, 5, 0}, curtain, kHolder);
+    const int moves = counts.moves;
+    input.replay({RemoteControlEvents::MouseMove, 0, 150, 5, 0}, curtain, kHolder);
+    input.replay({RemoteControlEvents::LeftUp, 0, 150, 5, 0}, curtain, kHolder);
+    EXPECT_EQ(counts.moves, moves) << "the drag stops where the hidden window begins";
+    EXPECT_EQ(counts.releases, 1) << "and the button comes up there";
+    input.replay({RemoteControlEvents::MouseMove, 0, 150, 5, 0}, curtain, kHolder);
+    EXPECT_EQ(counts.moves, moves + 1);
 }
 
 } // namespace

@@ -82,7 +82,12 @@ TEST_F(ScreenStreamTest, ChunksOfABuildUpStreamMakeOnePicture)
     ASSERT_GE(messages.size(), 4) << "the stream should come in several chunks";
     EXPECT_EQ(static_cast<unsigned char>(messages[1].at(0)), screen::RESP_SCREEN_DATA_START);
     EXPECT_EQ(static_cast<unsigned char>(messages.last().at(0)), screen::RESP_SCREEN_DATA_END);
-    EXPECT_EQ(feed(messages), 1);
+    // The next updates are asked for as the stream begins, so that the presenter codes them meanwhile; once.
+    feed(messages.mid(0, 2));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(lastCommand(), screen::REQ_SCREEN_UPDATES);
+    EXPECT_EQ(feed(messages.mid(2)), 1);
+    EXPECT_EQ(requests.size(), 2);
     EXPECT_TRUE(shows(frame));
     EXPECT_FALSE(stream.decoder().isBuildUp());
 }
@@ -168,14 +173,14 @@ TEST_F(ScreenStreamTest, AsksAgainForAScreenThatStalls)
     const QList<QByteArray> messages = presenter.fullScreen(frame, 0);
     feed(messages.mid(0, 2));
     stream.poll();
-    ASSERT_EQ(requests.size(), 3);
+    ASSERT_EQ(requests.size(), 4) << "updates asked for as it began, then the full screen";
     EXPECT_EQ(lastCommand(), screen::REQ_FULL_SCREEN);
 
     // A request for updates that the presenter holds is no stall, nor is a pause.
     feed(presenter.fullScreen(frame, 0));
     EXPECT_EQ(lastCommand(), screen::REQ_SCREEN_UPDATES);
     stream.poll();
-    EXPECT_EQ(requests.size(), 4);
+    EXPECT_EQ(requests.size(), 5);
     feed({QByteArray("\xEE\x00\x30\x00", 4)});
     const int paused = static_cast<int>(requests.size());
     stream.poll();

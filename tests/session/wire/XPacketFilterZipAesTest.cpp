@@ -97,3 +97,42 @@ TEST(XPacketFilterZipAes, DerivesTheChannelKeyFromTwoDigests)
     ASSERT_EQ(empty.count(), 32);
     EXPECT_TRUE(std::equal(empty.begin(), empty.begin() + 16, empty.begin() + 16));
 }
+
+TEST(XPacketFilterZipAes, ARelayForwardsTheCompressedFormUnderAnotherKey)
+{
+    XPacketFilterZipAes sender;
+    XPacketFilterZipAes relayIn;
+    XPacketFilterZipAes relayOut;
+    XPacketFilterZipAes receiver;
+    const ByteArray firstKey = toArray(reference::randomBytes(32, 7));
+    const ByteArray secondKey = toArray(reference::randomBytes(32, 8));
+    sender.setKey(firstKey);
+    relayIn.setKey(firstKey);
+    relayOut.setKey(secondKey);
+    receiver.setKey(secondKey);
+
+    for (const int method : {XPacketFilterZipAes::ZipDefault, XPacketFilterZipAes::Lzo}) {
+        SCOPED_TRACE(method);
+        sender.setCompressionMethod(method);
+        for (const Bytes& message : {reference::compressibleBytes(5000), reference::randomBytes(777, 9)}) {
+            ByteArray wire;
+            const unsigned char flags = sender.encode(message.data(), static_cast<int>(message.size()), wire);
+            const unsigned char compression = flags & (XPacket::FlagZlib | XPacket::FlagLzo);
+
+            ByteArray compressed;
+            ASSERT_TRUE(relayIn.decipher(wire.items(), wire.count(), compressed, flags));
+            ByteArray forwarded;
+            const unsigned char forwardedFlags =
+                compression | relayOut.encipher(compressed.items(), compressed.count(), forwarded);
+            EXPECT_EQ(forwardedFlags & XPacket::FilterMask, flags & XPacket::FilterMask);
+
+            ByteArray received;
+            ASSERT_TRUE(receiver.decode(forwarded.items(), forwarded.count(), received, forwardedFlags));
+            EXPECT_EQ(toBytes(received), message);
+        }
+    }
+    ByteArray out;
+    const unsigned char block[16] = {};
+    EXPECT_FALSE(relayIn.decipher(block, 16, out, XPacket::FlagAes | XPacket::FlagZlib | XPacket::FlagLzo));
+    EXPECT_FALSE(XPacketFilterZipAes().decipher(block, 16, out, XPacket::FlagAes)) << "no key";
+}
