@@ -28,10 +28,12 @@
 #include "settings/ConfigurationManager.h"
 #include "ui/session/SessionDialogs.h"
 #include "ui/settings/BackMonitorDialog.h"
+#include "ui/shell/CompanyLogoPanel.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
 #include "video/ApplicationVideo.h"
+#include "web/DownloadManager.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -170,6 +172,7 @@ void Application::runStartup()
     connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);
     connect(m_orv.get(), &Orv::checkForUpdate, m_update.get(), &AutoUpdate::checkForUpdate);
     m_orv->initialize();
+    connectBrandingPictures();
     createTray();
 
     m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));
@@ -200,12 +203,34 @@ void Application::createMainWindow()
     registerFileTransferPanel(*m_mainWindow);
     registerVideoPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
+    m_orv->setMainWindow(m_mainWindow.get());
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
     MainWindow* window = m_mainWindow.get();
     m_connectionDialogs = std::make_unique<controller::ConnectionDialogs>(*m_orv, window->centralWidget(),
                                                                           [window] { window->hideAllPanels(); });
+}
+
+void Application::connectBrandingPictures()
+{
+    DownloadManager* downloads = m_orv->downloadManager();
+    if (!downloads)
+        return;
+    MainWindow* window = m_mainWindow.get();
+    const auto logoPanel = [window] {
+        return window->getPanel(session::view::panel::IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
+    };
+    connect(downloads, &DownloadManager::companyLogoReady, window, [window, logoPanel] {
+        if (const auto panel = logoPanel()) {
+            panel->createWidget(window->panelParent());
+            panel->logoWidget()->onCompanyLogoReady();
+        }
+    });
+    connect(downloads, &DownloadManager::hideCompanyLogoPanel, window, [logoPanel] {
+        if (const auto panel = logoPanel(); panel && panel->isPanelVisible())
+            panel->hidePanel();
+    });
 }
 
 void Application::createTray()
@@ -229,6 +254,7 @@ void Application::createTray()
         return tray->windowMenu();
     });
     m_bridge->setTray(tray);
+    connect(m_orv.get(), &Orv::toggleMainWindow, tray, &TrayManager::onTrayIconClick);
     connectSessionPanelsToTray(*m_mainWindow, *tray);
 }
 

@@ -70,6 +70,8 @@ private:
     void initializeVideo();
     void createMainWindow();
     void createTray();
+    /// The logo strip follows the downloaded company logo.
+    void connectBrandingPictures();
     void applyStyleSheet();
     void switchOnConnectionLog();
     void onCheckForAutoJoin();

@@ -4,6 +4,7 @@
 #include "base/LogGlobals.h"
 #include "base/PolimorfEvent.h"
 #include "controller/AccountState.h"
+#include "controller/ApplicationClipboard.h"
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
@@ -42,6 +43,7 @@
 #include "video/HooksClient.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
+#include "web/DownloadManager.h"
 #include "web/ProxyManager.h"
 #include "web/SessionWorkerThread.h"
 #include "web/SessionWorkerThreadController.h"
@@ -305,6 +307,11 @@ void Orv::initialize()
     m_configuration->initialize();
     logStartupStep("account");
     getAccountParametersFromConfig();
+    logStartupStep("picture downloads");
+    m_downloads = std::make_unique<DownloadManager>();
+    m_downloads->initialize(*m_configuration, *m_commThread->commThread());
+    m_webHost->setDownloads(m_downloads.get());
+    connect(&m_configuration->getProfileStore(), &ProfileStore::profilesRead, this, &Orv::onXMLRead);
     logStartupStep("web service");
     initializeWebService();
     logStartupStep("status icon");
@@ -328,6 +335,8 @@ void Orv::initialize()
     emit checkForUpdate();
     logStartupStep("session worker");
     initializeSessionWorker();
+    logStartupStep("clipboard sharing");
+    m_clipboard = std::make_unique<ApplicationClipboard>(*this);
     m_initialized = true;
 }
 
@@ -450,8 +459,11 @@ void Orv::setViewerWindow(session::view::ViewerDlg* window)
     if (auto* previous = viewerWindow())
         disconnect(this, &Orv::resizeViewerDlg, previous, nullptr);
     m_viewerWindow = window;
-    if (window)
-        connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
+    if (!window)
+        return;
+    connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
+    connect(window, &session::view::ViewerDlg::sendFileToPresenter, this, &Orv::onSendFileToPresenter);
+    connect(window, &session::view::ViewerDlg::togglePanel, this, &Orv::onTogglePanel);
 }
 
 session::view::ViewerDlg* Orv::viewerWindow() const
@@ -476,6 +488,8 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     if (showEndNotice && m_configuration->getAutoJoinSessionTime() == 0)
         emit sessionEndNotice();
     m_recording->stopRecorder();
+    if (m_clipboard)
+        m_clipboard->reset();
     for (IControllerService* service : m_services)
         service->resetSessionState();
 

@@ -242,6 +242,17 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
         QCoreApplication::postEvent(&m_receiver, new RecordingNoticeEvent(sender, started));
         return;
     }
+    if (id == MM_CLIPBOARD_DATA || id == MM_CHECK_GROUP_CHAT_STATUS) {
+        // Both are answered at once, without an event code of their own; the controller takes them to its thread.
+        auto* orv = qobject_cast<Orv*>(&m_receiver);
+        if (!orv)
+            return;
+        if (id == MM_CHECK_GROUP_CHAT_STATUS)
+            orv->onCheckGroupChatStatus(sender);
+        else if (data && size > 0)
+            orv->onClipboardDataReceived(sender, QByteArray(reinterpret_cast<const char*>(data), size));
+        return;
+    }
     if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {
         auto event = std::make_unique<ControllerEvent>(EVENT_WATCH_REQUEST, id, asParameter(sender));
         event->setSender(sender);
