@@ -9,6 +9,7 @@
 #include "app/InstanceLink.h"
 #include "app/QuitSignals.h"
 #include "app/SessionPanels.h"
+#include "app/SettingsPanels.h"
 #include "app/SharingPanels.h"
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
@@ -117,6 +118,12 @@ void Application::switchOnConnectionLog()
     const ConfigurationManager& configuration = m_orv->configuration();
     if (configuration.getAppSettingBool(Keys::ITEM_CREATECONNLOG, false))
         logglobals::setConnectionLog(true, configuration.getFolderSettings().getLogDir());
+    // The level picked in the Preferences holds from the start; without one every line passes.
+    if (configuration.containsAppSetting(Keys::LOG_LEVEL)) {
+        const int level = configuration.getAppSettingInt(Keys::LOG_LEVEL, Log::Warning);
+        LogGroup::Instance()->setLoggingLevel(
+            level >= Log::Fatal && level <= Log::Devel ? static_cast<Log::Level>(level) : Log::Warning);
+    }
 }
 
 bool Application::handOverToRunningInstance()
@@ -201,10 +208,12 @@ void Application::createMainWindow()
     registerWhiteboardPanel(*m_mainWindow);
     registerSharingPanels(*m_mainWindow);
     registerFileTransferPanel(*m_mainWindow);
+    registerSettingsPanels(*m_mainWindow, *m_update, *m_bridge);
     registerVideoPanels(*m_mainWindow);
     m_mainWindow->initMainWindow();
     m_orv->setMainWindow(m_mainWindow.get());
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
+    m_sessionDialogs->setSharingHost(m_mainWindow.get());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
     MainWindow* window = m_mainWindow.get();

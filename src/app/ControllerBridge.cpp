@@ -42,6 +42,12 @@ QString ControllerBridge::getVersionNumber() const
     return QCoreApplication::applicationVersion();
 }
 
+void ControllerBridge::enableCheckForUpdates()
+{
+    if (m_enableCheckForUpdates)
+        m_enableCheckForUpdates();
+}
+
 void ControllerBridge::onMenuExit()
 {
     // Not quit(), which the main window's refusal to close would cancel.

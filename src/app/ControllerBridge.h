@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 
 class Orv;
 class TrayManager;
@@ -34,7 +35,9 @@ public:
     // IUpdateHost.
     void requestCheckForUpdates() override;
     QString getVersionNumber() const override;
-    void enableCheckForUpdates() override {}
+    /// Makes the Preferences page's "Check for updates" usable again; without one it is a no-op.
+    void enableCheckForUpdates() override;
+    void setCheckForUpdatesEnabler(std::function<void()> enabler) { m_enableCheckForUpdates = std::move(enabler); }
     void onMenuExit() override;
     QWidget* dialogParent() const override { return m_dialogParent; }
 
@@ -47,4 +50,5 @@ private:
     WaitingDialog* m_waitingDialog = nullptr;
     QPointer<TrayManager> m_tray;
     QPointer<QWidget> m_dialogParent;
+    std::function<void()> m_enableCheckForUpdates;
 };

@@ -1,5 +1,7 @@
 #include "ui/session/BecomePresenterRequestDialog.h"
 
+#include "ui/settings/SharingPreviewWidget.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,13 +15,16 @@ constexpr int kWidth = 295;
 } // namespace
 
 BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool allowRemoteControl, bool applicationSelection,
-                                                           QWidget* parent)
+                                                           QWidget* parent, PageFactory makePage)
     : QDialog(parent)
     , m_allowRemoteControl(allowRemoteControl)
+    , m_makePage(std::move(makePage))
     , m_lblQuestion(new QLabel(this))
     , m_lblHint(new QLabel(this))
     , m_btnYes(new QPushButton(this))
     , m_btnNo(new QPushButton(this))
+    , m_btnApplicationSelection(new QPushButton(this))
+    , m_container(new QWidget(this))
 {
     setObjectName(QStringLiteral("BecomePresenterRequestDialog"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
@@ -44,10 +49,21 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool allowRemoteContr
     layout->addLayout(buttons);
     layout->addWidget(m_lblHint);
     m_lblHint->setVisible(applicationSelection);
+    m_btnApplicationSelection->setObjectName(QStringLiteral("m_btnApplicationSelection"));
+    m_btnApplicationSelection->setAutoDefault(false);
+    m_btnApplicationSelection->setCheckable(true);
+    m_btnApplicationSelection->setVisible(applicationSelection && m_makePage);
+    layout->addWidget(m_btnApplicationSelection, 0, Qt::AlignLeft);
+    m_container->setObjectName(QStringLiteral("m_widgetApplicationSelection"));
+    m_container->hide();
+    layout->addWidget(m_container, 0, Qt::AlignHCenter);
     setTabOrder(m_btnYes, m_btnNo);
+    setTabOrder(m_btnNo, m_btnApplicationSelection);
 
     connect(m_btnYes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btnApplicationSelection, &QPushButton::clicked, this,
+            &BecomePresenterRequestDialog::onBtnApplicationSelection);
     retranslate();
     const int width = qMax(kWidth, m_lblQuestion->sizeHint().width() + layout->contentsMargins().left() +
                                        layout->contentsMargins().right());
@@ -65,6 +81,56 @@ void BecomePresenterRequestDialog::retranslate()
     m_lblHint->setText(tr("Before you accept by clicking \"Yes\", please close all confidential windows."));
     m_btnYes->setText(tr("Yes"));
     m_btnNo->setText(tr("No"));
+    m_btnApplicationSelection->setText(tr("Back Monitor"));
+}
+
+BecomePresenterRequestDialog::~BecomePresenterRequestDialog() = default;
+
+void BecomePresenterRequestDialog::onBtnApplicationSelection()
+{
+    if (m_page != nullptr)
+        foldApplicationSelection();
+    else
+        showApplicationSelection();
+    m_btnApplicationSelection->setChecked(m_page != nullptr);
+}
+
+void BecomePresenterRequestDialog::showApplicationSelection()
+{
+    if (!m_makePage)
+        return;
+    m_foldedHeight = height();
+    m_page = m_makePage(m_container);
+    if (m_page == nullptr)
+        return;
+    m_page->setNewParent(m_container, false);
+    const int titleHeight = m_page->getLabelHeight();
+    const int shown = m_page->getOriginalHeight() - titleHeight;
+    m_container->setFixedSize(m_page->width(), shown);
+    m_page->move(0, -titleHeight);
+    connect(m_page, &SharingPreviewWidget::heightChanged, this, &BecomePresenterRequestDialog::updateToNewHeight);
+    m_container->show();
+    m_page->show();
+    setFixedHeight(m_foldedHeight + shown + layout()->spacing());
+}
+
+void BecomePresenterRequestDialog::foldApplicationSelection()
+{
+    delete m_page.data();
+    m_container->hide();
+    setFixedHeight(m_foldedHeight);
+}
+
+void BecomePresenterRequestDialog::updateToNewHeight(int oldHeight, int newHeight)
+{
+    m_container->setFixedHeight(m_container->height() + newHeight - oldHeight);
+    setFixedHeight(height() + newHeight - oldHeight);
+}
+
+void BecomePresenterRequestDialog::updateSelectionPreview(QPixmap* picture)
+{
+    if (picture != nullptr && m_page != nullptr)
+        m_page->updateSelectionPreview(picture);
 }
 
 QString BecomePresenterRequestDialog::question() const

@@ -4,7 +4,10 @@
 #include "controller/PresenterSwitch.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
+#include "controller/SharingSelection.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/MultipleWindowSelector.h"
+#include "session/presenter/SingleWindowSelector.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
@@ -14,9 +17,12 @@
 #include "ui/session/RemoteControlRequestDialog.h"
 #include "ui/session/SessionEndNotificationDialog.h"
 #include "ui/session/SessionPasswordRequestDialog.h"
+#include "ui/settings/ApplicationSelectionWidget.h"
+#include "ui/settings/ApplicationSelectionWindowWidget.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -84,9 +90,22 @@ void SessionDialogs::onBecomePresenterRequested(int, const QString&, bool remote
         m_becomePresenter->done(QDialog::Rejected);
     const bool selection =
         m_orv.sessionCommunicator().getSessionSettings().getUserFeatures()->isApplicationSelectionEnabled();
-    auto* dialog = new BecomePresenterRequestDialog(remoteControl, selection, m_parent);
+    BecomePresenterRequestDialog::PageFactory makePage;
+    if (m_sharingHost != nullptr)
+        makePage = [this](QWidget* container) { return makeSelectionPage(container); };
+    auto* dialog = new BecomePresenterRequestDialog(remoteControl, selection, m_parent, std::move(makePage));
     m_becomePresenter = dialog;
-    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+    controller::SharingSelection& sharing = m_orv.sharing();
+    connect(&sharing, &controller::SharingSelection::previewReady, dialog, [dialog](const QImage& image) {
+        QPixmap picture = QPixmap::fromImage(image);
+        dialog->updateSelectionPreview(&picture);
+    });
+    // The dialog's preview keeps the selectors ticking while viewers watch; afterwards they tick as before.
+    const bool singleForced = sharing.singleSelector().isForced();
+    const bool screenForced = sharing.screenSelector().isForced();
+    connect(dialog, &QDialog::finished, this, [this, dialog, singleForced, screenForced](int result) {
+        m_orv.sharing().singleSelector().setForced(singleForced);
+        m_orv.sharing().screenSelector().setForced(screenForced);
         if (m_becomePresenter == dialog)
             m_becomePresenter = nullptr;
         if (result == QDialog::Accepted) {
@@ -97,6 +116,24 @@ void SessionDialogs::onBecomePresenterRequested(int, const QString&, bool remote
         }
     });
     openDialog(dialog);
+}
+
+SharingPreviewWidget* SessionDialogs::makeSelectionPage(QWidget* container)
+{
+    controller::SharingSelection& sharing = m_orv.sharing();
+    const bool single =
+        m_orv.sessionCommunicator().getSessionSettings().getUserFeatures()->isSpecificApplicationSharingEnabled();
+    session::view::selector::IWindowSelector& selector =
+        single ? static_cast<session::view::selector::IWindowSelector&>(sharing.singleSelector())
+               : sharing.screenSelector();
+    // Not yet presenting: the selector may never have listed the windows.
+    if (!selector.isInitialized())
+        selector.initialize();
+    selector.setForced(true);
+    constexpr auto id = session::view::panel::IPanel::PANEL_APPLICATION_SELECTION;
+    if (single)
+        return new ApplicationSelectionWindowWidget(id, *m_sharingHost, sharing, container);
+    return new ApplicationSelectionWidget(id, *m_sharingHost, sharing, container);
 }
 
 void SessionDialogs::showProgress()

@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QPointer>
 
+class IPanelHost;
 class Orv;
 class QDialog;
 class QWidget;
+class SharingPreviewWidget;
 
 /// Opens the session's questions and notices when the controller asks for them, and hands the answers back:
 /// the request to present (closed with a refusal when the asker withdraws), the switch's progress, the request for
@@ -28,6 +30,10 @@ public:
     /// Key of nine digits in three groups joined by "-"; other keys unchanged.
     static QString displayKey(const QString& key);
 
+    /// The main window, in which the back monitor's pages live: with it the request to present can unfold a
+    /// preview of what viewers would see. It must outlive the object.
+    void setSharingHost(IPanelHost* host) { m_sharingHost = host; }
+
     /// The open request to present, if any.
     BecomePresenterRequestDialog* becomePresenterDialog() const { return m_becomePresenter; }
     PresenterSwitchProgressDialog* progressDialog() const { return m_progress; }
@@ -42,8 +48,12 @@ private:
     /// Deleted when it closes.
     void openDialog(QDialog* dialog);
 
+    /// The back monitor's page for the request's dialog, on the selector that matches the session's features.
+    SharingPreviewWidget* makeSelectionPage(QWidget* container);
+
     Orv& m_orv;
     QPointer<QWidget> m_parent;
+    IPanelHost* m_sharingHost = nullptr;
     QPointer<BecomePresenterRequestDialog> m_becomePresenter;
     QPointer<PresenterSwitchProgressDialog> m_progress;
 };

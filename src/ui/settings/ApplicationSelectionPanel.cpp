@@ -114,12 +114,27 @@ void ApplicationSelectionPanel::updateSelectionPreview(QPixmap* picture)
 {
     if (picture == nullptr)
         return;
-    if (auto* widget = static_cast<SharingPreviewWidget*>(getWidget()))
+    if (SharingPreviewWidget* widget =
+            currentPage("ApplicationSelectionPanel::updateScreenPreview: Unknown widget state: %1!"))
         widget->updateSelectionPreview(picture);
 }
 
 void ApplicationSelectionPanel::updateMonitorCheckboxes()
 {
-    if (auto* widget = static_cast<SharingPreviewWidget*>(getWidget()))
+    if (SharingPreviewWidget* widget =
+            currentPage("ApplicationSelectionPanel::updateMonitorCheckboxes: Unknown widget state: %1!"))
         widget->updateMonitorCheckboxes();
+}
+
+SharingPreviewWidget* ApplicationSelectionPanel::currentPage(const char* unknownState) const
+{
+    switch (m_state) {
+    case WholeScreen:
+        return m_screen;
+    case SingleApplication:
+        return m_window;
+    default:
+        logError(unknownState, m_state);
+        return nullptr;
+    }
 }

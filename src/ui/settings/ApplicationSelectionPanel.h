@@ -50,6 +50,10 @@ public:
     ApplicationSelectionWindowWidget* windowWidget() const { return m_window; }
 
 private:
+    /// The page of the current state, null before it exists; an unknown state is logged with `unknownState`, whose
+    /// %1 is the state.
+    SharingPreviewWidget* currentPage(const char* unknownState) const;
+
     controller::SharingSelection& m_sharing;
     int m_state = WholeScreen;
     QPointer<ApplicationSelectionWidget> m_screen;

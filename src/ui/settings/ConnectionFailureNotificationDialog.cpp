@@ -2,6 +2,7 @@
 
 #include "scheduler/TextTemplates.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/settings/PortValidator.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/QCustomLineEdit.h"
 
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QIntValidator>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,32 +27,9 @@ using Keys = ConfigurationManager::ApplicationSettings;
 
 /// The form is laid out at 96 DPI in this size.
 constexpr QSize kFormSize{298, 660};
-constexpr int kPortMinimum = 1;
-constexpr int kPortMaximum = 65535;
 constexpr int kMarkerPoints = 12;
 
 enum ChoiceId { kManualChoice = 0, kScriptChoice = 1, kAutomaticChoice = 2 };
-
-/// Qt's integer validator lets a number above its top be typed as an unfinished entry: a port refuses it at once.
-class PortValidator : public QIntValidator {
-public:
-    explicit PortValidator(QObject* parent)
-        : QIntValidator(kPortMinimum, kPortMaximum, parent)
-    {
-    }
-
-    State validate(QString& input, int& position) const override
-    {
-        const State state = QIntValidator::validate(input, position);
-        if (state == Intermediate && !input.isEmpty()) {
-            bool number = false;
-            const int value = input.toInt(&number);
-            if (number && value > top())
-                return Invalid;
-        }
-        return state;
-    }
-};
 
 /// The proxy type list, in the order shown; the item data is the stored type.
 struct TypeRow {

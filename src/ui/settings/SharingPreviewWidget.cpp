@@ -274,6 +274,15 @@ void SharingPreviewWidget::updateMonitorCheckboxes()
 
 void SharingPreviewWidget::relayout(int oldHeight, int newHeight, bool reportFirstLayout)
 {
+    if (parentWidget() != nullptr && parentWidget() != m_host.panelParent()) {
+        // Embedded elsewhere (the switch-presenter dialog): the page follows its content and its holder is told.
+        m_body->setFixedHeight(newHeight);
+        setFixedHeight(newHeight);
+        setCurrentHeight(newHeight);
+        if (oldHeight != newHeight)
+            emit heightChanged(oldHeight, newHeight);
+        return;
+    }
     const QSharedPointer<Panel> panel = m_host.getPanel(m_id);
     if (panel == nullptr)
         return;

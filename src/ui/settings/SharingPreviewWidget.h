@@ -72,6 +72,10 @@ public:
     int previewHeight() const { return m_previewHeight; }
     bool isPauseCovered() const { return m_pauseCovered; }
 
+signals:
+    /// The page's height changed while it lies outside the main window; its holder resizes by the difference.
+    void heightChanged(int oldHeight, int newHeight);
+
 protected:
     /// `previewTop` is the preview's top edge at 96 DPI: what lies between the title strip and it is the page's own.
     SharingPreviewWidget(PanelID id, IPanelHost& host, controller::SharingSelection& sharing, int previewTop,

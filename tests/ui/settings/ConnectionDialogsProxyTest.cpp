@@ -1,6 +1,7 @@
 // The connection dialogs in the running controller: the web-service worker reaches the real server through squid,
 // whose 407 answers carry an error page, and the test answers each dialog as a user would, by object name.
 
+#include "ComboPick.h"
 #include "base/XMLItem.h"
 #include "controller/ConnectionDialogs.h"
 #include "controller/OrvFixture.h"
@@ -11,8 +12,12 @@
 #include "settings/ProfileStore.h"
 #include "support/Squid.h"
 #include "support/Wait.h"
+#include "ui/PanelStackWindow.h"
 #include "ui/settings/ConnectionFailureNotificationDialog.h"
 #include "ui/settings/ProxyAuthenticationRequestDialog.h"
+#include "ui/settings/SettingsPanel.h"
+#include "ui/settings/SettingsWidget.h"
+#include "ui/shell/QCustomComboBox.h"
 #include "ui/shell/QCustomLineEdit.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
@@ -282,6 +287,48 @@ TEST_F(ConnectionDialogsProxyTest, WithTheServerDownOkRunsTheRequestOnceMoreThro
     EXPECT_EQ(stored->source(), ProxyInfo::PS_MANUAL);
     EXPECT_EQ(stored->type(), ProxyInfo::PT_HTTP_WEB);
     EXPECT_EQ(stored->port(), squid.port());
+}
+
+TEST_F(ConnectionDialogsProxyTest, AProxyEnteredInThePreferencesCarriesTheNextRequestWithoutARestart)
+{
+    server.start();
+    initialize();
+    test::Squid squid;
+
+    test::PanelStackWindow preferences;
+    const auto panel = QSharedPointer<SettingsPanel>::create(preferences, *orv);
+    preferences.addPanel(panel);
+    preferences.show();
+    preferences.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preferences));
+    preferences.onPanelAction(session::view::panel::IPanel::PANEL_SETTINGS);
+    SettingsWidget* page = panel->settingsWidget();
+    ASSERT_NE(page, nullptr);
+    const auto enter = [&](const char* name, const QString& text) {
+        auto* field = page->findChild<QCustomLineEdit*>(QLatin1StringView(name));
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        // Stored as the field loses the focus.
+        page->findChild<QCustomComboBox*>(QStringLiteral("m_comboProxyType"))->setFocus();
+    };
+    test::pickRow(*page->findChild<QCustomComboBox*>(QStringLiteral("m_comboProxySource")), 1);
+    enter("m_editProxyAddr", QStringLiteral("127.0.0.1"));
+    enter("m_editProxyPort", QString::number(squid.port()));
+    test::pickRow(*page->findChild<QCustomComboBox*>(QStringLiteral("m_comboProxyType")), 1);
+
+    requestToday();
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(today.answers, QStringList{QStringLiteral("0:0")});
+    EXPECT_EQ(driver.failureDialogs, 0);
+    EXPECT_TRUE(test::waitUntil([&] { return squid.countInAccessLog(QStringLiteral("POST http://127.0.0.1")) >= 1; }));
+
+    // And back to a direct connection, again without a restart.
+    const int throughProxy = squid.countInAccessLog(QStringLiteral("POST http://127.0.0.1"));
+    test::pickRow(*page->findChild<QCustomComboBox*>(QStringLiteral("m_comboProxySource")), 0);
+    requestToday();
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(today.answers.last(), QStringLiteral("0:0"));
+    EXPECT_EQ(squid.countInAccessLog(QStringLiteral("POST http://127.0.0.1")), throughProxy);
 }
 
 TEST_F(ConnectionDialogsProxyTest, WithTheServerDownCancelDropsTheWaitingRequests)

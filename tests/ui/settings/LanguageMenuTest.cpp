@@ -2,6 +2,7 @@
 
 #include "ui/settings/LanguageMenu.h"
 
+#include "ComboPick.h"
 #include "controller/LanguageService.h"
 #include "controller/OrvFixture.h"
 #include "scheduler/TextTemplates.h"
@@ -63,20 +64,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     }
 
-    /// Picks the row in the pop-up, by a click or by the keyboard's Return.
     void pick(int row, bool byKeyboard)
     {
-        QTest::mouseClick(combo, Qt::LeftButton);
-        ASSERT_TRUE(combo->isPopupVisible());
-        QListWidget* list = combo->popupList();
-        list->scrollToItem(list->item(row));
-        if (byKeyboard) {
-            list->setCurrentRow(row);
-            QTest::keyClick(list, Qt::Key_Return);
-        } else {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        }
-        ASSERT_FALSE(combo->isPopupVisible());
+        test::pickRow(*combo, row, byKeyboard ? test::PickBy::Return : test::PickBy::Click);
     }
 
     QString storedLanguage() { return orv->configuration().getAppSettingString(Keys::ITEM_LANGUAGE, {}); }

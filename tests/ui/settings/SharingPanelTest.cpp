@@ -14,12 +14,15 @@
 #include "support/VirtualDisplay.h"
 #include "support/Wait.h"
 #include "ui/PanelStackWindow.h"
+#include "ui/session/BecomePresenterRequestDialog.h"
+#include "ui/session/SessionDialogs.h"
 #include "ui/settings/ApplicationSelectionPanel.h"
 #include "ui/settings/ApplicationSelectionWidget.h"
 #include "ui/settings/ApplicationSelectionWindowWidget.h"
 #include "ui/shell/ApplicationSettings.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/PanelTitle.h"
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -380,6 +384,62 @@ TEST_F(SharingPanelTest, OutsideASessionOrForAViewerThePanelCannotShow)
     EXPECT_FALSE(m_panel->canShowInTrayMenu());
     Orv::Instance()->setPresenter(true);
     EXPECT_TRUE(m_panel->canShowInMainWindow());
+}
+
+TEST_F(SharingPanelTest, TheRequestToPresentUnfoldsALivePreviewOfWhatViewersWouldSee)
+{
+    test::TestWindow window({.geometry = {0, 0, 800, 600}, .colour = 0x20A040, .title = QStringLiteral("Desk")});
+    auto* features = orv->sessionCommunicator().getSessionSettings().getUserFeatures();
+    features->setApplicationSelectionEnabled(true);
+    features->setSpecificApplicationSharingEnabled(false);
+    m_window = std::make_unique<test::PanelStackWindow>();
+    m_panel = QSharedPointer<ApplicationSelectionPanel>::create(*m_window, orv->sharing());
+    m_window->addPanel(m_panel);
+    enterSession(2, false);
+    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    SessionDialogs dialogs(*orv, nullptr);
+    dialogs.setSharingHost(m_window.get());
+    const bool forcedBefore = orv->sharing().screenSelector().isForced();
+
+    emit orv->becomePresenterRequested(1, QStringLiteral("Ann"), false);
+    BecomePresenterRequestDialog* dialog = dialogs.becomePresenterDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto* button = dialog->findChild<QPushButton*>("m_btnApplicationSelection");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), "Back Monitor");
+    const int folded = dialog->height();
+
+    button->click();
+    auto* page = qobject_cast<ApplicationSelectionWidget*>(dialog->selectionPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->getWidgetTitle()->isVisible());
+    EXPECT_TRUE(orv->sharing().screenSelector().isForced());
+    const int unfolded = dialog->height();
+    EXPECT_GE(unfolded - folded, page->getOriginalHeight() - page->getLabelHeight());
+    // The desktop fills 800 x 600: the picture fits 227 x 170, the page keeps its height.
+    QLabel* label = page->findChild<QLabel*>("m_grPreview");
+    ASSERT_TRUE(waitFor([&] { return !label->pixmap().isNull(); }));
+    EXPECT_EQ(label->pixmap().size(), QSize(227, 170));
+    EXPECT_EQ(dialog->height(), unfolded);
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        dialog->grab().save(QDir(folder).filePath(QStringLiteral("become-presenter-back-monitor.png")));
+
+    // A flatter picture shrinks the page, and the dialog with it.
+    QPixmap flat(230, 129);
+    flat.fill(Qt::gray);
+    dialog->updateSelectionPreview(&flat);
+    EXPECT_EQ(dialog->height(), unfolded - 41);
+
+    const QPointer<SharingPreviewWidget> gone = page;
+    button->click();
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(dialog->height(), folded);
+
+    dialog->findChild<QPushButton*>("m_btnNo")->click();
+    drainEvents();
+    EXPECT_EQ(orv->sharing().screenSelector().isForced(), forcedBefore);
 }
 
 /// The preview's reduction, on frames of known sizes.
