@@ -49,6 +49,7 @@
 #include "web/SessionWorkerThreadController.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 using namespace controller;
 using session::communicator::SessionCommunicator;
@@ -336,7 +337,9 @@ void Orv::initialize()
     logStartupStep("session worker");
     initializeSessionWorker();
     logStartupStep("clipboard sharing");
-    m_clipboard = std::make_unique<ApplicationClipboard>(*this);
+    // Without a GUI application (a test's, or a program without windows) there is no clipboard to share.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        m_clipboard = std::make_unique<ApplicationClipboard>(*this);
     m_initialized = true;
 }
 
