@@ -1,9 +1,13 @@
 #include "ui/shell/MainWindow.h"
 
 #include "controller/Orv.h"
+#include "session/communicator/SessionCommunicator.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/PresenterFeatures.h"
 #include "settings/ProfileStore.h"
+#include "settings/SessionSettings.h"
+#include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
 #include "ui/SamplePanel.h"
 #include "ui/shell/ApplicationState.h"
@@ -275,6 +279,43 @@ TEST_F(MainWindowTest, TheButtonShowsRollsUpAndRollsDownAndIsSwallowedWhileProce
     chat.hidePanel();
     EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
     expectHeightFollowsContent("hidden");
+}
+
+// The controller draws attention to panels: a feature switched on makes its button blink, a click or the switch
+// going off stops it, and news for a panel in a window out of sight makes its button blink too.
+TEST_F(MainWindowTest, AFeatureSwitchedOnOrNewsOutOfSightMakeThePanelsButtonBlink)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 80},
+           {IPanel::PANEL_FILE_TRANSFER, "file_transfer", "File Transfer", 80},
+           {IPanel::PANEL_SESSION_INFORMATION, "session_information", "Participants", 80}});
+    start();
+    m_orv->setMainWindow(&*m_window);
+    BlinkingManager& blinking = m_window->blinkingManager();
+    const auto blinks = [&](PanelID id) { return blinking.isBlinking(panel(id).getToolbarButton()); };
+    auto& settings = m_orv->sessionCommunicator().getSessionSettings();
+
+    emit settings.getPresenterFeatures()->chatPanelBtnBlink(true);
+    emit settings.getViewerFeatures()->fileTransferPanelBtnBlink(true);
+    emit settings.getViewerFeatures()->sessionInformationPanelBtnBlink(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(blinks(IPanel::PANEL_CHAT));
+    EXPECT_TRUE(blinks(IPanel::PANEL_FILE_TRANSFER));
+    EXPECT_TRUE(blinks(IPanel::PANEL_SESSION_INFORMATION));
+
+    click(IPanel::PANEL_CHAT);
+    EXPECT_FALSE(blinks(IPanel::PANEL_CHAT)) << "the user has seen it";
+    emit settings.getViewerFeatures()->fileTransferPanelBtnBlink(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(blinks(IPanel::PANEL_FILE_TRANSFER));
+    EXPECT_TRUE(blinks(IPanel::PANEL_SESSION_INFORMATION));
+
+    m_window->hide();
+    m_orv->signalPanelChange(IPanel::PANEL_FILE_TRANSFER);
+    EXPECT_TRUE(blinks(IPanel::PANEL_FILE_TRANSFER));
+    // Panels that are not registered are left alone.
+    m_orv->signalPanelChange(IPanel::PANEL_WHITEBOARD);
+    m_orv->startPanelBtnBlink(IPanel::PANEL_WHITEBOARD);
+    m_orv->setMainWindow(nullptr);
 }
 
 TEST_F(MainWindowTest, WhileIdleOnlyOnePanelIsOpenAndDuringASessionTheyStackUnderTheTopStrips)
