@@ -646,6 +646,7 @@ TEST_F(MainWindowTest, AWindowStartedHiddenStaysHiddenAndChoosesItsFirstPanelWhe
 {
     storeLogin();
     offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    m_window->setTrayAvailable(true);
     m_window->initMainWindow();
     m_window->startShowing(true);
     m_window->onShowAPanelAtInitialization();
@@ -657,6 +658,19 @@ TEST_F(MainWindowTest, AWindowStartedHiddenStaysHiddenAndChoosesItsFirstPanelWhe
     EXPECT_TRUE(test::waitUntil([this] {
         QApplication::processEvents();
         return panel(IPanel::PANEL_START_SESSION).isPanelVisible();
+    }));
+}
+
+// Without a status icon nothing could bring a hidden window back: it starts minimised, in the task bar.
+TEST_F(MainWindowTest, WithoutAStatusIconAWindowStartedHiddenIsMinimised)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    m_window->initMainWindow();
+    m_window->startShowing(true);
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return m_window->isVisible() && m_window->isMinimized();
     }));
 }
 

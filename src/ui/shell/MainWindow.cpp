@@ -237,9 +237,13 @@ void MainWindow::startShowing(bool hidden)
 {
     setMainWndAlwaysOnTop(m_orv.configuration().getAppSettingBool(
         ConfigurationManager::ApplicationSettings::ITEM_PANELALWAYSONTOP, true));
+    // Only the status icon brings a hidden window back; without one the window starts minimised instead.
     if (!hidden)
         show();
-    logDebug("MainWindow::startShowing: main window %1", hidden ? "hidden" : "shown");
+    else if (!m_trayAvailable)
+        showMinimized();
+    logDebug("MainWindow::startShowing: main window %1",
+             !hidden ? "shown" : (m_trayAvailable ? "hidden" : "minimised, as there is no status icon"));
     QTimer::singleShot(kFirstPanelDelayMs, this, &MainWindow::onShowAPanelAtInitialization);
 }
 
