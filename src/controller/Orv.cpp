@@ -503,6 +503,8 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     SessionCommunicator& communicator = sessionCommunicator();
     communicator.setCreator(false);
     communicator.setLocked(false);
+    communicator.setExpireTime(session::ISession::ExpireFlagNone, 0);
+    communicator.setSessionExpireTime(0);
     communicator.setPresenterId(0);
     communicator.setOrganizerId(0);
     communicator.setPendingPresenterRequest(0);

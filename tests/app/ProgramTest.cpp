@@ -157,8 +157,10 @@ TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)
 
 TEST_F(ProgramTest, HiddenStartIsShownByALaterStartAndClosingTheWindowKeepsItRunning)
 {
+    // This display has no status area, so the window starts minimised: nothing else could bring it back.
+    m_display.startWindowManager();
     ChildProcess& first = start({QStringLiteral("-asp")});
-    EXPECT_THAT(log().toStdString(), HasSubstr("main window hidden"));
+    EXPECT_THAT(log().toStdString(), HasSubstr("main window minimised, as there is no status icon"));
     EXPECT_FALSE(windowVisible());
 
     // A second start without a link asks the running one to show itself, and ends.
@@ -167,7 +169,6 @@ TEST_F(ProgramTest, HiddenStartIsShownByALaterStartAndClosingTheWindowKeepsItRun
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(test::waitUntil([&] { return windowVisible(); }));
 
-    m_display.startWindowManager();
     const QByteArray window =
         m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Nevaro$"}).trimmed();
     m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", QString::fromLatin1(window)});
