@@ -171,9 +171,14 @@ TEST_F(ProgramTest, HiddenStartIsShownByALaterStartAndClosingTheWindowKeepsItRun
 
     const QByteArray window =
         m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Nevaro$"}).trimmed();
-    m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", QString::fromLatin1(window)});
-    m_display.run(QStringLiteral("xdotool"), {"key", "--window", QString::fromLatin1(window), "alt+F4"});
-    ASSERT_TRUE(test::waitUntil([&] { return !windowVisible(); }));
+    // The window manager may still be bringing the minimised window back when the first key arrives; closing again
+    // does no harm.
+    const auto closeWindow = [&] {
+        m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", QString::fromLatin1(window)});
+        m_display.run(QStringLiteral("xdotool"), {"key", "--window", QString::fromLatin1(window), "alt+F4"});
+        return test::waitUntil([&] { return !windowVisible(); }, std::chrono::seconds(3));
+    };
+    ASSERT_TRUE(closeWindow() || closeWindow() || closeWindow());
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(quitWith(SIGTERM));
 }
