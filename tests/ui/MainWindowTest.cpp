@@ -318,6 +318,24 @@ TEST_F(MainWindowTest, AFeatureSwitchedOnOrNewsOutOfSightMakeThePanelsButtonBlin
     m_orv->setMainWindow(nullptr);
 }
 
+TEST_F(MainWindowTest, TheToolbarWaitsWithTheUserForAPresenter)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 80}, {IPanel::PANEL_SCHEDULER, "scheduler", "Scheduler", 80}});
+    start();
+    const auto enabled = [this] {
+        int count = 0;
+        for (QAction* action : m_window->getToolbar()->actions())
+            count += action->isEnabled() ? 1 : 0;
+        return count;
+    };
+    const int before = enabled();
+    ASSERT_GT(before, 0);
+    emit m_orv->waitingForPresenterChanged(true);
+    EXPECT_EQ(enabled(), 0);
+    emit m_orv->waitingForPresenterChanged(false);
+    EXPECT_EQ(enabled(), before);
+}
+
 TEST_F(MainWindowTest, WhileIdleOnlyOnePanelIsOpenAndDuringASessionTheyStackUnderTheTopStrips)
 {
     offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 90},

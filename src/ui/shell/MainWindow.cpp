@@ -199,6 +199,9 @@ void MainWindow::connectController()
         else
             m_waitingDialog->hideDialog(QStringLiteral("Orv::busy"));
     });
+    // Nothing in the tool bar can act before somebody presents.
+    connect(&m_orv, &Orv::waitingForPresenterChanged, this,
+            [this](bool waiting) { waiting ? disableButtons() : enableButtons(); });
     // A cleared session takes the organizer's logo with it.
     connect(&m_orv, &Orv::clearSessionPanels, this, [this] {
         const auto logo = getPanel(IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
