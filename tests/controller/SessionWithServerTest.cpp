@@ -4,6 +4,8 @@
 #include "controller/ApplicationClipboard.h"
 #include "controller/ColorRecord.h"
 #include "controller/CompanyLogo.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
 #include "controller/RecordingService.h"
@@ -216,6 +218,41 @@ TEST_F(SessionWithServer, ClipboardTextCrossesUnderRemoteControlWithoutEcho)
 
     guest.leave();
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
+}
+
+// The viewer's side: while it holds control only the presenter's text reaches its clipboard, and the stop that the
+// presenter announces ends that.
+TEST_F(SessionWithServer, TheViewerHoldingControlTakesClipboardTextFromThePresenterAlone)
+{
+    using namespace session::communicator::channel::modules;
+    constexpr int kOwn = 5;
+    constexpr int kPresenter = 7;
+    enterSession(kOwn, false);
+    addParticipant(kPresenter, QStringLiteral("Ann"));
+    orv->sessionCommunicator().setPresenterId(kPresenter);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("mine"));
+    const auto hex = [](const char* text) { return tools::Text::encode(QString::fromLatin1(text)).toLatin1(); };
+
+    orv->clipboard()->onClipboardDataReceived(kPresenter, hex("before control"));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("mine"));
+
+    orv->postEvent(EVENT_REMOTE_CONTROL_STARTED);
+    drainEvents();
+    EXPECT_EQ(orv->clipboard()->partner(), kPresenter);
+    orv->clipboard()->onClipboardDataReceived(kOwn + 1, hex("from a stranger"));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("mine"));
+    orv->clipboard()->onClipboardDataReceived(kPresenter, hex("from Ann"));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("from Ann"));
+
+    auto stop = std::make_unique<ControllerEvent>(EVENT_REMOTE_CONTROL_ICON, 0, 0);
+    stop->setSender(kPresenter);
+    stop->setPayload(ModuleText::write(QStringLiteral("%1;stop;m").arg(kOwn)));
+    orv->postEvent(std::move(stop));
+    drainEvents();
+    EXPECT_EQ(orv->clipboard()->partner(), 0);
+    orv->clipboard()->onClipboardDataReceived(kPresenter, hex("after control"));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("from Ann"));
 }
 
 TEST(WelcomeScreen, TheTimeToShowIsTheNumberAfterTheQuerysLastColon)
