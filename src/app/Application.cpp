@@ -33,6 +33,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
+#include "ui/start/WaitingLoungeDialog.h"
 #include "video/ApplicationVideo.h"
 #include "web/DownloadManager.h"
 
@@ -98,6 +99,7 @@ Application::~Application()
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
     m_connectionDialogs.reset();
+    m_waitingLounge.reset();
     m_sessionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
@@ -180,6 +182,8 @@ void Application::runStartup()
     connect(m_orv.get(), &Orv::checkForUpdate, m_update.get(), &AutoUpdate::checkForUpdate);
     m_orv->initialize();
     connectBrandingPictures();
+    // A viewer waits here for a planned meeting's organizer; the dialog opens itself when the join reports that.
+    m_waitingLounge = std::make_unique<WaitingLoungeDialog>(*m_orv, m_orv->downloadManager(), m_mainWindow.get());
     createTray();
 
     m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));

@@ -18,6 +18,7 @@ class SessionDialogs;
 class MainWindow;
 class TrayManager;
 class TrayWindow;
+class WaitingLoungeDialog;
 
 namespace controller {
 class ConnectionDialogs;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<TrayManager> m_tray;
     std::unique_ptr<controller::ConnectionDialogs> m_connectionDialogs;
     std::unique_ptr<SessionDialogs> m_sessionDialogs;
+    std::unique_ptr<WaitingLoungeDialog> m_waitingLounge;
 };
 
 } // namespace application
