@@ -345,6 +345,8 @@ void Application::leaveRunningSession()
 void Application::isAboutToQuit()
 {
     logDebug("Application::isAboutToQuit: The application is about to quit!");
+    // From now on nothing may open a dialog that would hold the quit up, while the session is left below.
+    m_orv->webServiceHost().setExiting(true);
     if (m_mainWindow)
         m_mainWindow->hideAllPanels();
     leaveRunningSession();

@@ -83,8 +83,11 @@ int ConnectionDialogs::showConnectionFailureDialog()
 
 void ConnectionDialogs::onConnectionFailureDialog()
 {
-    if (m_failureDialogOpen)
+    // A join that the quit itself ends is no failure to ask about, and a dialog now would hold the quit up.
+    if (m_failureDialogOpen || m_orv.webServiceHost().isExiting()) {
+        m_failureDialogResult.store(0);
         return;
+    }
     m_failureDialogOpen = true;
     Orv* orv = &m_orv;
     ConnectionFailureNotificationDialog dialog(m_dialogParent, m_orv.configuration(),
