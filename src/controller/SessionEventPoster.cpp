@@ -254,6 +254,12 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
         QCoreApplication::postEvent(&m_receiver, new RecordingNoticeEvent(sender, started));
         return;
     }
+    if (id == MM_CHECK_GROUP_CHAT_STATUS) {
+        // Answered at once, without an event code of its own; the controller takes it to its thread.
+        if (auto* orv = qobject_cast<Orv*>(&m_receiver))
+            orv->onCheckGroupChatStatus(sender);
+        return;
+    }
     if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {
         auto event = std::make_unique<ControllerEvent>(EVENT_WATCH_REQUEST, id, asParameter(sender));
         event->setSender(sender);

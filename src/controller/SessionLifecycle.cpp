@@ -48,6 +48,9 @@ constexpr int kDirectorySessionAlreadyStarted = 14;
 constexpr int kViewingDirectionAskedAtStart = 3;
 /// How long after a session was created or joined its state goes to the video application.
 constexpr int kVideoPrepareDelayMs = 500;
+/// The expiry is counted from the moment the server's notice arrived, the server's end from its own clock: an end this
+/// close to the expiry (or after it) is the expiry.
+constexpr qint64 kExpiryMarginSeconds = 5;
 
 video::ApplicationVideo& videoApplication()
 {
@@ -353,7 +356,12 @@ void SessionLifecycle::onSessionEnded(const ControllerEvent&)
     if (byOrganizer)
         ApplicationState::setEndedByTheOrganizer(true);
     const bool showNotice = byOrganizer && m_state.running && m_orv.configuration().getAutoJoinSessionTime() == 0;
+    // The server ends a session when its time is up; everybody, the organizer too, is told why.
+    const qint64 expiry = m_orv.sessionCommunicator().getSessionExpireTime();
+    const bool expired = expiry > 0 && QDateTime::currentSecsSinceEpoch() + kExpiryMarginSeconds >= expiry;
     tearDown(showNotice);
+    if (expired)
+        m_orv.notify(translated("The session has expired."));
 }
 
 void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
