@@ -24,6 +24,11 @@ void ChatService::addRoutes(EventRoutes& routes)
 {
     routes.add(EVENT_GROUP_CHAT_ENABLED, [this](const ControllerEvent& event) { onGroupChat(event, true); });
     routes.add(EVENT_GROUP_CHAT_DISABLED, [this](const ControllerEvent& event) { onGroupChat(event, false); });
+    routes.add(EVENT_CHECK_GROUP_CHAT_STATUS, [this](const ControllerEvent& event) {
+        // Only the presenter answers: a viewer's flag is a copy of what it was told.
+        if (Orv::isPresenter())
+            onCheckGroupChatStatus(event.sender());
+    });
     routes.add(EVENT_URL_PUSH, [this](const ControllerEvent& event) { onUrlPush(event); });
 }
 

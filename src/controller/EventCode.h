@@ -58,6 +58,7 @@ namespace controller {
     X(EVENT_EMOTION_STATUS, 109)                                                                                       \
     X(EVENT_GROUP_CHAT_ENABLED, 111)                                                                                   \
     X(EVENT_GROUP_CHAT_DISABLED, 112)                                                                                  \
+    X(EVENT_CHECK_GROUP_CHAT_STATUS, 113)                                                                              \
     X(EVENT_REMOTE_CONTROL_ICON, 114)                                                                                  \
     X(EVENT_CALL_INFO, 115)                                                                                            \
     X(EVENT_REMOTE_KEY_COMBINATION, 116)                                                                               \

@@ -1,5 +1,6 @@
 #include "controller/SessionEventPoster.h"
 
+#include "base/Log.h"
 #include "controller/ChatTextEvent.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
@@ -9,10 +10,12 @@
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingNoticeEvent.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/Text.h"
 #include "settings/ParticipantInfo.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -33,6 +36,7 @@ constexpr std::array kModuleRoutes{
     ModuleRoute{MM_URL_PUSH, EVENT_URL_PUSH},
     ModuleRoute{MM_GROUP_CHAT_ALLOWED, EVENT_GROUP_CHAT_ENABLED},
     ModuleRoute{MM_GROUP_CHAT_DISALLOWED, EVENT_GROUP_CHAT_DISABLED},
+    ModuleRoute{MM_CHECK_GROUP_CHAT_STATUS, EVENT_CHECK_GROUP_CHAT_STATUS},
     ModuleRoute{MM_EMOTION_STATUS_SEND, EVENT_EMOTION_STATUS},
     ModuleRoute{MM_PARTICIPANT_RENAMED, EVENT_PARTICIPANT_RENAMED},
     ModuleRoute{MM_ASK_FOR_REMOTE_CONTROL, EVENT_REMOTE_CONTROL_REQUESTED},
@@ -53,6 +57,14 @@ constexpr std::array kModuleRoutes{
     ModuleRoute{MM_WHITEBOARD_GOBJECT_SEND, EVENT_WHITEBOARD_OBJECT},
     ModuleRoute{MM_WHITEBOARD_POINTER_NEW, EVENT_WHITEBOARD_POINTER_NEW},
 };
+
+// The chat, link and key messages, whose receipt is logged by name.
+constexpr std::array kLoggedModuleMessages{MM_URL_PUSH,
+                                           MM_CHAT_DATA_SEND,
+                                           MM_GROUP_CHAT_ALLOWED,
+                                           MM_GROUP_CHAT_DISALLOWED,
+                                           MM_CHECK_GROUP_CHAT_STATUS,
+                                           MM_REMOTE_KEYBOARD_COMBINATIONS};
 
 void declineCredentials(char* user, int userSize)
 {
@@ -232,6 +244,8 @@ void SessionEventPoster::onSysModuleMessage(int, unsigned char, const unsigned c
 
 void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
 {
+    if (std::ranges::find(kLoggedModuleMessages, id) != kLoggedModuleMessages.end())
+        logDebug(QStringLiteral("R: ") + tools::Text::sessionMessageModuleStringification(id));
     if (id == MM_CHAT_DATA_SEND) {
         const QByteArrayView payload(reinterpret_cast<const char*>(data), data ? size : 0);
         QCoreApplication::postEvent(&m_receiver, new ChatTextEvent(sender, payload));
