@@ -91,6 +91,17 @@ TEST_F(PanelTitleTest, TheTextKeepsClearOfTheVisibleButtons)
     EXPECT_LE(label()->fontMetrics().horizontalAdvance(label()->text()), textArea().width());
     EXPECT_TRUE(label()->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(label()->toolTip(), longTitle);
+    EXPECT_EQ(label()->font().pointSize(), QLabel().font().pointSize()) << "shortened only at the body size";
+
+    // A title that fits at a smaller size is shown whole; a short one takes the full title size again.
+    m_title.setWheelButtonVisible(false);
+    const QString fitting = QStringLiteral("Remote Keyboard Combinations");
+    m_title.setTitle(fitting);
+    EXPECT_EQ(label()->text(), fitting);
+    EXPECT_LE(label()->fontMetrics().horizontalAdvance(fitting), textArea().width());
+    EXPECT_TRUE(label()->toolTip().isEmpty());
+    m_title.setTitle(QStringLiteral("Chat"));
+    EXPECT_EQ(label()->font().pointSize(), static_cast<int>(QLabel().font().pointSize() * 1.2));
 }
 
 TEST_F(PanelTitleTest, ALeftPressOnTheTitleRollsAndTheButtonsSignal)

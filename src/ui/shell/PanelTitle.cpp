@@ -3,6 +3,7 @@
 #include "ui/shell/DPI.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -65,7 +66,9 @@ PanelTitle::PanelTitle(QWidget* parent)
     m_lblTitle->setObjectName(QStringLiteral("titleLabel"));
     m_lblTitle->setProperty("class", QStringLiteral("title label"));
     m_lblTitle->setTextFormat(Qt::PlainText);
+    m_bodyPointSize = m_lblTitle->font().pointSize();
     m_lblTitle->setFont(titleFont(m_lblTitle->font()));
+    m_largestPointSize = m_lblTitle->font().pointSize();
     m_lblTitle->installEventFilter(this);
     // The buttons lie over the title, which takes the whole strip.
     m_lblTitle->lower();
@@ -101,8 +104,18 @@ void PanelTitle::fitTitle()
 {
     if (m_title.isEmpty())
         return;
-    const QString shown =
-        m_lblTitle->fontMetrics().elidedText(m_title, Qt::ElideRight, m_lblTitle->contentsRect().width());
+    // A long title first gives up the enlargement, one point at a time, and is shortened only at the body size.
+    const int room = m_lblTitle->contentsRect().width();
+    QFont font = m_lblTitle->font();
+    const int largest = m_largestPointSize > 0 ? m_largestPointSize : font.pointSize();
+    if (largest > 0) {
+        font.setPointSize(largest);
+        while (font.pointSize() > m_bodyPointSize && QFontMetrics(font).horizontalAdvance(m_title) > room)
+            font.setPointSize(font.pointSize() - 1);
+        if (font != m_lblTitle->font())
+            m_lblTitle->setFont(font);
+    }
+    const QString shown = QFontMetrics(font).elidedText(m_title, Qt::ElideRight, room);
     m_lblTitle->setText(shown);
     m_lblTitle->setToolTip(shown == m_title ? QString() : m_title);
 }
