@@ -19,6 +19,9 @@ constexpr int kIconSide = 10;
 /// The space between the text and the strip's leading edge, and between the text and the buttons.
 constexpr int kTextGap = 6;
 constexpr double kTitleFontFactor = 1.2;
+/// The smallest size a long title takes, in quarters of its own.
+constexpr int kSmallestTitleQuarters = 3;
+constexpr int kQuarters = 4;
 
 const char* const kClosePicture = ":/images/decoration/drawer_close.svg";
 const char* const kWheelPicture = ":/images/decoration/drawer_wheel.svg";
@@ -66,9 +69,7 @@ PanelTitle::PanelTitle(QWidget* parent)
     m_lblTitle->setObjectName(QStringLiteral("titleLabel"));
     m_lblTitle->setProperty("class", QStringLiteral("title label"));
     m_lblTitle->setTextFormat(Qt::PlainText);
-    m_bodyPointSize = m_lblTitle->font().pointSize();
     m_lblTitle->setFont(titleFont(m_lblTitle->font()));
-    m_largestPointSize = m_lblTitle->font().pointSize();
     m_lblTitle->installEventFilter(this);
     // The buttons lie over the title, which takes the whole strip.
     m_lblTitle->lower();
@@ -104,17 +105,28 @@ void PanelTitle::fitTitle()
 {
     if (m_title.isEmpty())
         return;
-    // A long title first gives up the enlargement, one point at a time, and is shortened only at the body size.
+    // A long title first gets smaller, down to three quarters of the strip's size, and is shortened only then. The
+    // program's style sheet sets the size of all text, so the smaller size is a style of the label's own.
     const int room = m_lblTitle->contentsRect().width();
+    if (!m_lblTitle->styleSheet().isEmpty())
+        m_lblTitle->setStyleSheet({});
+    m_lblTitle->ensurePolished();
     QFont font = m_lblTitle->font();
-    const int largest = m_largestPointSize > 0 ? m_largestPointSize : font.pointSize();
-    if (largest > 0) {
-        font.setPointSize(largest);
-        while (font.pointSize() > m_bodyPointSize && QFontMetrics(font).horizontalAdvance(m_title) > room)
-            font.setPointSize(font.pointSize() - 1);
-        if (font != m_lblTitle->font())
-            m_lblTitle->setFont(font);
+    const bool pixels = font.pixelSize() > 0;
+    const int natural = pixels ? font.pixelSize() : font.pointSize();
+    const int smallest = natural * kSmallestTitleQuarters / kQuarters;
+    int size = natural;
+    while (size > smallest && QFontMetrics(font).horizontalAdvance(m_title) > room) {
+        --size;
+        if (pixels)
+            font.setPixelSize(size);
+        else
+            font.setPointSize(size);
     }
+    if (size != natural)
+        m_lblTitle->setStyleSheet(QStringLiteral("font-size: %1%2;")
+                                      .arg(size)
+                                      .arg(pixels ? QLatin1StringView("px") : QLatin1StringView("pt")));
     const QString shown = QFontMetrics(font).elidedText(m_title, Qt::ElideRight, room);
     m_lblTitle->setText(shown);
     m_lblTitle->setToolTip(shown == m_title ? QString() : m_title);

@@ -64,8 +64,4 @@ private:
     QSize m_wheelSize;
     QSize m_rollSize;
     QSize m_closeSize;
-    /// The label's point sizes: enlarged for a title, and the body text's, below which a title never shrinks. Both
-    /// are 0 or less for a font given in pixels, which is never resized.
-    int m_largestPointSize = 0;
-    int m_bodyPointSize = 0;
 };
