@@ -8,6 +8,7 @@
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/IPanelWidget.h"
 #include "ui/shell/Panel.h"
+#include "ui/shell/Tools.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -31,12 +32,6 @@ constexpr int kNamePercent = 70;
 QString translated(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
-}
-
-/// Tooltips take text that looks like markup as markup; a file name must show as it is.
-QString asPlainTooltip(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }
 
 } // namespace
@@ -379,7 +374,7 @@ void TransferProgressList::onUpdateProgressTooltips()
                         .arg(name, QString::number(row->data(kProgressColumn, shown.filePercent).toInt()),
                              QString::number(row->data(kProgressColumn, shown.totalPercent).toInt()));
         }
-        text = asPlainTooltip(text);
+        text = Tools::plainTooltip(text);
         row->setToolTip(kNameColumn, text);
         row->setToolTip(kProgressColumn, text);
     }

@@ -281,7 +281,7 @@ void ParticipantListWidget::fillRow(QTreeWidgetItem* row, const ParticipantPtr& 
     row->setIcon(ColColor, swatch(participant->getColor()));
     row->setData(ColColor, Qt::SizeHintRole, QSize(width(), rowHeight()));
     row->setText(ColName, participant->getName());
-    row->setToolTip(ColName, participant->getName());
+    row->setToolTip(ColName, Tools::plainTooltip(participant->getName()));
     row->setData(ColName, ParticipantRole, QVariant::fromValue(participant));
     setEmotionStatus(row, participant->getEmotionStatus());
     setAudioStatus(row, participant->getAudioStatus());
@@ -450,7 +450,7 @@ void ParticipantListWidget::displayRenamedParticipantName(int id, const QString&
     if (participant->hasRemoteControl())
         m_comboRemoteControl->setEditText(name);
     row->setText(ColName, name);
-    row->setToolTip(ColName, name);
+    row->setToolTip(ColName, Tools::plainTooltip(name));
 }
 
 // The two choices.
