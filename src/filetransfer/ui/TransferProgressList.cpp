@@ -23,15 +23,14 @@ using session::settings::participant::ParticipantInfo;
 
 namespace {
 
-constexpr const char* kContext = "FileTransferWidget";
 constexpr int kNameColumn = 0;
 constexpr int kProgressColumn = 1;
 constexpr int kNamePercent = 70;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+/// The texts of this file, in the translation context "FileTransferWidget".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileTransferWidget)
+};
 
 /// Tooltips take text that looks like markup as markup; a file name must show as it is.
 QString asPlainTooltip(const QString& text)
@@ -375,7 +374,7 @@ void TransferProgressList::onUpdateProgressTooltips()
                 continue;
             if (!text.isEmpty())
                 text += QLatin1StringView("\n\n");
-            text += translated(shown.tooltip)
+            text += Texts::tr(shown.tooltip)
                         .arg(name, QString::number(row->data(kProgressColumn, shown.filePercent).toInt()),
                              QString::number(row->data(kProgressColumn, shown.totalPercent).toInt()));
         }
@@ -399,7 +398,7 @@ void TransferProgressList::onTransfersSelectionChanged()
 
 void TransferProgressList::notify(const char* text)
 {
-    m_controller.showNotificator(translated(text));
+    m_controller.showNotificator(Texts::tr(text));
 }
 
 bool TransferProgressList::eventFilter(QObject* watched, QEvent* event)
