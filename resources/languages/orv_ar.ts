@@ -2662,7 +2662,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation>[app_name] الإصدار [version]</translation>
+        <translation>‏[app_name] الإصدار [version]</translation>
     </message>
 </context>
 <context>
@@ -2689,7 +2689,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation>[app_name] الإصدار [version]</translation>
+        <translation>‏[app_name] الإصدار [version]</translation>
     </message>
     <message>
         <source>Language</source>
@@ -2845,7 +2845,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation>[app_name] الإصدار [version]</translation>
+        <translation>‏[app_name] الإصدار [version]</translation>
     </message>
     <message>
         <source>Preferences</source>

@@ -2729,7 +2729,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation>Präsentator-Skalierung</translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2837,7 +2837,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Einstellungen automatisch erkennen</translation>
+        <translation>Automatisch erkennen</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -2873,11 +2873,11 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation>Präsentator-Skalierung</translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Protokollierungsstufe</translation>
+        <translation>Protokollstufe</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -2917,7 +2917,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Nach Aktualisierungen suchen</translation>
+        <translation>Auf Updates prüfen</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -30,6 +30,7 @@
 #include "ui/session/SessionDialogs.h"
 #include "ui/settings/BackMonitorDialog.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/RightToLeftMirror.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
 #include "video/ApplicationVideo.h"
@@ -172,6 +173,8 @@ void Application::runStartup()
     createMainWindow();
     QDir::setCurrent(QDir(applicationDirPath()).absolutePath());
     applyStyleSheet();
+    // The forms place their controls by hand; a right-to-left language mirrors them.
+    installEventFilter(new RightToLeftMirror(this));
 
     m_orv->webServiceHost().setAutoUpdate(m_update.get());
     connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);
