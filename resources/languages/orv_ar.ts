@@ -866,6 +866,14 @@ You have been disconnected by the presenter.</source>
         <translation>هل أنت متأكد أنك تريد قطع اتصال 
  &lt;participant&gt;؟</translation>
     </message>
+    <message>
+        <source>Presenter</source>
+        <translation type="unfinished">المقدّم</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>

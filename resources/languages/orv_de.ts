@@ -866,6 +866,14 @@ Der Präsentator hat Ihre Verbindung getrennt.</translation>
         <translation>Möchten Sie die Verbindung zu 
  &lt;participant&gt; wirklich trennen?</translation>
     </message>
+    <message>
+        <source>Presenter</source>
+        <translation type="unfinished">Präsentator</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>

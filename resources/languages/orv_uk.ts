@@ -835,6 +835,14 @@ You have been disconnected by the presenter.</source>
  &lt;participant&gt;?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>

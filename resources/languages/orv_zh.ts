@@ -866,6 +866,14 @@ You have been disconnected by the presenter.</source>
         <translation>确定要断开 
  &lt;participant&gt; 的连接吗？</translation>
     </message>
+    <message>
+        <source>Presenter</source>
+        <translation type="unfinished">演示者</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>

@@ -71,9 +71,9 @@ QIcon resourceIcon(const char* name)
     return QIcon(QStringLiteral(":/images/participants/%1.svg").arg(QLatin1String(name)));
 }
 
-QString boldText(const char* text)
+QString boldText(const QString& text)
 {
-    return QStringLiteral("<b>%1</b>").arg(Texts::tr(text).toHtmlEscaped());
+    return QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped());
 }
 
 } // namespace
@@ -748,8 +748,8 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
 
 void ParticipantListWidget::retranslate()
 {
-    m_lblPresenter->setText(boldText("Presenter"));
-    m_lblControl->setText(boldText("Control"));
+    m_lblPresenter->setText(boldText(Texts::tr("Presenter")));
+    m_lblControl->setText(boldText(Texts::tr("Control")));
     m_cancelSwitchAction->setText(QCoreApplication::translate("TrayManager", "Cancel Switch Presenter"));
     m_rowMenu->retranslate();
     for (int i = 0; i < rowCount(); ++i) {
