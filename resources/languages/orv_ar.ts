@@ -868,11 +868,11 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished">المقدّم</translation>
+        <translation>المقدّم</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم</translation>
     </message>
 </context>
 <context>

@@ -868,11 +868,11 @@ Der Präsentator hat Ihre Verbindung getrennt.</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished">Präsentator</translation>
+        <translation>Präsentator</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung</translation>
     </message>
 </context>
 <context>

@@ -868,11 +868,11 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished">演示者</translation>
+        <translation>演示者</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
 </context>
 <context>
