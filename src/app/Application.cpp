@@ -33,6 +33,7 @@
 #include "ui/settings/BackMonitorDialog.h"
 #include "ui/shell/CompanyLogoPanel.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/RightToLeftMirror.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
 #include "ui/start/WaitingLoungeDialog.h"
@@ -181,6 +182,8 @@ void Application::runStartup()
     createMainWindow();
     QDir::setCurrent(QDir(applicationDirPath()).absolutePath());
     applyStyleSheet();
+    // The forms place their controls by hand; a right-to-left language mirrors them.
+    installEventFilter(new RightToLeftMirror(this));
 
     m_orv->webServiceHost().setAutoUpdate(m_update.get());
     connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);

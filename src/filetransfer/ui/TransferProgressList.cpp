@@ -24,15 +24,14 @@ using session::settings::participant::ParticipantInfo;
 
 namespace {
 
-constexpr const char* kContext = "FileTransferWidget";
 constexpr int kNameColumn = 0;
 constexpr int kProgressColumn = 1;
 constexpr int kNamePercent = 70;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+/// The texts of this file, in the translation context "FileTransferWidget".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileTransferWidget)
+};
 
 } // namespace
 
@@ -370,7 +369,7 @@ void TransferProgressList::onUpdateProgressTooltips()
                 continue;
             if (!text.isEmpty())
                 text += QLatin1StringView("\n\n");
-            text += translated(shown.tooltip)
+            text += Texts::tr(shown.tooltip)
                         .arg(name, QString::number(row->data(kProgressColumn, shown.filePercent).toInt()),
                              QString::number(row->data(kProgressColumn, shown.totalPercent).toInt()));
         }
@@ -394,7 +393,7 @@ void TransferProgressList::onTransfersSelectionChanged()
 
 void TransferProgressList::notify(const char* text)
 {
-    m_controller.showNotificator(translated(text));
+    m_controller.showNotificator(Texts::tr(text));
 }
 
 bool TransferProgressList::eventFilter(QObject* watched, QEvent* event)
