@@ -144,15 +144,20 @@ TEST_F(VoiceControl, TheDigestNamesTheConfiguredPassword)
         return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
     };
     const QString standard = QStringLiteral("q7Rk2mWx9pLf4TzB8vNc3hJd6Y");
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(standard)), standard);
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(standard).toUpper()), QString());
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(QStringLiteral("other"))), QString());
+    EXPECT_EQ(orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(standard)), standard);
+    EXPECT_EQ(orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(standard).toUpper()),
+              QString());
+    EXPECT_EQ(
+        orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(QStringLiteral("other"))),
+        QString());
 
     orv->configuration().setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_AUDIO_SERVER_PASSWORD,
                                        QStringLiteral("our own"),
                                        ConfigurationManager::ApplicationSettings::GROUP_AUDIO_CONFIG_SETTINGS);
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(QStringLiteral("our own"))), QStringLiteral("our own"));
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(standard)), QString());
+    EXPECT_EQ(
+        orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(QStringLiteral("our own"))),
+        QStringLiteral("our own"));
+    EXPECT_EQ(orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(standard)), QString());
 }
 
 // A join without a server never reaches the engine and offers help: "Try again" joins again two seconds later,
