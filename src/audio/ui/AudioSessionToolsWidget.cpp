@@ -577,8 +577,13 @@ void AudioSessionToolsWidget::onBtnForceLeaveMeeting()
     if (!m_mutexForceLeave.tryLock())
         return;
     m_btnEndSessionForAll->setEnabled(false);
-    EndVoiceConferenceDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
+    const QPointer<AudioSessionToolsWidget> self(this);
+    QPointer<EndVoiceConferenceDialog> dialog = new EndVoiceConferenceDialog(this);
+    const int result = dialog->exec();
+    if (!self)
+        return;
+    delete dialog;
+    if (result == QDialog::Accepted)
         emit audioForceExitForAll();
     else
         m_btnEndSessionForAll->setEnabled(true);
@@ -593,8 +598,13 @@ void AudioSessionToolsWidget::onBtnAudioSettings()
     const QString level = engine->ts3client_getVADLevel();
     const bool echo = engine->ts3client_getEchoCan() == QLatin1String("true");
     const bool denoise = engine->ts3client_getDenoise() == QLatin1String("true");
-    AudioSettingsDialog dialog(m_controller, this);
-    if (dialog.exec() != QDialog::Rejected)
+    const QPointer<AudioSessionToolsWidget> self(this);
+    QPointer<AudioSettingsDialog> dialog = new AudioSettingsDialog(m_controller, this);
+    const int result = dialog->exec();
+    if (!self)
+        return;
+    delete dialog;
+    if (result != QDialog::Rejected)
         return;
     // Cancelled: the dialog's live changes are undone.
     if (AUDIOClient* still = readyEngine()) {

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -37,8 +38,9 @@ constexpr int kFormWidth = 250;
 constexpr int kFormHeight = 146;
 constexpr QRect kTitleRect{0, 0, 250, 23};
 constexpr QRect kLabelRect{15, 30, 221, 20};
-constexpr QRect kTelcoRect{15, 60, 201, 18};
-constexpr QRect kVoipRect{15, 80, 201, 18};
+// The choices run to the form's right margin, so that "Microphone and Speakers (VoIP)" is never cut.
+constexpr QRect kTelcoRect{15, 60, 225, 18};
+constexpr QRect kVoipRect{15, 80, 225, 18};
 constexpr QRect kButtonRect{30, 110, 190, 25};
 /// Below the label when the choice is hidden.
 constexpr int kCompactMargin = 15;
@@ -393,7 +395,11 @@ void AudioSessionWidget::onOpenJoinVoiceConferenceDialog()
     const QSharedPointer<JoinVoiceConferenceDialog> dialog =
         QSharedPointer<JoinVoiceConferenceDialog>::create(m_controller, nullptr);
     m_joinDialog = dialog;
+    const QPointer<AudioSessionWidget> self(this);
     const int result = dialog->exec();
+    // The page may be gone when the nested event loop returns, at the program's end.
+    if (!self)
+        return;
     if (result == QDialog::Accepted && m_isRemoteStarted) {
         m_joinPrompt = kJoinPrompt;
         m_radioButtonVOIP->setChecked(true);

@@ -26,9 +26,10 @@ constexpr QSize kFormSize{270, 325};
 constexpr int kFormLevel = -15;
 constexpr int kTickInterval = 10;
 
+/// The groove runs from grey at the level's top (the left end) to green at its bottom, where the most sound passes.
 const QString kSliderStyle = QStringLiteral(
-    "QSlider::groove:horizontal { border-image: url(:/images/decoration/slider_groove_w189.svg) 0 0 0 0 stretch; "
-    "height: 6px; margin: 0px; }"
+    "QSlider::groove:horizontal { height: 6px; margin: 0px; border: 1px solid #50698a; border-radius: 3px; "
+    "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #c8d3e0, stop:1 #90c883); }"
     "QSlider::handle:horizontal { image: url(:/images/decoration/slider_handle.svg); width: 20px; height: 22px; "
     "margin-top: -2px; margin-bottom: -8px; }");
 const QString kRoundButtonStyle = QStringLiteral("border:none; outline:none");

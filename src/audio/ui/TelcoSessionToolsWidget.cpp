@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -40,11 +41,13 @@ constexpr int kKeySide = 21;
 
 const QString kKeyCapStyle = QStringLiteral(
     "background-color: rgb(224, 224, 224);\nborder-style: outset;\nborder-width: 2px;\nborder-radius: %1px;\n"
-    "border-color: grey;");
+    "border-color: grey;\npadding: 0px;");
 constexpr int kFormKeyRadius = 5;
 constexpr int kShownKeyRadius = 10;
-constexpr int kShownKeyPoints = 18;
-constexpr int kFormKeyPoints = 14;
+/// The key caps' text, in pixels so that it fits the 21-pixel caps at any screen resolution (the forms' 14 and 18
+/// points are meant at 72 DPI).
+constexpr int kShownKeyPixels = 18;
+constexpr int kFormKeyPixels = 14;
 
 const QString kRowIndent = QStringLiteral("   ");
 const QString kPromptIndent = QString(8, QLatin1Char(' '));
@@ -57,7 +60,9 @@ QPushButton* makeKeyCap(QWidget* parent, const QString& name, const QRect& geome
     key->setAutoFillBackground(false);
     key->setFocusPolicy(Qt::NoFocus);
     key->setStyleSheet(kKeyCapStyle.arg(kFormKeyRadius));
-    key->setFont(QFont(QStringLiteral("Symbol"), kFormKeyPoints));
+    QFont font(QStringLiteral("Symbol"));
+    font.setPixelSize(kFormKeyPixels);
+    key->setFont(font);
     return key;
 }
 
@@ -340,7 +345,8 @@ void TelcoSessionToolsWidget::displayAccessCode()
 
 int TelcoSessionToolsWidget::displayFeatureKeys()
 {
-    const QFont keyFont(QStringLiteral("Verdana"), kShownKeyPoints);
+    QFont keyFont(QStringLiteral("Verdana"));
+    keyFont.setPixelSize(kShownKeyPixels);
     PhoneButtonAccessCode->setFont(keyFont);
     for (auto& row : m_phoneButtons)
         for (QPushButton* key : row)
@@ -421,8 +427,14 @@ void TelcoSessionToolsWidget::updatePanelHeight(bool master)
 void TelcoSessionToolsWidget::onTelcoSessionEnd()
 {
     m_btnTelcoSessionEnd->setEnabled(false);
-    EndTelcoDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
+    const QPointer<TelcoSessionToolsWidget> self(this);
+    QPointer<EndTelcoDialog> dialog = new EndTelcoDialog(this);
+    const int result = dialog->exec();
+    // The page may be gone when the nested event loop returns, at the program's end.
+    if (!self)
+        return;
+    delete dialog;
+    if (result == QDialog::Accepted)
         emit telcoSessionEnd();
     m_btnTelcoSessionEnd->setEnabled(true);
 }

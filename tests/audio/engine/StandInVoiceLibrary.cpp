@@ -3,7 +3,8 @@
 // callback table from a thread of its own, never from inside a call. Entry points it does not serve answer "not
 // supported". Built a second time with STANDIN_LACKS_CHANNEL_LIST, it lacks one export.
 //
-// Test hooks, exported beside the table: `standin_stopCount` (how often a connection was stopped) and
+// Test hooks, exported beside the table: `standin_stopCount` (how often a connection was stopped),
+// `standin_breakDevice` (a listed device that will not open) and
 // `standin_sendPacket` (runs a packet through the encrypt callback on the library's thread and gives back the bytes).
 
 #define NEVARO_VOICE_LIBRARY_BUILD
@@ -17,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,6 +114,8 @@ struct State {
     std::map<std::string, std::string> preprocessor;
     std::map<VariableId, int> self;
     int stops = 0;
+    /// Listed devices that refuse to open, as ones just unplugged do.
+    std::set<std::string> brokenDevices;
     /// Changes with every start and stop, so the reports of an abandoned attempt are dropped.
     int attempt = 0;
 };
@@ -320,14 +324,21 @@ unsigned int ts3client_getDefaultCaptureMode(char** result)
     return Ok;
 }
 
+static bool opens(const char* device)
+{
+    State& s = state();
+    const std::lock_guard lock(s.mutex);
+    return !device || (std::strcmp(device, "NO_DEVICE") != 0 && s.brokenDevices.count(device) == 0);
+}
+
 unsigned int ts3client_openPlaybackDevice(unsigned long long, const char*, const char* device)
 {
-    return device && std::strcmp(device, "NO_DEVICE") == 0 ? NoSuchDevice : Ok;
+    return opens(device) ? Ok : NoSuchDevice;
 }
 
 unsigned int ts3client_openCaptureDevice(unsigned long long, const char*, const char* device)
 {
-    return device && std::strcmp(device, "NO_DEVICE") == 0 ? NoSuchDevice : Ok;
+    return opens(device) ? Ok : NoSuchDevice;
 }
 
 unsigned int ts3client_activateCaptureDevice(unsigned long long)
@@ -570,6 +581,17 @@ unsigned int ts3client_getChannelClientList(unsigned long long, unsigned long lo
     list[1] = 0;
     *result = list;
     return Ok;
+}
+
+/// From now on the device with this descriptor refuses to open too; an empty text makes every device open again.
+NEVARO_VOICE_EXPORT void standin_breakDevice(const char* descriptor)
+{
+    State& s = state();
+    const std::lock_guard lock(s.mutex);
+    if (!descriptor || !*descriptor)
+        s.brokenDevices.clear();
+    else
+        s.brokenDevices.insert(descriptor);
 }
 
 NEVARO_VOICE_EXPORT int standin_stopCount()
