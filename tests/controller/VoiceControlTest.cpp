@@ -9,6 +9,7 @@
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
 #include "support/Wait.h"
+#include "ui/session/ParticipantVoice.h"
 
 #include <QCryptographicHash>
 #include <QDialog>
@@ -135,6 +136,24 @@ TEST_F(VoiceControl, CommandsComeOnlyFromThePresenterOrOneself)
     post(EVENT_AUDIO_COMMAND, kPresenterId, QStringLiteral("3;x;1"));
     post(EVENT_AUDIO_COMMAND, kPresenterId, QStringLiteral("3"));
     EXPECT_TRUE(commands.isEmpty()) << "malformed texts";
+}
+
+// A force-muted participant's own mute and unmute choices change nothing; only the presenter lifts it.
+TEST_F(VoiceControl, AForceMutedParticipantCannotOpenItsOwnMicrophone)
+{
+    enterAsViewer();
+    ParticipantVoice voice(*orv);
+    QSignalSpy unmute(orv.get(), &Orv::audioMicrofoneUnmute);
+    QSignalSpy mute(orv.get(), &Orv::audioMicrofoneMute);
+    orv->participants().setAudioStatusById(kOwnId, ParticipantVoice::StatusBanned);
+    voice.onAudioUnmute(kOwnId);
+    voice.onAudioMute(kOwnId);
+    EXPECT_TRUE(unmute.isEmpty());
+    EXPECT_TRUE(mute.isEmpty());
+
+    orv->participants().setAudioStatusById(kOwnId, ParticipantVoice::StatusMuted);
+    voice.onAudioUnmute(kOwnId);
+    EXPECT_EQ(unmute.size(), 1);
 }
 
 // The access data carry the digest of the voice server's password; only the configured password matches it.
