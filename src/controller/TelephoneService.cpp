@@ -32,8 +32,8 @@ void TelephoneService::addRoutes(EventRoutes& routes)
     routes.add(EVENT_CALL_INFO, [this](const ControllerEvent& event) { onCallInfoExists(event); });
     routes.add(EVENT_TELCO_STARTED, [this](const ControllerEvent& event) { onTelcoStartedReceived(event); });
     routes.add(EVENT_TELCO_ENDED, [this](const ControllerEvent& event) { onTelcoEndedReceived(event); });
-    routes.add(EVENT_TELCO_STARTED_CONFIRMED, [this](const ControllerEvent& event) { onConfirmed(event, true); });
-    routes.add(EVENT_TELCO_ENDED_CONFIRMED, [this](const ControllerEvent& event) { onConfirmed(event, false); });
+    routes.add(EVENT_TELCO_STARTED_CONFIRMED, [this](const ControllerEvent& event) { onTelcoStartedConfirmed(event); });
+    routes.add(EVENT_TELCO_ENDED_CONFIRMED, [this](const ControllerEvent& event) { onTelcoEndedConfirmed(event); });
 }
 
 void TelephoneService::resetSessionState()
@@ -146,10 +146,16 @@ void TelephoneService::onTelcoEndedResend()
         startResend(m_endedResend);
 }
 
-void TelephoneService::onConfirmed(const ControllerEvent& event, bool started)
+void TelephoneService::onTelcoStartedConfirmed(const ControllerEvent& event)
 {
     if (const auto participant = m_orv.participants().getParticipantById(event.sender()))
-        participant->updateActiveTelcoBool(started);
+        participant->updateActiveTelcoBool(true);
+}
+
+void TelephoneService::onTelcoEndedConfirmed(const ControllerEvent& event)
+{
+    if (const auto participant = m_orv.participants().getParticipantById(event.sender()))
+        participant->updateActiveTelcoBool(false);
 }
 
 void TelephoneService::onUpdateTelcoSessionForNewcomers()

@@ -62,7 +62,9 @@ private:
     void onCallInfoExists(const ControllerEvent& event);
     void onTelcoStartedReceived(const ControllerEvent& event);
     void onTelcoEndedReceived(const ControllerEvent& event);
-    void onConfirmed(const ControllerEvent& event, bool started);
+    /// A participant confirmed the start or the end notice.
+    void onTelcoStartedConfirmed(const ControllerEvent& event);
+    void onTelcoEndedConfirmed(const ControllerEvent& event);
     void onTelcoStartedResend();
     void onTelcoEndedResend();
     void showTelcoStartedCalledByTimer();

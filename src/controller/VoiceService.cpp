@@ -184,13 +184,13 @@ void VoiceService::connectEngine(AUDIOClient& engine)
     if (std::exchange(m_engineConnected, true))
         return;
     constexpr auto queued = Qt::QueuedConnection;
-    connect(&engine, &AUDIOClient::ts3client_connecting, this, &VoiceService::onServerConnecting, queued);
-    connect(&engine, &AUDIOClient::ts3client_connected, this, &VoiceService::onServerConnected, queued);
+    connect(&engine, &AUDIOClient::ts3client_connecting, this, &VoiceService::onAUDIOServerConnecting, queued);
+    connect(&engine, &AUDIOClient::ts3client_connected, this, &VoiceService::onAUDIOServerConnected, queued);
     connect(&engine, &AUDIOClient::ts3client_connection_establishing, this,
-            &VoiceService::onServerConnectionEstablishing, queued);
-    connect(&engine, &AUDIOClient::ts3client_connection_established, this, &VoiceService::onServerConnectionEstablished,
-            queued);
-    connect(&engine, &AUDIOClient::ts3client_disconnected, this, &VoiceService::onServerDisconnected, queued);
+            &VoiceService::onAUDIOServerConnectionEstablishing, queued);
+    connect(&engine, &AUDIOClient::ts3client_connection_established, this,
+            &VoiceService::onAUDIOServerConnectionEstablished, queued);
+    connect(&engine, &AUDIOClient::ts3client_disconnected, this, &VoiceService::onAUDIOServerDisconnected, queued);
     connect(
         &engine, qOverload<QString, QString>(&AUDIOClient::ts3client_onNewChannel_Event), this,
         [](const QString& channel, const QString& parent) {
@@ -258,27 +258,27 @@ void VoiceService::connectEngine(AUDIOClient& engine)
         },
         queued);
     connect(&engine, qOverload<QString, bool, int, bool>(&AUDIOClient::ts3client_onTalkStatusChange_Event), this,
-            &VoiceService::onTalkStatusChange, queued);
+            &VoiceService::onAUDIOClientTalkStatusChangeEvent, queued);
     connect(
         &engine, qOverload<bool>(&AUDIOClient::ts3client_onUpdateChannel_Event), this,
-        [this](bool local) { onUpdateChannel(local); }, queued);
+        [this](bool local) { onAUDIOClientUpdateChannelEvent(local); }, queued);
     connect(
         &engine, qOverload<bool>(&AUDIOClient::ts3client_onUpdateChannelEdited_Event), this,
         [this](bool local) {
             logDebug("Orv::onAudioClientUpdateChannelEditedEvent: localChannel: %1", local ? 1 : 0);
-            onUpdateChannel(local);
+            onAUDIOClientUpdateChannelEvent(local);
         },
         queued);
-    connect(&engine, qOverload<QString>(&AUDIOClient::ts3client_onServerStop_Event), this, &VoiceService::onServerStop,
-            queued);
+    connect(&engine, qOverload<QString>(&AUDIOClient::ts3client_onServerStop_Event), this,
+            &VoiceService::onAUDIOClientServerStopEvent, queued);
     connect(
         &engine, &AUDIOClient::ts3client_onSoundDeviceListChanged_Signal, this,
         [this](int) { emit m_orv.soundDeviceListChanged(); }, queued);
     // The voice data come on the engine's audio thread and are handled there.
     connect(&engine, &AUDIOClient::ts3client_onEditCapturedVoiceDataEvent_Signal, this,
-            &VoiceService::onCapturedVoiceData, Qt::DirectConnection);
+            &VoiceService::onAUDIOClientEditCapturedVoiceDataEvent, Qt::DirectConnection);
     connect(&engine, &AUDIOClient::ts3client_onEditMixedPlaybackVoiceDataEvent_Signal, this,
-            &VoiceService::onPlaybackVoiceData, Qt::DirectConnection);
+            &VoiceService::onAUDIOClientEditMixedPlaybackVoiceDataEvent, Qt::DirectConnection);
 }
 
 void VoiceService::initializeAudio()
@@ -352,7 +352,7 @@ void VoiceService::onGetAudioInitInfo(int retry)
 
 // Join, end and leave.
 
-QString VoiceService::serverPasswordForDigest(const QString& digest) const
+QString VoiceService::CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(const QString& digest) const
 {
     const QString password =
         audioSetting(Keys::ITEM_AUDIO_SERVER_PASSWORD, QString::fromLatin1(voice::kDefaultServerPassword));
@@ -386,7 +386,7 @@ void VoiceService::onAudioSessionJoin(const QString& host, const QString& passwo
             } else {
                 logDebug("libAudio->connectServer");
                 m_channelSize = maximum;
-                const QString serverPassword = serverPasswordForDigest(password);
+                const QString serverPassword = CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(password);
                 const QString nickname = QString::number(m_orv.getParticipantID());
                 if (!engine->isInitialised() && !initializeAudioClientLib())
                     m_orv.notify(unavailableText());
@@ -486,7 +486,12 @@ void VoiceService::runHelpDialog()
     if (dialog)
         dialog->deleteLater();
     if (result == QDialog::Accepted)
-        QTimer::singleShot(kRetryAfterHelpMs, this, [this] { emit m_orv.joinAudioSessionFromFAQDialog(); });
+        QTimer::singleShot(kRetryAfterHelpMs, this, &VoiceService::onTimerAudioSessionJoinFromFAQDialog);
+}
+
+void VoiceService::onTimerAudioSessionJoinFromFAQDialog()
+{
+    emit m_orv.joinAudioSessionFromFAQDialog();
 }
 
 void VoiceService::showUnreachable()
@@ -589,7 +594,7 @@ AUDIOClient* VoiceService::usableEngine(const char* missingLine)
     return engine;
 }
 
-void VoiceService::onServerConnecting()
+void VoiceService::onAUDIOServerConnecting()
 {
     logDebug("Orv::onAudioServerConnecting");
     try {
@@ -602,7 +607,7 @@ void VoiceService::onServerConnecting()
     }
 }
 
-void VoiceService::onServerConnected()
+void VoiceService::onAUDIOServerConnected()
 {
     logDebug("Orv::onAudioServerConnected");
     try {
@@ -618,12 +623,12 @@ void VoiceService::onServerConnected()
     }
 }
 
-void VoiceService::onServerConnectionEstablishing()
+void VoiceService::onAUDIOServerConnectionEstablishing()
 {
     logDebug("Orv::onAudioServerConnectionEstablishing");
     try {
         AUDIOClient* engine = usableEngine(
-            "AUDIOProto::onServerConnected: libAudio Instance returned 0, possible memmory allocation failure!");
+            "AUDIOProto::onAUDIOServerConnected: libAudio Instance returned 0, possible memmory allocation failure!");
         if (!engine || !engine->isInitialised())
             return;
         if (!engine->initialiseCustomDevicePlayBack(storedDevice(Keys::ITEM_AUDIO_DEVICE_PLAYBACK)) &&
@@ -641,12 +646,12 @@ void VoiceService::onServerConnectionEstablishing()
     }
 }
 
-void VoiceService::onServerConnectionEstablished()
+void VoiceService::onAUDIOServerConnectionEstablished()
 {
     logDebug("Orv::onAudioServerConnectionEstablished");
     try {
         AUDIOClient* engine = usableEngine(
-            "AUDIOProto::onServerConnectionEstablished: libAudio Instance returned 0, possible memmory allocation "
+            "AUDIOProto::onAUDIOServerConnectionEstablished: libAudio Instance returned 0, possible memmory allocation "
             "failure!");
         if (!engine)
             return;
@@ -685,15 +690,15 @@ void VoiceService::onServerConnectionEstablished()
     }
 }
 
-void VoiceService::onServerDisconnected()
+void VoiceService::onAUDIOServerDisconnected()
 {
     logDebug("Orv::onAudioServerDisconnected");
     IVoicePanel* voicePanel = panel();
     if (!voicePanel)
         return;
     if (voicePanel->page() == IVoicePanel::VoipTools) {
-        AUDIOClient* engine = usableEngine(
-            "AUDIOProto::onServerDisconnected: libAudio Instance returned 0, possible memmory allocation failure!");
+        AUDIOClient* engine = usableEngine("AUDIOProto::onAUDIOServerDisconnected: libAudio Instance returned 0, "
+                                           "possible memmory allocation failure!");
         if (engine && engine->isInitialised()) {
             if (!engine->closeCustomDevicePlayBack(storedDevice(Keys::ITEM_AUDIO_DEVICE_PLAYBACK)))
                 logError("Orv::onAudioServerDisconnected: Playback device close error");
@@ -721,7 +726,7 @@ void VoiceService::onKicked(const QString& kind, const QStringList& arguments, b
     refreshTray();
 }
 
-void VoiceService::onServerStop(const QString& message)
+void VoiceService::onAUDIOClientServerStopEvent(const QString& message)
 {
     logDebug("Orv::onAudioClientServerStopEvent: shutdownMessage: %1", message);
     if (!panel())
@@ -731,7 +736,8 @@ void VoiceService::onServerStop(const QString& message)
     refreshTray();
 }
 
-void VoiceService::onTalkStatusChange(const QString& clientName, bool talking, int isReceivedWhisper, bool localClient)
+void VoiceService::onAUDIOClientTalkStatusChangeEvent(const QString& clientName, bool talking, int isReceivedWhisper,
+                                                      bool localClient)
 {
     logDebug("Orv::onAudioClientTalkStatusChangeEvent: talking: %1 isReceivedWhisper: %2 clientName: %3",
              talking ? 1 : 0, isReceivedWhisper, clientName);
@@ -751,14 +757,15 @@ void VoiceService::onTalkStatusChange(const QString& clientName, bool talking, i
         emit m_orv.audioMicrofoneUnmuted();
 }
 
-void VoiceService::onUpdateChannel(bool localChannel)
+void VoiceService::onAUDIOClientUpdateChannelEvent(bool localChannel)
 {
     logDebug("Orv::onAudioClientUpdateChannelEvent: localChannel: %1", localChannel ? 1 : 0);
     if (localChannel)
         emit m_orv.updateAudioChannelData();
 }
 
-void VoiceService::onCapturedVoiceData(const QSharedPointer<QByteArray>& samples, int sampleCount, int channels)
+void VoiceService::onAUDIOClientEditCapturedVoiceDataEvent(const QSharedPointer<QByteArray>& samples, int sampleCount,
+                                                           int channels)
 {
     const auto own = m_orv.participants().getParticipantById(m_orv.getParticipantID());
     if (!own || !samples)
@@ -770,7 +777,8 @@ void VoiceService::onCapturedVoiceData(const QSharedPointer<QByteArray>& samples
     m_orv.sessionCommunicator().onAudioDataCapture(samples, sampleCount, channels);
 }
 
-void VoiceService::onPlaybackVoiceData(const QSharedPointer<QByteArray>& samples, int sampleCount, int channels)
+void VoiceService::onAUDIOClientEditMixedPlaybackVoiceDataEvent(const QSharedPointer<QByteArray>& samples,
+                                                                int sampleCount, int channels)
 {
     if (samples)
         m_orv.sessionCommunicator().onAudioDataSpeaker(samples, sampleCount, channels);

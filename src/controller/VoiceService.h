@@ -108,7 +108,7 @@ public:
     void resetCredentialsAudio();
     void rejectAudioFAQDialog();
     /// The server password whose MD5 digest (lower-case hexadecimal) is `digest`; empty, with a warning, for none.
-    QString serverPasswordForDigest(const QString& digest) const;
+    QString CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(const QString& digest) const;
 
 private:
     enum class Disconnect { Ending, Leaving };
@@ -118,6 +118,8 @@ private:
     void closeHelpDialog();
     /// Shows a new help dialog and waits for it; no lock may be held. "Try again" joins again later.
     void runHelpDialog();
+    /// "Try again": the voice panel joins again.
+    void onTimerAudioSessionJoinFromFAQDialog();
     void showUnreachable();
     IVoicePanel* panel() const;
     /// The engine, initialised when possible; null when missing (logged with `missingLine`).
@@ -134,18 +136,21 @@ private:
     void onAudioCommand(const ControllerEvent& event);
 
     // The engine's events.
-    void onServerConnecting();
-    void onServerConnected();
-    void onServerConnectionEstablishing();
-    void onServerConnectionEstablished();
-    void onServerDisconnected();
+    void onAUDIOServerConnecting();
+    void onAUDIOServerConnected();
+    void onAUDIOServerConnectionEstablishing();
+    void onAUDIOServerConnectionEstablished();
+    void onAUDIOServerDisconnected();
     void onKicked(const QString& kind, const QStringList& arguments, bool localClient);
-    void onServerStop(const QString& message);
-    void onTalkStatusChange(const QString& clientName, bool talking, int isReceivedWhisper, bool localClient);
-    void onUpdateChannel(bool localChannel);
+    void onAUDIOClientServerStopEvent(const QString& message);
+    void onAUDIOClientTalkStatusChangeEvent(const QString& clientName, bool talking, int isReceivedWhisper,
+                                            bool localClient);
+    void onAUDIOClientUpdateChannelEvent(bool localChannel);
     /// Audio thread.
-    void onCapturedVoiceData(const QSharedPointer<QByteArray>& samples, int sampleCount, int channels);
-    void onPlaybackVoiceData(const QSharedPointer<QByteArray>& samples, int sampleCount, int channels);
+    void onAUDIOClientEditCapturedVoiceDataEvent(const QSharedPointer<QByteArray>& samples, int sampleCount,
+                                                 int channels);
+    void onAUDIOClientEditMixedPlaybackVoiceDataEvent(const QSharedPointer<QByteArray>& samples, int sampleCount,
+                                                      int channels);
 
     Orv& m_orv;
     State m_state;

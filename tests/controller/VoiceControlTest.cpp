@@ -9,6 +9,7 @@
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
 #include "support/Wait.h"
+#include "ui/session/ParticipantVoice.h"
 
 #include <QCryptographicHash>
 #include <QDialog>
@@ -137,6 +138,24 @@ TEST_F(VoiceControl, CommandsComeOnlyFromThePresenterOrOneself)
     EXPECT_TRUE(commands.isEmpty()) << "malformed texts";
 }
 
+// A force-muted participant's own mute and unmute choices change nothing; only the presenter lifts it.
+TEST_F(VoiceControl, AForceMutedParticipantCannotOpenItsOwnMicrophone)
+{
+    enterAsViewer();
+    ParticipantVoice voice(*orv);
+    QSignalSpy unmute(orv.get(), &Orv::audioMicrofoneUnmute);
+    QSignalSpy mute(orv.get(), &Orv::audioMicrofoneMute);
+    orv->participants().setAudioStatusById(kOwnId, ParticipantVoice::StatusBanned);
+    voice.onAudioUnmute(kOwnId);
+    voice.onAudioMute(kOwnId);
+    EXPECT_TRUE(unmute.isEmpty());
+    EXPECT_TRUE(mute.isEmpty());
+
+    orv->participants().setAudioStatusById(kOwnId, ParticipantVoice::StatusMuted);
+    voice.onAudioUnmute(kOwnId);
+    EXPECT_EQ(unmute.size(), 1);
+}
+
 // The access data carry the digest of the voice server's password; only the configured password matches it.
 TEST_F(VoiceControl, TheDigestNamesTheConfiguredPassword)
 {
@@ -144,15 +163,20 @@ TEST_F(VoiceControl, TheDigestNamesTheConfiguredPassword)
         return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
     };
     const QString standard = QStringLiteral("q7Rk2mWx9pLf4TzB8vNc3hJd6Y");
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(standard)), standard);
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(standard).toUpper()), QString());
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(QStringLiteral("other"))), QString());
+    EXPECT_EQ(orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(standard)), standard);
+    EXPECT_EQ(orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(standard).toUpper()),
+              QString());
+    EXPECT_EQ(
+        orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(QStringLiteral("other"))),
+        QString());
 
     orv->configuration().setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_AUDIO_SERVER_PASSWORD,
                                        QStringLiteral("our own"),
                                        ConfigurationManager::ApplicationSettings::GROUP_AUDIO_CONFIG_SETTINGS);
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(QStringLiteral("our own"))), QStringLiteral("our own"));
-    EXPECT_EQ(orv->voice().serverPasswordForDigest(digest(standard)), QString());
+    EXPECT_EQ(
+        orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(QStringLiteral("our own"))),
+        QStringLiteral("our own"));
+    EXPECT_EQ(orv->voice().CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(digest(standard)), QString());
 }
 
 // A join without a server never reaches the engine and offers help: "Try again" joins again two seconds later,

@@ -104,16 +104,23 @@ void ParticipantVoice::relayToOwnMicrophone(int command)
     }
 }
 
+bool ParticipantVoice::ownForceMuteHolds(int id)
+{
+    // Only the presenter lifts a force-mute, the local user's own included.
+    const auto participant = m_orv.participants().getParticipantById(id);
+    return id == ownId() && !Orv::isPresenter() && participant && participant->getAudioStatus() == StatusBanned;
+}
+
 void ParticipantVoice::onAudioMute(int id)
 {
-    if (!m_orv.participants().hasParticipantById(id))
+    if (!m_orv.participants().hasParticipantById(id) || ownForceMuteHolds(id))
         return;
     id == ownId() ? relayToOwnMicrophone(CommandMute) : sendAudioCommandToParticipant(CommandMute, id);
 }
 
 void ParticipantVoice::onAudioUnmute(int id)
 {
-    if (!m_orv.participants().hasParticipantById(id))
+    if (!m_orv.participants().hasParticipantById(id) || ownForceMuteHolds(id))
         return;
     id == ownId() ? relayToOwnMicrophone(CommandUnmute) : sendAudioCommandToParticipant(CommandUnmute, id);
 }

@@ -50,6 +50,8 @@ private:
     /// The local microphone: mute, open or force-mute it, as the voice panel's tools do.
     void relayToOwnMicrophone(int command);
     void onAudioStatusResetforAll();
+    /// The local user is force-muted and may not open or mute the microphone on its own.
+    bool ownForceMuteHolds(int id);
     int ownId();
 
     Orv& m_orv;
