@@ -14,8 +14,8 @@
 #include "app/StartPanels.h"
 #include "app/TrayWindow.h"
 #include "app/VideoPanels.h"
-#include "app/WhiteboardPanels.h"
 #include "app/VoicePanels.h"
+#include "app/WhiteboardPanels.h"
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
@@ -31,10 +31,14 @@
 #include "settings/ConfigurationManager.h"
 #include "ui/session/SessionDialogs.h"
 #include "ui/settings/BackMonitorDialog.h"
+#include "ui/shell/CompanyLogoPanel.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/RightToLeftMirror.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
+#include "ui/start/WaitingLoungeDialog.h"
 #include "video/ApplicationVideo.h"
+#include "web/DownloadManager.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -100,6 +104,7 @@ Application::~Application()
     while (m_exitThread.isRunning())
         m_exitThread.wait(QDeadlineTimer(kShutdownPoll));
     m_connectionDialogs.reset();
+    m_waitingLounge.reset();
     m_sessionDialogs.reset();
     m_tray.reset();
     m_trayWindow.reset();
@@ -177,11 +182,16 @@ void Application::runStartup()
     createMainWindow();
     QDir::setCurrent(QDir(applicationDirPath()).absolutePath());
     applyStyleSheet();
+    // The forms place their controls by hand; a right-to-left language mirrors them.
+    installEventFilter(new RightToLeftMirror(this));
 
     m_orv->webServiceHost().setAutoUpdate(m_update.get());
     connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);
     connect(m_orv.get(), &Orv::checkForUpdate, m_update.get(), &AutoUpdate::checkForUpdate);
     m_orv->initialize();
+    connectBrandingPictures();
+    // A viewer waits here for a planned meeting's organizer; the dialog opens itself when the join reports that.
+    m_waitingLounge = std::make_unique<WaitingLoungeDialog>(*m_orv, m_orv->downloadManager(), m_mainWindow.get());
     createTray();
 
     m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));
@@ -221,6 +231,7 @@ void Application::createMainWindow()
     registerVideoPanels(*m_mainWindow);
     registerVoicePanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
+    m_orv->setMainWindow(m_mainWindow.get());
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_sessionDialogs->setSharingHost(m_mainWindow.get());
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
@@ -228,6 +239,27 @@ void Application::createMainWindow()
     MainWindow* window = m_mainWindow.get();
     m_connectionDialogs = std::make_unique<controller::ConnectionDialogs>(*m_orv, window->centralWidget(),
                                                                           [window] { window->hideAllPanels(); });
+}
+
+void Application::connectBrandingPictures()
+{
+    DownloadManager* downloads = m_orv->downloadManager();
+    if (!downloads)
+        return;
+    MainWindow* window = m_mainWindow.get();
+    const auto logoPanel = [window] {
+        return window->getPanel(session::view::panel::IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
+    };
+    connect(downloads, &DownloadManager::companyLogoReady, window, [window, logoPanel] {
+        if (const auto panel = logoPanel()) {
+            panel->createWidget(window->panelParent());
+            panel->logoWidget()->onCompanyLogoReady();
+        }
+    });
+    connect(downloads, &DownloadManager::hideCompanyLogoPanel, window, [logoPanel] {
+        if (const auto panel = logoPanel(); panel && panel->isPanelVisible())
+            panel->hidePanel();
+    });
 }
 
 void Application::createTray()
@@ -251,6 +283,7 @@ void Application::createTray()
         return tray->windowMenu();
     });
     m_bridge->setTray(tray);
+    connect(m_orv.get(), &Orv::toggleMainWindow, tray, &TrayManager::onTrayIconClick);
     connectSessionPanelsToTray(*m_mainWindow, *tray);
 }
 
@@ -328,6 +361,8 @@ void Application::leaveRunningSession()
 void Application::isAboutToQuit()
 {
     logDebug("Application::isAboutToQuit: The application is about to quit!");
+    // From now on nothing may open a dialog that would hold the quit up, while the session is left below.
+    m_orv->webServiceHost().setExiting(true);
     if (m_mainWindow)
         m_mainWindow->hideAllPanels();
     leaveRunningSession();

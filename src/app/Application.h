@@ -18,6 +18,7 @@ class SessionDialogs;
 class MainWindow;
 class TrayManager;
 class TrayWindow;
+class WaitingLoungeDialog;
 
 namespace controller {
 class ConnectionDialogs;
@@ -72,6 +73,8 @@ private:
     void createTray();
     /// 500 ms after start-up: the voice panel's join page.
     void initializeAudio();
+    /// The logo strip follows the downloaded company logo.
+    void connectBrandingPictures();
     void applyStyleSheet();
     void switchOnConnectionLog();
     void onCheckForAutoJoin();
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<TrayManager> m_tray;
     std::unique_ptr<controller::ConnectionDialogs> m_connectionDialogs;
     std::unique_ptr<SessionDialogs> m_sessionDialogs;
+    std::unique_ptr<WaitingLoungeDialog> m_waitingLounge;
 };
 
 } // namespace application

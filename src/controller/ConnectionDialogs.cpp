@@ -44,7 +44,7 @@ ConnectionDialogs::ConnectionDialogs(Orv& orv, QWidget* dialogParent, std::funct
     if (m_dialogParent) {
         QWidget* window = m_dialogParent->window();
         window->installEventFilter(this);
-        host.setMainWindowVisible(window->isVisible());
+        host.setMainWindowVisible(window->isVisible() && !window->isMinimized());
     }
     // A join that the session ended offers the dialog too; its result is not used. Queued, so that the join's own
     // handling ends before the dialog's event loop runs.
@@ -55,9 +55,12 @@ ConnectionDialogs::ConnectionDialogs(Orv& orv, QWidget* dialogParent, std::funct
 
 bool ConnectionDialogs::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-        if (m_dialogParent && watched == m_dialogParent->window())
-            m_orv.webServiceHost().setMainWindowVisible(event->type() == QEvent::Show);
+    // A minimised window is out of sight as much as a hidden one: no dialog comes up for it.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange) {
+        if (QWidget* window = m_dialogParent ? m_dialogParent->window() : nullptr; window && watched == window)
+            m_orv.webServiceHost().setMainWindowVisible(type != QEvent::Hide && window->isVisible() &&
+                                                        !window->isMinimized());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -80,8 +83,11 @@ int ConnectionDialogs::showConnectionFailureDialog()
 
 void ConnectionDialogs::onConnectionFailureDialog()
 {
-    if (m_failureDialogOpen)
+    // A join that the quit itself ends is no failure to ask about, and a dialog now would hold the quit up.
+    if (m_failureDialogOpen || m_orv.webServiceHost().isExiting()) {
+        m_failureDialogResult.store(0);
         return;
+    }
     m_failureDialogOpen = true;
     Orv* orv = &m_orv;
     ConnectionFailureNotificationDialog dialog(m_dialogParent, m_orv.configuration(),

@@ -17,6 +17,11 @@ namespace {
 const QString kLanguageList = QStringLiteral(":/languages/Languages.xml");
 const QString kCustomLanguageList = QStringLiteral(":/languages/CustomLanguages.xml");
 constexpr QLatin1StringView kEnglish{"en"};
+// Qt takes the interface's direction from this text of the installed translations: a language that translates it
+// as "RTL" turns every window right to left, all others stay left to right. Listed here so that lupdate gives every
+// translation the entry.
+//: "RTL" for a right-to-left language, else "LTR".
+[[maybe_unused]] constexpr const char* kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 QByteArray readResource(const QString& path)
 {

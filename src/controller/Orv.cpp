@@ -45,11 +45,13 @@
 #include "video/HooksClient.h"
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
+#include "web/DownloadManager.h"
 #include "web/ProxyManager.h"
 #include "web/SessionWorkerThread.h"
 #include "web/SessionWorkerThreadController.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 using namespace controller;
 using session::communicator::SessionCommunicator;
@@ -338,6 +340,11 @@ void Orv::initialize()
     m_configuration->initialize();
     logStartupStep("account");
     getAccountParametersFromConfig();
+    logStartupStep("picture downloads");
+    m_downloads = std::make_unique<DownloadManager>();
+    m_downloads->initialize(*m_configuration, *m_commThread->commThread());
+    m_webHost->setDownloads(m_downloads.get());
+    connect(&m_configuration->getProfileStore(), &ProfileStore::profilesRead, this, &Orv::onXMLRead);
     logStartupStep("web service");
     initializeWebService();
     logStartupStep("status icon");
@@ -483,8 +490,11 @@ void Orv::setViewerWindow(session::view::ViewerDlg* window)
     if (auto* previous = viewerWindow())
         disconnect(this, &Orv::resizeViewerDlg, previous, nullptr);
     m_viewerWindow = window;
-    if (window)
-        connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
+    if (!window)
+        return;
+    connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
+    connect(window, &session::view::ViewerDlg::sendFileToPresenter, this, &Orv::onSendFileToPresenter);
+    connect(window, &session::view::ViewerDlg::togglePanel, this, &Orv::onTogglePanel);
 }
 
 session::view::ViewerDlg* Orv::viewerWindow() const
@@ -519,6 +529,8 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     SessionCommunicator& communicator = sessionCommunicator();
     communicator.setCreator(false);
     communicator.setLocked(false);
+    communicator.setExpireTime(session::ISession::ExpireFlagNone, 0);
+    communicator.setSessionExpireTime(0);
     communicator.setPresenterId(0);
     communicator.setOrganizerId(0);
     communicator.setPendingPresenterRequest(0);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AccountState;
@@ -19,6 +20,8 @@ class IVoiceController;
 class CommThreadController;
 class SessionWorkerThreadController;
 class ConfigurationManager;
+class DownloadManager;
+class MainWindow;
 class ProxyInfo;
 
 namespace session::communicator {
@@ -242,6 +245,45 @@ public:
     /// The code of the interface language; empty when none is selected.
     QString getCurrentShortLanguage() const;
 
+    // Panels, the viewer window's requests and what the program tells about itself (OrvPanels.cpp).
+    /// The main window whose panels the controller draws attention to; set by the start-up, held weakly.
+    void setMainWindow(MainWindow* window);
+    /// The tool-bar button of a registered panel blinks for 10 s; nothing for a panel that is not registered.
+    void startPanelBtnBlink(int panelId);
+    void stopPanelBtnBlink(int panelId);
+    /// A settings update switched chat, file transfer or the participant list on (blink) or off (stop).
+    void onChatPanelBtnBlink(bool on);
+    void onFileTransferPanelBtnBlink(bool on);
+    void onSessionInformationPanelBtnBlink(bool on);
+    /// A panel has news: its button blinks unless the user sees the panel; a window out of sight also asks the
+    /// desktop for attention.
+    void signalPanelChange(int panelId);
+    void startTaskBarEntryBlinking();
+    /// The viewer window's "Send files": the chosen files are offered to the presenter; a cancelled choice sends
+    /// nothing.
+    void onSendFileToPresenter();
+    /// Shows the main window when it is away, else takes it away (`toggleMainWindow`).
+    void onTogglePanel();
+    /// The account's profiles arrived: the branding pictures are fetched, and a join kept from the start-up begins.
+    void onXMLRead();
+    /// The seconds a welcome picture is shown, as its address carries them after the last ":" of its query; 0 when
+    /// that is no number, nothing when the address has no query or no ":" in it.
+    static std::optional<int> welcomeScreenTimeToShow(const QString& url);
+    /// The branding pictures; null before the start-up.
+    DownloadManager* downloadManager() const { return m_downloads.get(); }
+    /// A viewer asks whether group chat is allowed (any thread: answered from the GUI thread, by the presenter).
+    void onCheckGroupChatStatus(int sender);
+
+    /// The translated product name.
+    static QString getApplicationName();
+    static QString getVersionNumber();
+    /// An account login and a screen name exist.
+    bool canCreateSession();
+    bool isPresenterConnected();
+    bool isPresenterConnecting();
+    bool isViewerConnected();
+    bool isViewerConnecting();
+
 signals:
     void stateChangedPresenter(bool presenter);
     /// A notice for the user, as plain text.
@@ -301,6 +343,8 @@ signals:
     /// The service buttons' checked states, as the video application reports them.
     void serviceButtonsChecked(bool audio, bool video);
     void serviceAudioButtonChanged(bool enable, bool toggled);
+    /// The main window is to come to the front when it is away, else to go (the status icon's click).
+    void toggleMainWindow();
     /// Connected to the viewer window's `onCustomAutoResize`.
     void resizeViewerDlg(int minHeight);
     void sessionLockChanged(bool locked);
@@ -416,6 +460,9 @@ private:
     bool m_organizerQuitAsked = false;
     /// A `ViewerDlg`, held weakly.
     QPointer<QObject> m_viewerWindow;
+    /// A `MainWindow`, held weakly.
+    QPointer<QObject> m_mainWindow;
+    std::unique_ptr<DownloadManager> m_downloads;
 
     std::unique_ptr<ConfigurationManager> m_configuration;
     std::unique_ptr<AccountState> m_account;

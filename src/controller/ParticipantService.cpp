@@ -34,10 +34,10 @@ namespace {
 using session::settings::participant::ParticipantInfo;
 using namespace session::communicator::channel::modules;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Orv", text);
-}
+/// The texts of this file, in the translation context "Orv".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orv)
+};
 
 int idParameter(quint64 value)
 {
@@ -172,8 +172,8 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     nameClickPointer(id);
     if (notify && firstJoin) {
         const QString name = entry->getName();
-        m_orv.notify(name.isEmpty() ? translated("The participant has joined the session.")
-                                    : translated("%1\nhas joined the session.").arg(name));
+        m_orv.notify(name.isEmpty() ? Texts::tr("The participant has joined the session.")
+                                    : Texts::tr("%1\nhas joined the session.").arg(name));
     }
     m_orv.presenterSwitch().onParticipantJoined(id);
     emit m_orv.participantsChanged();
@@ -269,7 +269,7 @@ void ParticipantService::onViewerLeft(const ControllerEvent& event)
     }
     // While the session is being ended everyone leaves; saying so of each would only be noise.
     if (event.w() != 0 && !ApplicationState::isEndedByTheOrganizer())
-        m_orv.notify(translated("%1\nhas left the session.").arg(participant->getName()));
+        m_orv.notify(Texts::tr("%1\nhas left the session.").arg(participant->getName()));
     emit m_orv.trayStateChanged();
     emit m_orv.updateActionButtons();
 }
@@ -295,8 +295,8 @@ void ParticipantService::onPresenterInfo(const ControllerEvent& event)
     presenter->setPresenter(true);
     video::ApplicationVideo::Instance()->sendVideoPresenter();
     if (news && id != m_orv.getParticipantID()) {
-        m_orv.notify(event.w() != 0 ? translated("%1\nis now the presenter").arg(presenter->getName())
-                                    : translated("%1\nis the presenter").arg(presenter->getName()));
+        m_orv.notify(event.w() != 0 ? Texts::tr("%1\nis now the presenter").arg(presenter->getName())
+                                    : Texts::tr("%1\nis the presenter").arg(presenter->getName()));
     }
     emit m_orv.updateActionButtons();
     emit m_orv.trayStateChanged();
@@ -310,7 +310,7 @@ void ParticipantService::onBecomeOrganizer(const ControllerEvent&)
     for (const int id : m_orv.participants().idKeys())
         if (const auto participant = m_orv.participants().getParticipantById(id))
             participant->setOrganizer(id == ownId);
-    m_orv.notify(translated("You are the new session organizer."));
+    m_orv.notify(Texts::tr("You are the new session organizer."));
     sendColorsToAll();
     emit m_orv.updateActionButtons();
 }
@@ -327,7 +327,7 @@ void ParticipantService::onOrganizerInfo(const ControllerEvent& event)
             participant->setOrganizer(known == id);
     if (!list.hasParticipantById(id)) {
         // The organizer may be announced before the list has them; their own notice renames the entry.
-        auto organizer = QSharedPointer<ParticipantInfo>::create(id, translated("Organizer"));
+        auto organizer = QSharedPointer<ParticipantInfo>::create(id, Texts::tr("Organizer"));
         organizer->setOrganizer(true);
         organizer->setColor(m_orv.colors().assignColor(id));
         list.addParticipant(organizer);

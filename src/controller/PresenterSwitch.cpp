@@ -29,10 +29,10 @@ namespace {
 
 using namespace session::communicator::channel::modules;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Orv", text);
-}
+/// The texts of this file, in the translation context "Orv".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orv)
+};
 
 constexpr int kDeniedByUser = 2;
 constexpr int kViewAndControl = 2;
@@ -106,7 +106,7 @@ void PresenterSwitch::acceptBecomePresenter()
         return;
     handler->sendBecomePresenterOK();
     m_state.askingParticipantId = 0;
-    emit m_orv.busy(true, translated("Switching presenter..."));
+    emit m_orv.busy(true, Texts::tr("Switching presenter..."));
 }
 
 void PresenterSwitch::denyBecomePresenter()
@@ -311,7 +311,7 @@ void PresenterSwitch::onBecomePresenterDenied(const ControllerEvent&)
     m_state.nextPresenterId = 0;
     const auto participant = m_orv.participants().getParticipantById(next);
     const QString name = participant ? participant->getName() : QString();
-    m_orv.notify(translated("%1 refused to become the presenter.").arg(name));
+    m_orv.notify(Texts::tr("%1 refused to become the presenter.").arg(name));
     emit m_orv.switchPresenterChanged(0);
     waitIfNobodyPresents();
     emit m_orv.trayStateChanged();

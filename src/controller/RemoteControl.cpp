@@ -24,10 +24,10 @@ namespace {
 
 using namespace session::communicator::channel::modules;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Orv", text);
-}
+/// The texts of this file, in the translation context "Orv".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orv)
+};
 
 /// The platform letter peers expect; theirs decide from it which remote keys they offer.
 constexpr char kPlatformLetter = 'm';
@@ -76,7 +76,7 @@ void RemoteControl::grantRemoteControl(int participant)
 {
     if (!Orv::isPresenter() || !m_orv.participants().hasParticipantById(participant)) {
         denyRemoteControl(participant);
-        m_orv.notify(translated("Remote keyboard and mouse control disabled."));
+        m_orv.notify(Texts::tr("Remote keyboard and mouse control disabled."));
         return;
     }
     m_orv.roles().presenter().startRemoteControl(participant);
@@ -101,7 +101,7 @@ void RemoteControl::stopRemoteControl(bool notify)
     setHolder(0);
     announce(holder, false);
     if (notify)
-        m_orv.notify(translated("Remote keyboard and mouse control disabled."));
+        m_orv.notify(Texts::tr("Remote keyboard and mouse control disabled."));
 }
 
 void RemoteControl::sendRemoteStatusToSelectedParticipant(int recipient, int holder, bool started)

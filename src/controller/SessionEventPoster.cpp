@@ -1,5 +1,6 @@
 #include "controller/SessionEventPoster.h"
 
+#include "base/Log.h"
 #include "controller/ApplicationClipboard.h"
 #include "controller/ChatTextEvent.h"
 #include "controller/ControllerEvent.h"
@@ -10,10 +11,12 @@
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingNoticeEvent.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/Text.h"
 #include "settings/ParticipantInfo.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -58,6 +61,14 @@ constexpr std::array kModuleRoutes{
     ModuleRoute{MM_AUDIO_REMOTE_QUERY_SEND, EVENT_AUDIO_REMOTE_QUERY},
     ModuleRoute{MM_AUDIO_REMOTE_RESPONSE_SEND, EVENT_AUDIO_REMOTE_RESPONSE},
 };
+
+// The chat, link and key messages, whose receipt is logged by name.
+constexpr std::array kLoggedModuleMessages{MM_URL_PUSH,
+                                           MM_CHAT_DATA_SEND,
+                                           MM_GROUP_CHAT_ALLOWED,
+                                           MM_GROUP_CHAT_DISALLOWED,
+                                           MM_CHECK_GROUP_CHAT_STATUS,
+                                           MM_REMOTE_KEYBOARD_COMBINATIONS};
 
 void declineCredentials(char* user, int userSize)
 {
@@ -237,6 +248,8 @@ void SessionEventPoster::onSysModuleMessage(int, unsigned char, const unsigned c
 
 void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
 {
+    if (std::ranges::find(kLoggedModuleMessages, id) != kLoggedModuleMessages.end())
+        logDebug(QStringLiteral("R: ") + tools::Text::sessionMessageModuleStringification(id));
     if (id == MM_CLIPBOARD_DATA) {
         // Anyone else's clipboard text would overwrite the local clipboard unasked.
         if (data != nullptr && size > 0 && m_clipboardSource && m_clipboardSource(sender))
@@ -252,6 +265,12 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
     if (id == MM_RECORDING_STARTED || id == MM_RECORDING_IN_PROGRESS) {
         const bool started = id == MM_RECORDING_STARTED;
         QCoreApplication::postEvent(&m_receiver, new RecordingNoticeEvent(sender, started));
+        return;
+    }
+    if (id == MM_CHECK_GROUP_CHAT_STATUS) {
+        // Answered at once, without an event code of its own; the controller takes it to its thread.
+        if (auto* orv = qobject_cast<Orv*>(&m_receiver))
+            orv->onCheckGroupChatStatus(sender);
         return;
     }
     if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {

@@ -38,16 +38,19 @@ namespace {
 
 using session::communicator::SessionCommunicator;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Orv", text);
-}
+/// The texts of this file, in the translation context "Orv".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orv)
+};
 
 constexpr int kDirectoryAuthenticationFailed = 6;
 constexpr int kDirectorySessionAlreadyStarted = 14;
 constexpr int kViewingDirectionAskedAtStart = 3;
 /// How long after a session was created or joined its state goes to the video application.
 constexpr int kVideoPrepareDelayMs = 500;
+/// The expiry is counted from the moment the server's notice arrived, the server's end from its own clock: an end this
+/// close to the expiry (or after it) is the expiry.
+constexpr qint64 kExpiryMarginSeconds = 5;
 
 video::ApplicationVideo& videoApplication()
 {
@@ -135,7 +138,7 @@ void SessionLifecycle::prepareCommunicator()
 void SessionLifecycle::createSession(const QString& key, const QString& password, const QString& screenName,
                                      bool strictKey)
 {
-    emit m_orv.busy(true, translated("Starting session..."));
+    emit m_orv.busy(true, Texts::tr("Starting session..."));
     m_orv.clearSession(false, {}, true);
     auto& profiles = m_orv.configuration().getProfileStore();
     auto profile = profiles.getSelectedProfile();
@@ -200,7 +203,7 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
         logWarning("Orv::joinSession: A session is still connected; the join is ignored");
         return;
     }
-    emit m_orv.busy(true, translated("Joining session..."));
+    emit m_orv.busy(true, Texts::tr("Joining session..."));
     m_orv.clearSession(false, {}, true);
     logDebug("-------- JOIN SESSION: %1", key);
     m_orv.sessionSettings().loadPreferences();
@@ -353,7 +356,12 @@ void SessionLifecycle::onSessionEnded(const ControllerEvent&)
     if (byOrganizer)
         ApplicationState::setEndedByTheOrganizer(true);
     const bool showNotice = byOrganizer && m_state.running && m_orv.configuration().getAutoJoinSessionTime() == 0;
+    // The server ends a session when its time is up; everybody, the organizer too, is told why.
+    const qint64 expiry = m_orv.sessionCommunicator().getSessionExpireTime();
+    const bool expired = expiry > 0 && QDateTime::currentSecsSinceEpoch() + kExpiryMarginSeconds >= expiry;
     tearDown(showNotice);
+    if (expired)
+        m_orv.notify(Texts::tr("The session has expired."));
 }
 
 void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
@@ -391,7 +399,7 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
 
 void SessionLifecycle::onSessionNotCreated(const ControllerEvent& event)
 {
-    failAndReturn(joinNoticeAndReason(translated("Cannot start session."), event.text()));
+    failAndReturn(joinNoticeAndReason(Texts::tr("Cannot start session."), event.text()));
 }
 
 void SessionLifecycle::onSessionLeft(const ControllerEvent&)
@@ -417,7 +425,7 @@ void SessionLifecycle::onSessionReconnected(const ControllerEvent&)
 
 void SessionLifecycle::onHostException(const ControllerEvent&)
 {
-    failAndReturn(translated("Unable to connect to the %1 server.").arg(applicationName()));
+    failAndReturn(Texts::tr("Unable to connect to the %1 server.").arg(applicationName()));
 }
 
 void SessionLifecycle::onConnectionLost(const ControllerEvent& event)
@@ -438,7 +446,7 @@ void SessionLifecycle::onViewerAskPassword(const ControllerEvent&)
 
 void SessionLifecycle::onViewerJoinFailed(const ControllerEvent& event)
 {
-    failAndReturn(joinNoticeAndReason(translated("Failed to join the session."), event.text()));
+    failAndReturn(joinNoticeAndReason(Texts::tr("Failed to join the session."), event.text()));
 }
 
 void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
@@ -459,13 +467,13 @@ void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
 
 void SessionLifecycle::onUnableCommunicate(const ControllerEvent&)
 {
-    failAndReturn(translated("Failed to join the session.\nUnable to communicate with the server."));
+    failAndReturn(Texts::tr("Failed to join the session.\nUnable to communicate with the server."));
 }
 
 void SessionLifecycle::onDisconnectedByPresenter(const ControllerEvent&)
 {
     // The session's leaving follows and tears down the rest.
-    m_orv.notify(translated("Session ended.\nYou have been disconnected by the presenter."));
+    m_orv.notify(Texts::tr("Session ended.\nYou have been disconnected by the presenter."));
     m_orv.voice().onSessionFinished();
     tellVideoApplicationLeft();
 }
@@ -496,7 +504,7 @@ void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
 
 void SessionLifecycle::onSessionReconnectFailed(const ControllerEvent& event)
 {
-    m_orv.notify(joinNoticeAndReason(translated("Session reconnect failed."), event.text()));
+    m_orv.notify(joinNoticeAndReason(Texts::tr("Session reconnect failed."), event.text()));
     tearDown(false);
 }
 
@@ -542,8 +550,7 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
     if (text.isEmpty())
         return;
     const bool wasCreating = m_state.creating;
-    const QString notice =
-        wasCreating ? translated("Cannot start session.") : translated("Failed to join the session.");
+    const QString notice = wasCreating ? Texts::tr("Cannot start session.") : Texts::tr("Failed to join the session.");
     // The directory's refusal ends the attempt without a further report, so the attempt is cleared here.
     emit m_orv.busy(false, {});
     m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);

@@ -54,19 +54,19 @@ enum AudioCommand { CommandUnmute = 1, CommandMute = 2, CommandBan = 4, CommandL
 const QString kEnginePrefix = QStringLiteral("ts3.");
 const QString kStoredPrefix = QStringLiteral("audiodummy");
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Orv", text);
-}
+/// The texts of this file, in the translation context "Orv".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orv)
+};
 
 QString unreachableText()
 {
-    return translated("Unable to connect to the Audio Server.");
+    return Texts::tr("Unable to connect to the Audio Server.");
 }
 
 QString unavailableText()
 {
-    return translated("The audio resource\n is currently not available.");
+    return Texts::tr("The audio resource\n is currently not available.");
 }
 
 QString flag(bool value)
@@ -595,7 +595,7 @@ void VoiceService::onServerConnecting()
     try {
         if (!panel())
             return;
-        m_orv.notify(translated("Connecting to the Audio Server ..."));
+        m_orv.notify(Texts::tr("Connecting to the Audio Server ..."));
         refreshTray();
     } catch (...) {
         logCritical("Crash in Orv::onAUDIOServerConnecting");
@@ -727,7 +727,7 @@ void VoiceService::onServerStop(const QString& message)
     if (!panel())
         return;
     onAudioSessionEnd();
-    m_orv.notify(translated("Audio Server was shutdown!"));
+    m_orv.notify(Texts::tr("Audio Server was shutdown!"));
     refreshTray();
 }
 

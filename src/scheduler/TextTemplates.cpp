@@ -29,8 +29,9 @@ QSharedPointer<TextTemplates> TextTemplates::Instance()
 
 QString TextTemplates::getCallInfo(bool withNumbers, bool deliveredNames) const
 {
-    QString text = tr("To join the conference call, dial one of the phone numbers below and enter the following "
-                      "access code when prompted:\n<session_key>");
+    QString text =
+        QObject::tr("To join the conference call, dial one of the phone numbers below and enter the following "
+                    "access code when prompted:\n<session_key>");
     text += QLatin1String("\n\n");
     if (withNumbers) {
         const QSharedPointer<TelcoList> telco = TelcoList::Instance();
@@ -42,46 +43,47 @@ QString TextTemplates::getCallInfo(bool withNumbers, bool deliveredNames) const
             text += line + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    text += tr("Additional dial-in numbers and more information about the audio conferencing service can be found "
-               "at ");
+    text +=
+        QObject::tr("Additional dial-in numbers and more information about the audio conferencing service can be found "
+                    "at ");
     text += QLatin1String("\n<url_telco>");
     return text;
 }
 
 QString TextTemplates::getInvitationTemplate(bool& untranslated) const
 {
-    QString text = tr("You have been invited to a <app_name> session.");
+    QString text = QObject::tr("You have been invited to a <app_name> session.");
     text += QLatin1String("\n\n");
-    text += tr("Topic: <topic>");
+    text += QObject::tr("Topic: <topic>");
     text += QLatin1Char('\n');
-    text += tr("Date & Time: <year>-<month>-<day> at <hour>:<minute>");
+    text += QObject::tr("Date & Time: <year>-<month>-<day> at <hour>:<minute>");
     text += QLatin1Char('\n');
-    text += tr("Duration: <duration>");
+    text += QObject::tr("Duration: <duration>");
     text += QLatin1String("\n\n");
     text += getInvitationEmailJoiningSteps(false, untranslated);
-    text += tr("Click on the following link to download a quick reference guide for participants:");
+    text += QObject::tr("Click on the following link to download a quick reference guide for participants:");
     text += QLatin1String("\n<url_dowload_guide>\n\n");
-    text += tr("Find out more about <app_name> at <url_product> .");
+    text += QObject::tr("Find out more about <app_name> at <url_product> .");
     return text;
 }
 
 QString TextTemplates::getInvitationEmailJoiningSteps(bool /*unused*/, bool& untranslated) const
 {
-    QString text = tr(kFirstJoiningSentence);
+    QString text = QObject::tr(kFirstJoiningSentence);
     text += QLatin1String("\n<url_join_session>\n\n");
-    text += tr("If the above link does not work, you can follow these steps instead to join a session:");
+    text += QObject::tr("If the above link does not work, you can follow these steps instead to join a session:");
     text += QLatin1Char('\n');
-    text += tr("1. Go to <url_session_login>");
+    text += QObject::tr("1. Go to <url_session_login>");
     text += QLatin1Char('\n');
-    text += tr("2. Enter the Session ID: <session_key>");
+    text += QObject::tr("2. Enter the Session ID: <session_key>");
     text += QLatin1Char('\n');
-    text += tr("3. Enter your name");
+    text += QObject::tr("3. Enter your name");
     text += QLatin1Char('\n');
-    text += tr("4. Click \"Join Session\"");
+    text += QObject::tr("4. Click \"Join Session\"");
     text += QLatin1Char('\n');
-    text += tr("<pwd_line_beg>5. Enter the Session Password: <session_password>");
+    text += QObject::tr("<pwd_line_beg>5. Enter the Session Password: <session_password>");
     text += QLatin1Char('\n');
-    text += tr("6. Click \"Join Session\"<pwd_line_end>");
+    text += QObject::tr("6. Click \"Join Session\"<pwd_line_end>");
     text += QLatin1String("\n<call_info>\n\n");
     untranslated = text.contains(QLatin1String(kFirstJoiningSentence));
     return text;
@@ -127,7 +129,7 @@ QStringList TextTemplates::sortListAccordingToAlphabet(const QStringList& lines,
 
 QString TextTemplates::getAlphabeticalOrder() const
 {
-    const QString alphabet = tr(kEnglishAlphabet);
+    const QString alphabet = QObject::tr(kEnglishAlphabet);
     if (alphabet == QLatin1String(kEnglishAlphabet) && !m_currentLanguage.contains(QLatin1String("en")))
         return {};
     return QLatin1Char(' ') + alphabet;

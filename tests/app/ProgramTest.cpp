@@ -157,8 +157,10 @@ TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)
 
 TEST_F(ProgramTest, HiddenStartIsShownByALaterStartAndClosingTheWindowKeepsItRunning)
 {
+    // This display has no status area, so the window starts minimised: nothing else could bring it back.
+    m_display.startWindowManager();
     ChildProcess& first = start({QStringLiteral("-asp")});
-    EXPECT_THAT(log().toStdString(), HasSubstr("main window hidden"));
+    EXPECT_THAT(log().toStdString(), HasSubstr("main window minimised, as there is no status icon"));
     EXPECT_FALSE(windowVisible());
 
     // A second start without a link asks the running one to show itself, and ends.
@@ -167,12 +169,16 @@ TEST_F(ProgramTest, HiddenStartIsShownByALaterStartAndClosingTheWindowKeepsItRun
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(test::waitUntil([&] { return windowVisible(); }));
 
-    m_display.startWindowManager();
     const QByteArray window =
         m_display.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Nevaro$"}).trimmed();
-    m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", QString::fromLatin1(window)});
-    m_display.run(QStringLiteral("xdotool"), {"key", "--window", QString::fromLatin1(window), "alt+F4"});
-    ASSERT_TRUE(test::waitUntil([&] { return !windowVisible(); }));
+    // The window manager may still be bringing the minimised window back when the first key arrives; closing again
+    // does no harm.
+    const auto closeWindow = [&] {
+        m_display.run(QStringLiteral("xdotool"), {"windowactivate", "--sync", QString::fromLatin1(window)});
+        m_display.run(QStringLiteral("xdotool"), {"key", "--window", QString::fromLatin1(window), "alt+F4"});
+        return test::waitUntil([&] { return !windowVisible(); }, std::chrono::seconds(3));
+    };
+    ASSERT_TRUE(closeWindow() || closeWindow() || closeWindow());
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(quitWith(SIGTERM));
 }

@@ -86,6 +86,27 @@ TEST_F(Lifecycle, ACancelTheUserAskedForOpensNoFailureDialog)
     EXPECT_FALSE(Orv::isViewer());
 }
 
+// A session ended at its expiry says so, to the organizer as well; one ended earlier does not.
+TEST_F(Lifecycle, ASessionEndedAtItsExpiryTellsEverybodyWhy)
+{
+    const QString expired = QStringLiteral("The session has expired.");
+    for (const bool presenter : {true, false}) {
+        enterSession(5, presenter);
+        orv->sessionCommunicator().setCreator(presenter);
+        orv->sessionCommunicator().setExpireTime(session::ISession::ExpireFlagNone, 600);
+        post(EVENT_SESSION_ENDED);
+        EXPECT_FALSE(notices.contains(expired)) << presenter;
+
+        enterSession(5, presenter);
+        orv->sessionCommunicator().setCreator(presenter);
+        orv->sessionCommunicator().setExpireTime(session::ISession::ExpireFlagNone, 1);
+        post(EVENT_SESSION_ENDED);
+        EXPECT_EQ(notices.count(expired), 1) << presenter;
+        EXPECT_EQ(orv->sessionCommunicator().getSessionExpireTime(), 0) << "the next session starts without one";
+        notices.clear();
+    }
+}
+
 TEST_F(Lifecycle, AnEndedSessionTearsDownOnceThoughItsLeavingFollows)
 {
     enterSession(5, false);

@@ -3,10 +3,13 @@
 #include "SessionGuest.h"
 #include "controller/ColorRecord.h"
 #include "controller/CompanyLogo.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
+#include "controller/SessionEventPoster.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
 #include "server/ServerProcess.h"
@@ -161,6 +164,83 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     guest.leave();
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
     EXPECT_TRUE(notices.contains(QStringLiteral("Bob\nhas left the session."))) << notices.join('|').toStdString();
+}
+
+// Under remote control the clipboard's text crosses between presenter and holder both ways, once: what arrived is
+// not sent back, and nobody else may set it. A newcomer's question about group chat is answered.
+TEST_F(SessionWithServer, ClipboardTextCrossesUnderRemoteControlWithoutEcho)
+{
+    using namespace session::communicator::channel::modules;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    test::Guest guest(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }));
+    const int ownId = orv->getParticipantID();
+    int guestId = 0;
+    for (const int id : orv->participants().idKeys())
+        if (id != ownId)
+            guestId = id;
+    const auto hex = [](const QString& text) { return tools::Text::encode(text).toLatin1(); };
+    const auto count = [&](unsigned char id) {
+        int found = 0;
+        for (const auto& message : guest.m_listener.messages())
+            found += message.id == id ? 1 : 0;
+        return found;
+    };
+    // The presenter answers in order, so an answer also tells that what the guest sent before it was handled.
+    const auto roundTrip = [&] {
+        const int before = count(MM_GROUP_CHAT_ALLOWED);
+        guest.send(MM_CHECK_GROUP_CHAT_STATUS, ownId, {}, guestId);
+        return test::waitUntil([&] { return count(MM_GROUP_CHAT_ALLOWED) == before + 1; });
+    };
+    ASSERT_TRUE(roundTrip()) << "a newcomer's question about group chat is answered";
+
+    // Without remote control nothing crosses.
+    guest.send(MM_CLIPBOARD_DATA, ownId, hex(QStringLiteral("too early")), guestId);
+    clipboard->setText(QStringLiteral("local only"));
+    ASSERT_TRUE(roundTrip());
+    drainEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("local only"));
+    EXPECT_EQ(count(MM_CLIPBOARD_DATA), 0);
+
+    orv->remoteControl().grantRemoteControl(guestId);
+    ASSERT_TRUE(test::waitUntil([&] { return count(MM_REMOTE_CONTROL_SET_ICON) > 0; }));
+    const QString received = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F \xE5\xA5\xBD");
+    guest.send(MM_CLIPBOARD_DATA, ownId, hex(received), guestId);
+    ASSERT_TRUE(test::waitUntil([&] { return clipboard->text() == received; }));
+    ASSERT_TRUE(roundTrip());
+    drainEvents();
+    EXPECT_EQ(count(MM_CLIPBOARD_DATA), 0) << "what arrived is not sent back";
+
+    // The presenter copies something new: it goes to the holder.
+    clipboard->setText(QStringLiteral("from the presenter"));
+    ASSERT_TRUE(test::waitUntil([&] { return count(MM_CLIPBOARD_DATA) == 1; }));
+    EXPECT_EQ(tools::Text::decode(QString::fromLatin1(guest.m_listener.first(MM_CLIPBOARD_DATA)->payload)),
+              QStringLiteral("from the presenter"));
+
+    // Someone who does not hold control cannot set it.
+    const QByteArray forged = hex(QStringLiteral("forged"));
+    orv->sessionEventPoster().onModuleMessage(guestId + 100, MM_CLIPBOARD_DATA,
+                                              reinterpret_cast<const unsigned char*>(forged.constData()),
+                                              static_cast<int>(forged.size()));
+    drainEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("from the presenter"));
+
+    guest.leave();
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
+}
+
+TEST(WelcomeScreen, TheTimeToShowIsTheNumberAfterTheQuerysLastColon)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"http://host/welcome.png?a:b:12", 12},         {"http://host:8080/welcome.png?time:5", 5},
+        {"http://host/welcome.png?time:soon", 0},       {"http://host/welcome.png?time", std::nullopt},
+        {"http://host:8080/welcome.png", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [url, seconds] : cases)
+        EXPECT_EQ(Orv::welcomeScreenTimeToShow(QString::fromLatin1(url)), seconds) << url;
 }
 
 } // namespace

@@ -68,9 +68,11 @@ TEST_F(Startup, RunsItsStepsInOrderAndOnce)
     }
     LogGroup::Instance()->remove(log);
 
-    EXPECT_EQ(steps.join(QLatin1String(", ")),
-              QStringLiteral("session communicator, configuration, account, web service, status icon, log, language, "
-                             "connection configurations, auto-join, profiles, roles, update check, session worker"));
+    EXPECT_EQ(
+        steps.join(QLatin1String(", ")),
+        QStringLiteral("session communicator, configuration, account, picture downloads, web service, status icon, "
+                       "log, language, connection configurations, auto-join, profiles, roles, update check, "
+                       "session worker"));
     EXPECT_TRUE(brand);
     EXPECT_EQ(outside, (QStringList{"auto-join", "profiles", "update"}));
     EXPECT_TRUE(orv->isInitialized());

@@ -2,9 +2,13 @@
 
 #include "controller/Orv.h"
 #include "scheduler/SchedulerPanel.h"
+#include "session/communicator/SessionCommunicator.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/PresenterFeatures.h"
 #include "settings/ProfileStore.h"
+#include "settings/SessionSettings.h"
+#include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
 #include "ui/SamplePanel.h"
 #include "ui/shell/ApplicationState.h"
@@ -294,6 +298,61 @@ TEST_F(MainWindowTest, TheButtonShowsRollsUpAndRollsDownAndIsSwallowedWhileProce
     chat.hidePanel();
     EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
     expectHeightFollowsContent("hidden");
+}
+
+// The controller draws attention to panels: a feature switched on makes its button blink, a click or the switch
+// going off stops it, and news for a panel in a window out of sight makes its button blink too.
+TEST_F(MainWindowTest, AFeatureSwitchedOnOrNewsOutOfSightMakeThePanelsButtonBlink)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 80},
+           {IPanel::PANEL_FILE_TRANSFER, "file_transfer", "File Transfer", 80},
+           {IPanel::PANEL_SESSION_INFORMATION, "session_information", "Participants", 80}});
+    start();
+    m_orv->setMainWindow(&*m_window);
+    BlinkingManager& blinking = m_window->blinkingManager();
+    const auto blinks = [&](PanelID id) { return blinking.isBlinking(panel(id).getToolbarButton()); };
+    auto& settings = m_orv->sessionCommunicator().getSessionSettings();
+
+    emit settings.getPresenterFeatures()->chatPanelBtnBlink(true);
+    emit settings.getViewerFeatures()->fileTransferPanelBtnBlink(true);
+    emit settings.getViewerFeatures()->sessionInformationPanelBtnBlink(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(blinks(IPanel::PANEL_CHAT));
+    EXPECT_TRUE(blinks(IPanel::PANEL_FILE_TRANSFER));
+    EXPECT_TRUE(blinks(IPanel::PANEL_SESSION_INFORMATION));
+
+    click(IPanel::PANEL_CHAT);
+    EXPECT_FALSE(blinks(IPanel::PANEL_CHAT)) << "the user has seen it";
+    emit settings.getViewerFeatures()->fileTransferPanelBtnBlink(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(blinks(IPanel::PANEL_FILE_TRANSFER));
+    EXPECT_TRUE(blinks(IPanel::PANEL_SESSION_INFORMATION));
+
+    m_window->hide();
+    m_orv->signalPanelChange(IPanel::PANEL_FILE_TRANSFER);
+    EXPECT_TRUE(blinks(IPanel::PANEL_FILE_TRANSFER));
+    // Panels that are not registered are left alone.
+    m_orv->signalPanelChange(IPanel::PANEL_WHITEBOARD);
+    m_orv->startPanelBtnBlink(IPanel::PANEL_WHITEBOARD);
+    m_orv->setMainWindow(nullptr);
+}
+
+TEST_F(MainWindowTest, TheToolbarWaitsWithTheUserForAPresenter)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 80}, {IPanel::PANEL_SCHEDULER, "scheduler", "Scheduler", 80}});
+    start();
+    const auto enabled = [this] {
+        int count = 0;
+        for (QAction* action : m_window->getToolbar()->actions())
+            count += action->isEnabled() ? 1 : 0;
+        return count;
+    };
+    const int before = enabled();
+    ASSERT_GT(before, 0);
+    emit m_orv->waitingForPresenterChanged(true);
+    EXPECT_EQ(enabled(), 0);
+    emit m_orv->waitingForPresenterChanged(false);
+    EXPECT_EQ(enabled(), before);
 }
 
 TEST_F(MainWindowTest, WhileIdleOnlyOnePanelIsOpenAndDuringASessionTheyStackUnderTheTopStrips)
@@ -624,6 +683,7 @@ TEST_F(MainWindowTest, AWindowStartedHiddenStaysHiddenAndChoosesItsFirstPanelWhe
 {
     storeLogin();
     offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    m_window->setTrayAvailable(true);
     m_window->initMainWindow();
     m_window->startShowing(true);
     m_window->onShowAPanelAtInitialization();
@@ -635,6 +695,19 @@ TEST_F(MainWindowTest, AWindowStartedHiddenStaysHiddenAndChoosesItsFirstPanelWhe
     EXPECT_TRUE(test::waitUntil([this] {
         QApplication::processEvents();
         return panel(IPanel::PANEL_START_SESSION).isPanelVisible();
+    }));
+}
+
+// Without a status icon nothing could bring a hidden window back: it starts minimised, in the task bar.
+TEST_F(MainWindowTest, WithoutAStatusIconAWindowStartedHiddenIsMinimised)
+{
+    storeLogin();
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 60}});
+    m_window->initMainWindow();
+    m_window->startShowing(true);
+    EXPECT_TRUE(test::waitUntil([this] {
+        QApplication::processEvents();
+        return m_window->isVisible() && m_window->isMinimized();
     }));
 }
 

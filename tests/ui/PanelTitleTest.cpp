@@ -91,6 +91,19 @@ TEST_F(PanelTitleTest, TheTextKeepsClearOfTheVisibleButtons)
     EXPECT_LE(label()->fontMetrics().horizontalAdvance(label()->text()), textArea().width());
     EXPECT_TRUE(label()->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(label()->toolTip(), longTitle);
+    const int titleSize = static_cast<int>(QLabel().font().pointSize() * 1.2);
+    EXPECT_EQ(label()->font().pointSize(), titleSize * 3 / 4) << "shortened only at the smallest size";
+
+    // A title that fits at a smaller size is shown whole; a short one takes the full title size again.
+    m_title.setWheelButtonVisible(false);
+    const QString fitting = QStringLiteral("Remote Keyboard Combinations");
+    m_title.setTitle(fitting);
+    EXPECT_EQ(label()->text(), fitting);
+    EXPECT_LE(label()->fontMetrics().horizontalAdvance(fitting), textArea().width());
+    EXPECT_TRUE(label()->toolTip().isEmpty());
+    EXPECT_LT(label()->font().pointSize(), titleSize);
+    m_title.setTitle(QStringLiteral("Chat"));
+    EXPECT_EQ(label()->font().pointSize(), titleSize);
 }
 
 TEST_F(PanelTitleTest, ALeftPressOnTheTitleRollsAndTheButtonsSignal)

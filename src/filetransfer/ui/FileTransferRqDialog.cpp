@@ -177,7 +177,7 @@ bool FileTransferRqDialog::initialise(int senderId, const FileRequestList& files
         total += std::max<std::int64_t>(file.size, 0);
         auto* row = new QTreeWidgetItem(m_treeFiles, {file.name, sizeText(file.size)});
         row->setTextAlignment(kSizeColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setToolTip(kNameColumn, file.name);
+        row->setToolTip(kNameColumn, Tools::plainTooltip(file.name));
     }
     m_lblInfo->setText(QCoreApplication::translate(
                            "FileTransferRqDialog",

@@ -13,6 +13,7 @@
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/Panel.h"
 #include "ui/shell/PanelTitle.h"
+#include "ui/shell/Tools.h"
 
 #include <QDir>
 #include <QEvent>
@@ -339,7 +340,7 @@ void FileTransferWidget::addFilesToSend(const QStringList& paths)
         const QFileInfo file(path);
         auto* row = new QTreeWidgetItem;
         row->setText(kColumn, file.fileName());
-        row->setToolTip(kColumn, QDir::toNativeSeparators(file.absoluteFilePath()));
+        row->setToolTip(kColumn, Tools::plainTooltip(QDir::toNativeSeparators(file.absoluteFilePath())));
         row->setData(kColumn, kPathRole, file.absoluteFilePath());
         m_treeFiles->addTopLevelItem(row);
     }

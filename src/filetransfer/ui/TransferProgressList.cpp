@@ -8,6 +8,7 @@
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/IPanelWidget.h"
 #include "ui/shell/Panel.h"
+#include "ui/shell/Tools.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -23,21 +24,14 @@ using session::settings::participant::ParticipantInfo;
 
 namespace {
 
-constexpr const char* kContext = "FileTransferWidget";
 constexpr int kNameColumn = 0;
 constexpr int kProgressColumn = 1;
 constexpr int kNamePercent = 70;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
-/// Tooltips take text that looks like markup as markup; a file name must show as it is.
-QString asPlainTooltip(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
-}
+/// The texts of this file, in the translation context "FileTransferWidget".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileTransferWidget)
+};
 
 } // namespace
 
@@ -375,11 +369,11 @@ void TransferProgressList::onUpdateProgressTooltips()
                 continue;
             if (!text.isEmpty())
                 text += QLatin1StringView("\n\n");
-            text += translated(shown.tooltip)
+            text += Texts::tr(shown.tooltip)
                         .arg(name, QString::number(row->data(kProgressColumn, shown.filePercent).toInt()),
                              QString::number(row->data(kProgressColumn, shown.totalPercent).toInt()));
         }
-        text = asPlainTooltip(text);
+        text = Tools::plainTooltip(text);
         row->setToolTip(kNameColumn, text);
         row->setToolTip(kProgressColumn, text);
     }
@@ -399,7 +393,7 @@ void TransferProgressList::onTransfersSelectionChanged()
 
 void TransferProgressList::notify(const char* text)
 {
-    m_controller.showNotificator(translated(text));
+    m_controller.showNotificator(Texts::tr(text));
 }
 
 bool TransferProgressList::eventFilter(QObject* watched, QEvent* event)

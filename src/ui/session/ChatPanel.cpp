@@ -98,8 +98,14 @@ IPanelWidget* ChatPanel::getWidget()
 
 IPanelWidget* ChatPanel::createWidget(QWidget* parent)
 {
-    if (!m_widget)
-        m_widget = new ChatWidget(*this, m_orv, parent);
+    if (m_widget)
+        return m_widget;
+    m_widget = new ChatWidget(*this, m_orv, parent);
+    // A newcomer does not know whether the presenter has switched group chat off: the presenter tells.
+    if (Orv::isViewer()) {
+        if (const int presenter = m_orv.sessionCommunicator().getPresenterId(); presenter != 0)
+            m_orv.sendModuleMessage(session::communicator::channel::modules::MM_CHECK_GROUP_CHAT_STATUS, presenter, {});
+    }
     return m_widget;
 }
 

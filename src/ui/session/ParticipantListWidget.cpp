@@ -42,10 +42,10 @@ constexpr std::array<int, ParticipantListWidget::ColumnCount> kColumnWidths{15, 
 /// The object name a choice entry carries when it names no participant.
 constexpr int kEntryNameRole = Qt::UserRole + 1;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ParticipantListWidget", text);
-}
+/// The texts of this file, in the translation context "ParticipantListWidget".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ParticipantListWidget)
+};
 
 int rowHeight()
 {
@@ -71,9 +71,9 @@ QIcon resourceIcon(const char* name)
     return QIcon(QStringLiteral(":/images/participants/%1.svg").arg(QLatin1String(name)));
 }
 
-QString boldText(const char* text)
+QString boldText(const QString& text)
 {
-    return QStringLiteral("<b>%1</b>").arg(translated(text).toHtmlEscaped());
+    return QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped());
 }
 
 } // namespace
@@ -281,7 +281,7 @@ void ParticipantListWidget::fillRow(QTreeWidgetItem* row, const ParticipantPtr& 
     row->setIcon(ColColor, swatch(participant->getColor()));
     row->setData(ColColor, Qt::SizeHintRole, QSize(width(), rowHeight()));
     row->setText(ColName, participant->getName());
-    row->setToolTip(ColName, participant->getName());
+    row->setToolTip(ColName, Tools::plainTooltip(participant->getName()));
     row->setData(ColName, ParticipantRole, QVariant::fromValue(participant));
     setEmotionStatus(row, participant->getEmotionStatus());
     setAudioStatus(row, participant->getAudioStatus());
@@ -450,7 +450,7 @@ void ParticipantListWidget::displayRenamedParticipantName(int id, const QString&
     if (participant->hasRemoteControl())
         m_comboRemoteControl->setEditText(name);
     row->setText(ColName, name);
-    row->setToolTip(ColName, name);
+    row->setToolTip(ColName, Tools::plainTooltip(name));
 }
 
 // The two choices.
@@ -699,8 +699,8 @@ void ParticipantListWidget::rename(int participantId)
     dialog.setWindowOpacity(kRenameDialogOpacity);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextEchoMode(QLineEdit::Normal);
-    dialog.setWindowTitle(QStringLiteral("Nevaro"));
-    dialog.setLabelText(translated("Enter new name"));
+    dialog.setWindowTitle(QCoreApplication::translate("QObject", "Nevaro"));
+    dialog.setLabelText(Texts::tr("Enter new name"));
     dialog.setTextValue(participant->getName());
     QString name;
     while (name.isEmpty()) {
@@ -734,7 +734,7 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
     if (!participant || participant->isPresenter() || participant->isOrganizer())
         return;
     QMessageBox question(QMessageBox::Question, QStringLiteral("Nevaro"),
-                         translated("Are you sure you want to disconnect \n <participant>?")
+                         Texts::tr("Are you sure you want to disconnect \n <participant>?")
                              .replace(QLatin1StringView("<participant>"), participant->getName()),
                          QMessageBox::Yes | QMessageBox::No, window(), Qt::Dialog | Qt::WindowTitleHint);
     question.setObjectName(QStringLiteral("disconnectQuestion"));
@@ -748,8 +748,8 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
 
 void ParticipantListWidget::retranslate()
 {
-    m_lblPresenter->setText(boldText("Presenter"));
-    m_lblControl->setText(boldText("Control"));
+    m_lblPresenter->setText(boldText(Texts::tr("Presenter")));
+    m_lblControl->setText(boldText(Texts::tr("Control")));
     m_cancelSwitchAction->setText(QCoreApplication::translate("TrayManager", "Cancel Switch Presenter"));
     m_rowMenu->retranslate();
     for (int i = 0; i < rowCount(); ++i) {

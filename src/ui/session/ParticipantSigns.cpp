@@ -34,10 +34,10 @@ constexpr std::array<Picture, kLastVoiceStatus + 1> kVoice{{
     {QT_TRANSLATE_NOOP("ParticipantListWidget", "Force-mute"), "force_muted"},
 }};
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ParticipantListWidget", text);
-}
+/// The texts of this file, in the translation context "ParticipantListWidget".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ParticipantListWidget)
+};
 
 QIcon picture(const char* file)
 {
@@ -58,7 +58,7 @@ const Picture* entry(const std::array<Picture, N>& table, int code)
 QString signLabel(int code)
 {
     const auto* sign = entry(kSigns, code);
-    return sign ? translated(sign->text) : QString();
+    return sign ? Texts::tr(sign->text) : QString();
 }
 
 QIcon signIcon(int code)
@@ -70,7 +70,7 @@ QIcon signIcon(int code)
 QString voiceTooltip(int code)
 {
     const auto* voice = entry(kVoice, code);
-    return voice && voice->file ? translated(voice->text) : QString();
+    return voice && voice->file ? Texts::tr(voice->text) : QString();
 }
 
 QIcon voiceIcon(int code)

@@ -26,10 +26,10 @@ constexpr std::array kPresenterOrder{SessionToolbarPanel::PAUSE, SessionToolbarP
                                      SessionToolbarPanel::LOCK, SessionToolbarPanel::ANNOTATION};
 constexpr std::array kViewerOrder{SessionToolbarPanel::ZOOM, SessionToolbarPanel::RECORDING, SessionToolbarPanel::LOCK};
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("SessionToolbarPanel", text);
-}
+/// The texts of this file, in the translation context "SessionToolbarPanel".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SessionToolbarPanel)
+};
 
 QPixmap toolbarPixmap(const char* icon)
 {
@@ -234,7 +234,7 @@ void SessionToolbarPanel::insertButton(int id)
     for (qsizetype i = order.indexOf(id) + 1; i > 0 && i < order.size() && before < 0; ++i)
         if (m_widget->getActionByIndex(order[i]))
             before = order[i];
-    m_widget->insertActionAt(toolbarPixmap(look.icon), id, translated(look.tooltip), before);
+    m_widget->insertActionAt(toolbarPixmap(look.icon), id, Texts::tr(look.tooltip), before);
 }
 
 void SessionToolbarPanel::refreshButton(int id)
@@ -242,7 +242,7 @@ void SessionToolbarPanel::refreshButton(int id)
     if (!m_widget)
         return;
     const Look look = lookOf(id);
-    m_widget->setAction(toolbarPixmap(look.icon), id, translated(look.tooltip));
+    m_widget->setAction(toolbarPixmap(look.icon), id, Texts::tr(look.tooltip));
 }
 
 void SessionToolbarPanel::updateGUI()
@@ -302,7 +302,7 @@ void SessionToolbarPanel::onSynchronizeSettingsToolbarButton(bool settingsPanelS
     if (!m_widget)
         return;
     m_widget->setSettingsButtonAction(toolbarPixmap(settingsPanelShown ? "settings_on" : "settings_off"), SETTINGS,
-                                      translated("Settings"));
+                                      Texts::tr("Settings"));
 }
 
 void SessionToolbarPanel::followViewerWindow()

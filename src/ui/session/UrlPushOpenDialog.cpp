@@ -1,5 +1,7 @@
 #include "ui/session/UrlPushOpenDialog.h"
 
+#include "ui/shell/Tools.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
@@ -58,7 +60,7 @@ void UrlPushOpenDialog::updateUrlLabel()
     // The link is the presenter's text: escaped, so it shows as it came and cannot bring markup of its own.
     const QString escaped = m_url.toHtmlEscaped();
     m_lblLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(escaped, escaped));
-    m_lblLink->setToolTip(m_url);
+    m_lblLink->setToolTip(Tools::plainTooltip(m_url));
 }
 
 QUrl UrlPushOpenDialog::guessUrlFromString(const QString& text)

@@ -22,4 +22,5 @@ public:
 
 protected:
     session::view::selector::IWindowSelector& selector() override;
+    const char* formContext() const override { return "ApplicationSelectionWndClass"; }
 };

@@ -42,6 +42,7 @@ public:
 
 protected:
     session::view::selector::IWindowSelector& selector() override;
+    const char* formContext() const override { return "ApplicationSelectionWindowWndClass"; }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

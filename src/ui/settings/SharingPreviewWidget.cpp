@@ -9,6 +9,7 @@
 #include "ui/shell/PanelTitle.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -24,6 +25,8 @@ constexpr QSize kBoxSize{110, 20};
 /// From the preview's bottom edge to the first row of monitor boxes, at 96 DPI.
 constexpr int kBoxesGap = 10;
 constexpr int kBoxFontPoints = 9;
+/// One translation key per box, as the form names them.
+constexpr const char* kMonitorTexts[] = {"Monitor 1", "Monitor 2", "Monitor 3", "Monitor 4"};
 /// The first control under the title strip; the same gap is left under the lowest control.
 constexpr int kFirstRowTop = 29;
 
@@ -115,7 +118,7 @@ void SharingPreviewWidget::retranslate()
 {
     m_title->setTitle(tr("Back Monitor"));
     for (int n = 0; n < kMaxMonitorBoxes; ++n)
-        m_monitors[n]->setText(tr("Monitor %1").arg(n + 1));
+        m_monitors[n]->setText(QCoreApplication::translate(formContext(), kMonitorTexts[n]));
 }
 
 void SharingPreviewWidget::changeEvent(QEvent* event)

@@ -82,6 +82,8 @@ protected:
                          QWidget* parent);
 
     virtual session::view::selector::IWindowSelector& selector() = 0;
+    /// The translation context of the form's monitor check boxes.
+    virtual const char* formContext() const = 0;
     /// The page's form: called once by the constructor of the concrete page, after its own controls exist.
     void finishSetup();
 

@@ -199,6 +199,9 @@ void MainWindow::connectController()
         else
             m_waitingDialog->hideDialog(QStringLiteral("Orv::busy"));
     });
+    // Nothing in the tool bar can act before somebody presents.
+    connect(&m_orv, &Orv::waitingForPresenterChanged, this,
+            [this](bool waiting) { waiting ? disableButtons() : enableButtons(); });
     // A cleared session takes the organizer's logo with it.
     connect(&m_orv, &Orv::clearSessionPanels, this, [this] {
         const auto logo = getPanel(IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
@@ -239,9 +242,13 @@ void MainWindow::startShowing(bool hidden)
 {
     setMainWndAlwaysOnTop(m_orv.configuration().getAppSettingBool(
         ConfigurationManager::ApplicationSettings::ITEM_PANELALWAYSONTOP, true));
+    // Only the status icon brings a hidden window back; without one the window starts minimised instead.
     if (!hidden)
         show();
-    logDebug("MainWindow::startShowing: main window %1", hidden ? "hidden" : "shown");
+    else if (!m_trayAvailable)
+        showMinimized();
+    logDebug("MainWindow::startShowing: main window %1",
+             !hidden ? "shown" : (m_trayAvailable ? "hidden" : "minimised, as there is no status icon"));
     QTimer::singleShot(kFirstPanelDelayMs, this, &MainWindow::onShowAPanelAtInitialization);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/shell/DPI.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +19,9 @@ constexpr int kIconSide = 10;
 /// The space between the text and the strip's leading edge, and between the text and the buttons.
 constexpr int kTextGap = 6;
 constexpr double kTitleFontFactor = 1.2;
+/// The smallest size a long title takes, in quarters of its own.
+constexpr int kSmallestTitleQuarters = 3;
+constexpr int kQuarters = 4;
 
 const char* const kClosePicture = ":/images/decoration/drawer_close.svg";
 const char* const kWheelPicture = ":/images/decoration/drawer_wheel.svg";
@@ -101,8 +105,29 @@ void PanelTitle::fitTitle()
 {
     if (m_title.isEmpty())
         return;
-    const QString shown =
-        m_lblTitle->fontMetrics().elidedText(m_title, Qt::ElideRight, m_lblTitle->contentsRect().width());
+    // A long title first gets smaller, down to three quarters of the strip's size, and is shortened only then. The
+    // program's style sheet sets the size of all text, so the smaller size is a style of the label's own.
+    const int room = m_lblTitle->contentsRect().width();
+    if (!m_lblTitle->styleSheet().isEmpty())
+        m_lblTitle->setStyleSheet({});
+    m_lblTitle->ensurePolished();
+    QFont font = m_lblTitle->font();
+    const bool pixels = font.pixelSize() > 0;
+    const int natural = pixels ? font.pixelSize() : font.pointSize();
+    const int smallest = natural * kSmallestTitleQuarters / kQuarters;
+    int size = natural;
+    while (size > smallest && QFontMetrics(font).horizontalAdvance(m_title) > room) {
+        --size;
+        if (pixels)
+            font.setPixelSize(size);
+        else
+            font.setPointSize(size);
+    }
+    if (size != natural)
+        m_lblTitle->setStyleSheet(QStringLiteral("font-size: %1%2;")
+                                      .arg(size)
+                                      .arg(pixels ? QLatin1StringView("px") : QLatin1StringView("pt")));
+    const QString shown = QFontMetrics(font).elidedText(m_title, Qt::ElideRight, room);
     m_lblTitle->setText(shown);
     m_lblTitle->setToolTip(shown == m_title ? QString() : m_title);
 }

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -199,6 +200,11 @@ String Tools::bytes2MBytes(unsigned long long bytes, bool perSecond)
 QString Tools::mailEncode(const QString& text)
 {
     return QString::fromUtf8(QUrl::toPercentEncoding(text));
+}
+
+QString Tools::plainTooltip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }
 
 QColor Tools::modifyColor(const QColor& color, int delta)

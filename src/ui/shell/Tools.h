@@ -24,6 +24,10 @@ public:
     /// and two upper-case hexadecimal digits: the form of a mail link's subject and body.
     static QString mailEncode(const QString& text);
 
+    /// A tooltip that shows `text` as it stands: a tooltip that looks like markup would otherwise be rendered as
+    /// such, so a peer's name or a file name of "<b>x</b>" is wrapped as escaped, unbroken text.
+    static QString plainTooltip(const QString& text);
+
     /// Red, green and blue each moved by `delta` and kept within 0 to 255; opaque.
     static QColor modifyColor(const QColor& color, int delta);
     static QColor modifyColor(const QColor& color, int deltaRed, int deltaGreen, int deltaBlue);

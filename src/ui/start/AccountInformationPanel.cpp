@@ -64,6 +64,11 @@ void AccountInformationPanel::showAlone(bool withError)
 {
     if (!canShow())
         return;
+    if (withError) {
+        // A refused login: a panel that waited for the same profile answer (the start panel, when it opened on an
+        // empty list) must not open beside the error.
+        m_orv.configuration().getProfileStore().setCallbackPanel({});
+    }
     const QMetaEnum ids = QMetaEnum::fromType<PanelID>();
     for (int index = 0; index < ids.keyCount(); ++index) {
         const auto id = static_cast<PanelID>(ids.value(index));

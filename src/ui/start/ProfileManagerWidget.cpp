@@ -60,48 +60,50 @@ struct SwitchSpec {
 #define PROFILE_SWITCH(object, text, group, part, getter, setter, ...)                                                 \
     SwitchSpec                                                                                                         \
     {                                                                                                                  \
-        object, QT_TRANSLATE_NOOP("ProfileManagerWidget", text), Group::group,                                         \
-            [](const Profile& p) { return p.part()->getter(); }, [](Profile& p, bool on) { p.part()->setter(on); },    \
-            __VA_ARGS__                                                                                                \
+        object, text, Group::group, [](const Profile& p) { return p.part()->getter(); },                               \
+            [](Profile& p, bool on) { p.part()->setter(on); }, __VA_ARGS__                                             \
     }
 
 constexpr SwitchSpec kSwitches[] = {
-    PROFILE_SWITCH("m_chkNewApps", "New Applications", Application, getApplicationSelectionPreferences, showNewApps,
-                   setShowNewApps),
-    PROFILE_SWITCH("m_chkDesktop", "Desktop", Application, getApplicationSelectionPreferences, isDesktopVisible,
-                   setDesktopIsVisible),
-    PROFILE_SWITCH("m_chkTaskbar", "Taskbar && System", Application, getApplicationSelectionPreferences,
-                   areTaskbarAndSystemVisible, setTaskbarAndSystemAreVisible),
-    PROFILE_SWITCH("m_chkWallpaper", "Wallpaper", Application, getApplicationSelectionPreferences, isWallpaperVisible,
-                   setWallpaperIsVisible),
+    PROFILE_SWITCH("m_chkNewApps", QT_TRANSLATE_NOOP("ProfileManagerWidget", "New Applications"), Application,
+                   getApplicationSelectionPreferences, showNewApps, setShowNewApps),
+    PROFILE_SWITCH("m_chkDesktop", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Desktop"), Application,
+                   getApplicationSelectionPreferences, isDesktopVisible, setDesktopIsVisible),
+    PROFILE_SWITCH("m_chkTaskbar", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Taskbar && System"), Application,
+                   getApplicationSelectionPreferences, areTaskbarAndSystemVisible, setTaskbarAndSystemAreVisible),
+    PROFILE_SWITCH("m_chkWallpaper", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Wallpaper"), Application,
+                   getApplicationSelectionPreferences, isWallpaperVisible, setWallpaperIsVisible),
     // Labelled with the product's name: the program's own windows.
     PROFILE_SWITCH("m_chkORV", "", Application, getApplicationSelectionPreferences, isOrvendaleVisible,
                    setOrvendaleIsVisible),
-    PROFILE_SWITCH("m_chkInsScrBuildup", "Instant screen build-up", Configuration, getProfileConfigurationPreferences,
-                   isInstantScreenBuildupEnabled, setInstantScreenBuildupEnabled, true),
-    PROFILE_SWITCH("m_chkSetSesPass", "Set session password", Configuration, getProfileConfigurationPreferences,
-                   isSessionPasswordEnabled, setSessionPasswordIsEnabled, true),
-    PROFILE_SWITCH("m_chkAutoStartRec", "Automatically start recording", Configuration,
-                   getProfileConfigurationPreferences, isAutomaticallyStartRecordingEnabled,
+    PROFILE_SWITCH("m_chkInsScrBuildup", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Instant screen build-up"),
+                   Configuration, getProfileConfigurationPreferences, isInstantScreenBuildupEnabled,
+                   setInstantScreenBuildupEnabled, true),
+    PROFILE_SWITCH("m_chkSetSesPass", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Set session password"), Configuration,
+                   getProfileConfigurationPreferences, isSessionPasswordEnabled, setSessionPasswordIsEnabled, true),
+    PROFILE_SWITCH("m_chkAutoStartRec", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Automatically start recording"),
+                   Configuration, getProfileConfigurationPreferences, isAutomaticallyStartRecordingEnabled,
                    setAutomaticallyStartRecordingIsEnabled, true),
-    PROFILE_SWITCH("m_chkPresenterFileTransfer", "File Transfer", Presenter, getPresenterFeatures,
-                   isFileTransferAllowed, setFileTransferIsAllowed),
-    PROFILE_SWITCH("m_chkPresenterWhiteboard", "Whiteboard", Presenter, getPresenterFeatures, isWhiteboardAllowed,
-                   setWhiteboardIsAllowed),
-    PROFILE_SWITCH("m_chkPresenterRecording", "Recording", Presenter, getPresenterFeatures, isRecordingAllowed,
-                   setRecordingIsAllowed),
-    PROFILE_SWITCH("m_chkPresenterNotifications", "Notifications", Presenter, getPresenterFeatures,
-                   areNotificationsAllowed, setNotificationsAreAllowed),
-    PROFILE_SWITCH("m_chkPresenterChat", "Chat", Presenter, getPresenterFeatures, isChatAllowed, setChatIsAllowed),
-    PROFILE_SWITCH("m_chkViewerFileTransfer", "File Transfer", Viewer, getViewerFeatures, isFileTransferAllowed,
-                   setFileTransferIsAllowed),
-    PROFILE_SWITCH("m_chkViewerParticipantList", "Participant List", Viewer, getViewerFeatures,
-                   isParticipantListAllowed, setParticipantListIsAllowed),
-    PROFILE_SWITCH("m_chkViewerRecording", "Recording", Viewer, getViewerFeatures, isRecordingAllowed,
-                   setRecordingIsAllowed),
-    PROFILE_SWITCH("m_chkViewerNotifications", "Notifications", Viewer, getViewerFeatures, areNotificationsAllowed,
-                   setNotificationsAreAllowed),
-    PROFILE_SWITCH("m_chkViewerPointer", "Pointer", Viewer, getViewerFeatures, isPointerAllowed, setPointerIsAllowed),
+    PROFILE_SWITCH("m_chkPresenterFileTransfer", QT_TRANSLATE_NOOP("ProfileManagerWidget", "File Transfer"), Presenter,
+                   getPresenterFeatures, isFileTransferAllowed, setFileTransferIsAllowed),
+    PROFILE_SWITCH("m_chkPresenterWhiteboard", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Whiteboard"), Presenter,
+                   getPresenterFeatures, isWhiteboardAllowed, setWhiteboardIsAllowed),
+    PROFILE_SWITCH("m_chkPresenterRecording", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Recording"), Presenter,
+                   getPresenterFeatures, isRecordingAllowed, setRecordingIsAllowed),
+    PROFILE_SWITCH("m_chkPresenterNotifications", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Notifications"), Presenter,
+                   getPresenterFeatures, areNotificationsAllowed, setNotificationsAreAllowed),
+    PROFILE_SWITCH("m_chkPresenterChat", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Chat"), Presenter,
+                   getPresenterFeatures, isChatAllowed, setChatIsAllowed),
+    PROFILE_SWITCH("m_chkViewerFileTransfer", QT_TRANSLATE_NOOP("ProfileManagerWidget", "File Transfer"), Viewer,
+                   getViewerFeatures, isFileTransferAllowed, setFileTransferIsAllowed),
+    PROFILE_SWITCH("m_chkViewerParticipantList", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Participant List"), Viewer,
+                   getViewerFeatures, isParticipantListAllowed, setParticipantListIsAllowed),
+    PROFILE_SWITCH("m_chkViewerRecording", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Recording"), Viewer,
+                   getViewerFeatures, isRecordingAllowed, setRecordingIsAllowed),
+    PROFILE_SWITCH("m_chkViewerNotifications", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Notifications"), Viewer,
+                   getViewerFeatures, areNotificationsAllowed, setNotificationsAreAllowed),
+    PROFILE_SWITCH("m_chkViewerPointer", QT_TRANSLATE_NOOP("ProfileManagerWidget", "Pointer"), Viewer,
+                   getViewerFeatures, isPointerAllowed, setPointerIsAllowed),
 };
 #undef PROFILE_SWITCH
 
@@ -137,10 +139,10 @@ struct ToolButtonSpec {
     const char* icon;
 };
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ProfileManagerWidget", text);
-}
+/// The texts of this file, in the translation context "ProfileManagerWidget".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProfileManagerWidget)
+};
 
 QString productName()
 {
@@ -411,13 +413,13 @@ void ProfileManagerWidget::retranslate()
     for (int i = 0; i < kSwitchCount; ++i) {
         const SwitchRow& row = m_switchRows[i];
         if (row.label)
-            row.label->setText(translated(kSwitches[i].text));
+            row.label->setText(Texts::tr(kSwitches[i].text));
         else
-            row.box->setText(translated(kSwitches[i].text));
+            row.box->setText(Texts::tr(kSwitches[i].text));
     }
     m_switchRows[kOwnWindowsSwitch].box->setText(productName());
     for (int direction = 0; direction < int(m_directionLabels.size()); ++direction) {
-        QString text = translated(kDirectionTexts[direction]);
+        QString text = Texts::tr(kDirectionTexts[direction]);
         m_directionLabels[direction]->setText(text.replace(QLatin1StringView("&&"), QLatin1StringView("&")));
     }
 }

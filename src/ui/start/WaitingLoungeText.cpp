@@ -8,11 +8,14 @@ QString WaitingLoungeText::getDurationStr(int minutes)
 {
     const int hours = minutes / 60;
     const int rest = minutes % 60;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("WaitingLoungeDialog", text); };
-    const QString restText = rest > 0 ? QStringLiteral("%1 %2").arg(rest).arg(tr("min")) : QString();
+    const QString restText =
+        rest > 0 ? QStringLiteral("%1 %2").arg(rest).arg(QCoreApplication::translate("WaitingLoungeDialog", "min"))
+                 : QString();
     if (minutes < -59 || hours == 0)
         return minutes < -59 ? QString() : restText;
-    const QString hourText = QStringLiteral("%1 %2").arg(hours).arg(hours == 1 ? tr("hour") : tr("hours"));
+    const QString hourText = QStringLiteral("%1 %2").arg(hours).arg(
+        hours == 1 ? QCoreApplication::translate("WaitingLoungeDialog", "hour")
+                   : QCoreApplication::translate("WaitingLoungeDialog", "hours"));
     return restText.isEmpty() ? hourText : hourText + u' ' + restText;
 }
 

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -133,6 +134,35 @@ protected:
     test::TestPresenter presenter;
     ViewerDlg window;
 };
+
+/// A language of the test's own: every text of the viewer window in capitals.
+class Capitals : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QLatin1StringView(context) == u"session::view::ViewerDlg" ? QString::fromUtf8(text).toUpper()
+                                                                         : QString();
+    }
+};
+
+// A language chosen while the window is open renames it at once, and the former language comes back with it.
+TEST_F(ViewerDlgTest, TheTitleFollowsALanguageChosenWhileItIsOpen)
+{
+    const QString title = window.windowTitle();
+    ASSERT_FALSE(title.isEmpty());
+    Capitals capitals;
+    QCoreApplication::installTranslator(&capitals);
+    EXPECT_TRUE(test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return window.windowTitle() == title.toUpper();
+    })) << window.windowTitle().toStdString();
+    QCoreApplication::removeTranslator(&capitals);
+    EXPECT_TRUE(test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return window.windowTitle() == title;
+    }));
+}
 
 TEST_F(ViewerDlgTest, ActualSizeShowsEveryPixelCentredOrScrolled)
 {

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QSettings>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -139,6 +140,18 @@ TEST_F(ChatWithServer, PrivateLinesAndTheGroupChatSwitchReachWhomTheyShould)
 
     test::Guest late(orv->lifecycle().state().sessionKey);
     ASSERT_TRUE(test::waitUntil([&] { return late.m_listener.first(MM_GROUP_CHAT_DISALLOWED).has_value(); }));
+
+    // A peer that asks is told the switch as it stands now.
+    action->trigger();
+    ASSERT_TRUE(orv->chat().state().groupChatAllowed);
+    ASSERT_TRUE(test::waitUntil([&] { return first.m_listener.first(MM_GROUP_CHAT_ALLOWED).has_value(); }));
+    const auto answers = [&] {
+        const auto messages = first.m_listener.messages();
+        return std::ranges::count_if(messages, [](const auto& message) { return message.id == MM_GROUP_CHAT_ALLOWED; });
+    };
+    const auto before = answers();
+    first.send(MM_CHECK_GROUP_CHAT_STATUS, orv->getParticipantID(), {}, firstId);
+    EXPECT_TRUE(test::waitUntil([&] { return answers() > before; })) << "the presenter answers a status question";
 }
 
 // The presenter's own row pushes to everyone as hexadecimal text; a viewer's row that cannot take links pushes nothing.

@@ -158,6 +158,13 @@ TEST_F(ParticipantList, RenameChangesTheNamedParticipantOnly)
     widget->applyRename(5, QStringLiteral("Ann, the host"));
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Ann, the host"));
     EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Ann, the host"));
+
+    // A name that looks like markup shows as it is, also in its tooltip.
+    widget->applyRename(7, QStringLiteral("<b>Bo</b> & Co"));
+    const QString tooltip = widget->itemToRenameFound(7)->toolTip(ParticipantListWidget::ColName);
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("&lt;b&gt;Bo&lt;/b&gt;"))) << tooltip.toStdString();
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("&amp;")));
+    EXPECT_FALSE(tooltip.contains(QStringLiteral("<b>")));
 }
 
 // The rename dialog opens on the old name, comes back after an empty one, and keeps the first 25 characters.

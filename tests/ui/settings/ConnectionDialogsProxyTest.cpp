@@ -371,4 +371,16 @@ TEST_F(ConnectionDialogsProxyTest, AJoinTheSessionEndedOffersOneDialogAtATime)
     EXPECT_EQ(driver.failureDialogs, 1);
 }
 
+// While the program quits, the join that the quit ends offers no dialog: it would hold the quit up.
+TEST_F(ConnectionDialogsProxyTest, NoFailureDialogHoldsUpAQuit)
+{
+    orv->webServiceHost().setExiting(true);
+    emit orv->connectionFailureDialog();
+    drainEvents();
+    EXPECT_EQ(driver.failureDialogs, 0);
+    EXPECT_FALSE(dialogs->isConnectionFailureDialogOpen());
+    EXPECT_EQ(dialogs->showConnectionFailureDialog(), 0);
+    orv->webServiceHost().setExiting(false);
+}
+
 } // namespace

@@ -33,8 +33,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
+
+#include <cstring>
 
 namespace {
 
@@ -257,6 +260,21 @@ TEST_F(SharingPanelTest, ASharedWindowThatClosesFallsBackToStopSharing)
     EXPECT_EQ(orv->sharing().singleSelector().clickedRow(), 0);
 }
 
+/// Knows the whole-screen page's monitor boxes only.
+class FormTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QLatin1StringView(context) != QLatin1StringView("ApplicationSelectionWndClass"))
+            return {};
+        const QString text = QString::fromLatin1(source);
+        return text.startsWith(QLatin1StringView("Monitor "))
+                   ? QStringLiteral("Bildschirm ") + text.sliced(qsizetype(std::strlen("Monitor ")))
+                   : QString();
+    }
+};
+
 TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
 {
     m_display.run("xrandr", {"--setmonitor", "left", "400/100x600/100+0+0", "screen"});
@@ -273,6 +291,16 @@ TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
     ASSERT_TRUE(second->isVisible());
     EXPECT_TRUE(second->isChecked());
     EXPECT_FALSE(page->findChild<QCheckBox*>("m_chkbThird")->isVisible());
+    EXPECT_EQ(second->text(), QStringLiteral("Monitor 2"));
+    {
+        // Each box is its own key of the form's context.
+        FormTranslator german;
+        QCoreApplication::installTranslator(&german);
+        drainEvents();
+        EXPECT_EQ(second->text(), QStringLiteral("Bildschirm 2"));
+        QCoreApplication::removeTranslator(&german);
+        drainEvents();
+    }
     QLabel* label = preview("ApplicationSelectionWndClass");
     ASSERT_TRUE(waitFor([&] { return !label->pixmap().isNull(); }));
     // The boxes sit under the preview, and the window is as high as what it stacks.

@@ -91,6 +91,8 @@ TEST_F(StartWithServer, AWrongPasswordReopensTheAccountPanelAloneAndARightOneIsS
     addPanels();
     ASSERT_TRUE(test::waitUntil([&] { return profiles().hasLoadAnswerArrived(); }, kAnswerWaitMs));
     join->showPanel();
+    // The start panel, opened on an empty list, waits for the same answer.
+    profiles().setCallbackPanel(start);
 
     signIn(QStringLiteral("ann"), QStringLiteral("wrong"));
     EXPECT_FALSE(account->isPanelVisible());

@@ -23,10 +23,10 @@ namespace {
 
 using session::settings::participant::ParticipantInfo;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("TrayManager", text);
-}
+/// The texts of this file, in the translation context "TrayManager".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TrayManager)
+};
 
 /// The menus read as the session's menus elsewhere do: nearly opaque, so the desktop draws them as pop-ups.
 constexpr double kMenuOpacity = 0.99999;
@@ -35,7 +35,7 @@ QString entryText(const ParticipantInfo& participant, bool capable, int localId)
 {
     if (capable || participant.getId() == localId)
         return participant.getName();
-    return translated("View only: %1").arg(participant.getName());
+    return Texts::tr("View only: %1").arg(participant.getName());
 }
 
 /// Empties a submenu. Its entries go once control returns to the event loop: the entry being chosen may be the one
@@ -71,10 +71,10 @@ ParticipantMenus::~ParticipantMenus() = default;
 
 void ParticipantMenus::retranslate()
 {
-    m_switchPresenter->setTitle(translated("Switch Presenter"));
-    m_remoteControl->setTitle(translated("Give Control"));
+    m_switchPresenter->setTitle(Texts::tr("Switch Presenter"));
+    m_remoteControl->setTitle(Texts::tr("Give Control"));
     if (m_stopAction)
-        m_stopAction->setText(ui::tray::withStopKey(translated("Disable (Ctrl+F12)")));
+        m_stopAction->setText(ui::tray::withStopKey(Texts::tr("Disable (Ctrl+F12)")));
 }
 
 bool ParticipantMenus::isPending() const
@@ -180,7 +180,7 @@ void ParticipantMenus::createSwitchPresenterMenu(QMenu* presenterMenu, QAction* 
     if (!added) {
         const auto presenter = list.getPresenter();
         auto* entry =
-            m_switchPresenter->addAction(presenter ? presenter->getName() : translated("\u00abno viewers\u00bb"));
+            m_switchPresenter->addAction(presenter ? presenter->getName() : Texts::tr("\u00abno viewers\u00bb"));
         entry->setEnabled(false);
     }
 }
@@ -260,7 +260,7 @@ void ParticipantMenus::onMenuStopRemoteControl(int id)
         m_orv.remoteControl().stopRemoteControl(false);
     else
         m_orv.roles().viewer().sendStopRemoteControl();
-    m_orv.notify(translated("Remote keyboard and mouse control disabled."));
+    m_orv.notify(Texts::tr("Remote keyboard and mouse control disabled."));
     m_orv.participants().setRemoteControlStatusById(id, false);
     emit m_orv.remoteControlIconChanged(id, false, {});
     sendRemoteControlStatusToAll(id, false);
@@ -278,8 +278,8 @@ void ParticipantMenus::startRemoteControl(const QSharedPointer<ParticipantInfo>&
     m_orv.remoteControl().grantRemoteControl(next);
     if (m_orv.remoteControl().state().holderId != next)
         return;
-    m_orv.notify(ui::tray::withStopKey(translated("%1\nhas remote control.\nPress Ctrl + F12 to regain keyboard and "
-                                                  "mouse control."))
+    m_orv.notify(ui::tray::withStopKey(Texts::tr("%1\nhas remote control.\nPress Ctrl + F12 to regain keyboard and "
+                                                 "mouse control."))
                      .arg(participant->getName()));
     sendRemoteControlStatusToAll(previous, false);
     emit m_orv.remoteControlIconChanged(previous, false, {});

@@ -38,10 +38,10 @@ namespace {
 
 constexpr double kMenuOpacity = 0.99999;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("TrayManager", text);
-}
+/// The texts of this file, in the translation context "TrayManager".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TrayManager)
+};
 
 struct ActionSpec {
     TrayManager::Action action;
@@ -326,7 +326,7 @@ void TrayManager::retranslateActions()
     try {
         for (const ActionSpec& spec : kActions) {
             if (QAction* action = m_actions[spec.action])
-                action->setText(translated(spec.text));
+                action->setText(Texts::tr(spec.text));
         }
         m_participantMenus->retranslate();
         for (auto& menu : m_menus) {

@@ -1,0 +1,144 @@
+#include "QtPrinters.h"
+#include "ui/shell/RightToLeftMirror.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QWidget>
+#include <QXmlStreamReader>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// What a translation must carry over from its source: argument markers, the program's own placeholders and tags.
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral(R"(%\d|%n|\[[a-z_0-9]+\]|<[^>]*>)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+QList<Message> readTranslations(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader in(&file);
+    while (!in.atEnd()) {
+        if (in.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (in.name() == QLatin1StringView("name")) {
+            context = in.readElementText();
+        } else if (in.name() == QLatin1StringView("source")) {
+            messages.append({context, in.readElementText(), {}, false});
+        } else if (in.name() == QLatin1StringView("translation") && !messages.isEmpty()) {
+            messages.last().finished = in.attributes().value(QLatin1StringView("type")).isEmpty();
+            messages.last().translation = in.readElementText();
+        }
+    }
+    return in.hasError() ? QList<Message>() : messages;
+}
+
+const QDir kSources(QStringLiteral(NEVARO_TRANSLATIONS_DIR));
+
+TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersOfItsSource)
+{
+    const QStringList files = kSources.entryList({QStringLiteral("orv_*.ts")});
+    ASSERT_EQ(files.size(), 35);
+    int finished = 0;
+    for (const QString& name : files) {
+        const QList<Message> messages = readTranslations(kSources.filePath(name));
+        ASSERT_FALSE(messages.isEmpty()) << name.toStdString();
+        for (const Message& message : messages) {
+            if (!message.finished)
+                continue;
+            ++finished;
+            EXPECT_EQ(placeholders(message.translation), placeholders(message.source))
+                << name.toStdString() << ": " << message.context.toStdString() << ": " << message.source.toStdString();
+        }
+    }
+    // German, Arabic and Chinese are translated whole.
+    EXPECT_GT(finished, 3 * 700);
+}
+
+TEST(TranslationsTest, EveryLanguageHasAMainTranslationAndAnEmptyCustomOne)
+{
+    const QStringList custom = kSources.entryList({QStringLiteral("custom_*.ts")});
+    ASSERT_EQ(custom.size(), 35);
+    for (const QString& name : custom) {
+        EXPECT_TRUE(readTranslations(kSources.filePath(name)).isEmpty()) << name.toStdString();
+        const QString code = name.mid(7).chopped(3);
+        QTranslator main;
+        QTranslator own;
+        EXPECT_TRUE(main.load(QStringLiteral(":/languages/orv_%1.qm").arg(code))) << code.toStdString();
+        EXPECT_TRUE(own.load(QStringLiteral(":/languages/custom_%1.qm").arg(code))) << code.toStdString();
+        EXPECT_TRUE(own.isEmpty());
+    }
+}
+
+TEST(TranslationsTest, InstalledTranslationsChangeTextsAndArabicTurnsTheInterfaceRightToLeft)
+{
+    const auto joinTitle = [] { return QCoreApplication::translate("JoinSessionWidget", "Join Session"); };
+    for (const auto& [code, title, direction] :
+         {std::tuple{"de", "Sitzung beitreten", Qt::LeftToRight}, std::tuple{"zh", "加入会议", Qt::LeftToRight},
+          std::tuple{"ar", "الانضمام إلى جلسة", Qt::RightToLeft}, std::tuple{"fr", "Join Session", Qt::LeftToRight}}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(joinTitle(), QString::fromUtf8(title)) << code;
+        EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << code;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+TEST(TranslationsTest, HandPlacedControlsAreMirroredRightToLeftAndBack)
+{
+    RightToLeftMirror mirror;
+    qApp->installEventFilter(&mirror);
+    QWidget form;
+    form.setFixedSize(200, 100);
+    QWidget placed(&form);
+    placed.setGeometry(10, 5, 50, 20);
+    QWidget inner(&form);
+    inner.setGeometry(0, 40, 200, 60);
+    auto* layout = new QHBoxLayout(&inner);
+    QWidget laidOut;
+    layout->addWidget(&laidOut);
+    form.show();
+    const QRect laidOutBefore = laidOut.geometry();
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(placed.geometry(), QRect(140, 5, 50, 20));
+    // The form grows: the control keeps its distance to the right edge.
+    form.setFixedSize(300, 100);
+    EXPECT_EQ(placed.x(), 240);
+    // Shown once more, nothing moves twice.
+    form.hide();
+    form.show();
+    EXPECT_EQ(placed.x(), 240);
+
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(placed.geometry(), QRect(10, 5, 50, 20));
+    EXPECT_EQ(inner.pos(), QPoint(0, 40));
+    EXPECT_EQ(laidOut.geometry(), laidOutBefore);
+    qApp->removeEventFilter(&mirror);
+}
+
+} // namespace
