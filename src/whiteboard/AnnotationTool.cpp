@@ -1,6 +1,7 @@
 #include "whiteboard/AnnotationTool.h"
 
 #include "platform/WindowShape.h"
+#include "whiteboard/CursorImage.h"
 
 #include <QBitmap>
 #include <QCursor>
@@ -29,18 +30,12 @@ int markerSize()
     return static_cast<int>(96 * ratio * 5 / 18);
 }
 
-/// The marker's cursor: a translucent yellow disc of the pen's width, with its hot spot at the corner, so that the
-/// stroke, which runs half a pen right of and below the mouse, runs through the disc's middle.
+/// The marker's cursor, a translucent yellow disc of the pen's width. Its hot spot is its corner: the stroke, which
+/// runs half a pen right of and below the mouse, runs through the disc's middle.
 QCursor markerCursor(int size)
 {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(120, 110, 0), 1.5));
-    painter.setBrush(QColor(255, 255, 0, 110));
-    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    return QCursor(picture, 0, 0);
+    return whiteboard::cursor::make(QStringLiteral(":/images/annotation_tool/cursor_annotation_tool.svg"),
+                                    QSize(size, size));
 }
 
 QRect virtualDesktop()

@@ -24,7 +24,7 @@ constexpr int kTallTextMargin = 10;
 constexpr int kLayerInset = 5;
 constexpr int kFarInset = 6;
 
-const char* const kEditorStyle = "border: none;padding: -4px;background: url(':/images/whiteboard/textboxbg.png')";
+const char* const kEditorStyle = "border: none;padding: -4px;background: url(':/images/whiteboard/textboxbg.svg')";
 
 QTextCharFormat formatOf(const TextSettings& settings, const QColor& color)
 {

@@ -3,6 +3,8 @@
 #include "platform/WindowShape.h"
 #include "session/viewer/StretchFactors.h"
 #include "session/wire/MessageIds.h"
+#include "ui/shell/DPI.h"
+#include "whiteboard/CursorImage.h"
 #include "whiteboard/GEllipse.h"
 #include "whiteboard/GFLeftArrow.h"
 #include "whiteboard/GFRightArrow.h"
@@ -79,20 +81,33 @@ QRect virtualDesktop()
     return screen == nullptr ? QRect(0, 0, 1, 1) : screen->virtualGeometry();
 }
 
-/// The pointer's picture: a red dot with a white rim, `size` pixels wide.
-QImage pointerImage(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(QColor(230, 30, 30));
-    painter.drawEllipse(QRectF(1.5, 1.5, size - 3, size - 3));
-    return image;
-}
+/// Each tool's cursor picture; the tools without one keep the arrow.
+struct ToolCursor {
+    GObjectType tool;
+    const char* picture;
+};
 
-constexpr int kPointerSize = 17;
+constexpr ToolCursor kToolCursors[] = {
+    {GObjectType::Line, "cursor_line.svg"},
+    {GObjectType::FreeHand, "cursor_pencil.svg"},
+    {GObjectType::Rectangle, "cursor_line.svg"},
+    {GObjectType::FilledRectangle, "cursor_rect.svg"},
+    {GObjectType::Ellipse, "cursor_ellipse.svg"},
+    {GObjectType::FilledEllipse, "cursor_ellipseFill.svg"},
+    {GObjectType::RightArrow, "cursor_rightarrow.svg"},
+    {GObjectType::LeftArrow, "cursor_leftarrow.svg"},
+    {GObjectType::FilledRightArrow, "cursor_rightarrowFill.svg"},
+    {GObjectType::FilledLeftArrow, "cursor_leftarrowFill.svg"},
+    {GObjectType::Eraser, "cursor_eraser.svg"},
+    {GObjectType::Text, "cursor_text.svg"},
+};
+
+/// The eraser's rubbing corner; every other cursor points with its top-left corner.
+constexpr QPoint kEraserHotSpot(9, 19);
+constexpr int kCursorSize = 30;
+
+const QString kPointerOn = QStringLiteral("cursor_pointer_on.svg");
+const QString kPointerOff = QStringLiteral("cursor_pointer_off.svg");
 
 } // namespace
 
@@ -124,6 +139,7 @@ LayeredWindow::LayeredWindow(bool presenter, WhiteboardHost& host, const QColor&
     connect(&m_snapshot, &QTimer::timeout, this, &LayeredWindow::takeSnapshot);
     m_liveBackdrop.setInterval(kLiveBackdropMs);
     connect(&m_liveBackdrop, &QTimer::timeout, this, [this] { update(); });
+    initCursors();
     m_pointerPace.setSingleShot(true);
     connect(&m_pointerPace, &QTimer::timeout, this, &LayeredWindow::sendPointer);
     installEventFilter(this);
@@ -305,7 +321,7 @@ void LayeredWindow::setUsedTool(int tool)
         eraser->setPenWidth(m_penWidth);
         m_object = std::move(eraser);
         m_tool = toolId(GObjectType::FreeHand);
-        setCursor(Qt::CrossCursor);
+        setCursor(toolCursor(GObjectType::Eraser));
         break;
     }
     case GObjectType::Text:
@@ -314,7 +330,7 @@ void LayeredWindow::setUsedTool(int tool)
             text->setColor(m_color);
             text->setPenWidth(m_penWidth);
             m_object = std::move(text);
-            setCursor(Qt::IBeamCursor);
+            setCursor(toolCursor(GObjectType::Text));
         } else {
             if (!m_textEdit) {
                 m_textEdit = new ViewerTextEdit(*this);
@@ -344,7 +360,22 @@ void LayeredWindow::createGObject()
     const bool erasing = GObject::isErasing(m_color);
     m_object->setColor(!m_presenter && erasing ? viewerPreviewColor() : m_color);
     m_object->setPenWidth(m_penWidth);
-    setCursor(Qt::CrossCursor);
+    setCursor(toolCursor(static_cast<GObjectType>(m_tool)));
+}
+
+void LayeredWindow::initCursors()
+{
+    const int side = static_cast<int>(kCursorSize * tools::DPI::getWScaleFactorDPI());
+    const QSize size(side, side);
+    for (const ToolCursor& entry : kToolCursors)
+        m_cursors[toolId(entry.tool)] = whiteboard::cursor::make(
+            QLatin1StringView(entry.picture), size, entry.tool == GObjectType::Eraser ? kEraserHotSpot : QPoint());
+}
+
+QCursor LayeredWindow::toolCursor(GObjectType tool) const
+{
+    const auto found = m_cursors.find(toolId(tool));
+    return found == m_cursors.end() ? QCursor(Qt::ArrowCursor) : found->second;
 }
 
 void LayeredWindow::commitText()
@@ -718,7 +749,7 @@ void LayeredWindow::setCursorOverTextFrame(const QPoint& position)
     if (text == nullptr || !m_drawing)
         return;
     if (!text->getEnclosingRect(false).contains(position)) {
-        setCursor(Qt::IBeamCursor);
+        setCursor(toolCursor(GObjectType::Text));
         return;
     }
     text->positionOverRect(position);
@@ -789,7 +820,30 @@ void LayeredWindow::setTextCursor(const QPixmap& text)
 
 void LayeredWindow::setPointerCursor(bool on)
 {
-    setCursor(on ? Qt::BlankCursor : Qt::PointingHandCursor);
+    QImage picture = whiteboard::cursor::image(on ? kPointerOn : kPointerOff);
+    if (picture.isNull()) {
+        setCursor(Qt::CrossCursor);
+        return;
+    }
+    if (!m_presenter) {
+        // The dot shows at the size it will have in the presenter's picture, as the viewer sees that picture.
+        const int zoom = m_host.receivedZoomPercent();
+        QSize size = picture.size();
+        const bool zoomed = zoom > 0 && zoom != kUnscaledPercent;
+        if (zoomed)
+            size = QSize(static_cast<int>(size.width() - size.width() * (kUnscaledPercent - zoom) / 100.0 + 0.5),
+                         static_cast<int>(size.height() - size.height() * (kUnscaledPercent - zoom) / 100.0 + 0.5));
+        const session::view::ViewerDlg* viewer = m_host.viewerWindow();
+        if (viewer != nullptr && viewer->isFitToWindow()) {
+            const auto factors = viewer->calcStretchFactors();
+            if (factors.fx > 0 && factors.fy > 0)
+                size = QSize(static_cast<int>(size.width() / factors.fx), static_cast<int>(size.height() / factors.fy));
+            picture = picture.scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else if (zoomed) {
+            picture = picture.scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+    }
+    setCursor(QCursor(QPixmap::fromImage(picture), picture.width() / 2 + 1, picture.height() / 2 + 1));
 }
 
 void LayeredWindow::setGPointerCoord(const QPoint& position)
@@ -902,7 +956,9 @@ void LayeredWindow::onViewerGObjectReceived(int sender, const QByteArray& record
             return;
         object->correctPresenterScale(m_host.presenterZoomPercent());
         object->offsetCoords(m_host.captureOffset());
-        const QImage picture = pointerImage(kPointerSize);
+        const QImage picture = whiteboard::cursor::image(kPointerOn);
+        if (picture.isNull())
+            return;
         const QPoint topLeft = object->startPoint() - QPoint(picture.width() / 2 + 1, picture.height() / 2 + 1);
         m_pointerComposite = (m_tool == toolId(GObjectType::FreeHand) && m_drawing) ? m_backup : m_main;
         m_pointerComposite.detach();

@@ -118,6 +118,8 @@ protected:
 
 private:
     void initCursors();
+    /// The cursor of a tool of the tool table; the arrow for the others.
+    QCursor toolCursor(GObjectType tool) const;
     void createGObject();
     void deleteCurrentObject();
     void onRightClickOrEscKey();

@@ -12,6 +12,7 @@
 #include "support/Wait.h"
 #include "ui/SamplePanel.h"
 #include "ui/shell/ApplicationState.h"
+#include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/CompanyLogoPanel.h"
 #include "ui/shell/ControlbarPanel.h"
 #include "ui/shell/DPI.h"
@@ -70,6 +71,8 @@ struct SampleOffer {
     int bodyHeight;
     /// Whether it may show from the start.
     bool showable = true;
+    /// The help balloon's settings key; a panel with one gets a balloon of that text.
+    const char* balloonKey = nullptr;
 };
 
 /// The main window of the program with sample panels in place of the feature panels, on a 1024 × 600 display.
@@ -105,6 +108,14 @@ protected:
                 look.styleName = QString::fromLatin1(offered.styleName);
                 look.tooltip = look.form.title = QString::fromLatin1(offered.title);
                 look.form.bodyHeight = offered.bodyHeight;
+                look.form.balloonKey = QString::fromLatin1(offered.balloonKey);
+                look.form.fillBody = [this, offered](QWidget& body) {
+                    if (offered.balloonKey == nullptr)
+                        return;
+                    auto* widget = static_cast<IPanelWidget*>(body.parentWidget());
+                    widget->setBalloon(new BalloonTooltip(QString::fromLatin1(offered.title), widget,
+                                                          m_orv->configuration(), nullptr));
+                };
                 auto panel = QSharedPointer<SamplePanel>::create(host, look);
                 panel->setShowable(offered.showable, offered.showable);
                 m_panels[offered.id] = panel;
@@ -391,6 +402,57 @@ TEST_F(MainWindowTest, WhileIdleOnlyOnePanelIsOpenAndDuringASessionTheyStackUnde
     m_window->hideAllPanels();
     EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass"));
     expectHeightFollowsContent("all hidden");
+}
+
+TEST_F(MainWindowTest, APanelShownInTheWindowPointsItsBalloonAtItsTitleUntilItGoes)
+{
+    offer({{IPanel::PANEL_START_SESSION, "start_session", "Start", 90, true, "SHOW_START_SESSION"},
+           {IPanel::PANEL_JOIN_SESSION, "join_session", "Join", 70, true, "SHOW_JOIN_SESSION"},
+           {IPanel::PANEL_CHAT, "chat", "Chat", 60}});
+    ConfigurationManager& settings = m_orv->configuration();
+    settings.setAppSetting(QString(ConfigurationManager::ApplicationSettings::ITEM_SHOWBALLOONHELP), true);
+    start();
+    const auto balloonOf = [this](PanelID id) { return panel(id).getWidget()->getBalloon(); };
+
+    click(IPanel::PANEL_START_SESSION);
+    IBalloonTooltip* start = balloonOf(IPanel::PANEL_START_SESSION);
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->isVisible()) << "a panel entering the window explains itself";
+    IPanelWidget* startWidget = panel(IPanel::PANEL_START_SESSION).getWidget();
+    const QPoint anchor = startWidget->mapToGlobal(QPoint(0, startWidget->getLabelHeight() / 2));
+    EXPECT_EQ(start->geometry().right(), anchor.x() - 2) << "the arrow's tip sits just left of the title strip";
+
+    // A new panel closes the others' balloons and shows its own; one without help shows none.
+    click(IPanel::PANEL_JOIN_SESSION);
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_TRUE(balloonOf(IPanel::PANEL_JOIN_SESSION)->isVisible());
+    click(IPanel::PANEL_CHAT);
+    EXPECT_FALSE(balloonOf(IPanel::PANEL_JOIN_SESSION)->isVisible());
+
+    // Rolling up hides it; showing the panel again brings it back.
+    click(IPanel::PANEL_JOIN_SESSION);
+    IBalloonTooltip* join = balloonOf(IPanel::PANEL_JOIN_SESSION);
+    ASSERT_TRUE(join->isVisible());
+    panel(IPanel::PANEL_JOIN_SESSION).rollUpPanel();
+    EXPECT_FALSE(join->isVisible());
+    panel(IPanel::PANEL_JOIN_SESSION).rollDownPanel();
+    panel(IPanel::PANEL_JOIN_SESSION).hidePanel();
+    panel(IPanel::PANEL_JOIN_SESSION).showPanel();
+    EXPECT_TRUE(join->isVisible());
+
+    // A hidden window takes its balloons along.
+    m_window->hideMainWindow();
+    EXPECT_FALSE(join->isVisible());
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*m_window));
+
+    // With help balloons switched off none shows.
+    panel(IPanel::PANEL_JOIN_SESSION).hidePanel();
+    settings.setAppSetting(QString(ConfigurationManager::ApplicationSettings::ITEM_SHOWBALLOONHELP), false);
+    panel(IPanel::PANEL_START_SESSION).hidePanel();
+    click(IPanel::PANEL_START_SESSION);
+    EXPECT_TRUE(panel(IPanel::PANEL_START_SESSION).isPanelVisible());
+    EXPECT_FALSE(start->isVisible());
 }
 
 TEST_F(MainWindowTest, AProfileRequestThatFailsInTheWebServiceWorkerHidesThePanels)

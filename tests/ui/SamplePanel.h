@@ -27,6 +27,8 @@ public:
         bool withTitle = true;
         /// Like the sharing-selection widgets, whose balloons never show.
         bool balloonHidden = false;
+        /// The help balloon's settings key; empty for a widget without help.
+        QString balloonKey;
         /// Puts the body's content in place, when given.
         std::function<void(QWidget& body)> fillBody;
     };
@@ -34,6 +36,7 @@ public:
     SamplePanelWidget(Panel& panel, Form form, QWidget* parent);
 
     IBalloonTooltip* getBalloon() const override;
+    QString getBalloonConfigItem() const override { return m_form.balloonKey; }
     PanelTitle* getWidgetTitle() override { return m_title; }
     void retranslate() override;
     void setupObjectsWithScaleFactorDPI() override;

@@ -4,6 +4,7 @@
 #include "session/viewer/ViewerDoubles.h"
 #include "session/wire/MessageIds.h"
 #include "support/Wait.h"
+#include "ui/shell/DPI.h"
 #include "whiteboard/FakeWhiteboardHost.h"
 #include "whiteboard/GFreeHand.h"
 #include "whiteboard/GLine.h"
@@ -208,6 +209,55 @@ TEST_F(PresenterLayer, EachPointerRecordIsAnsweredToItsRealSenderAndThePointerGo
     layer.onViewerGObjectReceived(6, int32s({13}));
     EXPECT_TRUE(host.shared.isNull());
     EXPECT_EQ(paintedPixels(layer.sharedImage()), 0);
+}
+
+TEST_F(PresenterLayer, EachToolShowsItsOwnCursorPicture)
+{
+    const double scale = tools::DPI::getWScaleFactorDPI();
+    const int side = static_cast<int>(30 * scale);
+    struct Case {
+        GObjectType tool;
+        QPoint hotSpot;
+    };
+    const Case cases[] = {
+        {GObjectType::Line, {}},
+        {GObjectType::FreeHand, {}},
+        {GObjectType::Rectangle, {}},
+        {GObjectType::FilledRectangle, {}},
+        {GObjectType::Ellipse, {}},
+        {GObjectType::FilledEllipse, {}},
+        {GObjectType::RightArrow, {}},
+        {GObjectType::LeftArrow, {}},
+        {GObjectType::FilledRightArrow, {}},
+        {GObjectType::FilledLeftArrow, {}},
+        {GObjectType::Eraser, QPoint(9 * side / 30, 19 * side / 30)},
+        {GObjectType::Text, {}},
+    };
+    QImage line;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tool));
+        layer.setUsedTool(static_cast<int>(c.tool));
+        const QCursor cursor = layer.cursor();
+        ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
+        const QImage picture = cursor.pixmap().toImage();
+        EXPECT_EQ(picture.size(), QSize(side, side));
+        EXPECT_GT(paintedPixels(picture), side) << "the picture is drawn, not empty";
+        EXPECT_EQ(cursor.hotSpot(), c.hotSpot);
+        if (c.tool == GObjectType::Line)
+            line = picture;
+        if (c.tool == GObjectType::Rectangle) {
+            EXPECT_EQ(picture, line) << "the rectangle borrows the line's picture";
+        } else if (c.tool != GObjectType::Line) {
+            EXPECT_NE(picture, line);
+        }
+    }
+
+    // The laser pointer points with the middle of its dot.
+    layer.setUsedTool(static_cast<int>(GObjectType::Pointer));
+    const QCursor pointer = layer.cursor();
+    ASSERT_EQ(pointer.shape(), Qt::BitmapCursor);
+    const QSize dot = pointer.pixmap().size();
+    EXPECT_EQ(pointer.hotSpot(), QPoint(dot.width() / 2 + 1, dot.height() / 2 + 1));
 }
 
 TEST_F(PresenterLayer, StrokesAreSharedOnReleaseAndEscapeCancelsOnlyTheStrokeInProgress)

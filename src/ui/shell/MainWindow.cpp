@@ -332,7 +332,8 @@ void MainWindow::showInstant(QSharedPointer<Panel> panel, IPanelWidget* widget)
         return;
     const int full = widget->getOriginalHeight();
     const int label = widget->getLabelHeight();
-    if (indexOf(widget) < 0) {
+    const bool entering = indexOf(widget) < 0;
+    if (entering) {
         m_layout->insertWidget(firstPanelIndex(), widget);
         widget->setFixedHeight(full);
         widget->show();
@@ -340,15 +341,23 @@ void MainWindow::showInstant(QSharedPointer<Panel> panel, IPanelWidget* widget)
         applyHeight();
         verifyPositionAndHeight();
         m_balloons.closeVisibleTooltips();
-    } else if (panel->isRolledUp()) {
+    }
+    if (!entering && panel->isRolledUp()) {
         m_contentHeight += full - label;
         widget->setFixedHeight(full);
         applyHeight();
         verifyPositionAndHeight();
     } else {
+        // A panel that enters the stack, or is shown again at full height, explains itself; the balloon points at
+        // the title strip, so the layout places the widget first, and a hidden window shows no balloon.
         applyHeight();
-        if (IBalloonTooltip* balloon = widget->getBalloon())
+        m_layout->activate();
+        if (IBalloonTooltip* balloon = widget->getBalloon(); balloon != nullptr && isVisible() && !isMinimized()) {
+            // Panels make their balloons without the window's filter; the window tracks each one it shows, so that
+            // it can move, hide and close them together. Installing it again keeps one entry.
+            balloon->installEventFilter(&m_balloons);
             balloon->showBalloon();
+        }
     }
     panel->setRolledUp(false);
     panel->setLabelSized(false);
