@@ -142,9 +142,9 @@ void FileReceiveManager::onFileEnd(int sender)
         return;
     }
     if (current.received != current.size) {
-        failTransfers(sender, QStringLiteral("\"%1\" ended after %2 of its %3 bytes")
-                                  .arg(current.fileName, QString::number(current.received),
-                                       QString::number(current.size)));
+        failTransfers(sender,
+                      QStringLiteral("\"%1\" ended after %2 of its %3 bytes")
+                          .arg(current.fileName, QString::number(current.received), QString::number(current.size)));
         return;
     }
     const bool flushed = current.file.flush();
@@ -160,8 +160,9 @@ void FileReceiveManager::onFileEnd(int sender)
         return;
     }
     if (!current.file.rename(current.savePath)) {
-        failTransfers(sender, QStringLiteral("\"%1\" cannot be given its name: %2")
-                                  .arg(current.savePath, current.file.errorString()));
+        failTransfers(
+            sender,
+            QStringLiteral("\"%1\" cannot be given its name: %2").arg(current.savePath, current.file.errorString()));
         return;
     }
     user->doneBytes += current.size;
@@ -285,8 +286,9 @@ bool FileReceiveManager::openCurrentFile(UserInfo& user)
     }
     current.file.setFileName(partialPath(current.savePath));
     if (!current.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        failTransfers(user.sender, QStringLiteral("\"%1\" cannot be created: %2")
-                                       .arg(current.file.fileName(), current.file.errorString()));
+        failTransfers(
+            user.sender,
+            QStringLiteral("\"%1\" cannot be created: %2").arg(current.file.fileName(), current.file.errorString()));
         return false;
     }
     current.created = true;

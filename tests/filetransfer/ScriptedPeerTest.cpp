@@ -393,7 +393,8 @@ TEST_F(ScriptedPeerTest, RepeatedEndOfTheFileBeforeIsOnlyAnswered)
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "one"));
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
-    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("second.bin.part")))) << "created at the first one's end";
+    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("second.bin.part"))))
+        << "created at the first one's end";
 
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_END); // sent again after a reconnection
     EXPECT_EQ(m_peer.pending(), 2 + 3 + 1);
