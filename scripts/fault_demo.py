@@ -431,9 +431,8 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
          patience=LEAVE_PATIENCE)
     everybody_answers("after the presenter died")
     files_sound("after the presenter died")
-    recordings = list((presenter.home / "Documents" / "Nevaro" / "Records").glob("*"))
     guest1.snap("presenter-killed")
-    outcome("presenter killed", f"guest1 told and answering; recordings left: {[p.name for p in recordings]}")
+    outcome("presenter killed", "guest1 told and answering")
     return 0
 
 
