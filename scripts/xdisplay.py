@@ -3,6 +3,7 @@
 
     xdisplay.py screenshot OUT.png     writes the whole screen of $DISPLAY as a PNG
     xdisplay.py pattern [X Y]          shows the test pattern window until it is killed
+    xdisplay.py ping WINDOW            exit status 0 when the window's program answers a ping within 5 s
 
 The meeting demo imports the same functions: `grab` reads the root window's pixels, `write_png` stores them, and
 `PATTERN_COLOURS` are the bars that the pattern window paints, left to right.
@@ -32,6 +33,8 @@ _ALL_PLANES = 0xFFFFFFFF
 _EXPOSURE_MASK = 1 << 15
 _STRUCTURE_NOTIFY_MASK = 1 << 17
 _EXPOSE = 12
+_CLIENT_MESSAGE = 33
+_SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 
 
 class _XImage(ctypes.Structure):
@@ -54,8 +57,14 @@ class _XImage(ctypes.Structure):
     ]
 
 
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
 class _XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("client", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
 def _xlib():
@@ -83,6 +92,11 @@ def _xlib():
                                    ctypes.c_uint, ctypes.c_uint]
     lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
     lib.XFlush.argtypes = [ctypes.c_void_p]
+    lib.XInternAtom.restype = ctypes.c_ulong
+    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_XEvent)]
+    lib.XPending.argtypes = [ctypes.c_void_p]
+    lib.XConnectionNumber.argtypes = [ctypes.c_void_p]
     lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     return lib
 
@@ -168,11 +182,54 @@ def show_pattern(x=0, y=0, display_name=None):
         lib.XFlush(display)
 
 
+def ping(window, timeout=5.0, display_name=None):
+    """Whether the program of the window answers the window manager's ping within `timeout` seconds: only a program
+    whose event loop runs does."""
+    import select
+    import time
+
+    lib = _xlib()
+    display = _open(lib, display_name)
+    try:
+        root = lib.XDefaultRootWindow(display)
+        protocols = lib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        net_wm_ping = lib.XInternAtom(display, b"_NET_WM_PING", 0)
+        # The answer goes to the root window, where anybody may listen for it.
+        lib.XSelectInput(display, root, _SUBSTRUCTURE_NOTIFY_MASK | _STRUCTURE_NOTIFY_MASK)
+        stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
+        event = _XEvent()
+        event.client.type = _CLIENT_MESSAGE
+        event.client.window = window
+        event.client.message_type = protocols
+        event.client.format = 32
+        event.client.data[0] = net_wm_ping
+        event.client.data[1] = stamp
+        event.client.data[2] = window
+        lib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        lib.XFlush(display)
+        deadline = time.monotonic() + timeout
+        answer = _XEvent()
+        while time.monotonic() < deadline:
+            if not lib.XPending(display):
+                select.select([lib.XConnectionNumber(display)], [], [], 0.1)
+                continue
+            lib.XNextEvent(display, ctypes.byref(answer))
+            message = answer.client
+            if (answer.type == _CLIENT_MESSAGE and message.message_type == protocols
+                    and message.data[0] == net_wm_ping and message.data[1] == stamp):
+                return True
+        return False
+    finally:
+        lib.XCloseDisplay(display)
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "screenshot":
         write_png(argv[2], *grab())
     elif len(argv) in (2, 4) and argv[1] == "pattern":
         show_pattern(*(int(value) for value in argv[2:]))
+    elif len(argv) == 3 and argv[1] == "ping":
+        return 0 if ping(int(argv[2], 0)) else 1
     else:
         print(__doc__, file=sys.stderr)
         return 2

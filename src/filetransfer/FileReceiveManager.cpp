@@ -141,11 +141,28 @@ void FileReceiveManager::onFileEnd(int sender)
         send(modules::MM_FILE_SEND_ACK, sender);
         return;
     }
+    if (current.received != current.size) {
+        failTransfers(sender,
+                      QStringLiteral("\"%1\" ended after %2 of its %3 bytes")
+                          .arg(current.fileName, QString::number(current.received), QString::number(current.size)));
+        return;
+    }
     const bool flushed = current.file.flush();
     current.file.close();
     if (!flushed || current.file.error() != QFileDevice::NoError) {
         failTransfers(
             sender, QStringLiteral("\"%1\" cannot be completed: %2").arg(current.savePath, current.file.errorString()));
+        return;
+    }
+    // A file already under the name is replaced, as the user agreed when accepting.
+    if (QFile::exists(current.savePath) && !QFile::remove(current.savePath)) {
+        failTransfers(sender, QStringLiteral("\"%1\" cannot be replaced").arg(current.savePath));
+        return;
+    }
+    if (!current.file.rename(current.savePath)) {
+        failTransfers(
+            sender,
+            QStringLiteral("\"%1\" cannot be given its name: %2").arg(current.savePath, current.file.errorString()));
         return;
     }
     user->doneBytes += current.size;
@@ -251,6 +268,11 @@ bool FileReceiveManager::isPending(const QString& path) const
     });
 }
 
+QString FileReceiveManager::partialPath(const QString& savePath)
+{
+    return savePath + QStringLiteral(".part");
+}
+
 bool FileReceiveManager::openCurrentFile(UserInfo& user)
 {
     FileInfo& current = *user.queue.front();
@@ -262,10 +284,11 @@ bool FileReceiveManager::openCurrentFile(UserInfo& user)
         failTransfers(user.sender, QStringLiteral("the folder \"%1\" cannot be created").arg(folder));
         return false;
     }
-    current.file.setFileName(current.savePath);
+    current.file.setFileName(partialPath(current.savePath));
     if (!current.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        failTransfers(user.sender,
-                      QStringLiteral("\"%1\" cannot be created: %2").arg(current.savePath, current.file.errorString()));
+        failTransfers(
+            user.sender,
+            QStringLiteral("\"%1\" cannot be created: %2").arg(current.file.fileName(), current.file.errorString()));
         return false;
     }
     current.created = true;
@@ -308,8 +331,8 @@ void FileReceiveManager::cleanUserTransfers(int sender)
             if (!file->created)
                 continue;
             file->file.close();
-            if (!QFile::remove(file->savePath))
-                logWarning("FileReceiveManager: the partly received \"%1\" cannot be deleted", file->savePath);
+            if (!file->file.remove())
+                logWarning("FileReceiveManager: the partly received \"%1\" cannot be deleted", file->file.fileName());
         }
         m_users.erase(found);
     }

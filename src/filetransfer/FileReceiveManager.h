@@ -66,7 +66,8 @@ public:
     void onFileStart(int sender);
     /// MM_FILE_SEND_DATA: writes a chunk into the sender's current file and acknowledges it.
     void onFileData(int sender, QByteArrayView payload);
-    /// MM_FILE_SEND_END: closes the current file, acknowledges it and opens the next one.
+    /// MM_FILE_SEND_END: closes the current file, gives it its name, acknowledges it and opens the next one. A file
+    /// that ends short of its size, or cannot be completed, cancels the sender's files instead.
     void onFileEnd(int sender);
     /// MM_FILE_SEND_RESUME_REQ: tells the sender where its current file stands, with an empty name when there is
     /// none.
@@ -88,6 +89,8 @@ public:
 private:
     struct FileInfo {
         QString fileName;
+        /// Where the file goes once it is complete; until then it is written under `partialPath`, so that no file
+        /// under this name is ever shorter than what was sent, not even after this program died.
         QString savePath;
         std::int64_t time = 0;
         std::int64_t size = 0;
@@ -111,6 +114,9 @@ private:
         std::int64_t doneBytes = 0;
         int fileCount = 0;
     };
+
+    /// The name a file is written under until it is complete.
+    static QString partialPath(const QString& savePath);
 
     // Everything below runs with m_mutex held.
     UserInfo* findUser(int sender) const;

@@ -393,7 +393,8 @@ TEST_F(ScriptedPeerTest, RepeatedEndOfTheFileBeforeIsOnlyAnswered)
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "one"));
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
-    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("second.bin")))) << "created at the first one's end";
+    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("second.bin.part"))))
+        << "created at the first one's end";
 
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_END); // sent again after a reconnection
     EXPECT_EQ(m_peer.pending(), 2 + 3 + 1);
@@ -446,6 +447,54 @@ TEST_F(ScriptedPeerTest, FailedWriteCancelsAndDeletesThePartialFile)
     EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
     EXPECT_EQ(m_recorder.receiving(kPeer).completed, 0);
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("big.bin"))));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("big.bin.part"))));
+}
+
+TEST_F(ScriptedPeerTest, FileIsNamedOnlyOnceItEndsWhole)
+{
+    const QString name = QStringLiteral("doc.bin");
+    const QString finished = m_folder.filePath(name);
+    const QString partial = finished + QStringLiteral(".part");
+    const struct {
+        const char* label;
+        QByteArray sent;
+        bool fileThereBefore;
+        bool complete;
+    } cases[] = {
+        {"whole", "0123456789", false, true},
+        {"short of its size", "01234", false, false},
+        {"nothing sent", "", false, false},
+        {"replacing a file the user agreed to replace", "0123456789", true, true},
+        {"short, with a file of that name there", "012", true, false},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.label);
+        ScriptedPeer peer(kPeer);
+        FileTransferEngine engine(peer);
+        test::TransferRecorder recorder;
+        engine.setFileReceiveListener(&recorder.receiveListener());
+        if (sample.fileThereBefore)
+            writeFile(name, "mine");
+        FileRequestList list;
+        list.append({name, QStringLiteral("/far"), 10, kTime, -1});
+        engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+        peer.deliver(engine, modules::MM_FILE_SEND_START);
+        if (!sample.sent.isEmpty())
+            peer.deliver(engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, sample.sent));
+        EXPECT_EQ(contents(partial), sample.sent);
+        EXPECT_EQ(contents(finished), sample.fileThereBefore ? "mine" : "<missing>") << "untouched before the end";
+
+        peer.deliver(engine, modules::MM_FILE_SEND_END);
+
+        EXPECT_EQ(recorder.receiving(kPeer).completed, sample.complete ? 1 : 0);
+        EXPECT_EQ(recorder.receiving(kPeer).canceled, sample.complete ? 0 : 1);
+        EXPECT_EQ(peer.wire().back(), sample.complete ? modules::MM_FILE_SEND_ACK : modules::MM_FILE_SEND_CANCEL);
+        EXPECT_FALSE(engine.receiveManager().haveActiveTransfers(-1));
+        EXPECT_FALSE(QFile::exists(partial));
+        const QByteArray left = sample.fileThereBefore ? "mine" : "<missing>";
+        EXPECT_EQ(contents(finished), sample.complete ? sample.sent : left);
+        QFile::remove(finished);
+    }
 }
 
 TEST_F(ScriptedPeerTest, DeclineIsReportedWithTheScreenName)

@@ -275,7 +275,8 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
         TestLink::Party& alice = link.addParty(kAlice);
         TestLink::Party& bob = link.addParty(kBob);
         const QTemporaryDir folder;
-        const QString partial = QDir(folder.path()).filePath(QStringLiteral("big.bin"));
+        const QString partial = QDir(folder.path()).filePath(QStringLiteral("big.bin.part"));
+        const QString finished = QDir(folder.path()).filePath(QStringLiteral("big.bin"));
         int chunks = 0;
         // Bob stops listening after the third chunk, with the file half written.
         link.setRule([&](const LinkMessage& message) {
@@ -284,6 +285,7 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
         offerAndAccept(alice, bob, {big}, folder.path());
         ASSERT_TRUE(test::waitUntil([&] { return link.isHeld(kBob); }));
         ASSERT_TRUE(QFile::exists(partial));
+        EXPECT_FALSE(QFile::exists(finished)) << "a file gets its name only once it is complete";
         link.setRule({});
 
         switch (ending) {
@@ -310,6 +312,7 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
 
         EXPECT_TRUE(noRecordsLeft(alice, bob));
         EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(partial); }));
+        EXPECT_FALSE(QFile::exists(finished));
         if (ending == Ending::ReceiverCancels || ending == Ending::SenderCancels) {
             EXPECT_TRUE(bothCanceled(alice, bob));
         }

@@ -63,7 +63,7 @@ protected:
         QByteArray chunk(FileChunk::kPositionSize, '\0');
         chunk.append("ab");
         server.send(ScriptedServer::Control, moduleMessage(kPeer, 235, chunk));
-        const QFileInfo partial(QDir(saveFolder.path()).filePath(QStringLiteral("a.txt")));
+        const QFileInfo partial(QDir(saveFolder.path()).filePath(QStringLiteral("a.txt.part")));
         ASSERT_TRUE(test::waitUntil([&] { return QFileInfo(partial.filePath()).size() == 2; }));
     }
 

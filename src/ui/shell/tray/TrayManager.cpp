@@ -735,6 +735,8 @@ void TrayManager::showNotificator(const QString& text)
     if (Orv::isViewer() && !settings.getViewerFeatures()->areNotificationsAllowed())
         return;
     m_popup->showTimed(text);
+    // The log shows what the user was told, next to what happened.
+    logInfo("TrayManager::showNotificator: %1", text);
     emit notificationShown(text);
 }
 
