@@ -15,7 +15,9 @@ namespace fuzz {
 class BytesInput : public InputStream {
 public:
     BytesInput(const std::uint8_t* data, std::size_t size, int block = 4096)
-        : m_data(data), m_size(size), m_block(std::max(block, 1))
+        : m_data(data)
+        , m_size(size)
+        , m_block(std::max(block, 1))
     {
     }
 
@@ -30,8 +32,8 @@ public:
     {
         if (m_position >= m_size)
             throw IOException();
-        const auto count = std::min({static_cast<std::size_t>(size), m_size - m_position,
-                                     static_cast<std::size_t>(m_block)});
+        const auto count =
+            std::min({static_cast<std::size_t>(size), m_size - m_position, static_cast<std::size_t>(m_block)});
         std::memcpy(buffer, m_data + m_position, count);
         m_position += count;
         return static_cast<int>(count);
@@ -48,7 +50,11 @@ private:
 /// Takes bytes off the front of the fuzzer's input, for a harness that needs a few choices before the data itself.
 class Choices {
 public:
-    Choices(const std::uint8_t*& data, std::size_t& size) : m_data(data), m_size(size) {}
+    Choices(const std::uint8_t*& data, std::size_t& size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
 
     std::uint8_t byte()
     {

@@ -1,11 +1,13 @@
 // The server's three ports as a client on this machine reaches them: a web request, the first bytes of a session
 // connection, or a voice datagram. One server runs for the whole fuzzing run, as it does for many clients.
 #include "FuzzInput.h"
+#include "VoicePacket.h"
 #include "audio/protocol/VoiceCipher.h"
 #include "audio/protocol/VoiceMessage.h"
 #include "server/Server.h"
 #include "server/ServerOptions.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -34,8 +36,10 @@ struct Ports {
 };
 
 Ports g_ports;
-std::unique_ptr<QTemporaryDir> g_data;
-std::unique_ptr<Server> g_server;
+// The application, the data folder and the server stay until the process ends: the fuzzer leaves by exit(), and the
+// server's store must not be closed after the application that it belongs to.
+QTemporaryDir* g_data = nullptr;
+Server* g_server = nullptr;
 
 sockaddr_in loopback(quint16 port)
 {
@@ -46,14 +50,24 @@ sockaddr_in loopback(quint16 port)
     return address;
 }
 
-/// Runs the server's event loop until `done` or the turn's time is up.
+/// Runs the server's event loop until `done`, until the server has had nothing to do for a few milliseconds, or until
+/// the turn's time is up.
 template <typename Done>
 void serveUntil(Done done)
 {
+    constexpr int kIdlePasses = 5;
+    QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher();
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < kTurnLimitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    int idle = 0;
+    while (!done() && idle < kIdlePasses && clock.elapsed() < kTurnLimitMs) {
+        if (dispatcher->processEvents(QEventLoop::AllEvents)) {
+            idle = 0;
+        } else {
+            ++idle;
+            ::poll(nullptr, 0, 1);
+        }
+    }
 }
 
 /// True once the peer has closed or reset the connection; reads and drops what it sent.
@@ -99,7 +113,7 @@ void sendDatagram(const std::uint8_t* data, std::size_t size, bool encipher)
     static voice::VoiceCipher cipher(voice::kDefaultServerPassword);
     std::vector<std::uint8_t> packet(data, data + size);
     if (encipher)
-        packet = cipher.encipher(packet);
+        packet = cipher.encipher(fuzz::withChecksum(packet));
     const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = loopback(g_ports.voice);
     ::sendto(socket, packet.data(), packet.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
@@ -116,21 +130,21 @@ void sendDatagram(const std::uint8_t* data, std::size_t size, bool encipher)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    g_data = std::make_unique<QTemporaryDir>();
+    new QCoreApplication(*argc, *argv);
+    g_data = new QTemporaryDir;
     QString error;
-    const auto options = ServerOptions::parse({QStringLiteral("--data"), g_data->path(), QStringLiteral("--web-port"),
-                                               QStringLiteral("0"), QStringLiteral("--session-port"),
-                                               QStringLiteral("0"), QStringLiteral("--voice-port"), QStringLiteral("0")},
-                                              &error);
+    const auto options = ServerOptions::parse(
+        {QStringLiteral("--data"), g_data->path(), QStringLiteral("--web-port"), QStringLiteral("0"),
+         QStringLiteral("--session-port"), QStringLiteral("0"), QStringLiteral("--voice-port"), QStringLiteral("0")},
+        &error);
     if (options)
-        g_server = Server::start(*options, &error);
+        g_server = Server::start(*options, &error).release();
     if (!g_server) {
         std::fprintf(stderr, "the server did not start: %s\n", qPrintable(error));
         std::abort();
     }
-    const auto ports = QRegularExpression(QStringLiteral(R"(:(\d+)/.*:(\d+), voice relay .*:(\d+))"))
-                           .match(g_server->readyLine());
+    const auto ports =
+        QRegularExpression(QStringLiteral(R"(:(\d+)/.*:(\d+), voice relay .*:(\d+))")).match(g_server->readyLine());
     g_ports = {ports.captured(1).toUShort(), ports.captured(2).toUShort(), ports.captured(3).toUShort()};
     if (g_ports.web == 0 || g_ports.session == 0 || g_ports.voice == 0) {
         std::fprintf(stderr, "no ports in: %s\n", qPrintable(g_server->readyLine()));
