@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -83,7 +84,8 @@ bool closedByPeer(int socket)
     return false;
 }
 
-/// Sends the bytes on a new connection and half-closes it, as a client that has said everything does.
+/// Sends the bytes on a new connection, lets the server answer, and resets the connection unless the server has
+/// closed it.
 void sendStream(quint16 port, const std::uint8_t* data, std::size_t size)
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -103,8 +105,12 @@ void sendStream(quint16 port, const std::uint8_t* data, std::size_t size)
         }
         return true;
     });
-    ::shutdown(socket, SHUT_WR);
     serveUntil([&] { return closedByPeer(socket); });
+    // The connection ends with a reset, never with our close first: hundreds of connections a second would otherwise
+    // leave tens of thousands of local ports waiting out their close, on which no program of this machine could
+    // listen meanwhile.
+    const linger reset{1, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     ::close(socket);
 }
 
