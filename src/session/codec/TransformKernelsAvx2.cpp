@@ -11,8 +11,12 @@
 // Everything below is compiled for AVX2 and only reached through `TransformKernels::avx2()`, which first asks the
 // processor. The code has internal linkage, so no AVX2 instruction can leak into a function that the rest of the
 // program shares.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace jpeg {
 
@@ -210,7 +214,11 @@ constexpr TransformKernels kAvx2 = {"avx2", rgbToYccAvx2, forwardDctAvx2, invers
 
 } // namespace jpeg
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 const jpeg::TransformKernels* jpeg::TransformKernels::avx2()
 {
