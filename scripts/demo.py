@@ -38,6 +38,8 @@ TOOLBAR_PICTURE = 23
 PRESENTER_SIZE = (1024, 640)
 VIEWER_SIZE = (1280, 800)
 PATIENCE = 60.0
+# What sanitizer builds are told to pass over in system libraries.
+SUPPRESSIONS = Path(__file__).resolve().parent.parent / "tests" / "support" / "sanitizers"
 
 
 class Failure(Exception):
@@ -313,15 +315,21 @@ def describe(found):
     return ", ".join(f"({count}, {x:.0f}, {y:.0f})" for count, x, y in found)
 
 
+def sanitizer_environment(values):
+    """`values` with the suppressions of what system libraries do, where a sanitizer build of a client reads them;
+    options already given stay."""
+    values.setdefault("LSAN_OPTIONS", f"suppressions={SUPPRESSIONS / 'leaks.supp'}")
+    values.setdefault("TSAN_OPTIONS", f"suppressions={SUPPRESSIONS / 'threads.supp'}")
+    return values
+
+
 def client_environment(work, home, display):
     """The environment of a client whose files all live below `home`."""
-    values = display.environment({key: value for key, value in os.environ.items() if not key.startswith("XDG_")})
+    values = sanitizer_environment(
+        display.environment({key: value for key, value in os.environ.items() if not key.startswith("XDG_")}))
     runtime = home / "runtime"
     runtime.mkdir(mode=0o700)
-    # The desktop bus library keeps one buffer to the end; only sanitizer builds read this.
-    suppressions = work / "leaks.supp"
-    suppressions.write_text("leak:libdbus-1.so\n")
-    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), LSAN_OPTIONS=f"suppressions={suppressions}")
+    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
     return values
 
 
@@ -435,6 +443,19 @@ def take_screenshots(displays, out):
         print(f"demo: screenshots in {out}: " + ", ".join(f"{name}.png" for name in displays))
 
 
+def sanitizer_reports(work, names=("presenter", "guest")):
+    """Whether a sanitizer build of a client reported a fault in its output, complete only once the client ended; each
+    report is printed."""
+    found = False
+    for name in names:
+        output = work / f"{name}.out"
+        text = output.read_text(errors="replace") if output.exists() else ""
+        if "Sanitizer" in text or "runtime error:" in text:
+            print(f"demo: FAILED: the {name} reported a fault:\n{text[-6000:]}", file=sys.stderr)
+            found = True
+    return found
+
+
 def show_logs(work):
     """The end of each client's log, for a failed meeting."""
     for name in ("presenter", "guest"):
@@ -468,14 +489,7 @@ def main():
         finally:
             take_screenshots(displays, Path(arguments.out).resolve())
             children.end_all()
-        # A sanitizer build reports memory faults of the clients in their output, complete only now that they ended.
-        for name in ("presenter", "guest"):
-            output = work / f"{name}.out"
-            text = output.read_text(errors="replace") if output.exists() else ""
-            if "Sanitizer" in text:
-                print(f"demo: FAILED: the {name} reported a memory fault:\n{text[-4000:]}", file=sys.stderr)
-                status = 1
-        return status
+        return 1 if sanitizer_reports(work) else status
     finally:
         if arguments.keep:
             print(f"demo: files kept in {work}")

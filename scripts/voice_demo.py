@@ -121,8 +121,9 @@ def tone_amplitude(samples, frequency):
 
 
 def client_environment(work, home, display, sound):
-    values = display.environment({key: value for key, value in os.environ.items()
-                                  if not key.startswith("XDG_") and not key.startswith("PULSE")})
+    values = demo.sanitizer_environment(display.environment({key: value for key, value in os.environ.items()
+                                                             if not key.startswith("XDG_")
+                                                             and not key.startswith("PULSE")}))
     runtime = home / "runtime"
     runtime.mkdir(mode=0o700)
     values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), PULSE_SERVER=sound.address)
@@ -322,6 +323,8 @@ def main():
         for name, picture in SHOTS:
             xdisplay.write_png(out / f"{name}.png", *picture)
         children.end_all()
+        if demo.sanitizer_reports(work):
+            status = 1
         if arguments.keep:
             print(f"voice demo: the programs' files are in {work}")
         else:

@@ -317,7 +317,7 @@ def main():
         finally:
             demo.take_screenshots(displays, Path(arguments.out).resolve())
             children.end_all()
-        return status
+        return 1 if demo.sanitizer_reports(work) else status
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

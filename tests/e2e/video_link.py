@@ -95,8 +95,8 @@ def start_client(children, work, name, display, reports, command):
     (video / "nevaro-video").symlink_to(Path(command[0]).parent / "nevaro-video-standin")
     runtime = home / "runtime"
     runtime.mkdir(mode=0o700)
-    environment = display.environment({key: value for key, value in os.environ.items()
-                                       if not key.startswith("XDG_")})
+    environment = demo.sanitizer_environment(display.environment({key: value for key, value in os.environ.items()
+                                                                  if not key.startswith("XDG_")}))
     environment.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), NEVARO_STANDIN_CONTROL=str(reports.port))
     with open(work / f"{name}.out", "wb") as output:
         return children.start(name, command, env=environment, stdout=output, stderr=subprocess.STDOUT)

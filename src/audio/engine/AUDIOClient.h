@@ -8,9 +8,10 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace audio::ts3sdk {
 
@@ -243,8 +244,10 @@ private:
     unsigned long long serverConnectionHandlerID = kNoHandler;
     QString clientIdentity;
     QRecursiveMutex m_mutex;
-    QMutex m_shutdownWaitMutex;
-    QWaitCondition m_shutdownWaitCondition;
+    // Standard types, not Qt's: the wait is shared with the voice library's thread, and the thread sanitizer sees
+    // their locking.
+    std::mutex m_shutdownWaitMutex;
+    std::condition_variable m_shutdownWaitCondition;
     /// Guarded by `m_shutdownWaitMutex`: set by the completion, so one that arrives before the wait still counts.
     bool m_playbackShutdownComplete = false;
     char* m_playbackMode = nullptr;

@@ -4,8 +4,7 @@
 #include "audio/engine/AUDIOPlugin.h"
 #include "base/Log.h"
 
-#include <QDeadlineTimer>
-
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -729,15 +728,14 @@ bool AUDIOClient::closeDefaultDevicePlayBack()
         bool result = true;
         // The completion may come on the library's thread before this thread waits: the flag keeps it.
         {
-            const QMutexLocker wait(&m_shutdownWaitMutex);
+            const std::lock_guard wait(m_shutdownWaitMutex);
             m_playbackShutdownComplete = false;
         }
         const unsigned int code = plugin()->ts3client_initiateGracefulPlaybackShutdown(serverConnectionHandlerID);
         if (code == 0) {
-            const QMutexLocker wait(&m_shutdownWaitMutex);
-            const QDeadlineTimer deadline(static_cast<qint64>(kPlaybackShutdownWaitMs));
-            while (!m_playbackShutdownComplete && !deadline.hasExpired())
-                m_shutdownWaitCondition.wait(&m_shutdownWaitMutex, deadline);
+            std::unique_lock wait(m_shutdownWaitMutex);
+            m_shutdownWaitCondition.wait_for(wait, std::chrono::milliseconds(kPlaybackShutdownWaitMs),
+                                             [this] { return m_playbackShutdownComplete; });
         } else {
             logCritical("AUDIOClient::closeDefaultDevicePlayBack: Error closing default playback device! Error %1",
                         code);

@@ -290,9 +290,11 @@ void AUDIOClient::ts3client_onSoundDeviceListChanged_Event(int playOrCap)
 void AUDIOClient::ts3client_onPlaybackShutdownCompleteEvent_Event()
 {
     logDebug("AUDIOClient::onPlaybackShutdownCompleteEvent_Event");
-    const QMutexLocker wait(&m_shutdownWaitMutex);
-    m_playbackShutdownComplete = true;
-    m_shutdownWaitCondition.wakeAll();
+    {
+        const std::lock_guard wait(m_shutdownWaitMutex);
+        m_playbackShutdownComplete = true;
+    }
+    m_shutdownWaitCondition.notify_all();
 }
 
 void AUDIOClient::ts3client_onEditCapturedVoiceData_Event(QSharedPointer<QByteArray> AudioBufferCap, int sampleCount,
