@@ -42,12 +42,14 @@ RATE = 48000
 DISPLAY_SIZE = (1024, 700)
 PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
-# Places within the windows, from their screenshots: the tool bar's voice button, the panel's start button, and
+# Places within the windows, from their screenshots: the tool bar's voice button, the panel's choice of VoIP and
+# its start button, and
 # "Try again" in the help dialog.
 VOICE_BUTTON = ("83", "21")
 LIST_BUTTON = ("18", "21")
 GUEST_VOICE_ICON = ("208", "230")
-START_BUTTON = ("124", "114")
+VOIP_CHOICE = ("22", "161")
+START_BUTTON = ("124", "194")
 TRY_AGAIN = (90, 192)
 SHOTS = []
 
@@ -214,9 +216,9 @@ def run(arguments, work, children, displays):
     snap(presenter_display, "presenter-in-conference")
     snap(guest_display, "guest-in-conference")
     presenter_window = presenter_display.windows("--name", "^Nevaro$")[0]
+    before = xdisplay.grab(presenter_display.name)
     presenter_display.xdotool("mousemove", "--window", presenter_window, *LIST_BUTTON, "click", "1")
-    time.sleep(1.5)
-    snap(presenter_display, "presenter-participants")
+    snap_new_picture(presenter_display, "presenter-participants", before)
 
     # From the participant list, the presenter mutes the guest (its icon shows it speaking), then force-mutes it
     # (muted), then opens its microphone again (force-muted). Only while it is open does its tone arrive.
@@ -226,11 +228,11 @@ def run(arguments, work, children, displays):
         return amplitude
 
     for step, (name, audible) in enumerate((("mute", False), ("force-mute", False), ("unmute", True))):
+        before = xdisplay.grab(presenter_display.name)
         presenter_display.xdotool("mousemove", "--window", presenter_window, *GUEST_VOICE_ICON, "click", "1")
         wait_until(lambda: (guest_tone_at_presenter() > 0.02) == audible,
                    f"the guest's microphone after \"{name}\"", patience=20)
-        time.sleep(1)
-        snap(presenter_display, f"presenter-participants-{step + 1}-{name}")
+        snap_new_picture(presenter_display, f"presenter-participants-{step + 1}-{name}", before)
     print("voice demo: the presenter muted, force-muted and opened the guest's microphone from the list")
     if log_text(guest_folder).count("AudioSessionWidget::onOpenJoinVoiceConferenceDialog") > 1:
         raise Failure("the device dialog was offered more than once")
@@ -284,9 +286,11 @@ def start_conference(display, folder):
     wait_until(lambda: "AudioSessionWidget::onCommThreadResponse audioOption= 50, status= Success" in log_text(folder),
                "the presenter's voice access data")
     # The headphones, the third button of the tool bar (after the participant list and the whiteboard), open the voice panel; its button lies below the title.
+    before = xdisplay.grab(display.name)
     display.xdotool("mousemove", "--window", window, *VOICE_BUTTON, "click", "1")
-    time.sleep(1)
-    snap(display, "presenter-voice-panel")
+    snap_new_picture(display, "presenter-voice-panel", before)
+    # The session offers both kinds of conference, the telephone first; this one runs over the microphone.
+    display.xdotool("mousemove", "--window", window, *VOIP_CHOICE, "click", "1")
     display.xdotool("mousemove", "--window", window, *START_BUTTON, "click", "1")
     wait_until(lambda: "JOIN AUDIO SESSION" in log_text(folder), "the presenter's start of the voice conference",
                patience=10)
@@ -294,6 +298,20 @@ def start_conference(display, folder):
 
 def snap(display, name):
     SHOTS.append((name, xdisplay.grab(display.name)))
+
+
+def snap_new_picture(display, name, before):
+    """Keeps the display's picture once it differs from `before` and holds still between two looks."""
+    last = [None]
+
+    def settled():
+        now = xdisplay.grab(display.name)
+        done = now != before and now == last[0]
+        last[0] = now
+        return done
+
+    wait_until(settled, f"a settled picture for {name}")
+    SHOTS.append((name, last[0]))
 
 
 def main():
