@@ -84,7 +84,10 @@ class LossyProxy:
                 self.backs[client] = back
                 threading.Thread(target=self._from_relay, args=(back, client), daemon=True).start()
             if self._keep():
-                back.send(data)
+                try:
+                    back.send(data)
+                except OSError:
+                    return
 
     def _from_relay(self, back, client):
         while self.running:
@@ -93,7 +96,10 @@ class LossyProxy:
             except OSError:
                 return
             if self._keep():
-                self.front.sendto(data, client)
+                try:
+                    self.front.sendto(data, client)
+                except OSError:
+                    return
 
     def close(self):
         self.running = False
@@ -214,9 +220,7 @@ def measure_latency(player, mic, speaker, bursts):
         later = [t - start for t in heard if 0 <= t - start < 0.6]
         if later:
             delays.append(later[0] * 1000)
-    if len(delays) < len(sent) * 0.8:
-        raise Failure(f"only {len(delays)} of {len(sent)} bursts arrived at the guest's speaker")
-    return delays
+    return delays, len(sent)
 
 
 def measure_gaps(player, speaker, seconds, proxy, loss):
@@ -307,9 +311,12 @@ def run(arguments, work, children, displays):
     speaker = Recorder(children, "speaker monitor", guest_sound.address, "speaker.monitor")
     player = Player(children, "microphone feed", presenter_sound.address)
     # The first burst that comes through shows the path is open; the figures start after it.
-    measure_latency(player, mic, speaker, 2)
+    wait_until(lambda: measure_latency(player, mic, speaker, 2)[0], "a burst at the guest's speaker", patience=60)
 
-    delays = sorted(measure_latency(player, mic, speaker, arguments.bursts))
+    delays, sent = measure_latency(player, mic, speaker, arguments.bursts)
+    if len(delays) < sent * 0.8:
+        raise Failure(f"only {len(delays)} of {sent} bursts arrived at the guest's speaker")
+    delays.sort()
     median = statistics.median(delays)
     p90 = delays[min(len(delays) - 1, int(len(delays) * 0.9))]
     print(f"voice bench: microphone to speaker over {len(delays)} bursts: median {median:.0f} ms, "
