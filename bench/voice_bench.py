@@ -301,7 +301,7 @@ def run(arguments, work, children, displays):
     if presenter.poll() is not None or guest.poll() is not None:
         raise Failure("a client ended early")
 
-    voice_demo.start_conference(presenter_display, presenter_folder)
+    voice_demo.start_conference(demo.Buttons(binaries), presenter_display, presenter_folder)
     dialog = wait_until(lambda: guest_display.windows("--name", "^Nevaro Voice Conference$"),
                         "the device dialog on the guest", patience=20)[0]
     guest_display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")

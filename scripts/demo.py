@@ -5,8 +5,8 @@
 
 The local server runs on loopback with ports of its own choosing, and every program keeps its files in one temporary
 folder. The presenter's settings hold the login of an account made for the meeting and ask for an automatic start
-under a key chosen here; its display shows a window of colour bars, and the script opens its sharing panel with
-xdotool. The guest, without an account, opens the meeting's nevaro: link. Screenshots of both displays go to the
+under a key chosen here; its display shows a window of colour bars, and the script opens its participant list with
+xdotool, finding the button by its picture. The guest, without an account, opens the meeting's nevaro: link. Screenshots of both displays go to the
 output folder.
 
 Exit status 0 only when the viewer's display shows the presenter's colour bars, in their order; 1 otherwise. Whatever
@@ -32,6 +32,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import xdisplay  # noqa: E402
 
 USER_FOLDER = ".local/share/Orvendale GmbH/Nevaro/Host"
+SOURCE = Path(__file__).resolve().parent.parent
+# The tool bar's buttons are 33 pixels wide with a border of 1 and a padding of 4: their pictures are 23 pixels.
+TOOLBAR_PICTURE = 23
 PRESENTER_SIZE = (1024, 640)
 VIEWER_SIZE = (1280, 800)
 PATIENCE = 60.0
@@ -98,6 +101,108 @@ def read_line(process, pattern, what):
     raise Failure(f"{what} did not start: {buffer.decode(errors='replace')}")
 
 
+class Picture:
+    """A picture as the program draws it: its pixels as red, green, blue and alpha, and the parts that a screenshot
+    must show: a sample of its opaque pixels, in their colour, and a sample of its transparent ones."""
+
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+        alpha = pixels[3::4]
+        opaque = [(i % width, i // width) for i, a in enumerate(alpha) if a >= 250]
+        self.keys = [(x, y, pixels[4 * (y * width + x):4 * (y * width + x) + 3])
+                     for x, y in opaque[::max(1, len(opaque) // 16)]]
+        self.clear = [(i % width, i // width) for i, a in enumerate(alpha) if a == 0][::7]
+
+    def difference(self, rows, left, top):
+        """The mean difference per channel between the picture laid on the ground it shows there and the screen at
+        (left, top); None where the screen shows no such picture at all."""
+        for x, y, colour in self.keys:
+            row, at = rows[top + y], 3 * (left + x)
+            if any(abs(row[at + c] - colour[c]) > 40 for c in range(3)):
+                return None
+        ground = [sorted(rows[top + y][3 * (left + x) + c] for x, y in self.clear)[len(self.clear) // 2]
+                  for c in range(3)]
+        # A white picture on a white ground is no picture.
+        if max(abs(ground[c] - self.keys[0][2][c]) for c in range(3)) < 60:
+            return None
+        total = 0.0
+        pixels = self.pixels
+        for y in range(self.height):
+            row = rows[top + y]
+            for x in range(self.width):
+                i = 4 * (y * self.width + x)
+                a = pixels[i + 3] / 255
+                at = 3 * (left + x)
+                for c in range(3):
+                    total += abs(row[at + c] - (a * pixels[i + c] + (1 - a) * ground[c]))
+        return total / (3 * self.width * self.height)
+
+
+def render_pictures(binaries, files, side):
+    """The pictures of the SVG files, drawn `side` pixels square by the helper that the build puts beside the
+    programs."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([str(binaries / "render_icons"), str(side), *map(str, files)], env=environment,
+                         capture_output=True, check=True).stdout
+    pictures, at = [], 0
+    for _ in files:
+        end = out.index(b"\n", at)
+        width, height = map(int, out[at:end].split())
+        at = end + 1
+        pictures.append(Picture(width, height, out[at:at + 4 * width * height]))
+        at += 4 * width * height
+    return pictures
+
+
+class Buttons:
+    """Finds a panel's tool-bar button on a display by its picture, in its normal or its checked look, whichever
+    panels happen to have buttons beside it."""
+
+    def __init__(self, binaries):
+        self.binaries = binaries
+        self.pictures = {}
+
+    def looks(self, style):
+        if style not in self.pictures:
+            folder = SOURCE / "resources" / "images" / "toolbar"
+            self.pictures[style] = render_pictures(
+                self.binaries, [folder / f"{style}.svg", folder / f"{style}_checked.svg"], TOOLBAR_PICTURE)
+        return self.pictures[style]
+
+    def locate(self, display, window, style, strip=120):
+        """The centre of the button on the screen, within the top `strip` pixels of the window, and whether it
+        shows checked; None when it is not there."""
+        geometry = display.geometry(window)
+        width, height, rows = xdisplay.grab(display.name)
+        best = None
+        for checked, picture in enumerate(self.looks(style)):
+            left, top = max(0, geometry[0] - 10), max(0, geometry[1] - 30)
+            right = min(width, geometry[0] + geometry[2] + 10) - picture.width
+            bottom = min(height, geometry[1] + strip) - picture.height
+            for y in range(top, bottom):
+                for x in range(left, right):
+                    difference = picture.difference(rows, x, y)
+                    if difference is not None and difference < 8 and (best is None or difference < best[0]):
+                        best = (difference, x + picture.width // 2, y + picture.height // 2, bool(checked))
+        return best and best[1:]
+
+    def click(self, display, window, style, patience=PATIENCE):
+        """Clicks the button once it shows; whether it showed checked before."""
+        x, y, checked = wait_until(lambda: self.locate(display, window, style), f"the {style} button",
+                                   patience=patience)
+        display.xdotool("mousemove", str(x), str(y), "click", "1")
+        return checked
+
+    def wait_checked(self, display, window, style, checked, patience=PATIENCE):
+        wait_until(lambda: (lambda found: found and found[2] == checked)(self.locate(display, window, style)),
+                   f"the {style} button to show {'checked' if checked else 'unchecked'}", patience=patience)
+
+    def open(self, display, window, style):
+        """Clicks the button of a panel that is not shown, and waits until it shows checked."""
+        self.click(display, window, style)
+        self.wait_checked(display, window, style, True)
+
+
 class Display:
     """An X server of its own with a window manager, on a free display number."""
 
@@ -118,6 +223,11 @@ class Display:
     def xdotool(self, *arguments):
         done = subprocess.run(["xdotool", *arguments], env=self.environment(), capture_output=True, text=True)
         return done.stdout.strip()
+
+    def geometry(self, window):
+        """The window's left, top, width and height on the screen."""
+        values = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
     def windows(self, *search):
         return self.xdotool("search", "--onlyvisible", *search).split()
@@ -234,6 +344,7 @@ class Meeting:
         subprocess.run([str(binaries / "nevaro-server"), "--data", str(self.data), "add-account", self.login],
                        input=self.password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
         self.key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
+        self.buttons = Buttons(binaries)
 
     def start_presenter(self, display):
         """The presenter, signed in, starting the meeting with the key by itself once its profiles are loaded and
@@ -252,10 +363,10 @@ class Meeting:
                    or presenter.poll() is not None, "the presenter's meeting")
         if presenter.poll() is not None:
             raise Failure("the presenter ended early")
-        # The first button of the presenter's tool bar opens the sharing panel ("Back Monitor") with its preview. The
-        # standard profile does not offer sharing one application, so the presenter shares the whole screen.
+        # The presenter shares the whole screen: the standard profile does not offer sharing one application. Its
+        # participant list shows the guest arrive.
         window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
-        display.xdotool("mousemove", "--window", window, "18", "21", "click", "1")
+        self.buttons.open(display, window, "session_information_panel")
         return presenter
 
     def start_guest(self, display):

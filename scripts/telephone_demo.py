@@ -79,9 +79,8 @@ def run(arguments, work, children, displays):
     window = wait_until(lambda: presenter_display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
     wait_until(lambda: "audioOption= 60, status= Success" in log_text(presenter_folder),
                "the presenter's dial-in list")
-    before = xdisplay.grab(presenter_display.name)
-    presenter_display.xdotool("mousemove", "--window", window, *voice_demo.VOICE_BUTTON, "click", "1")
-    voice_demo.snap_new_picture(presenter_display, "presenter-voice-panel", before)
+    demo.Buttons(binaries).open(presenter_display, window, "audio_session")
+    voice_demo.snap(presenter_display, "presenter-voice-panel")
     # "Telephone" is the first choice, and chosen.
     before_guest = xdisplay.grab(guest_display.name)
     before = xdisplay.grab(presenter_display.name)

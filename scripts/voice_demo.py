@@ -42,11 +42,9 @@ RATE = 48000
 DISPLAY_SIZE = (1024, 700)
 PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
-# Places within the windows, from their screenshots: the tool bar's voice button, the panel's choice of VoIP and
-# its start button, and
-# "Try again" in the help dialog.
-VOICE_BUTTON = ("83", "21")
-LIST_BUTTON = ("18", "21")
+# Places within the windows, from their screenshots: the guest's voice icon in the participant list, the voice
+# panel's choice of VoIP and its start button, and "Try again" in the help dialog. The tool-bar buttons are found
+# by their pictures.
 GUEST_VOICE_ICON = ("208", "230")
 VOIP_CHOICE = ("22", "161")
 START_BUTTON = ("124", "194")
@@ -196,7 +194,8 @@ def run(arguments, work, children, displays):
     if guest.poll() is not None:
         raise Failure("the guest ended early")
 
-    start_conference(presenter_display, presenter_folder)
+    buttons = demo.Buttons(binaries)
+    start_conference(buttons, presenter_display, presenter_folder)
     wait_until(lambda: "Orv::onAudioServerConnectionEstablished" in log_text(presenter_folder),
                "the presenter in the voice conference")
     conference_started = time.monotonic()
@@ -216,9 +215,8 @@ def run(arguments, work, children, displays):
     snap(presenter_display, "presenter-in-conference")
     snap(guest_display, "guest-in-conference")
     presenter_window = presenter_display.windows("--name", "^Nevaro$")[0]
-    before = xdisplay.grab(presenter_display.name)
-    presenter_display.xdotool("mousemove", "--window", presenter_window, *LIST_BUTTON, "click", "1")
-    snap_new_picture(presenter_display, "presenter-participants", before)
+    buttons.open(presenter_display, presenter_window, "session_information_panel")
+    snap(presenter_display, "presenter-participants")
 
     # From the participant list, the presenter mutes the guest (its icon shows it speaking), then force-mutes it
     # (muted), then opens its microphone again (force-muted). Only while it is open does its tone arrive.
@@ -280,15 +278,14 @@ def expect_each_hears_the_other(presenter_sound, guest_sound):
     print("voice demo: each client hears the other's tone, not its own")
 
 
-def start_conference(display, folder):
+def start_conference(buttons, display, folder):
     """Opens the presenter's voice panel from the tool bar and starts the voice conference there."""
     window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
     wait_until(lambda: "AudioSessionWidget::onCommThreadResponse audioOption= 50, status= Success" in log_text(folder),
                "the presenter's voice access data")
-    # The headphones, the third button of the tool bar (after the participant list and the whiteboard), open the voice panel; its button lies below the title.
-    before = xdisplay.grab(display.name)
-    display.xdotool("mousemove", "--window", window, *VOICE_BUTTON, "click", "1")
-    snap_new_picture(display, "presenter-voice-panel", before)
+    # The headphones open the voice panel; its start button lies below the title.
+    buttons.open(display, window, "audio_session")
+    snap(display, "presenter-voice-panel")
     # The session offers both kinds of conference, the telephone first; this one runs over the microphone.
     display.xdotool("mousemove", "--window", window, *VOIP_CHOICE, "click", "1")
     display.xdotool("mousemove", "--window", window, *START_BUTTON, "click", "1")

@@ -26,20 +26,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import demo  # noqa: E402
 import xdisplay  # noqa: E402
 
-# Where the presenter's main window puts its second tool-bar button (the whiteboard) and the whiteboard panel's
-# Participants button, from the window's top-left corner.
-WHITEBOARD_BUTTON = (50, 1)
+# The tool-bar buttons are found by their pictures. Where the whiteboard panel, the newest under the tool bars, puts
+# its buttons, from the window's top-left corner:
 PARTICIPANTS_BUTTON = (215, 92)
 TOOLS_BUTTON = (18, 92)
 TEXT_BUTTON = (117, 92)
 SAVE_BUTTON = (182, 92)
-# The guest's main window has no sharing buttons: the whiteboard comes second there too.
-GUEST_WHITEBOARD_BUTTON = (50, 1)
 GUEST_TOOLS_BUTTON = (17, 91)
 GUEST_SAVE_BUTTON = (183, 91)
-# The sharing panel's button, after the whiteboard's and the voice panel's, and in the panel the check box of the
-# first monitor.
-SHARING_BUTTON = (116, 1)
+# In the sharing panel, opened below the tool bars, the check box of the first monitor.
 FIRST_MONITOR_BOX = (25, 172)
 # The tool menu opens under the Tools button with eleven tools 32 pixels apart; the laser pointer is the last.
 LASER_POINTER_ENTRY = (34, 426)
@@ -60,11 +55,22 @@ def close(a, b, tolerance=12):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
 
 
-def window_origin(display, name):
-    window = demo.wait_until(lambda: display.windows("--name", name), f"the window {name}")[0]
-    text = display.xdotool("getwindowgeometry", "--shell", window)
-    values = dict(line.split("=") for line in text.splitlines())
-    return int(values["X"]), int(values["Y"])
+def main_window(display):
+    return demo.wait_until(lambda: display.windows("--name", "^Nevaro$"), "the main window")[0]
+
+
+def window_origin(display, window):
+    return display.geometry(window)[:2]
+
+
+def layer_shown(display):
+    return display.windows("--name", "^WhiteBoard LayeredWindow$")
+
+
+def open_whiteboard(meeting, display, window):
+    """Opens the whiteboard from the tool bar and waits for its drawing layer."""
+    meeting.buttons.open(display, window, "whiteboard")
+    demo.wait_until(lambda: layer_shown(display), "the whiteboard's drawing layer")
 
 
 def click(display, origin, offset, button="1"):
@@ -138,10 +144,9 @@ def run(arguments, work, children, displays):
         # The bars go to the right monitor, and only that one is shared.
         pattern_window = presenter_display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$")[0]
         presenter_display.xdotool("windowmove", pattern_window, str(monitor[0] + 176), "150")
-        main = window_origin(presenter_display, "^Nevaro$")
-        click(presenter_display, main, SHARING_BUTTON)
-        time.sleep(1.5)
-        click(presenter_display, main, FIRST_MONITOR_BOX)
+        window = main_window(presenter_display)
+        meeting.buttons.open(presenter_display, window, "application_selection")
+        click(presenter_display, window_origin(presenter_display, window), FIRST_MONITOR_BOX)
         time.sleep(1.0)
     meeting.start_guest(viewer_display)
 
@@ -176,9 +181,9 @@ def run(arguments, work, children, displays):
         return point[0] + shift[0], point[1] + shift[1]
 
     # 1. The presenter's stroke reaches the guest once, in the colour the presenter sees.
-    main = window_origin(presenter_display, "^Nevaro$")
-    click(presenter_display, main, WHITEBOARD_BUTTON)
-    time.sleep(1.0)
+    window = main_window(presenter_display)
+    main = window_origin(presenter_display, window)
+    open_whiteboard(meeting, presenter_display, window)
     drag(presenter_display, at(40, -80), at(440, -80))
     probe = at(90, -80)
     drawn = demo.wait_until(lambda: (lambda s: s.pixel(*probe) if s.pixel(*probe) != (0, 255, 0) else None)(
@@ -241,10 +246,11 @@ def run(arguments, work, children, displays):
     time.sleep(0.7)
     menu_guest = (main[0] + PARTICIPANTS_BUTTON[0] - 20, main[1] + PARTICIPANTS_BUTTON[1] + 37)
     presenter_display.xdotool("mousemove", str(menu_guest[0]), str(menu_guest[1]), "click", "1")
-    guest_main = window_origin(viewer_display, "^Nevaro$")
-    time.sleep(3.5)
-    click(viewer_display, guest_main, GUEST_WHITEBOARD_BUTTON)
-    time.sleep(1.0)
+    guest_window = main_window(viewer_display)
+    guest_main = window_origin(viewer_display, guest_window)
+    # The grant brings the guest's whiteboard button, which blinks for a while.
+    meeting.buttons.click(viewer_display, guest_window, "whiteboard")
+    demo.wait_until(lambda: layer_shown(viewer_display), "the guest's drawing layer")
     drag(viewer_display, on_guest(at(40, 80)), on_guest(at(400, 80)))
     guest_probe = at(90, 80)
     guest_colour = demo.wait_until(
@@ -275,11 +281,16 @@ def run(arguments, work, children, displays):
                     "the guest's pointer to go", patience=15)
     print("demo: the guest's pointer showed under its mouse and went on release")
 
-    # 6. Closing withdraws the drawing from the guest's picture; reopening brings it back.
-    click(presenter_display, main, WHITEBOARD_BUTTON)
-    demo.wait_until(lambda: close(Screen(viewer_display).pixel(*on_guest(probe)), (0, 255, 0), 4),
+    # 6. Closing withdraws the drawing from the guest's picture: the guest shows there again what it showed before
+    #    anything was drawn (the picture that the presenter shares may have fewer colours than its screen).
+    #    Reopening brings the drawing back. During a meeting the button of a shown panel rolls it up, which closes
+    #    the whiteboard; the next click rolls it down and opens it.
+    undrawn = before[1].pixel(*on_guest(probe))
+    meeting.buttons.click(presenter_display, window, "whiteboard")
+    meeting.buttons.wait_checked(presenter_display, window, "whiteboard", False)
+    demo.wait_until(lambda: close(Screen(viewer_display).pixel(*on_guest(probe)), undrawn, 4),
                     "the drawing to leave the guest's picture", patience=15)
-    click(presenter_display, main, WHITEBOARD_BUTTON)
+    meeting.buttons.click(presenter_display, window, "whiteboard")
     demo.wait_until(lambda: close(Screen(viewer_display).pixel(*on_guest(probe)), drawn),
                     "the drawing to come back to the guest's picture", patience=15)
     print("demo: closing withdrew the drawing and reopening brought it back")

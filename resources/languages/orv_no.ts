@@ -62,6 +62,185 @@
     </message>
 </context>
 <context>
+    <name>AudioFAQDialog</name>
+    <message>
+        <source>Unable to connect to the Nevaro Audio Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this problem persists please visit our </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAQ page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionPanel</name>
+    <message>
+        <source>Voice Conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionToolsWidget</name>
+    <message>
+        <source>Microphone Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Quality Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No microphone enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speakers enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio resource
+ is currently not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSessionWidget</name>
+    <message>
+        <source>To join a voice conference, please ensure your computer has speakers available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select conference mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone and Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (VoIP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected audio resource
+ is currently not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio resource
+ is currently not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio problem:
+ No microphone or speakers detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio problem:
+ No speakers detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsDialog</name>
+    <message>
+        <source>Microphone Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
+
+Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo Cancellation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Audio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio resource
+ is currently not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdate</name>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
@@ -252,6 +431,36 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
 </context>
 <context>
+    <name>EndTelcoDialog</name>
+    <message>
+        <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EndVoiceConferenceDialog</name>
+    <message>
+        <source>Are you sure you want to end the voice conference for all participants?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
@@ -424,6 +633,10 @@ Do you want to replace it?</source>
         <source>View only: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IBalloonTooltip</name>
@@ -474,6 +687,46 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinVoiceConferenceDialog</name>
+    <message>
+        <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio resource
+ is currently not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -714,6 +967,31 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Session reconnect failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to the Audio Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio resource
+ is currently not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2175,6 +2453,10 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose your country</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
@@ -2904,14 +3186,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Back Monitor</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
@@ -3031,6 +3305,53 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelcoSessionToolsWidget</name>
+    <message>
+        <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial-in Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feature Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute All Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Myself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock/Unlock Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for conference instructions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -168,7 +168,8 @@ def run(arguments, work, children):
     data.mkdir()
     (data / "server.ini").write_text("[service]\nvideo=room=e2e\nhybrid_audio=bridge=e2e\n")
     server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
-                                              "127.0.0.1", "--web-port", "0", "--session-port", "0"],
+                                              "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                              "--voice-port", "0"],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     web = demo.read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
     login = "presenter-" + secrets.token_hex(3)
