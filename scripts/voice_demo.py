@@ -43,9 +43,11 @@ DISPLAY_SIZE = (1024, 700)
 PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
 # Places within the windows, from their screenshots: the guest's voice icon in the participant list, the voice
-# panel's start button, and "Try again" in the help dialog. The tool-bar buttons are found by their pictures.
+# panel's choice of VoIP and its start button, and "Try again" in the help dialog. The tool-bar buttons are found
+# by their pictures.
 GUEST_VOICE_ICON = ("208", "230")
-START_BUTTON = ("124", "114")
+VOIP_CHOICE = ("22", "161")
+START_BUTTON = ("124", "194")
 TRY_AGAIN = (90, 192)
 SHOTS = []
 
@@ -225,11 +227,11 @@ def run(arguments, work, children, displays):
         return amplitude
 
     for step, (name, audible) in enumerate((("mute", False), ("force-mute", False), ("unmute", True))):
+        before = xdisplay.grab(presenter_display.name)
         presenter_display.xdotool("mousemove", "--window", presenter_window, *GUEST_VOICE_ICON, "click", "1")
         wait_until(lambda: (guest_tone_at_presenter() > 0.02) == audible,
                    f"the guest's microphone after \"{name}\"", patience=20)
-        time.sleep(1)
-        snap(presenter_display, f"presenter-participants-{step + 1}-{name}")
+        snap_new_picture(presenter_display, f"presenter-participants-{step + 1}-{name}", before)
     print("voice demo: the presenter muted, force-muted and opened the guest's microphone from the list")
     if log_text(guest_folder).count("AudioSessionWidget::onOpenJoinVoiceConferenceDialog") > 1:
         raise Failure("the device dialog was offered more than once")
@@ -285,6 +287,8 @@ def start_conference(buttons, display, folder):
     # The headphones open the voice panel; its start button lies below the title.
     buttons.open(display, window, "audio_session")
     snap(display, "presenter-voice-panel")
+    # The session offers both kinds of conference, the telephone first; this one runs over the microphone.
+    display.xdotool("mousemove", "--window", window, *VOIP_CHOICE, "click", "1")
     display.xdotool("mousemove", "--window", window, *START_BUTTON, "click", "1")
     wait_until(lambda: "JOIN AUDIO SESSION" in log_text(folder), "the presenter's start of the voice conference",
                patience=10)
@@ -292,6 +296,20 @@ def start_conference(buttons, display, folder):
 
 def snap(display, name):
     SHOTS.append((name, xdisplay.grab(display.name)))
+
+
+def snap_new_picture(display, name, before):
+    """Keeps the display's picture once it differs from `before` and holds still between two looks."""
+    last = [None]
+
+    def settled():
+        now = xdisplay.grab(display.name)
+        done = now != before and now == last[0]
+        last[0] = now
+        return done
+
+    wait_until(settled, f"a settled picture for {name}")
+    SHOTS.append((name, last[0]))
 
 
 def main():

@@ -191,6 +191,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
     if (direction != 0)
         m_orv.roles().attachViewer(false);
     SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    prepareSessionSettings(communicator.getSessionSettings());
     communicator.setScreenName(m_screenName);
     communicator.setCreator(true);
     communicator.createSession(account.login(), account.password(), key, password, strictKey, false);
@@ -295,6 +296,16 @@ void SessionLifecycle::stopWaitingPresenter()
 }
 
 // Tear-down and failures.
+
+void SessionLifecycle::prepareSessionSettings(session::settings::SessionSettings& settings)
+{
+    // The chosen profile's groups, then every service this client offers, with the account's service data: without
+    // them the participants would see no chat, pause, lock, voice or telephone conference.
+    const ProfileStore& profiles = m_orv.configuration().getProfileStore();
+    if (const auto profile = profiles.getSelectedProfile())
+        settings.setProfile(*profile);
+    settings.prepareNewSession(profiles.getVideoServiceData(), profiles.getAudioServiceData());
+}
 
 void SessionLifecycle::offerConferenceServices()
 {

@@ -8,6 +8,10 @@
 
 class Orv;
 
+namespace session::settings {
+class SessionSettings;
+}
+
 namespace session::view {
 class ViewerDlg;
 }
@@ -113,6 +117,8 @@ private:
     /// The common end of a session: leaves voice, cancels transfers, clears, and shows the account panel when
     /// there is no login.
     /// On the organizer: the session offers the account's audio and video conference services.
+    /// Fills the settings of the session about to be created: the profile's groups and the offered services.
+    void prepareSessionSettings(session::settings::SessionSettings& settings);
     void offerConferenceServices();
     /// Asks the video application to leave its services, once per session.
     void tellVideoApplicationLeft();

@@ -1,0 +1,368 @@
+#!/usr/bin/env python3
+"""Voice between two real clients, measured from one client's microphone to the other's speaker.
+
+    bench/voice_bench.py [--bin build/bin] [--bursts 20] [--seconds 20] [--loss 5]
+
+The local server, its voice relay and two `nevaro` processes run as in scripts/voice_demo.py, each client with a
+display and a sound server of its own. The clients reach the relay through a small UDP proxy of this script, which
+drops a share of the datagrams in both directions when asked. Two figures:
+
+- latency: short tone bursts go into the presenter's microphone sink; the time from a burst's start at the
+  microphone (read back from the sink's monitor) to its start at the guest's speaker (median, 90th percentile,
+  worst). Both sinks are read the same way, so the recorders' own delay cancels out;
+- gaps: a steady tone plays while the proxy drops the given share of packets; the longest stretch in which the
+  guest's speaker stays silent, and how many stretches last over 20 ms.
+
+The machine's load shows in every figure; compare figures of one run, or runs on an otherwise idle machine.
+Exit status 0 when both figures are within bounds (latency at most 150 ms, no gap over 60 ms), 1 otherwise.
+"""
+
+import argparse
+import math
+import os
+import random
+import re
+import secrets
+import shutil
+import socket
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
+import demo  # noqa: E402
+import voice_demo  # noqa: E402
+from demo import Children, Display, Failure, log_text, read_line, token, wait_until, write_config  # noqa: E402
+
+RATE = voice_demo.RATE
+TONE = 1000.0
+BLOCK = RATE // 100  # 10 ms
+LATENCY_BOUND_MS = 150
+GAP_BOUND_MS = 60
+
+
+class LossyProxy:
+    """Forwards UDP between the clients and the relay; drops each datagram with probability `loss`."""
+
+    def __init__(self, target_port):
+        self.target = ("127.0.0.1", target_port)
+        self.loss = 0.0
+        self.forwarded = self.dropped = 0
+        self.front = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.front.bind(("127.0.0.1", 0))
+        self.port = self.front.getsockname()[1]
+        self.backs = {}
+        self.lock = threading.Lock()
+        self.random = random.Random(1)
+        self.running = True
+        threading.Thread(target=self._from_clients, daemon=True).start()
+
+    def _keep(self):
+        with self.lock:
+            keep = self.random.random() >= self.loss
+            if keep:
+                self.forwarded += 1
+            else:
+                self.dropped += 1
+            return keep
+
+    def _from_clients(self):
+        while self.running:
+            try:
+                data, client = self.front.recvfrom(65536)
+            except OSError:
+                return
+            back = self.backs.get(client)
+            if back is None:
+                back = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+                back.connect(self.target)
+                self.backs[client] = back
+                threading.Thread(target=self._from_relay, args=(back, client), daemon=True).start()
+            if self._keep():
+                try:
+                    back.send(data)
+                except OSError:
+                    return
+
+    def _from_relay(self, back, client):
+        while self.running:
+            try:
+                data = back.recv(65536)
+            except OSError:
+                return
+            if self._keep():
+                try:
+                    self.front.sendto(data, client)
+                except OSError:
+                    return
+
+    def close(self):
+        self.running = False
+        self.front.close()
+        for back in self.backs.values():
+            back.close()
+
+
+class Recorder:
+    """Reads a sink's monitor continuously and maps each sample to the clock at which it was read."""
+
+    def __init__(self, children, name, server, source):
+        self.process = children.start(name, ["parec", "--server", server, "--device", source, "--raw",
+                                              "--format", "s16le", "--rate", str(RATE), "--channels", "1",
+                                              "--latency-msec", "10"], stdout=subprocess.PIPE)
+        self.samples = []
+        # The least (read time - samples so far / RATE) over all reads: the clock time of sample 0.
+        self.origin = math.inf
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            chunk = os.read(self.process.stdout.fileno(), BLOCK * 2)
+            if not chunk:
+                return
+            now = time.monotonic()
+            pending += chunk
+            whole = len(pending) // 2 * 2
+            values = struct.unpack(f"<{whole // 2}h", pending[:whole])
+            pending = pending[whole:]
+            with self.lock:
+                self.samples.extend(values)
+                self.origin = min(self.origin, now - len(self.samples) / RATE)
+
+    def mark(self):
+        with self.lock:
+            return len(self.samples)
+
+    def since(self, mark):
+        with self.lock:
+            return self.samples[mark:], self.origin
+
+    def time_of(self, index):
+        return self.origin + index / RATE
+
+
+class Player:
+    """Plays into a microphone sink, paced by the clock: silence, or what `source(i)` gives for block i."""
+
+    def __init__(self, children, name, server):
+        self.process = children.start(name, ["pacat", "--server", server, "--device", "mic", "--raw",
+                                              "--format", "s16le", "--rate", str(RATE), "--channels", "1",
+                                              "--latency-msec", "20"], stdin=subprocess.PIPE)
+        self.source = None
+        threading.Thread(target=self._feed, daemon=True).start()
+
+    def _feed(self):
+        start = time.monotonic()
+        block = 0
+        silence = bytes(BLOCK * 2)
+        try:
+            while self.process.poll() is None:
+                source = self.source
+                data = source(block) if source is not None else silence
+                self.process.stdin.write(data)
+                self.process.stdin.flush()
+                block += 1
+                delay = start + block * BLOCK / RATE - time.monotonic()
+                if delay > 0:
+                    time.sleep(delay)  # pacing of the stream, not a wait for a condition
+        except (BrokenPipeError, ValueError, OSError):
+            pass
+
+
+def tone_block(block, amplitude=0.4):
+    base = block * BLOCK
+    step = 2 * math.pi * TONE / RATE
+    return b"".join(struct.pack("<h", int(amplitude * 32767 * math.sin((base + i) * step))) for i in range(BLOCK))
+
+
+def envelope(samples, window):
+    """Root mean square of each `window` samples, in units of full scale."""
+    return [math.sqrt(sum(s * s for s in samples[i:i + window]) / window) / 32768.0
+            for i in range(0, len(samples) - window + 1, window)]
+
+
+def onsets(samples, threshold, window=RATE // 1000, hold=RATE // 10):
+    """Sample indices where the sound rises above `threshold` after at least `hold` samples below it."""
+    found = []
+    quiet = hold
+    for index, level in enumerate(envelope(samples, window)):
+        if level >= threshold:
+            if quiet >= hold:
+                found.append(index * window)
+            quiet = 0
+        else:
+            quiet += window
+    return found
+
+
+def measure_latency(player, mic, speaker, bursts):
+    """Plays `bursts` bursts of 60 ms, one every 700 ms; pairs each start at the microphone with its arrival."""
+    mic_mark, speaker_mark = mic.mark(), speaker.mark()
+    period = 70  # blocks
+    player.source = lambda block: tone_block(block) if block % period < 6 else bytes(BLOCK * 2)
+    wait_until(lambda: len(onsets(mic.since(mic_mark)[0], 0.05)) >= bursts + 1, "the bursts at the microphone",
+               patience=bursts + 30)
+    player.source = None
+    wait_until(lambda: speaker.mark() - speaker_mark > RATE, "the last burst at the speaker")
+    sent_samples, _ = mic.since(mic_mark)
+    heard_samples, _ = speaker.since(speaker_mark)
+    sent = [mic.time_of(mic_mark + i) for i in onsets(sent_samples, 0.05)][1:bursts + 1]
+    heard = [speaker.time_of(speaker_mark + i) for i in onsets(heard_samples, 0.02)]
+    delays = []
+    for start in sent:
+        later = [t - start for t in heard if 0 <= t - start < 0.6]
+        if later:
+            delays.append(later[0] * 1000)
+    return delays, len(sent)
+
+
+def measure_gaps(player, speaker, seconds, proxy, loss):
+    """The silent stretches (in ms) at the speaker while a steady tone plays with `loss` of the packets dropped."""
+    player.source = tone_block
+    wait_until(lambda: max(envelope(speaker.since(speaker.mark() - RATE // 2)[0], RATE // 200) or [0]) > 0.05,
+               "the steady tone at the guest's speaker")
+    with proxy.lock:
+        proxy.loss = loss
+        proxy.forwarded = proxy.dropped = 0
+    mark = speaker.mark()
+    wait_until(lambda: speaker.mark() - mark >= seconds * RATE, f"{seconds} s of the guest's speaker",
+               patience=seconds + 30)
+    with proxy.lock:
+        proxy.loss = 0.0
+        dropped = proxy.dropped / max(1, proxy.dropped + proxy.forwarded)
+    player.source = None
+    samples = speaker.since(mark)[0][: seconds * RATE]
+    window = RATE // 1000
+    levels = envelope(samples, window)
+    loud = statistics.median(levels)
+    gaps, run = [], 0
+    for level in levels:
+        if level < loud * 0.1:
+            run += 1
+        elif run:
+            gaps.append(run)
+            run = 0
+    if run:
+        gaps.append(run)
+    return gaps, dropped, loud
+
+
+def run(arguments, work, children, displays):
+    binaries = Path(arguments.bin).resolve()
+    relay_port = voice_demo.free_udp_port()
+    proxy = LossyProxy(relay_port)
+    data = work / "server"
+    data.mkdir()
+    (data / "server.ini").write_text(f"[voice]\naddress=127.0.0.1\nport={proxy.port}\nmaximum=10\n")
+    server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(data), "--listen",
+                                              "127.0.0.1", "--web-port", "0", "--session-port", "0",
+                                              "--voice-port", str(relay_port)],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
+    login = "presenter-" + secrets.token_hex(3)
+    password = secrets.token_hex(12)
+    subprocess.run([str(binaries / "nevaro-server"), "--data", str(data), "add-account", login],
+                   input=password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
+    key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
+
+    presenter_sound = voice_demo.SoundServer(children, "presenter", work / "presenter-sound")
+    guest_sound = voice_demo.SoundServer(children, "guest", work / "guest-sound")
+    presenter_display = displays["presenter"] = Display(children, "presenter", voice_demo.DISPLAY_SIZE)
+    guest_display = displays["guest"] = Display(children, "guest", voice_demo.DISPLAY_SIZE)
+
+    presenter_home = work / "presenter"
+    presenter_folder = write_config(
+        presenter_home, web,
+        [f"username={login}", f"password={token(login, password)}", "display_name=Presenter"],
+        ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={key}",
+         "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
+    with open(work / "presenter.out", "wb") as output:
+        presenter = children.start("presenter", [str(binaries / "nevaro")],
+                                   env=voice_demo.client_environment(work, presenter_home, presenter_display,
+                                                                     presenter_sound),
+                                   stdout=output, stderr=subprocess.STDOUT)
+    wait_until(lambda: re.search("Orv::onSessionCreated: " + key, log_text(presenter_folder))
+               or presenter.poll() is not None, "the presenter's meeting")
+    guest_home = work / "guest"
+    guest_folder = write_config(guest_home, web, ["display_name=Guest"])
+    with open(work / "guest.out", "wb") as output:
+        guest = children.start("guest", [str(binaries / "nevaro"), f"nevaro://session?sid={key}/sn=Guest"],
+                               env=voice_demo.client_environment(work, guest_home, guest_display, guest_sound),
+                               stdout=output, stderr=subprocess.STDOUT)
+    wait_until(lambda: "Orv::onViewerJoinSuccess" in log_text(guest_folder) or guest.poll() is not None,
+               "the guest's join")
+    if presenter.poll() is not None or guest.poll() is not None:
+        raise Failure("a client ended early")
+
+    voice_demo.start_conference(demo.Buttons(binaries), presenter_display, presenter_folder)
+    dialog = wait_until(lambda: guest_display.windows("--name", "^Nevaro Voice Conference$"),
+                        "the device dialog on the guest", patience=20)[0]
+    guest_display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")
+    wait_until(lambda: voice_demo.established(guest_folder) == 1, "the guest in the voice conference")
+
+    mic = Recorder(children, "microphone monitor", presenter_sound.address, "mic.monitor")
+    speaker = Recorder(children, "speaker monitor", guest_sound.address, "speaker.monitor")
+    player = Player(children, "microphone feed", presenter_sound.address)
+    # The first burst that comes through shows the path is open; the figures start after it.
+    wait_until(lambda: measure_latency(player, mic, speaker, 2)[0], "a burst at the guest's speaker", patience=60)
+
+    delays, sent = measure_latency(player, mic, speaker, arguments.bursts)
+    if len(delays) < sent * 0.8:
+        raise Failure(f"only {len(delays)} of {sent} bursts arrived at the guest's speaker")
+    delays.sort()
+    median = statistics.median(delays)
+    p90 = delays[min(len(delays) - 1, int(len(delays) * 0.9))]
+    print(f"voice bench: microphone to speaker over {len(delays)} bursts: median {median:.0f} ms, "
+          f"90th percentile {p90:.0f} ms, worst {delays[-1]:.0f} ms (bound {LATENCY_BOUND_MS} ms)")
+
+    status = 0 if delays[-1] <= LATENCY_BOUND_MS else 1
+    for loss in (0.0, arguments.loss / 100):
+        gaps, dropped, loud = measure_gaps(player, speaker, arguments.seconds, proxy, loss)
+        longest = max(gaps, default=0)
+        print(f"voice bench: {arguments.seconds} s of tone with {dropped * 100:.1f} % of the datagrams dropped: "
+              f"level {loud:.3f}, longest gap {longest} ms, {sum(1 for g in gaps if g > 20)} gaps over 20 ms "
+              f"(bound {GAP_BOUND_MS} ms)")
+        if longest > GAP_BOUND_MS:
+            status = 1
+    proxy.close()
+    return status
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", default="build/bin")
+    parser.add_argument("--bursts", type=int, default=20)
+    parser.add_argument("--seconds", type=int, default=20)
+    parser.add_argument("--loss", type=float, default=5.0, help="percent of the datagrams dropped")
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
+    arguments = parser.parse_args()
+    for tool in ("Xvfb", "openbox", "xdotool", "pulseaudio", "pacat", "parec", "pactl"):
+        if shutil.which(tool) is None:
+            print(f"voice bench: {tool} is missing", file=sys.stderr)
+            return 1
+    children = Children()
+    displays = {}
+    work = Path(tempfile.mkdtemp(prefix="nevaro-voice-bench-"))
+    status = 1
+    try:
+        status = run(arguments, work, children, displays)
+    except Failure as failure:
+        print(f"voice bench: FAILED: {failure}", file=sys.stderr)
+    finally:
+        children.end_all()
+        if arguments.keep:
+            print(f"voice bench: the programs' files are in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
