@@ -17,6 +17,9 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <chrono>
+
 namespace session::communicator {
 
 namespace {
@@ -28,6 +31,8 @@ using channel::BareMessage;
 using channel::PData;
 
 constexpr std::chrono::milliseconds kPointerInterval{30};
+/// How long a channel thread with nothing to do sleeps before it looks again; a stop request wakes it at once.
+constexpr std::chrono::milliseconds kIdleWait{1000};
 
 template <typename Open>
 auto openOrNull(Open open, const char* what) -> decltype(open())
@@ -131,9 +136,16 @@ bool ProviderCommunicator::stopCommunicator(bool wait)
 void ProviderCommunicator::controlLoop(std::stop_token stop)
 {
     while (!stop.stop_requested()) {
+        // Sleeps until a message comes, the pointer is due or the thread must end. Every message is taken,
+        // whatever it is, so the queue never grows.
+        auto limit = kIdleWait;
+        if (m_pointerWanted) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_nextPointerCheck -
+                                                                           std::chrono::steady_clock::now());
+            limit = std::clamp(left, std::chrono::milliseconds(0), kPointerInterval);
+        }
         QSharedPointer<PData> message;
-        // Waits 10 ms at most; every message is taken, whatever it is, so the queue never grows.
-        if (m_session.receiveControl(message) && message != nullptr && !message->isEmpty())
+        if (m_session.awaitControl(message, limit, stop) && message != nullptr && !message->isEmpty())
             onControl(*message);
         // The pointer's place costs a round trip to the display: looked at some 30 times a second.
         if (m_pointerWanted && std::chrono::steady_clock::now() >= m_nextPointerCheck) {
@@ -147,7 +159,7 @@ void ProviderCommunicator::screenLoop(std::stop_token stop)
 {
     while (!stop.stop_requested()) {
         QSharedPointer<PData> message;
-        if (m_session.receiveScreen(message) && message != nullptr && !message->isEmpty())
+        if (m_session.awaitScreen(message, kIdleWait, stop) && message != nullptr && !message->isEmpty())
             onScreen(*message);
     }
 }
