@@ -17,11 +17,11 @@ class ControllerEvent;
 ///
 /// Every callback runs on the session communicator's thread and only posts: each event carries copies of the values
 /// its handler needs (reason texts, the lounge's description, payloads, the sender's id), since the pointers a
-/// callback receives die with the call. The presenter's filtered frames are the one exception: they are handed on at once, on
-/// the stream's thread, to whoever copies what it keeps. The callbacks of both roles come here until the presenter's and the
-/// viewer's sides pass theirs on. It is the listener of the session communicator, of the viewer's side (which puts
-/// itself between while attached) and of the presenter's side; the viewer's and presenter's own callbacks come on
-/// their channel threads and only post too.
+/// callback receives die with the call. The presenter's filtered frames are the one exception: they are handed on at
+/// once, on the stream's thread, to whoever copies what it keeps. The callbacks of both roles come here until the
+/// presenter's and the viewer's sides pass theirs on. It is the listener of the session communicator, of the viewer's
+/// side (which puts itself between while attached) and of the presenter's side; the viewer's and presenter's own
+/// callbacks come on their channel threads and only post too.
 ///
 /// The proxy prompts are answered by the credentials provider, which waits for the user on the GUI thread.
 class SessionEventPoster : public session::communicator::IViewerEventListener,

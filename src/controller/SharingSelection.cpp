@@ -89,8 +89,8 @@ void SharingSelection::startSharing()
 void SharingSelection::applyMode()
 {
     const bool single = singleApplication();
-    m_streamSelector = single ? static_cast<session::view::selector::IWindowSelector*>(&singleSelector())
-                              : &screenSelector();
+    m_streamSelector =
+        single ? static_cast<session::view::selector::IWindowSelector*>(&singleSelector()) : &screenSelector();
     // The whole-screen page offers no choice: it shares the desktop.
     if (!single && m_sharedId != WindowMonitor::kDesktop) {
         if (singleSelector().getRowAppsStart() > SingleWindowSelector::kShareScreenRow)

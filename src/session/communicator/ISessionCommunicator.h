@@ -68,8 +68,7 @@ public:
         Q_UNUSED(stop);
         return receiveControl(out);
     }
-    virtual bool awaitScreen(QSharedPointer<channel::PData>& out, std::chrono::milliseconds limit,
-                             std::stop_token stop)
+    virtual bool awaitScreen(QSharedPointer<channel::PData>& out, std::chrono::milliseconds limit, std::stop_token stop)
     {
         Q_UNUSED(limit);
         Q_UNUSED(stop);

@@ -232,8 +232,7 @@ bool SessionCommunicator::awaitControl(QSharedPointer<PData>& out, std::chrono::
     return takeReceived(m_control.receive(limit, std::move(stop)), out);
 }
 
-bool SessionCommunicator::awaitScreen(QSharedPointer<PData>& out, std::chrono::milliseconds limit,
-                                      std::stop_token stop)
+bool SessionCommunicator::awaitScreen(QSharedPointer<PData>& out, std::chrono::milliseconds limit, std::stop_token stop)
 {
     return takeReceived(m_screen.receive(limit, std::move(stop)), out);
 }

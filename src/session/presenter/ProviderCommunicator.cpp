@@ -140,8 +140,8 @@ void ProviderCommunicator::controlLoop(std::stop_token stop)
         // whatever it is, so the queue never grows.
         auto limit = kIdleWait;
         if (m_pointerWanted) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_nextPointerCheck -
-                                                                           std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(m_nextPointerCheck - std::chrono::steady_clock::now());
             limit = std::clamp(left, std::chrono::milliseconds(0), kPointerInterval);
         }
         QSharedPointer<PData> message;
