@@ -96,6 +96,7 @@ void IWindowSelector::setShowNewApps(bool on)
 
 void IWindowSelector::updateProperties()
 {
+    m_quietTicks = kQuietTicksBeforeRefresh;
     forEachListener([](EventListener* listener) { listener->onPropertiesUpdated(); });
 }
 
@@ -203,8 +204,13 @@ void IWindowSelector::onTimer()
     }
     if (!m_initialized)
         return;
-    // The rows stay true while viewers watch too: a shared window that closes must leave the list.
-    refreshRows();
+    // The rows stay true while viewers watch too: a shared window that closes must leave the list. The windows are
+    // read again when the display reports a change, and now and then for what it does not report (the filtering
+    // rules and the curtain's own choices).
+    if (++m_quietTicks >= kQuietTicksBeforeRefresh || m_windowList == nullptr || m_windowList->mayHaveChanged()) {
+        m_quietTicks = 0;
+        refreshRows();
+    }
     bool visible = false;
     forEachListener([&visible](EventListener* listener) { visible = visible || listener->isGUIVisible(); });
     if (visible && !m_previewShown.exchange(true)) {

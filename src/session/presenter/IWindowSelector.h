@@ -55,6 +55,8 @@ public:
     /// most from the stream's frames while viewers watch.
     static constexpr int kPreviewIntervalMs = 300;
     static constexpr int kFirstTickMs = 10;
+    /// Ticks without a change on the display after which the rows are read all the same.
+    static constexpr int kQuietTicksBeforeRefresh = 5;
 
     /// `curtain` is the presenter's, shared with the stream; not owned.
     explicit IWindowSelector(curtain::CurtainManager& curtain, QObject* parent = nullptr);
@@ -153,6 +155,7 @@ private:
     bool m_coverLayered = false;
     bool m_sasMode = false;
     int m_viewers = 0;
+    int m_quietTicks = 0;
 
     /// Whether a listener showed the preview at the last tick; read by the stream's thread.
     std::atomic<bool> m_previewShown = false;
