@@ -252,10 +252,10 @@ class Meeting:
                    or presenter.poll() is not None, "the presenter's meeting")
         if presenter.poll() is not None:
             raise Failure("the presenter ended early")
-        # The third button of the presenter's tool bar opens the sharing panel ("Back Monitor") with its preview. The
+        # The first button of the presenter's tool bar opens the sharing panel ("Back Monitor") with its preview. The
         # standard profile does not offer sharing one application, so the presenter shares the whole screen.
         window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]
-        display.xdotool("mousemove", "--window", window, "84", "21", "click", "1")
+        display.xdotool("mousemove", "--window", window, "18", "21", "click", "1")
         return presenter
 
     def start_guest(self, display):
