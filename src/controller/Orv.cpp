@@ -135,6 +135,9 @@ Orv::Orv(QObject* parent)
     m_services.insert(m_services.begin(), m_roles.get());
     // Sharing selection: a presenter starts on "Stop Sharing", and stops sharing when the role goes.
     m_sharing = std::make_unique<SharingSelection>(*this);
+    // The stream's thread: its frames are the sharing panels' preview while viewers watch.
+    m_poster->setScreenFilter(
+        [this](const VideoFrame& frame, bool changed) { m_sharing->offerStreamFrame(frame, changed); });
     connect(this, &Orv::stateChangedPresenter, m_sharing.get(),
             [this](bool presenter) { presenter ? m_sharing->startSharing() : m_sharing->stopSharing(); });
     connect(this, &Orv::stateChangedPresenter, this, [this](bool presenter) {

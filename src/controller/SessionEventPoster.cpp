@@ -437,6 +437,13 @@ void SessionEventPoster::onFilesDropped(Array<QString, int>& paths)
         emit filesDropped(files);
 }
 
+void SessionEventPoster::onFilterScreen(VideoFrame* frame, Array<QRect, int>& changed)
+{
+    // Not posted: the frame is the stream's own, and whoever takes it copies what it keeps.
+    if (frame != nullptr && m_screenFilter)
+        m_screenFilter(*frame, !changed.isEmpty());
+}
+
 void SessionEventPoster::onPauseResponseSent()
 {
     post(EVENT_PAUSE_RESPONSE_SENT);

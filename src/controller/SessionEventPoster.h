@@ -17,10 +17,11 @@ class ControllerEvent;
 ///
 /// Every callback runs on the session communicator's thread and only posts: each event carries copies of the values
 /// its handler needs (reason texts, the lounge's description, payloads, the sender's id), since the pointers a
-/// callback receives die with the call. The callbacks of both roles come here until the presenter's and the
-/// viewer's sides pass theirs on. It is the listener of the session communicator, of the viewer's side (which puts
-/// itself between while attached) and of the presenter's side; the viewer's and presenter's own callbacks come on
-/// their channel threads and only post too.
+/// callback receives die with the call. The presenter's filtered frames are the one exception: they are handed on at
+/// once, on the stream's thread, to whoever copies what it keeps. The callbacks of both roles come here until the
+/// presenter's and the viewer's sides pass theirs on. It is the listener of the session communicator, of the viewer's
+/// side (which puts itself between while attached) and of the presenter's side; the viewer's and presenter's own
+/// callbacks come on their channel threads and only post too.
 ///
 /// The proxy prompts are answered by the credentials provider, which waits for the user on the GUI thread.
 class SessionEventPoster : public session::communicator::IViewerEventListener,
@@ -37,6 +38,12 @@ public:
     /// Whether clipboard text from this participant is taken now: from the other side of remote control only.
     /// Called on the session thread; set before it starts.
     void setClipboardSource(std::function<bool(int sender)> source) { m_clipboardSource = std::move(source); }
+    /// Who gets the presenter's filtered frames, with whether each changed; called on the stream's thread. Set
+    /// before the presenter's side starts.
+    void setScreenFilter(std::function<void(const VideoFrame& frame, bool changed)> filter)
+    {
+        m_screenFilter = std::move(filter);
+    }
 
     void onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) override;
     void onSessionCreateFailed(int code, const QString& reason) override;
@@ -97,6 +104,7 @@ public:
     void onFilesDropped(Array<QString, int>& paths) override;
 
     // The presenter's side.
+    void onFilterScreen(VideoFrame* frame, Array<QRect, int>& changed) override;
     void onPauseResponseSent() override;
     void onRequestRemoteControl(int viewerId) override;
 
@@ -117,6 +125,7 @@ private:
     QObject& m_receiver;
     IProxyCredentialsProvider* m_credentials = nullptr;
     std::function<bool(int sender)> m_clipboardSource;
+    std::function<void(const VideoFrame& frame, bool changed)> m_screenFilter;
 };
 
 } // namespace controller

@@ -35,6 +35,7 @@ SharingSelection::SharingSelection(Orv& orv)
 
 SharingSelection::~SharingSelection()
 {
+    m_streamSelector = nullptr;
     if (m_single != nullptr)
         m_single->removeEventListener(this);
 }
@@ -79,9 +80,6 @@ void SharingSelection::startSharing()
     SingleWindowSelector& single = singleSelector();
     single.initialize();
     screenSelector().initialize();
-    // The stream hands no frames to the selectors, so their previews keep their own tick while viewers watch.
-    single.setForced(true);
-    screenSelector().setForced(true);
     single.setItemClicked(SingleWindowSelector::kStopSharingRow);
     share(WindowMonitor::kNothing);
     m_sharing = true;
@@ -91,6 +89,8 @@ void SharingSelection::startSharing()
 void SharingSelection::applyMode()
 {
     const bool single = singleApplication();
+    m_streamSelector =
+        single ? static_cast<session::view::selector::IWindowSelector*>(&singleSelector()) : &screenSelector();
     // The whole-screen page offers no choice: it shares the desktop.
     if (!single && m_sharedId != WindowMonitor::kDesktop) {
         if (singleSelector().getRowAppsStart() > SingleWindowSelector::kShareScreenRow)
@@ -113,6 +113,7 @@ int SharingSelection::viewersCount()
 void SharingSelection::stopSharing()
 {
     m_sharing = false;
+    m_streamSelector = nullptr;
     if (m_single != nullptr)
         m_single->setItemClicked(SingleWindowSelector::kStopSharingRow);
     share(WindowMonitor::kNothing);
@@ -152,6 +153,13 @@ void SharingSelection::share(long id)
         return;
     m_sharedId = id;
     emit sharedItemChanged(id);
+}
+
+void SharingSelection::offerStreamFrame(const VideoFrame& frame, bool changed)
+{
+    // The selectors live as long as this object, which the presenter's side does not outlive.
+    if (session::view::selector::IWindowSelector* selector = m_streamSelector)
+        selector->offerStreamFrame(frame, changed);
 }
 
 void SharingSelection::postPreview(QImage image)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 class Orv;
@@ -53,6 +54,10 @@ public:
     /// The id of what the stream shares: -1 nothing, 0 the desktop, else a window.
     long sharedId() const { return m_sharedId; }
 
+    /// A frame that the stream captured and filtered for the viewers: the preview of the selector in use while
+    /// viewers watch. The stream's thread.
+    void offerStreamFrame(const VideoFrame& frame, bool changed);
+
     /// Hands a preview picture to the panels, later, on the GUI thread; any thread may call it.
     void postPreview(QImage image);
     /// Whether the preview must carry the pause cover now.
@@ -84,6 +89,8 @@ private:
     std::unique_ptr<session::view::selector::MultipleWindowSelector> m_screen;
     long m_sharedId = -1;
     bool m_sharing = false;
+    /// The selector whose page the panels show while sharing, for the stream's thread; null otherwise.
+    std::atomic<session::view::selector::IWindowSelector*> m_streamSelector = nullptr;
 };
 
 } // namespace controller

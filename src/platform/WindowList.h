@@ -54,6 +54,10 @@ public:
     /// In stacking order, bottom first: the windows that the window manager manages (all of them, shown or not),
     /// and the pop-ups that are shown. Without a window manager, the shown windows.
     virtual QList<WindowInfo> windows() = 0;
+    /// Whether `windows()` may now answer differently from its last answer: true until the list has been read once,
+    /// and whenever the display has reported a change since. A caller that asks often can skip a list that cannot
+    /// have changed; one that must not miss a change reads `windows()` every time.
+    virtual bool mayHaveChanged() { return true; }
     /// The window's icon in the size closest to `size` from above (the largest there is when all are smaller), in
     /// `QImage::Format_ARGB32`; null when the window has none or is gone.
     virtual QImage icon(WId window, int size) = 0;

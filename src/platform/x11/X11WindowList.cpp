@@ -170,7 +170,44 @@ QList<WindowInfo> X11WindowList::windows()
         return {};
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const std::vector<std::uint32_t> topLevel(children, children + xcb_query_tree_children_length(tree.get()));
-    return describe(listed(topLevel, framesOf(clients), !clients.empty()));
+    QList<WindowInfo> result = describe(listed(topLevel, framesOf(clients), !clients.empty()));
+    if (m_tracking) {
+        m_listedSinceCheck = true;
+        // Titles, states and the client's place in its frame change on the client itself.
+        constexpr std::uint32_t clientEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        QSet<std::uint32_t> listedNow;
+        for (const WindowInfo& window : result) {
+            const auto id = static_cast<std::uint32_t>(window.id);
+            listedNow.insert(id);
+            if (!m_watched.contains(id))
+                xcb_change_window_attributes(m_connection, id, XCB_CW_EVENT_MASK, &clientEvents);
+        }
+        m_watched = std::move(listedNow);
+        xcb_flush(m_connection);
+    }
+    return result;
+}
+
+bool X11WindowList::mayHaveChanged()
+{
+    if (!m_tracking) {
+        m_tracking = true;
+        constexpr std::uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &rootEvents);
+        xcb_flush(m_connection);
+        return true;
+    }
+    // Every queued event is taken, so the queue stays short however rarely the list is read.
+    bool changed = !m_listedSinceCheck;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        changed = true;
+        std::free(event);
+    }
+    if (xcb_connection_has_error(m_connection) != 0)
+        return true;
+    if (changed)
+        m_listedSinceCheck = false;
+    return changed;
 }
 
 QImage X11WindowList::icon(WId window, int size)

@@ -3,6 +3,7 @@
 #include "platform/WindowList.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     ~X11WindowList() override;
 
     QList<WindowInfo> windows() override;
+    /// The first call has the display report changes from then on: windows that come, go, move, restack or change
+    /// a property, on the root and on every window listed since.
+    bool mayHaveChanged() override;
     QImage icon(WId window, int size) override;
 
 private:
@@ -39,6 +43,10 @@ private:
     xcb_connection_t* m_connection = nullptr;
     std::uint32_t m_root = 0;
     std::vector<std::uint32_t> m_atoms;
+    bool m_tracking = false;
+    bool m_listedSinceCheck = false;
+    /// The windows whose own changes the display reports to us.
+    QSet<std::uint32_t> m_watched;
 };
 
 } // namespace platform::x11

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <stop_token>
 
 class XMLItem;
 
@@ -57,6 +59,21 @@ public:
     /// null; else true with the message in `out`.
     virtual bool receiveControl(QSharedPointer<channel::PData>& out) = 0;
     virtual bool receiveScreen(QSharedPointer<channel::PData>& out) = 0;
+    /// As `receiveControl` and `receiveScreen`, but waiting up to `limit` for a message and returning false at once
+    /// when `stop` is requested. By default they wait as those do.
+    virtual bool awaitControl(QSharedPointer<channel::PData>& out, std::chrono::milliseconds limit,
+                              std::stop_token stop)
+    {
+        Q_UNUSED(limit);
+        Q_UNUSED(stop);
+        return receiveControl(out);
+    }
+    virtual bool awaitScreen(QSharedPointer<channel::PData>& out, std::chrono::milliseconds limit, std::stop_token stop)
+    {
+        Q_UNUSED(limit);
+        Q_UNUSED(stop);
+        return receiveScreen(out);
+    }
     /// Drops what waits on the SCREEN channel, to be sent or received.
     virtual void flush() = 0;
 

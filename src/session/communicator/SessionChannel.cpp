@@ -150,6 +150,13 @@ QSharedPointer<PData> SessionChannel::receive()
     return m_receiveQueue.isEmpty() ? QSharedPointer<PData>() : m_receiveQueue.takeFirst();
 }
 
+QSharedPointer<PData> SessionChannel::receive(std::chrono::milliseconds limit, std::stop_token stop)
+{
+    std::unique_lock lock(m_receiveMutex);
+    m_receiveCondition.wait_for(lock, stop, limit, [this] { return !m_receiveQueue.isEmpty(); });
+    return m_receiveQueue.isEmpty() ? QSharedPointer<PData>() : m_receiveQueue.takeFirst();
+}
+
 void SessionChannel::flush()
 {
     clearSendQueue();

@@ -8,10 +8,12 @@
 #include <QList>
 #include <QSharedPointer>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -77,6 +79,9 @@ public:
     void send(const QSharedPointer<PData>& message);
     /// The oldest received message, or null when none arrives within `kReceiveWait`.
     QSharedPointer<PData> receive();
+    /// As `receive`, but waits up to `limit`, and returns null at once when `stop` is requested: a consumer with
+    /// nothing to do sleeps until a message comes or it must end.
+    QSharedPointer<PData> receive(std::chrono::milliseconds limit, std::stop_token stop);
     /// Drops the queued messages of both directions and keeps the connection. A packet that the relay is writing is
     /// finished: cutting it short would break the stream for the server.
     void flush();
@@ -139,7 +144,7 @@ private:
     std::vector<std::jthread> m_packers;
 
     std::mutex m_receiveMutex;
-    std::condition_variable m_receiveCondition;
+    std::condition_variable_any m_receiveCondition;
     QList<QSharedPointer<PData>> m_receiveQueue;
 
     ByteArray m_sendBuffer;

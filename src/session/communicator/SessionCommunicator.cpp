@@ -207,9 +207,8 @@ void SessionCommunicator::sendScreen(const unsigned char* data, int size)
 
 namespace {
 
-bool takeReceived(channel::SessionChannel& channel, QSharedPointer<PData>& out)
+bool takeReceived(QSharedPointer<PData> message, QSharedPointer<PData>& out)
 {
-    QSharedPointer<PData> message = channel.receive();
     if (message.isNull())
         return false;
     if (message->length() <= 0) {
@@ -224,12 +223,23 @@ bool takeReceived(channel::SessionChannel& channel, QSharedPointer<PData>& out)
 
 bool SessionCommunicator::receiveControl(QSharedPointer<PData>& out)
 {
-    return takeReceived(m_control, out);
+    return takeReceived(m_control.receive(), out);
+}
+
+bool SessionCommunicator::awaitControl(QSharedPointer<PData>& out, std::chrono::milliseconds limit,
+                                       std::stop_token stop)
+{
+    return takeReceived(m_control.receive(limit, std::move(stop)), out);
+}
+
+bool SessionCommunicator::awaitScreen(QSharedPointer<PData>& out, std::chrono::milliseconds limit, std::stop_token stop)
+{
+    return takeReceived(m_screen.receive(limit, std::move(stop)), out);
 }
 
 bool SessionCommunicator::receiveScreen(QSharedPointer<PData>& out)
 {
-    return takeReceived(m_screen, out);
+    return takeReceived(m_screen.receive(), out);
 }
 
 void SessionCommunicator::flush()

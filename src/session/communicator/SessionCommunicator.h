@@ -76,6 +76,10 @@ public:
     void sendScreen(const unsigned char* data, int size) override;
     bool receiveControl(QSharedPointer<channel::PData>& out) override;
     bool receiveScreen(QSharedPointer<channel::PData>& out) override;
+    bool awaitControl(QSharedPointer<channel::PData>& out, std::chrono::milliseconds limit,
+                      std::stop_token stop) override;
+    bool awaitScreen(QSharedPointer<channel::PData>& out, std::chrono::milliseconds limit,
+                     std::stop_token stop) override;
     void flush() override;
 
     // Session requests (GUI thread).

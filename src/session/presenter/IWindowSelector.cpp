@@ -96,6 +96,7 @@ void IWindowSelector::setShowNewApps(bool on)
 
 void IWindowSelector::updateProperties()
 {
+    m_quietTicks = kQuietTicksBeforeRefresh;
     forEachListener([](EventListener* listener) { listener->onPropertiesUpdated(); });
 }
 
@@ -201,12 +202,23 @@ void IWindowSelector::onTimer()
         logWarning("IWindowSelector::update: update request NOT in main thread!!!");
         return;
     }
-    if (!m_initialized || (m_viewers != 0 && !m_forced))
+    if (!m_initialized)
         return;
-    refreshRows();
+    // The rows stay true while viewers watch too: a shared window that closes must leave the list. The windows are
+    // read again when the display reports a change, and now and then for what it does not report (the filtering
+    // rules and the curtain's own choices).
+    if (++m_quietTicks >= kQuietTicksBeforeRefresh || m_windowList == nullptr || m_windowList->mayHaveChanged()) {
+        m_quietTicks = 0;
+        refreshRows();
+    }
     bool visible = false;
     forEachListener([&visible](EventListener* listener) { visible = visible || listener->isGUIVisible(); });
-    if (!visible)
+    if (visible && !m_previewShown.exchange(true)) {
+        std::lock_guard lock(m_streamMutex);
+        m_streamStale = true;
+    }
+    m_previewShown = visible;
+    if (!visible || (m_viewers != 0 && !m_forced))
         return;
     FrameProducer* producer = previewProducer();
     if (producer == nullptr)
@@ -218,6 +230,45 @@ void IWindowSelector::onTimer()
     m_previewFilter.prepare();
     VideoFrame frame = m_previewFilter.apply(raw, producer->area().topLeft(), changed, true);
     emit filterScreen(&frame);
+    notifyPreviewUpdated(&frame);
+}
+
+} // namespace session::view::selector
+
+namespace session::view::selector {
+
+void IWindowSelector::offerStreamFrame(const VideoFrame& frame, bool changed)
+{
+    if (!m_previewShown || frame.width() == 0 || frame.height() == 0)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(m_streamMutex);
+        if (!changed && !m_streamStale)
+            return;
+        if (m_streamPending || now - m_lastStreamCopy < std::chrono::milliseconds(kPreviewIntervalMs)) {
+            m_streamStale = true;
+            return;
+        }
+        m_streamFrame = frame;
+        m_lastStreamCopy = now;
+        m_streamStale = false;
+        m_streamPending = true;
+    }
+    QMetaObject::invokeMethod(this, &IWindowSelector::deliverStreamFrame, Qt::QueuedConnection);
+}
+
+void IWindowSelector::deliverStreamFrame()
+{
+    VideoFrame frame;
+    {
+        std::lock_guard lock(m_streamMutex);
+        std::swap(frame, m_streamFrame);
+        m_streamPending = false;
+    }
+    // Nobody watches any more: the selector's own tick shows the preview again.
+    if (m_viewers == 0 && !m_forced)
+        return;
     notifyPreviewUpdated(&frame);
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -49,9 +51,12 @@ public:
         virtual void onColorChanged(unsigned int rgb) { Q_UNUSED(rgb); }
     };
 
-    /// How often the preview is refreshed while nobody watches the real stream.
+    /// How often the preview is refreshed: by the selector's own tick while nobody watches the real stream, and at
+    /// most from the stream's frames while viewers watch.
     static constexpr int kPreviewIntervalMs = 300;
     static constexpr int kFirstTickMs = 10;
+    /// Ticks without a change on the display after which the rows are read all the same.
+    static constexpr int kQuietTicksBeforeRefresh = 5;
 
     /// `curtain` is the presenter's, shared with the stream; not owned.
     explicit IWindowSelector(curtain::CurtainManager& curtain, QObject* parent = nullptr);
@@ -60,6 +65,12 @@ public:
     void addEventListener(EventListener* listener);
     void removeEventListener(EventListener* listener);
     void notifyPreviewUpdated(VideoFrame* frame);
+    /// A frame that the presenter captured and filtered for the viewers, offered as the preview while viewers
+    /// watch; `changed` says whether it differs from the frame before. Any thread (the stream's): the frame is
+    /// copied only when a listener shows the preview, at most once in `kPreviewIntervalMs`, and the listeners get
+    /// it on the GUI thread. The latest change reaches them with a later frame of the stream, which looks again at
+    /// a still screen now and then.
+    void offerStreamFrame(const VideoFrame& frame, bool changed);
 
     bool isInitialized() const { return m_initialized; }
     /// Sets the selector up for a new sharing: the rows are read afresh.
@@ -83,7 +94,8 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     long rowId(int row) const { return row >= 0 && row < rowCount() ? m_rows[row].id : -1; }
 
-    /// The preview tick: refreshes the rows and, when a listener shows, passes a covered frame to it.
+    /// The preview tick: refreshes the rows and, when a listener shows and nobody watches the stream (or the
+    /// selector is forced), passes a covered frame to it. While viewers watch, the stream's frames are the preview.
     void onTimer();
 
 signals:
@@ -132,6 +144,8 @@ protected:
     std::unique_ptr<platform::WindowList> m_windowList;
 
 private:
+    void deliverStreamFrame();
+
     std::recursive_mutex m_listenerMutex;
     QList<EventListener*> m_listeners;
     QTimer m_timer;
@@ -141,6 +155,17 @@ private:
     bool m_coverLayered = false;
     bool m_sasMode = false;
     int m_viewers = 0;
+    int m_quietTicks = 0;
+
+    /// Whether a listener showed the preview at the last tick; read by the stream's thread.
+    std::atomic<bool> m_previewShown = false;
+    /// The stream's frames, between the stream's thread and the GUI thread.
+    std::mutex m_streamMutex;
+    VideoFrame m_streamFrame;
+    std::chrono::steady_clock::time_point m_lastStreamCopy;
+    /// A frame of the stream went by uncopied, or the preview has only just been shown: the next one is taken.
+    bool m_streamStale = true;
+    bool m_streamPending = false;
 };
 
 } // namespace session::view::selector

@@ -17,6 +17,9 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <chrono>
+
 namespace session::communicator {
 
 namespace {
@@ -28,6 +31,11 @@ using channel::BareMessage;
 using channel::PData;
 
 constexpr std::chrono::milliseconds kPointerInterval{30};
+/// A pointer that has not moved for `kPointerRestAfter` is looked at less often, until it moves again.
+constexpr std::chrono::milliseconds kPointerRestAfter{2000};
+constexpr std::chrono::milliseconds kPointerRestInterval{100};
+/// How long a channel thread with nothing to do sleeps before it looks again; a stop request wakes it at once.
+constexpr std::chrono::milliseconds kIdleWait{1000};
 
 template <typename Open>
 auto openOrNull(Open open, const char* what) -> decltype(open())
@@ -131,14 +139,25 @@ bool ProviderCommunicator::stopCommunicator(bool wait)
 void ProviderCommunicator::controlLoop(std::stop_token stop)
 {
     while (!stop.stop_requested()) {
+        // Sleeps until a message comes, the pointer is due or the thread must end. Every message is taken,
+        // whatever it is, so the queue never grows.
+        auto limit = kIdleWait;
+        if (m_pointerWanted) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(m_nextPointerCheck - std::chrono::steady_clock::now());
+            limit = std::clamp(left, std::chrono::milliseconds(0), kPointerRestInterval);
+        }
         QSharedPointer<PData> message;
-        // Waits 10 ms at most; every message is taken, whatever it is, so the queue never grows.
-        if (m_session.receiveControl(message) && message != nullptr && !message->isEmpty())
+        if (m_session.awaitControl(message, limit, stop) && message != nullptr && !message->isEmpty())
             onControl(*message);
-        // The pointer's place costs a round trip to the display: looked at some 30 times a second.
-        if (m_pointerWanted && std::chrono::steady_clock::now() >= m_nextPointerCheck) {
-            m_nextPointerCheck = std::chrono::steady_clock::now() + kPointerInterval;
-            trackPointer();
+        // The pointer's place costs a round trip to the display: looked at some 30 times a second while it moves,
+        // 10 times once it rests.
+        const auto now = std::chrono::steady_clock::now();
+        if (m_pointerWanted && now >= m_nextPointerCheck) {
+            if (trackPointer())
+                m_pointerMoved = now;
+            m_nextPointerCheck =
+                now + (now - m_pointerMoved >= kPointerRestAfter ? kPointerRestInterval : kPointerInterval);
         }
     }
 }
@@ -147,7 +166,7 @@ void ProviderCommunicator::screenLoop(std::stop_token stop)
 {
     while (!stop.stop_requested()) {
         QSharedPointer<PData> message;
-        if (m_session.receiveScreen(message) && message != nullptr && !message->isEmpty())
+        if (m_session.awaitScreen(message, kIdleWait, stop) && message != nullptr && !message->isEmpty())
             onScreen(*message);
     }
 }
@@ -250,23 +269,24 @@ void ProviderCommunicator::onModule(const PData& message)
                                 static_cast<int>(payload.size()), m_session.getPartyId());
 }
 
-void ProviderCommunicator::trackPointer()
+bool ProviderCommunicator::trackPointer()
 {
     if (m_cursor == nullptr)
-        return;
+        return false;
     const QSize screen = m_streamer.screenSize();
     const QRect area = m_streamer.sharedArea();
     if (screen.isEmpty() || area.isEmpty())
-        return;
+        return false;
     const QPoint root = m_cursor->position();
     const std::uint32_t shape = m_cursor->shapeSerial();
     const QPoint local = root - area.topLeft();
     const QPoint at(local.x() * screen.width() / area.width(), local.y() * screen.height() / area.height());
     if (at == m_lastPointer && shape == m_lastShape)
-        return;
+        return false;
     m_lastPointer = at;
     m_lastShape = shape;
     sendControl(channel::MouseInfo{at.x(), at.y(), shape}.toBytes());
+    return true;
 }
 
 void ProviderCommunicator::onRemoteControlInfo(const PData& message)

@@ -91,7 +91,8 @@ private:
     void endRemoteControl(bool tellServer);
     void sendControl(const QByteArray& message);
     void sendScreen(const QByteArray& message);
-    void trackPointer();
+    /// Sends the pointer's place and shape when either changed; whether they did.
+    bool trackPointer();
     /// In one-window sharing, whether the shared window is what lies on top at this root point: anywhere else a
     /// press would reach a window that is not shared. Control thread.
     bool reachesSharedWindow(QPoint root);
@@ -116,6 +117,7 @@ private:
     QPoint m_lastPointer{-1, -1};
     std::uint32_t m_lastShape = 0;
     std::chrono::steady_clock::time_point m_nextPointerCheck;
+    std::chrono::steady_clock::time_point m_pointerMoved;
     std::jthread m_controlThread;
     std::jthread m_screenThread;
 };

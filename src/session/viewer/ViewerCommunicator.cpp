@@ -12,6 +12,8 @@
 #include "session/wire/PartyMessage.h"
 #include "session/wire/ViewerClick.h"
 
+#include <chrono>
+
 namespace session::communicator {
 
 using channel::RemoteControlEvents;
@@ -22,6 +24,9 @@ namespace {
 
 /// An answer to the input that is this late is taken as lost, so that control does not freeze.
 constexpr int kInputAnswerTimeout = 500;
+/// How long a channel thread waits for a message before it looks at its deadlines again: the stalled stream and
+/// the lost input answer, and the recorder's wish for a full screen.
+constexpr std::chrono::milliseconds kChannelWait{100};
 
 QSharedPointer<channel::PData> messageOf(const QByteArray& bytes)
 {
@@ -82,6 +87,7 @@ bool ViewerCommunicator::stopCommunicator(bool wait)
         m_stopping = true;
     }
     m_stateChanged.notify_all();
+    wakeChannels();
     // Without `wait` the threads finish by themselves; the next start or the destructor joins them.
     if (wait) {
         for (std::thread* thread : {&m_controlThread, &m_screenThread}) {
@@ -112,6 +118,7 @@ void ViewerCommunicator::attach(const QSharedPointer<ISessionCommunicator>& sess
         m_session = session;
     }
     m_stateChanged.notify_all();
+    wakeChannels();
 }
 
 void ViewerCommunicator::detach()
@@ -120,6 +127,7 @@ void ViewerCommunicator::detach()
         std::lock_guard lock(m_stateMutex);
         m_session.reset();
     }
+    wakeChannels();
     // Wait for a message in hand to be finished.
     {
         std::lock_guard busy(m_controlBusy);
@@ -151,6 +159,8 @@ void ViewerCommunicator::runChannel(Channel which)
 {
     std::mutex& busy = which == Channel::Screen ? m_screenBusy : m_controlBusy;
     while (true) {
+        // Taken before the state is read: whatever changes it afterwards rings this token.
+        const std::stop_token wake = wakeToken(which);
         QSharedPointer<ISessionCommunicator> session;
         {
             std::unique_lock lock(m_stateMutex);
@@ -164,9 +174,9 @@ void ViewerCommunicator::runChannel(Channel which)
             continue; // detached meanwhile
         try {
             if (which == Channel::Screen)
-                screenStep(*session);
+                screenStep(*session, wake);
             else
-                controlStep(*session);
+                controlStep(*session, wake);
         } catch (const Exception& error) {
             logError(QStringLiteral("ViewerCommunicator::runChannel:%1: %2")
                          .arg(error.getErrorSender(), error.getErrorMessage()));
@@ -176,14 +186,30 @@ void ViewerCommunicator::runChannel(Channel which)
     }
 }
 
-void ViewerCommunicator::screenStep(ISessionCommunicator& session)
+std::stop_token ViewerCommunicator::wakeToken(Channel which)
+{
+    std::lock_guard lock(m_wakeMutex);
+    std::stop_source& source = which == Channel::Screen ? m_screenWake : m_controlWake;
+    if (source.stop_requested())
+        source = std::stop_source();
+    return source.get_token();
+}
+
+void ViewerCommunicator::wakeChannels()
+{
+    std::lock_guard lock(m_wakeMutex);
+    m_screenWake.request_stop();
+    m_controlWake.request_stop();
+}
+
+void ViewerCommunicator::screenStep(ISessionCommunicator& session, std::stop_token wake)
 {
     m_screenSession = &session;
     if (m_screenStartOver.exchange(false))
         m_stream->start();
     m_stream->poll();
     QSharedPointer<channel::PData> message;
-    if (session.receiveScreen(message) && message &&
+    if (session.awaitScreen(message, kChannelWait, std::move(wake)) && message &&
         m_stream->onMessage(*message) == ScreenStream::Outcome::ScreenCompleted) {
         if (IViewerEventListener* viewer = m_listener)
             viewer->onScreenReceived(m_stream->isFirstScreen());
@@ -191,12 +217,12 @@ void ViewerCommunicator::screenStep(ISessionCommunicator& session)
     m_screenSession = nullptr;
 }
 
-void ViewerCommunicator::controlStep(ISessionCommunicator& session)
+void ViewerCommunicator::controlStep(ISessionCommunicator& session, std::stop_token wake)
 {
     if (m_controlStartOver.exchange(false))
         requestMouseInfo(session);
     QSharedPointer<channel::PData> message;
-    if (session.receiveControl(message) && message && !message->isEmpty())
+    if (session.awaitControl(message, kChannelWait, std::move(wake)) && message && !message->isEmpty())
         onControlMessage(session, *message);
     std::lock_guard lock(m_inputMutex);
     if (m_inputInFlight && m_inputSent.elapsed() > kInputAnswerTimeout) {

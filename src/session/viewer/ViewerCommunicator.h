@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 namespace session::view {
@@ -149,8 +150,12 @@ private:
     enum class Channel { Control, Screen };
 
     void runChannel(Channel which);
-    void screenStep(ISessionCommunicator& session);
-    void controlStep(ISessionCommunicator& session);
+    void screenStep(ISessionCommunicator& session, std::stop_token wake);
+    void controlStep(ISessionCommunicator& session, std::stop_token wake);
+    /// A token for the next wait of the channel's thread: a fresh one once the last was rung.
+    std::stop_token wakeToken(Channel which);
+    /// Rings both channel threads.
+    void wakeChannels();
     void onControlMessage(ISessionCommunicator& session, const channel::PData& message);
     void onMouseInfo(ISessionCommunicator& session, const channel::PData& message);
     void requestMouseInfo(ISessionCommunicator& session);
@@ -174,6 +179,12 @@ private:
     std::mutex m_screenBusy;
     /// The session the screen thread is working for, during its step; the stream's requests go there.
     ISessionCommunicator* m_screenSession = nullptr;
+
+    /// Each channel thread waits for its messages with a token of one of these, taken afresh before it looks at
+    /// its state; a stop, a detach or a start-over rings them, so that the threads look again at once.
+    std::mutex m_wakeMutex;
+    std::stop_source m_controlWake;
+    std::stop_source m_screenWake;
 
     std::thread m_controlThread;
     std::thread m_screenThread;

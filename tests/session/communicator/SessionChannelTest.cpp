@@ -298,6 +298,21 @@ TEST_F(SessionChannelTest, ReceiveWaitsBrieflyAndWakesForAMessage)
     EXPECT_EQ(bytesOf(received), "\x3d");
 }
 
+TEST_F(SessionChannelTest, ALongReceiveWakesForAMessageAndForAStopRequest)
+{
+    // Far longer than either wake-up may take.
+    constexpr std::chrono::seconds limit{60};
+    std::stop_source stop;
+    const auto start = std::chrono::steady_clock::now();
+    std::jthread producer([&] { channel.putIntoReceiveQueue(message("\x3e")); });
+    EXPECT_EQ(bytesOf(channel.receive(limit, stop.get_token())), "\x3e");
+    producer.join();
+
+    std::jthread stopper([&] { stop.request_stop(); });
+    EXPECT_TRUE(channel.receive(limit, stop.get_token()).isNull());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, limit / 2);
+}
+
 TEST_F(SessionChannelTest, CloseWithoutSocketEmptiesTheQueues)
 {
     channel.send(message("\x01"));

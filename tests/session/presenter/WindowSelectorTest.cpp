@@ -6,7 +6,13 @@
 #include "session/presenter/WindowMonitor.h"
 #include "support/Wait.h"
 
+#include <QThread>
+
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace presentertest {
 namespace {
@@ -51,6 +57,7 @@ public:
     {
         ++previews;
         previewSize = QSize(frame->width(), frame->height());
+        previewThread = QThread::currentThread();
     }
     void onColorChanged(unsigned int rgb) override { colour = rgb; }
 
@@ -60,6 +67,7 @@ public:
     int clickedRow = -1;
     int previews = 0;
     QSize previewSize;
+    QThread* previewThread = nullptr;
     unsigned int colour = 0;
 
 private:
@@ -170,6 +178,61 @@ TEST_F(WindowSelectorTest, TheMultipleSelectorHidesWhatIsSwitchedOff)
     selector.setItemState(row, true);
     m_curtain.refresh();
     EXPECT_FALSE(m_curtain.hitTest(50, 50));
+    selector.removeEventListener(&panel);
+}
+
+TEST_F(WindowSelectorTest, WhileViewersWatchThePreviewIsTheStreamsFramesAtTheTicksPace)
+{
+    SingleWindowSelector selector(m_curtain, std::make_shared<WindowMonitor>());
+    selector.initialize();
+    selector.onUpdateParticipantList(1);
+    ListPanel panel(selector.getRowAppsStart());
+    selector.addEventListener(&panel);
+    VideoFrame frame;
+    frame.setSize(64, 48);
+    frame.clear(0x123456);
+
+    // The stream's thread offers a changed frame every few milliseconds; the panel gets some of them, on the GUI
+    // thread, no more often than the selector's own tick would show them.
+    std::atomic<bool> streaming = true;
+    std::thread stream([&] {
+        while (streaming) {
+            selector.offerStreamFrame(frame, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bool shown = test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return panel.previews >= 2;
+    });
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    streaming = false;
+    stream.join();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(panel.previewThread, QThread::currentThread());
+    EXPECT_EQ(panel.previewSize, QSize(64, 48));
+    // The second copy waits for the interval after the first.
+    EXPECT_GE(elapsed, std::chrono::milliseconds(IWindowSelector::kPreviewIntervalMs));
+
+    // A change right after a copy goes by uncopied; on the still screen that follows it comes once, with the next
+    // frame of the stream, and unchanged frames after it do not come.
+    QCoreApplication::processEvents();
+    const int afterChanges = panel.previews;
+    selector.offerStreamFrame(frame, true);
+    ASSERT_TRUE(test::waitUntil([&] {
+        selector.offerStreamFrame(frame, false);
+        QCoreApplication::processEvents();
+        return panel.previews > afterChanges;
+    }));
+    const int settled = panel.previews;
+    const auto until =
+        std::chrono::steady_clock::now() + 2 * std::chrono::milliseconds(IWindowSelector::kPreviewIntervalMs);
+    while (std::chrono::steady_clock::now() < until) {
+        selector.offerStreamFrame(frame, false);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(panel.previews, settled);
     selector.removeEventListener(&panel);
 }
 
