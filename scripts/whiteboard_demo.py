@@ -34,8 +34,8 @@ TEXT_BUTTON = (117, 92)
 SAVE_BUTTON = (182, 92)
 GUEST_TOOLS_BUTTON = (17, 91)
 GUEST_SAVE_BUTTON = (183, 91)
-# In the sharing panel, opened below the tool bars, the check box of the first monitor.
-FIRST_MONITOR_BOX = (25, 172)
+# A check box: a square of this size with a grey frame and a white inside.
+CHECK_BOX_SIZE = 14
 # The tool menu opens under the Tools button with eleven tools 32 pixels apart; the laser pointer is the last.
 LASER_POINTER_ENTRY = (34, 426)
 
@@ -53,6 +53,26 @@ class Screen:
 
 def close(a, b, tolerance=12):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def first_check_box(display, window):
+    """The middle of the topmost check box near the left edge of `window` (in the sharing panel, the first monitor's),
+    or None. Where the panel lies depends on which tool rows and panels the session offers, so it is looked for."""
+    left, top, width, height = display.geometry(window)[:4]
+    screen = Screen(display)
+    last = CHECK_BOX_SIZE - 1
+
+    def frame(x, y):
+        grey = screen.pixel(x, y)
+        return all(abs(channel - 188) <= 12 for channel in grey)
+
+    for y in range(top, min(top + height, screen.height) - CHECK_BOX_SIZE):
+        for x in range(left, left + min(width, 60)):
+            if (all(frame(x + i, y) and frame(x + i, y + last) for i in range(1, last))
+                    and all(frame(x, y + i) and frame(x + last, y + i) for i in range(1, last))
+                    and min(screen.pixel(x + 3, y + 3)) >= 235):
+                return x + CHECK_BOX_SIZE // 2, y + CHECK_BOX_SIZE // 2
+    return None
 
 
 def main_window(display):
@@ -146,7 +166,8 @@ def run(arguments, work, children, displays):
         presenter_display.xdotool("windowmove", pattern_window, str(monitor[0] + 176), "150")
         window = main_window(presenter_display)
         meeting.buttons.open(presenter_display, window, "application_selection")
-        click(presenter_display, window_origin(presenter_display, window), FIRST_MONITOR_BOX)
+        box = demo.wait_until(lambda: first_check_box(presenter_display, window), "the first monitor's box")
+        presenter_display.xdotool("mousemove", *map(str, box), "click", "1")
         time.sleep(1.0)
     meeting.start_guest(viewer_display)
 
