@@ -5,17 +5,11 @@
 #include "session/wire/MessageIds.h"
 #include "ui/shell/DPI.h"
 #include "whiteboard/CursorImage.h"
-#include "whiteboard/GEllipse.h"
-#include "whiteboard/GFLeftArrow.h"
-#include "whiteboard/GFRightArrow.h"
-#include "whiteboard/GFilledEllipse.h"
-#include "whiteboard/GFilledRectangle.h"
 #include "whiteboard/GFreeHand.h"
-#include "whiteboard/GLine.h"
 #include "whiteboard/GPointer.h"
-#include "whiteboard/GRectangle.h"
 #include "whiteboard/GText.h"
 #include "whiteboard/GTextViewer.h"
+#include "whiteboard/Shapes.h"
 #include "whiteboard/TextToolBar.h"
 #include "whiteboard/ViewerTextEdit.h"
 #include "whiteboard/WhiteboardHost.h"
@@ -45,34 +39,6 @@ QByteArray bytesOf(const ByteArray& bytes)
 int toolId(GObjectType type)
 {
     return static_cast<int>(type);
-}
-
-std::unique_ptr<GObject> makeShape(int tool)
-{
-    switch (static_cast<GObjectType>(tool)) {
-    case GObjectType::Line:
-        return std::make_unique<GLine>();
-    case GObjectType::FreeHand:
-        return std::make_unique<GFreeHand>();
-    case GObjectType::Rectangle:
-        return std::make_unique<GRectangle>();
-    case GObjectType::FilledRectangle:
-        return std::make_unique<GFilledRectangle>();
-    case GObjectType::Ellipse:
-        return std::make_unique<GEllipse>();
-    case GObjectType::FilledEllipse:
-        return std::make_unique<GFilledEllipse>();
-    case GObjectType::RightArrow:
-        return std::make_unique<GRightArrow>();
-    case GObjectType::LeftArrow:
-        return std::make_unique<GLeftArrow>();
-    case GObjectType::FilledRightArrow:
-        return std::make_unique<GFRightArrow>();
-    case GObjectType::FilledLeftArrow:
-        return std::make_unique<GFLeftArrow>();
-    default:
-        return nullptr;
-    }
 }
 
 QRect virtualDesktop()
@@ -354,7 +320,7 @@ void LayeredWindow::setUsedTool(int tool)
 
 void LayeredWindow::createGObject()
 {
-    m_object = makeShape(m_tool);
+    m_object = makeShape(static_cast<GObjectType>(m_tool));
     if (!m_object)
         return;
     const bool erasing = GObject::isErasing(m_color);
