@@ -167,6 +167,15 @@ void ConfigurationManager::setBalloonSetting(const QString& key, bool value)
     setValue(groupPath(BalloonTooltips::GROUP_BALLOON_TOOLTIPS, key), value);
 }
 
+void ConfigurationManager::setShowHelpBalloons(bool on)
+{
+    setAppSetting(ApplicationSettings::ITEM_SHOWBALLOONHELP, on);
+    if (!on)
+        return;
+    for (const QLatin1StringView key : BalloonTooltips::RESET_BY_HELP_BALLOONS)
+        setBalloonSetting(key, true);
+}
+
 QString ConfigurationManager::getSchedulerRemindEmail() const
 {
     return value(groupPath(SchedulerSettings::GROUP_SCHEDULER_SETTINGS, kSchedulerRemindEmail), QString()).toString();

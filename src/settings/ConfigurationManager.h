@@ -75,6 +75,8 @@ public:
 
     bool getBalloonSetting(const QString& key, bool defaultValue) const;
     void setBalloonSetting(const QString& key, bool value);
+    /// The "show help balloons" switch. Turning it on shows again every balloon the user dismissed.
+    void setShowHelpBalloons(bool on);
     QString getSchedulerRemindEmail() const;
     void setSchedulerRemindEmail(const QString& address);
     /// The folder last used to save a whiteboard picture.

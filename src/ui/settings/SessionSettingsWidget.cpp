@@ -463,12 +463,7 @@ void SessionSettingsWidget::onInstantScreen(bool on)
 
 void SessionSettingsWidget::onChkShowBalloons(bool on)
 {
-    ConfigurationManager& configuration = m_orv.configuration();
-    configuration.setAppSetting(Keys::ITEM_SHOWBALLOONHELP, on);
-    if (!on)
-        return;
-    for (const auto key : ConfigurationManager::BalloonTooltips::RESET_BY_HELP_BALLOONS)
-        configuration.setBalloonSetting(key, true);
+    m_orv.configuration().setShowHelpBalloons(on);
 }
 
 void SessionSettingsWidget::onChkCreateConnLog(bool on)

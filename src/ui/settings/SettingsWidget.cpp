@@ -557,13 +557,7 @@ void SettingsWidget::setPanelAlwaysOnTop(bool on)
 
 void SettingsWidget::onChkShowBalloonsClicked(bool on)
 {
-    ConfigurationManager& settings = m_orv.configuration();
-    settings.setAppSetting(Keys::ITEM_SHOWBALLOONHELP, on);
-    if (!on)
-        return;
-    // Every balloon the user dismissed shows again.
-    for (const QLatin1StringView key : ConfigurationManager::BalloonTooltips::RESET_BY_HELP_BALLOONS)
-        settings.setBalloonSetting(key, true);
+    m_orv.configuration().setShowHelpBalloons(on);
 }
 
 void SettingsWidget::createConnectionLog(bool on)
