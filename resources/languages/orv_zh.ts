@@ -2373,7 +2373,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
+        <translation>阿埃爱安昂奥澳巴白百拜班邦保堡北贝本比别宾冰波玻伯博泊不埔布部长赤兹茨达大代丹旦诞岛道得德的登迪地帝蒂典甸丁东都度敦顿多俄厄恩尔耳伐法梵菲非斐芬佛夫福富干冈刚港哥格各根共古瓜关圭国果哈海韩汗合和荷赫黑洪会基及吉极几济加家柬疆角捷津京喀卡开凯科克肯库拉腊来莱兰朗劳老勒黎里利力立联列林陵领留隆卢鲁路伦罗洛律马买麦曼毛美门蒙孟米密秘缅摩墨莫慕拿纳那南瑙内嫩尼宁纽努挪诺帕蓬皮坡葡普浦其求酋群日瑞撒萨塞桑色森沙绍舌圣时士属斯苏所索他塔台泰坦汤唐萄陶特提廷突图土托脱陀瓦湾宛汪旺危威维韦委文汶挝乌希西鲜香新匈叙牙亚延扬洋也伊以意印英员约越赞扎乍寨朝支直智中洲作ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
