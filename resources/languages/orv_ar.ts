@@ -1201,7 +1201,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>مشاهدة &amp;&amp; تحكم</translation>
+        <translation>مشاهدة وتحكم</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1297,7 +1297,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>شريط المهام &amp;&amp; النظام</translation>
+        <translation>شريط المهام والنظام</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -3393,7 +3393,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>مشاهدة &amp;&amp; تحكم</translation>
+        <translation>مشاهدة وتحكم</translation>
     </message>
     <message>
         <source>OK</source>
