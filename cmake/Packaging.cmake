@@ -21,5 +21,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 # the sound server is used when one runs and is only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, libspeex1, libspeexdsp1, libopus0, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+# Qt's own dialogs speak the interface language when the system has Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-translations-l10n")
 include(CPack)

@@ -65,179 +65,187 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر الاتصال بخادم Nevaro الصوتي.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إعادة محاولة الانضمام إلى المؤتمر الصوتي بالنقر على «إعادة المحاولة».</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>إذا استمرت هذه المشكلة، يُرجى زيارة </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة الأسئلة الشائعة</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation> للاطلاع على مزيد من المعلومات حول استخدام ميزة المؤتمر الصوتي، أو تواصل مع فريق الدعم لدينا.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">المؤتمر الصوتي</translation>
+        <translation>المؤتمر الصوتي</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت الميكروفون</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت مكبرات الصوت</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في جودة الصوت</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفونات</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>مكبرات الصوت</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ميكروفون مفعّل</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكبرات صوت مفعّلة</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">المؤتمر الصوتي</translation>
+        <translation>المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>مورد الصوت
+ غير متاح حاليًا.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>للانضمام إلى مؤتمر صوتي، يُرجى التأكد من توفّر مكبرات صوت في حاسوبك.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>لبدء مؤتمر صوتي، يُرجى التأكد من توفّر مكبرات صوت وميكروفون في حاسوبك.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر وضع المؤتمر:</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون ومكبرات الصوت</translation>
     </message>
     <message>
         <source> (VoIP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VoIP)</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">المؤتمر الصوتي</translation>
+        <translation>المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>الانضمام إلى المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>مورد الصوت المحدد
+ غير متاح حاليًا.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>مورد الصوت
+ غير متاح حاليًا.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة في الصوت:
+ لم يُكتشف ميكروفون ولا مكبرات صوت.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة في الصوت:
+ لم تُكتشف مكبرات صوت.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>حساسية الميكروفون</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتيح لك قيم الحساسية الموجبة التحدث بصوت أخفض في الميكروفون، لكن الضوضاء المحيطة تصبح مسموعة على الأرجح.
+
+أما قيم الحساسية السالبة فتُرشّح الضوضاء المحيطة، لكنها قد تتطلب منك التحدث بصوت أعلى.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>تقليل الضوضاء</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الصدى</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كإعداد افتراضي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الصوت المتقدمة</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>مورد الصوت
+ غير متاح حاليًا.</translation>
     </message>
 </context>
 <context>
@@ -450,30 +458,30 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إغلاق معلومات المؤتمر الصوتي لديك ولدى جميع المشاركين. يمكنك إعادة فتح هذه المعلومات في أي وقت لاحقًا. هل تريد المتابعة بالتأكيد؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">نعم</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">لا</translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إنهاء المؤتمر الصوتي لجميع المشاركين؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">نعم</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">لا</translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
@@ -656,7 +664,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>تتيح لك السبورة البيضاء الرسم على شاشتك.[newline][newline]انقر بزر الفأرة الأيمن في أي مكان على شاشتك للعودة إلى مؤشر الفأرة العادي.[newline][newline]يمكنك أيضًا السماح للمشاركين الآخرين باستخدام السبورة البيضاء.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -715,40 +723,41 @@ Do you want to replace it?</source>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>طُلب منك المشاركة في مؤتمر صوتي. يُرجى إعداد الميكروفون ومكبرات الصوت قبل الانضمام من خلال فتح القوائم المنسدلة أدناه. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت الميكروفون</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت مكبرات الصوت</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفونات</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>مكبرات الصوت</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>انضمام</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤتمر Nevaro الصوتي</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>مورد الصوت
+ غير متاح حاليًا.</translation>
     </message>
 </context>
 <context>
@@ -1001,28 +1010,29 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملفات</translation>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية الجلسة.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر الاتصال بخادم الصوت.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>مورد الصوت
+ غير متاح حاليًا.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بخادم الصوت ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف تشغيل خادم الصوت!</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1201,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>مشاهدة &amp;&amp; تحكم</translation>
+        <translation>مشاهدة وتحكم</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1287,7 +1297,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>شريط المهام &amp;&amp; النظام</translation>
+        <translation>شريط المهام والنظام</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -2363,7 +2373,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
+        <translation>ءآأإابتةثجحخدذرزسشصضطظعغفقكلمنهوؤيىئABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2489,7 +2499,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بلدك</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2662,18 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Invalid email address.</source>
         <translation>عنوان بريد إلكتروني غير صالح.</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ساعات</translation>
     </message>
 </context>
 <context>
@@ -3060,6 +3082,42 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
+    <message>
+        <source>Resume Screen Sharing</source>
+        <translation>استئناف مشاركة الشاشة</translation>
+    </message>
+    <message>
+        <source>Pause Screen Sharing</source>
+        <translation>إيقاف مشاركة الشاشة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>إيقاف التسجيل</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>بدء التسجيل</translation>
+    </message>
+    <message>
+        <source>Unlock Session</source>
+        <translation>إلغاء قفل الجلسة</translation>
+    </message>
+    <message>
+        <source>Lock Session</source>
+        <translation>قفل الجلسة</translation>
+    </message>
+    <message>
+        <source>Zoom On</source>
+        <translation>تشغيل التكبير</translation>
+    </message>
+    <message>
+        <source>Zoom Off</source>
+        <translation>إيقاف التكبير</translation>
+    </message>
+    <message>
+        <source>Annotation Tool</source>
+        <translation>أداة التعليقات التوضيحية</translation>
+    </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
@@ -3335,7 +3393,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>مشاهدة &amp;&amp; تحكم</translation>
+        <translation>مشاهدة وتحكم</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3346,47 +3404,47 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>للانضمام إلى المكالمة الجماعية، اتصل برقم البلد الذي توجد فيه وأدخل رمز الدخول متبوعًا بالمفتاح *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>للانضمام إلى المكالمة الجماعية، اتصل برقم البلد الذي توجد فيه وأدخل رمز الدخول متبوعًا بالمفتاح #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الاتصال</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الدخول</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح الميزات</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم/إلغاء كتم جميع المشاركين</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم/إلغاء كتم صوتي</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل/إلغاء قفل المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">المؤتمر الصوتي</translation>
+        <translation>المؤتمر الصوتي</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا للاطلاع على تعليمات المؤتمر</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3696,34 @@ when the organizer starts the session.</source>
         <source>hours</source>
         <translation>ساعات</translation>
     </message>
+    <message>
+        <source>Topic:</source>
+        <translation>الموضوع:</translation>
+    </message>
+    <message>
+        <source>Organizer:</source>
+        <translation>المنظّم:</translation>
+    </message>
+    <message>
+        <source>Participant:</source>
+        <translation>المشارك:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>البدء:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>المنطقة الزمنية:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>المدة:</translation>
+    </message>
+    <message>
+        <source>Session ID:</source>
+        <translation>معرّف الجلسة:</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPanel</name>
@@ -3767,6 +3853,14 @@ when the organizer starts the session.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>حدث الخطأ التالي: %1.</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>لم يُعثر على المضيف. يُرجى التحقق من إعدادات اسم المضيف والمنفذ.</translation>
+    </message>
+    <message>
+        <source>IPC socket error</source>
+        <translation>خطأ في مقبس IPC</translation>
     </message>
 </context>
 </TS>

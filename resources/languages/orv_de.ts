@@ -65,179 +65,187 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Nevaro-Audioserver möglich.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie erneut, der Sprachkonferenz beizutreten, indem Sie auf „Erneut versuchen“ klicken.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Problem weiterhin besteht, finden Sie auf unserer </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ-Seite</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation> weitere Informationen zur Nutzung der Sprachkonferenz, oder wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">Sprachkonferenz</translation>
+        <translation>Sprachkonferenz</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonlautstärke</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherlautstärke</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioqualität</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkonferenz beenden</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofone</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon aktiviert</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lautsprecher aktiviert</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">Sprachkonferenz</translation>
+        <translation>Sprachkonferenz</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioressource
+ ist derzeit nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einer Sprachkonferenz beizutreten, stellen Sie bitte sicher, dass an Ihrem Computer Lautsprecher verfügbar sind.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eine Sprachkonferenz zu starten, stellen Sie bitte sicher, dass an Ihrem Computer Lautsprecher und ein Mikrofon verfügbar sind.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenzmodus wählen:</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon und Lautsprecher</translation>
     </message>
     <message>
         <source> (VoIP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VoIP)</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">Sprachkonferenz</translation>
+        <translation>Sprachkonferenz</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkonferenz beitreten</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkonferenz starten</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Audioressource
+ ist derzeit nicht verfügbar.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioressource
+ ist derzeit nicht verfügbar.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioproblem:
+ Weder Mikrofon noch Lautsprecher erkannt.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioproblem:
+ Keine Lautsprecher erkannt.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonempfindlichkeit</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit positiven Empfindlichkeitswerten können Sie leiser ins Mikrofon sprechen, allerdings sind Hintergrundgeräusche dann eher zu hören.
+
+Negative Empfindlichkeitswerte filtern Hintergrundgeräusche heraus, können aber erfordern, dass Sie lauter sprechen.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschunterdrückung</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Echounterdrückung</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Audioeinstellungen</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioressource
+ ist derzeit nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -450,30 +458,30 @@ Wenn Sie weiterhin keine Verbindung herstellen können, suchen Sie bitte im Supp
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden die Informationen zur Sprachkonferenz für Sie und alle Teilnehmer geschlossen. Sie können diese Informationen jederzeit wieder öffnen. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Sprachkonferenz wirklich für alle Teilnehmer beenden?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -656,7 +664,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Whiteboard können Sie auf Ihrem Bildschirm zeichnen.[newline][newline]Klicken Sie mit der rechten Maustaste an eine beliebige Stelle des Bildschirms, um zu Ihrem normalen Mauszeiger zurückzukehren.[newline][newline]Sie können auch anderen Teilnehmern erlauben, das Whiteboard zu verwenden.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -715,40 +723,41 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden zur Teilnahme an einer Sprachkonferenz eingeladen. Bitte richten Sie vor dem Beitritt Ihr Mikrofon und Ihre Lautsprecher über die Auswahllisten unten ein. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonlautstärke</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherlautstärke</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofone</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro-Sprachkonferenz</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioressource
+ ist derzeit nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1001,28 +1010,29 @@ Der Präsentator hat Ihre Verbindung getrennt.</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien senden</translation>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung ist abgelaufen.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Audioserver möglich.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioressource
+ ist derzeit nicht verfügbar.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Audioserver wird hergestellt ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Audioserver wurde heruntergefahren!</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2373,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
+        <translation>AÄBCDEFGHIJKLMNOÖPQRSTUÜVWXYZaäbcdefghijklmnoöpqrsßtuüvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2489,7 +2499,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihr Land</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2662,18 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>Invalid email address.</source>
         <translation>Ungültige E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
     </message>
 </context>
 <context>
@@ -3060,6 +3082,42 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Resume Screen Sharing</source>
+        <translation>Bildschirmfreigabe fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause Screen Sharing</source>
+        <translation>Bildschirmfreigabe anhalten</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aufzeichnung starten</translation>
+    </message>
+    <message>
+        <source>Unlock Session</source>
+        <translation>Sitzung entsperren</translation>
+    </message>
+    <message>
+        <source>Lock Session</source>
+        <translation>Sitzung sperren</translation>
+    </message>
+    <message>
+        <source>Zoom On</source>
+        <translation>Zoom einschalten</translation>
+    </message>
+    <message>
+        <source>Zoom Off</source>
+        <translation>Zoom ausschalten</translation>
+    </message>
+    <message>
+        <source>Annotation Tool</source>
+        <translation>Anmerkungswerkzeug</translation>
+    </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
@@ -3346,47 +3404,47 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um an der Telefonkonferenz teilzunehmen, wählen Sie die Nummer des Landes, in dem Sie sich befinden, und geben Sie den Zugangscode gefolgt von der Taste * ein.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um an der Telefonkonferenz teilzunehmen, wählen Sie die Nummer des Landes, in dem Sie sich befinden, und geben Sie den Zugangscode gefolgt von der Taste # ein.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkonferenz beenden</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwahl-Nummer</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangscode</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbefehle</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Teilnehmer stumm-/lautschalten</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Mich selbst stumm-/lautschalten</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkonferenz sperren/entsperren</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">Sprachkonferenz</translation>
+        <translation>Sprachkonferenz</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken für die Konferenzanleitung</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3696,34 @@ sobald der Organisator die Sitzung startet.</translation>
         <source>hours</source>
         <translation>Stunden</translation>
     </message>
+    <message>
+        <source>Topic:</source>
+        <translation>Thema:</translation>
+    </message>
+    <message>
+        <source>Organizer:</source>
+        <translation>Organisator:</translation>
+    </message>
+    <message>
+        <source>Participant:</source>
+        <translation>Teilnehmer:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Beginn:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Session ID:</source>
+        <translation>Sitzungs-ID:</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPanel</name>
@@ -3767,6 +3853,14 @@ sobald der Organisator die Sitzung startet.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Der folgende Fehler ist aufgetreten: %1.</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>Der Host wurde nicht gefunden. Bitte prüfen Sie die Einstellungen für Hostname und Port.</translation>
+    </message>
+    <message>
+        <source>IPC socket error</source>
+        <translation>IPC-Socketfehler</translation>
     </message>
 </context>
 </TS>

@@ -2619,6 +2619,18 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Invalid email address.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SchedulerErrorDialog</name>
@@ -3024,6 +3036,42 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionToolbarPanel</name>
     <message>
         <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Screen Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Screen Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annotation Tool</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3596,6 +3644,34 @@ when the organizer starts the session.</source>
         <source>hours</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Topic:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organizer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPanel</name>
@@ -3724,6 +3800,14 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC socket error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

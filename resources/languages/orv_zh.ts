@@ -65,179 +65,187 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 Nevaro 音频服务器。</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请单击“重试”，再次尝试加入语音会议。</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>如果此问题仍然存在，请访问我们的</translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>常见问题页面</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>，了解有关使用语音会议功能的更多信息，或联系我们的支持团队。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">语音会议</translation>
+        <translation>语音会议</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风音量</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>扬声器音量</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>音频质量控制</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>结束语音会议</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>扬声器</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>未启用麦克风</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>未启用扬声器</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">语音会议</translation>
+        <translation>语音会议</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频资源
+ 当前不可用。</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>要加入语音会议，请确保您的计算机有可用的扬声器。</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>要开始语音会议，请确保您的计算机同时有可用的扬声器和麦克风。</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择会议模式：</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风和扬声器</translation>
     </message>
     <message>
         <source> (VoIP)</source>
-        <translation type="unfinished"></translation>
+        <translation>（VoIP）</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">语音会议</translation>
+        <translation>语音会议</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>加入语音会议</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音会议</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选音频资源
+ 当前不可用。</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频资源
+ 当前不可用。</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频问题：
+ 未检测到麦克风或扬声器。</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频问题：
+ 未检测到扬声器。</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风灵敏度</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度为正值时，您可以对着麦克风小声说话，但更容易听到背景噪音。
+
+灵敏度为负值时会滤除背景噪音，但可能需要您大声说话。</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>降噪</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>回声消除</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为默认值</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级音频设置</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频资源
+ 当前不可用。</translation>
     </message>
 </context>
 <context>
@@ -450,30 +458,30 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>这将为您和所有参与者关闭语音会议信息。您之后可以随时重新打开这些信息。确定要继续吗？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要为所有参与者结束语音会议吗？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -656,7 +664,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>白板可让您在屏幕上绘图。[newline][newline]在屏幕任意位置单击右键，即可切换回普通鼠标指针。[newline][newline]您也可以允许其他参与者使用白板。[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -715,40 +723,41 @@ Do you want to replace it?</source>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>有人邀请您参加语音会议。加入前，请打开下方的下拉菜单，设置您的麦克风和扬声器。</translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风音量</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>扬声器音量</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>扬声器</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>加入</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro 语音会议</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频资源
+ 当前不可用。</translation>
     </message>
 </context>
 <context>
@@ -1001,28 +1010,29 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件</translation>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>会议已过期。</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到音频服务器。</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频资源
+ 当前不可用。</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接音频服务器 ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation type="unfinished"></translation>
+        <translation>音频服务器已关闭！</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2373,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
+        <translation>阿埃爱安昂奥澳巴白百拜班邦保堡北贝本比别宾冰波玻伯博泊不埔布部长赤兹茨达大代丹旦诞岛道得德的登迪地帝蒂典甸丁东都度敦顿多俄厄恩尔耳伐法梵菲非斐芬佛夫福富干冈刚港哥格各根共古瓜关圭国果哈海韩汗合和荷赫黑洪会基及吉极几济加家柬疆角捷津京喀卡开凯科克肯库拉腊来莱兰朗劳老勒黎里利力立联列林陵领留隆卢鲁路伦罗洛律马买麦曼毛美门蒙孟米密秘缅摩墨莫慕拿纳那南瑙内嫩尼宁纽努挪诺帕蓬皮坡葡普浦其求酋群日瑞撒萨塞桑色森沙绍舌圣时士属斯苏所索他塔台泰坦汤唐萄陶特提廷突图土托脱陀瓦湾宛汪旺危威维韦委文汶挝乌希西鲜香新匈叙牙亚延扬洋也伊以意印英员约越赞扎乍寨朝支直智中洲作ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2489,7 +2499,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>选择您所在的国家/地区</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2662,18 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Invalid email address.</source>
         <translation>电子邮件地址无效。</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
     </message>
 </context>
 <context>
@@ -3060,6 +3082,42 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Settings</source>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>Resume Screen Sharing</source>
+        <translation>继续屏幕共享</translation>
+    </message>
+    <message>
+        <source>Pause Screen Sharing</source>
+        <translation>暂停屏幕共享</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Unlock Session</source>
+        <translation>解锁会议</translation>
+    </message>
+    <message>
+        <source>Lock Session</source>
+        <translation>锁定会议</translation>
+    </message>
+    <message>
+        <source>Zoom On</source>
+        <translation>开启缩放</translation>
+    </message>
+    <message>
+        <source>Zoom Off</source>
+        <translation>关闭缩放</translation>
+    </message>
+    <message>
+        <source>Annotation Tool</source>
+        <translation>批注工具</translation>
+    </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
@@ -3346,47 +3404,47 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>要加入电话会议，请拨打您所在国家/地区的号码，然后输入接入码并按 * 键。</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>要加入电话会议，请拨打您所在国家/地区的号码，然后输入接入码并按 # 键。</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>结束语音会议</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>拨入号码</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>接入码</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>功能键</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>全体参与者静音/取消静音</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>自己静音/取消静音</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定/解锁语音会议</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished">语音会议</translation>
+        <translation>语音会议</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>点击此处查看会议说明</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3696,34 @@ when the organizer starts the session.</source>
         <source>hours</source>
         <translation>小时</translation>
     </message>
+    <message>
+        <source>Topic:</source>
+        <translation>主题：</translation>
+    </message>
+    <message>
+        <source>Organizer:</source>
+        <translation>组织者：</translation>
+    </message>
+    <message>
+        <source>Participant:</source>
+        <translation>参与者：</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>时区：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Session ID:</source>
+        <translation>会议 ID：</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPanel</name>
@@ -3767,6 +3853,14 @@ when the organizer starts the session.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>发生以下错误：%1。</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>未找到主机。请检查主机名和端口设置。</translation>
+    </message>
+    <message>
+        <source>IPC socket error</source>
+        <translation>IPC 套接字错误</translation>
     </message>
 </context>
 </TS>

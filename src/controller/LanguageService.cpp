@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QXmlStreamReader>
 
@@ -52,6 +54,18 @@ QString systemLanguageCode(const QLocale& locale)
     }
 }
 
+/// The locale of Qt's own translations (its dialogs and standard buttons) for a code of the language list; most
+/// codes are the language's own, a few of the list's are not.
+QLocale qtLocaleOf(const QString& code)
+{
+    static const QHash<QString, QString> kOwnCodes{{QStringLiteral("zh"), QStringLiteral("zh_CN")},
+                                                   {QStringLiteral("tw"), QStringLiteral("zh_TW")},
+                                                   {QStringLiteral("pt"), QStringLiteral("pt_BR")},
+                                                   {QStringLiteral("ptp"), QStringLiteral("pt_PT")},
+                                                   {QStringLiteral("no"), QStringLiteral("nb")}};
+    return QLocale(kOwnCodes.value(code, code));
+}
+
 } // namespace
 
 LanguageService::LanguageService(Orv& orv)
@@ -63,6 +77,7 @@ LanguageService::~LanguageService()
 {
     QCoreApplication::removeTranslator(&m_customTranslator);
     QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
 }
 
 void LanguageService::addRoutes(EventRoutes&) {}
@@ -173,6 +188,12 @@ void LanguageService::setLanguage(int index)
     m_currentIndex = index;
     QCoreApplication::removeTranslator(&m_customTranslator);
     QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    // Qt's own texts come from the system's Qt translations, when it has them; installed first, so that the
+    // program's own files win where both translate a text.
+    if (m_qtTranslator.load(qtLocaleOf(m_languages[index].code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
     // A file that is missing leaves its translator out: its texts stay in English.
     if (m_translator.load(m_languages[index].file))
         QCoreApplication::installTranslator(&m_translator);

@@ -76,6 +76,8 @@ private:
     int m_currentIndex = -1;
     QTranslator m_translator;
     QTranslator m_customTranslator;
+    /// Qt's own texts in the current language.
+    QTranslator m_qtTranslator;
 };
 
 } // namespace controller

@@ -241,8 +241,8 @@ void ScheduledSessionEdit::retranslate()
     const int duration = m_ExpectedDuration->currentIndex();
     m_ExpectedDuration->clear();
     for (int index = 0; index < kDurationCount; ++index) {
-        const char* word = DURATIONS[index] < 60 ? "min" : DURATIONS[index] == 60 ? "hour" : "hours";
-        m_ExpectedDuration->addItem(QLatin1String(kDurationPrefixes[index]) + tr(word));
+        const QString word = DURATIONS[index] < 60 ? tr("min") : DURATIONS[index] == 60 ? tr("hour") : tr("hours");
+        m_ExpectedDuration->addItem(QLatin1String(kDurationPrefixes[index]) + word);
     }
     m_ExpectedDuration->setCurrentIndex(duration < 0 ? kDefaultDurationIndex : duration);
     const int recurrence = m_RecurrencePattern->currentIndex();

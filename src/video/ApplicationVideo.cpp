@@ -392,7 +392,7 @@ void ApplicationVideo::onVideoBridgeDisplayError(QAbstractSocket::SocketError er
                      "that the host name and port settings are correct.");
         break;
     case QAbstractSocket::HostNotFoundError:
-        message = QStringLiteral("The host was not found. Please check the host name and port settings.");
+        message = tr("The host was not found. Please check the host name and port settings.");
         break;
     default:
         message = tr("The following error occurred: %1.").arg(text);
@@ -401,7 +401,7 @@ void ApplicationVideo::onVideoBridgeDisplayError(QAbstractSocket::SocketError er
     logWarning("ApplicationVideo::onVideoBridgeDisplayError: %1", message);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return;
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("IPC socket error"), message, QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Information, tr("IPC socket error"), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
 }

@@ -11,6 +11,8 @@
 #include "web/CommThreadController.h"
 #include "web/SessionWorkerThreadController.h"
 
+#include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 
 #include <mutex>
@@ -161,6 +163,30 @@ TEST_F(Languages, AStoredChoiceWinsAndAnUnknownOneIsReplaced)
     // Links to the maker's pages and the invitations name the language in use.
     EXPECT_EQ(TextTemplates::Instance()->appendUilangToURL(QStringLiteral("https://x/jump/telco")),
               QStringLiteral("https://x/jump/telco?uilang=bs"));
+}
+
+TEST_F(Languages, QtsOwnTextsFollowTheLanguageWhileTheProgramsFilesKeepTheirs)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "the system has no translations of Qt's own texts";
+    auto& languages = orv->languages();
+    languages.initializeTranslationData();
+    const auto choose = [&](const char* code) {
+        const auto& list = languages.languages();
+        for (qsizetype index = 0; index < list.size(); ++index) {
+            if (list[index].code == QLatin1StringView(code))
+                languages.setLanguage(static_cast<int>(index));
+        }
+    };
+    const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    const auto join = [] { return QCoreApplication::translate("JoinSessionWidget", "Join Session"); };
+    for (const auto& [code, button, title] :
+         {std::tuple{"de", "&Ja", "Sitzung beitreten"}, std::tuple{"zh", "是(&Y)", "加入会议"},
+          std::tuple{"en", "&Yes", "Join Session"}}) {
+        choose(code);
+        EXPECT_EQ(yes(), QString::fromUtf8(button)) << code;
+        EXPECT_EQ(join(), QString::fromUtf8(title)) << code;
+    }
 }
 
 } // namespace

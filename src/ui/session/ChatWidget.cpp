@@ -67,6 +67,7 @@ ChatWidget::ChatWidget(Panel& panel, Orv& orv, QWidget* parent)
     m_comboBoxSelectParticipant->setObjectName(QStringLiteral("m_comboBoxSelectParticipant"));
     m_textEditChatSend->setObjectName(QStringLiteral("m_textEditChatSend"));
     m_btnSend->setObjectName(QStringLiteral("m_btnSend"));
+    m_btnSend->setProperty("class", QStringLiteral("chat_send"));
     m_textEditChatReceived->setReadOnly(true);
     m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     m_textEditChatSend->setAcceptRichText(false);
@@ -386,8 +387,9 @@ void ChatWidget::setupObjectsWithScaleFactorDPI()
     place(*m_textEditChatReceived, {5, 27, 240, 78});
     place(*m_lblChatTo, {5, 109, 30, 20});
     place(*m_comboBoxSelectParticipant, {40, 109, 205, 20});
-    place(*m_textEditChatSend, {5, 133, 180, 28});
-    place(*m_btnSend, {190, 133, 55, 28});
+    // The send button is wide enough for its longer translations ("Senden").
+    place(*m_textEditChatSend, {5, 133, 168, 28});
+    place(*m_btnSend, {178, 133, 67, 28});
     place(*m_btnChatSettings, {225, 2, 20, 20});
     setOriginalHeight(height());
     setCurrentHeight(height());

@@ -733,7 +733,7 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
     const auto participant = m_orv.participants().getParticipantById(participantId);
     if (!participant || participant->isPresenter() || participant->isOrganizer())
         return;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Nevaro"),
+    QMessageBox question(QMessageBox::Question, QCoreApplication::translate("QObject", "Nevaro"),
                          Texts::tr("Are you sure you want to disconnect \n <participant>?")
                              .replace(QLatin1StringView("<participant>"), participant->getName()),
                          QMessageBox::Yes | QMessageBox::No, window(), Qt::Dialog | Qt::WindowTitleHint);

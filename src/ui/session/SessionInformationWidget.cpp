@@ -193,8 +193,9 @@ void SessionInformationWidget::setupObjectsWithScaleFactorDPI()
         Placement{m_lblPasswordTxt, {10, 30, 90, 20}},
         Placement{m_lblLoginTxt, {10, 50, 90, 20}},
         Placement{m_lblSessionID, {110, 10, 110, 20}},
-        Placement{m_lblPassword, {110, 30, 140, 20}},
-        Placement{m_lblLogin, {110, 50, 140, 20}},
+        // The values keep the captions' margin from the edge, which a right-to-left form puts on their side.
+        Placement{m_lblPassword, {110, 30, 130, 20}},
+        Placement{m_lblLogin, {110, 50, 130, 20}},
         Placement{m_frameParticipantList, {0, 102, 250, 211}},
         Placement{m_lblSplitter, {0, 3, 250, 1}},
         Placement{m_frameInvite, {0, 313, 250, 27}, true},

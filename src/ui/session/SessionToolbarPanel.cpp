@@ -206,22 +206,23 @@ SessionToolbarPanel::Look SessionToolbarPanel::lookOf(int id) const
 {
     switch (id) {
     case PAUSE:
-        return m_orv.presenterSwitch().state().paused ? Look{"pause_off", "Resume Screen Sharing"}
-                                                      : Look{"pause_on", "Pause Screen Sharing"};
+        return m_orv.presenterSwitch().state().paused ? Look{"pause_off", QT_TR_NOOP("Resume Screen Sharing")}
+                                                      : Look{"pause_on", QT_TR_NOOP("Pause Screen Sharing")};
     case RECORDING:
-        return m_orv.recording().isRecording() ? Look{"recorder_on", "Stop Recording"}
-                                               : Look{"recorder_off", "Start Recording"};
+        return m_orv.recording().isRecording() ? Look{"recorder_on", QT_TR_NOOP("Stop Recording")}
+                                               : Look{"recorder_off", QT_TR_NOOP("Start Recording")};
     case LOCK:
-        return m_orv.sessionCommunicator().isLocked() ? Look{"lock_on", "Unlock Session"}
-                                                      : Look{"lock_off", "Lock Session"};
+        return m_orv.sessionCommunicator().isLocked() ? Look{"lock_on", QT_TR_NOOP("Unlock Session")}
+                                                      : Look{"lock_off", QT_TR_NOOP("Lock Session")};
     case ZOOM: {
         const auto* viewer = m_orv.viewerWindow();
-        return !viewer || viewer->isFitToWindow() ? Look{"zoom_off", "Zoom On"} : Look{"zoom_on", "Zoom Off"};
+        return !viewer || viewer->isFitToWindow() ? Look{"zoom_off", QT_TR_NOOP("Zoom On")}
+                                                  : Look{"zoom_on", QT_TR_NOOP("Zoom Off")};
     }
     case ANNOTATION:
-        return {m_annotating ? "marker_icon_on" : "marker_icon_off", "Annotation Tool"};
+        return {m_annotating ? "marker_icon_on" : "marker_icon_off", QT_TR_NOOP("Annotation Tool")};
     default:
-        return {"settings_off", "Settings"};
+        return {"settings_off", QT_TR_NOOP("Settings")};
     }
 }
 

@@ -87,7 +87,8 @@ constexpr QRect kTitle{0, 0, 250, 23};
 constexpr QRect kTabs{10, 30, 230, 323};
 constexpr QRect kVersion{10, 352, 240, 20};
 constexpr QRect kLanguageGroup{10, 8, 210, 50};
-constexpr QRect kLanguageCombo{10, 20, 191, 22};
+// Nearly the group's width, so that the longest language names show whole.
+constexpr QRect kLanguageCombo{5, 20, 200, 22};
 constexpr QRect kQualityGroup{10, 63, 210, 52};
 constexpr QRect kQualitySlider{31, 20, 150, 20};
 constexpr QRect kSpeedPicture{10, 22, 16, 16};

@@ -141,7 +141,8 @@ struct SettingsWidget::Form {
             {frTitle, "m_frTitle", {0, 0, 250, 23}},
             {tabWidget, "m_tabWidget", {10, 27, 230, 556}},
             {grpLanguage, "m_grpLanguage", {6, 8, 216, 50}},
-            {comboLanguage, "m_comboLanguage", {10, 20, 196, 22}},
+            // Nearly the group's width, so that the longest language names show whole.
+            {comboLanguage, "m_comboLanguage", {5, 20, 206, 22}},
             {grpConfiguration, "m_grpConfiguration", {6, 63, 216, 106}},
             {chkPanelAlwaysOnTop, "m_chkPanelAlwaysOnTop", {10, kFirstRowY, 16, kRowHeight}},
             {lblPanelAlwaysOnTop, "m_lblPanelAlwaysOnTop", {30, kFirstRowY, 175, kRowHeight}},

@@ -312,7 +312,8 @@ void WaitingLoungeDialog::updateImage()
 void WaitingLoungeDialog::retranslate()
 {
     static const char* const captions[] = {
-        "Topic:", "Organizer:", "Participant:", "Start:", "Time Zone:", "Duration:", "Session ID:"};
+        QT_TR_NOOP("Topic:"),     QT_TR_NOOP("Organizer:"), QT_TR_NOOP("Participant:"), QT_TR_NOOP("Start:"),
+        QT_TR_NOOP("Time Zone:"), QT_TR_NOOP("Duration:"),  QT_TR_NOOP("Session ID:")};
     for (qsizetype index = 0; index < m_captions.size(); ++index)
         m_captions[index]->setText(tr(captions[index]));
     m_lblPleaseWait->setText(tr("Please wait."));

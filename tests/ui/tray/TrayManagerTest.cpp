@@ -22,10 +22,12 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 #include <QWidget>
 
 #include <gmock/gmock.h>
@@ -345,6 +347,28 @@ TEST_F(TrayManagerTest, NoticesShowAsPlainTextOnTheGuiThreadUnlessSwitchedOff)
     shown.clear();
     tray->showNotificator(QStringLiteral("Muted"));
     EXPECT_EQ(shown.count(), 0);
+}
+
+TEST(PopupFrameTest, TheTitleFollowsTheProductNameOfTheInstalledTranslation)
+{
+    struct Renaming : QTranslator {
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Nevaro") == 0 ? QStringLiteral("Orvo Meet")
+                                                                                      : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    PopupFrame popup;
+    const auto* title = popup.findChild<QLabel*>(QStringLiteral("m_title"));
+    ASSERT_NE(title, nullptr);
+    Renaming renaming;
+    QCoreApplication::installTranslator(&renaming);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text(), QStringLiteral("Orvo Meet"));
+    QCoreApplication::removeTranslator(&renaming);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text(), QStringLiteral("Nevaro"));
 }
 
 TEST_F(TrayManagerTest, ExpiryNoticesReachThePresenterOnly)

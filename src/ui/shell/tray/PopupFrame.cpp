@@ -3,6 +3,7 @@
 #include "ui/shell/DPI.h"
 #include "ui/shell/tray/TrayLook.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -63,6 +64,14 @@ PopupFrame::PopupFrame(QWidget* parent)
 
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void PopupFrame::changeEvent(QEvent* event)
+{
+    // The product name is a text of the translations too.
+    if (event->type() == QEvent::LanguageChange)
+        m_title->setText(ui::tray::productName());
+    QFrame::changeEvent(event);
 }
 
 void PopupFrame::setupDimensionsWithScaleFactorDPI()

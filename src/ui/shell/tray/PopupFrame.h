@@ -24,6 +24,9 @@ public:
     /// The native window id; the presenter leaves the program's own windows out of what it shares.
     WId getWId() { return winId(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupDimensionsWithScaleFactorDPI();
 
