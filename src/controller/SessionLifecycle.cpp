@@ -528,6 +528,12 @@ void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)
     returnToStartPage(wasCreating);
 }
 
+void SessionLifecycle::hideViewerWindow()
+{
+    if (m_viewerWindow)
+        m_viewerWindow->hide();
+}
+
 void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
 {
     m_state.firstScreenReceived = true;

@@ -15,6 +15,7 @@
 #include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
+#include "ui/shell/InlinePicture.h"
 #include "ui/shell/Panel.h"
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/Tools.h"
@@ -935,13 +936,11 @@ QString SchedulerSessionsList::getTranslatedText() const
                       "to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in "
                       "the required information and click Save. To invite participants click [icon2].[newline]"
                       "[newline]To start a scheduled session, double-click on the respective session.");
-    const QString side = QString::number(int(kBalloonIconSide * tools::DPI::getHScaleFactorDPI()));
-    const auto image = [&](const char* path) {
-        return QStringLiteral("<img src=\"%1\" height=\"%2\" width=\"%2\" />").arg(QLatin1String(path), side);
-    };
+    const int side = int(kBalloonIconSide * tools::DPI::getHScaleFactorDPI());
     text.replace(QLatin1String("[newline]"), QLatin1String("<br/>"));
-    text.replace(QLatin1String("[icon1]"), image(":/images/scheduler/new.svg"));
-    text.replace(QLatin1String("[icon2]"), image(":/images/scheduler/invitation.svg"));
+    text.replace(QLatin1String("[icon1]"), tools::inlinePicture(QStringLiteral(":/images/scheduler/new.svg"), side));
+    text.replace(QLatin1String("[icon2]"),
+                 tools::inlinePicture(QStringLiteral(":/images/scheduler/invitation.svg"), side));
     return text;
 }
 

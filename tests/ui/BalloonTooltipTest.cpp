@@ -181,6 +181,18 @@ TEST_F(BalloonTooltipTest, NoBalloonShowsWithoutAKeyOrWhileHelpBalloonsAreOff)
     EXPECT_FALSE(m_settings.getBalloonSetting(QStringLiteral("SHOW_SCHEDULER"), false));
 }
 
+// Line breaks at the end of a help text open no gap above the check box; those inside it keep their lines.
+TEST_F(BalloonTooltipTest, LineBreaksEndingTheTextAddNoHeight)
+{
+    Panel panel(QStringLiteral("SHOW_SCHEDULER"));
+    const auto heightFor = [&](const QString& text) {
+        return std::make_unique<BalloonTooltip>(text, &panel, m_settings, nullptr)->height();
+    };
+    const int plain = heightFor(QStringLiteral("Draw on your screen."));
+    EXPECT_EQ(heightFor(QStringLiteral("Draw on your screen.<br/><br/> <BR>\n")), plain);
+    EXPECT_GT(heightFor(QStringLiteral("Draw on<br/><br/>your screen.")), plain);
+}
+
 TEST_F(BalloonTooltipTest, TheFilterClosesTheVisibleBalloonsAndForgetsDestroyedOnes)
 {
     auto [first, firstBalloon] = panelAt({420, 100}, QStringLiteral("SHOW_SCHEDULER"));

@@ -164,12 +164,12 @@ void ChatPanel::showPanel()
 
 void ChatPanel::getActiveIcon(QPixmap& picture)
 {
-    picture = QPixmap(QStringLiteral(":/images/panels/chat_active.png"));
+    picture = QPixmap(QStringLiteral(":/images/toolbar/chat_checked.svg"));
 }
 
 void ChatPanel::getInactiveIcon(QPixmap& picture)
 {
-    picture = QPixmap(QStringLiteral(":/images/panels/chat.png"));
+    picture = QPixmap(QStringLiteral(":/images/toolbar/chat.svg"));
 }
 
 void ChatPanel::signalPanelChange()

@@ -15,6 +15,7 @@
 #include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
+#include "ui/shell/InlinePicture.h"
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/Tools.h"
 
@@ -478,10 +479,7 @@ QString SessionInformationWidget::getTranslatedText() const
            "participant who will be able to control your keyboard and mouse.[newline][newline]The session control "
            "bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to "
            "use additional features such as whiteboard, chat and file transfer.[newline]");
-    const QString side = QString::number(scaledY(22));
-    QString image = QStringLiteral("<img src=\"%1\" height=\"[IMG_H]\" width=\"[IMG_W]\"/>")
-                        .arg(QLatin1StringView(kInvitationIcon));
-    image.replace(QLatin1StringView("[IMG_H]"), side).replace(QLatin1StringView("[IMG_W]"), side);
+    const QString image = tools::inlinePicture(QLatin1StringView(kInvitationIcon), scaledY(22));
     return text.replace(QLatin1StringView("[newline]"), QLatin1StringView("<br/>"))
         .replace(QLatin1StringView("[icon1]"), image);
 }

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -33,6 +34,14 @@ constexpr QColor kTextColor{0x60, 0x60, 0x60};
 constexpr QColor kOutlineColor{110, 143, 174};
 constexpr QColor kFillEdge{255, 255, 255};
 constexpr QColor kFillMiddle{225, 225, 225};
+
+/// Help texts may end in line breaks; shown, those would only open a gap above the check box.
+QString withoutTrailingBreaks(QString text)
+{
+    static const QRegularExpression tail(QStringLiteral("(\\s|<br\\s*/?>)+$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return text.remove(tail);
+}
 
 const char* const kIconPath = ":/images/decoration/information.svg";
 const char* const kCloseIconPath = ":/images/decoration/close_balloon.svg";
@@ -65,7 +74,7 @@ IBalloonTooltip::IBalloonTooltip(const QString& text, QWidget* parent, QObject* 
     m_lblText->setOpenExternalLinks(true);
     m_lblText->setWordWrap(true);
     m_lblText->setFixedWidth(columnWidth - DPI::scaledWidth(kTextInset));
-    m_lblText->setText(text);
+    m_lblText->setText(withoutTrailingBreaks(text));
     m_lblText->ensurePolished();
     m_textSize = QSize(m_lblText->width(), m_lblText->heightForWidth(m_lblText->width()));
     m_lblText->setFixedHeight(m_textSize.height());

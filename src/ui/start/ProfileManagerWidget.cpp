@@ -4,6 +4,7 @@
 #include "settings/ConfigurationManager.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
+#include "ui/shell/InlinePicture.h"
 #include "ui/shell/Panel.h"
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/PictureQualitySlider.h"
@@ -381,9 +382,8 @@ QString ProfileManagerWidget::getTranslatedText() const
                       "configure preferences such as screen quality and application selection settings.[newline]"
                       "[newline]To create a profile, click [icon1], select your session preferences and features, "
                       "and click Save.");
-    const QString size = QString::number(int(tools::DPI::getHScaleFactorDPI() * kToolButtonSize));
-    QString icon = QStringLiteral("<img src=\":/images/profiles/new.svg\" height=\"[IMG_H]\" width=\"[IMG_W]\" />");
-    icon.replace(QLatin1StringView("[IMG_H]"), size).replace(QLatin1StringView("[IMG_W]"), size);
+    const QString icon = tools::inlinePicture(QStringLiteral(":/images/profiles/new.svg"),
+                                              int(tools::DPI::getHScaleFactorDPI() * kToolButtonSize));
     text.replace(QLatin1StringView("[app_name]"), productName().toHtmlEscaped())
         .replace(QLatin1StringView("[newline]"), QLatin1StringView("<br/>"))
         .replace(QLatin1StringView("[icon1]"), icon);
