@@ -46,7 +46,7 @@ DISPLAY_SIZE = (1024, 700)
 PATIENCE = 180
 FILE_NAME = "agenda.bin"
 FILE_SIZE = 6 * 1024 * 1024
-# Places within the presenter's window, from its screenshots: the file transfer panel's Add and Send buttons and
+# Places within a client's main window, from screenshots: the file transfer panel's Add and Send buttons and
 # the chat panel's text box, each the newest panel under the tool bars. The tool-bar buttons are found by their
 # pictures.
 ADD_BUTTON = ("59", "204")
@@ -172,7 +172,9 @@ def send_file(presenter, guests, source, buttons):
 
 def whole(folder, digest):
     path = folder / FILE_NAME
-    return path.exists() and path.stat().st_size == FILE_SIZE and hashlib.sha256(path.read_bytes()).hexdigest() == digest
+    if not path.exists() or path.stat().st_size != FILE_SIZE:
+        return False
+    return hashlib.sha256(path.read_bytes()).hexdigest() == digest
 
 
 def open_chat(program, buttons):
