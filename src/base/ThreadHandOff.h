@@ -16,8 +16,7 @@
 #endif
 
 #ifdef NEVARO_THREAD_SANITIZER
-extern "C" void __tsan_acquire(void* address);
-extern "C" void __tsan_release(void* address);
+#include <sanitizer/tsan_interface.h>
 #endif
 
 namespace threads {
