@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "base/LogGroup.h"
+#include "base/ThreadHandOff.h"
 #include "controller/ApplicationClipboard.h"
 #include "controller/ConnectionDialogs.h"
 #include "controller/Orv.h"
@@ -149,6 +150,7 @@ bool Application::handOverToRunningInstance()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    threads::takeOver(event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "base/PolimorfEvent.h"
+#include "base/ThreadHandOff.h"
 #include "controller/AccountState.h"
 #include "controller/ApplicationClipboard.h"
 #include "controller/ChatService.h"
@@ -378,12 +379,12 @@ void Orv::initialize()
 
 void Orv::postEvent(int code, quint64 w, quint64 l)
 {
-    QCoreApplication::postEvent(this, new ControllerEvent(code, w, l));
+    threads::postAcross(this, new ControllerEvent(code, w, l));
 }
 
 void Orv::postEvent(std::unique_ptr<ControllerEvent> event)
 {
-    QCoreApplication::postEvent(this, event.release());
+    threads::postAcross(this, event.release());
 }
 
 void Orv::customEvent(QEvent* event)

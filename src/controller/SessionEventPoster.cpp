@@ -1,6 +1,7 @@
 #include "controller/SessionEventPoster.h"
 
 #include "base/Log.h"
+#include "base/ThreadHandOff.h"
 #include "controller/ApplicationClipboard.h"
 #include "controller/ChatTextEvent.h"
 #include "controller/ControllerEvent.h"
@@ -13,8 +14,6 @@
 #include "session/wire/MessageIds.h"
 #include "session/wire/Text.h"
 #include "settings/ParticipantInfo.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -93,7 +92,7 @@ SessionEventPoster::~SessionEventPoster() = default;
 
 void SessionEventPoster::post(std::unique_ptr<ControllerEvent> event)
 {
-    QCoreApplication::postEvent(&m_receiver, event.release());
+    threads::postAcross(&m_receiver, event.release());
 }
 
 void SessionEventPoster::post(int code, quint64 w, quint64 l)
@@ -259,12 +258,12 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
     }
     if (id == MM_CHAT_DATA_SEND) {
         const QByteArrayView payload(reinterpret_cast<const char*>(data), data ? size : 0);
-        QCoreApplication::postEvent(&m_receiver, new ChatTextEvent(sender, payload));
+        threads::postAcross(&m_receiver, new ChatTextEvent(sender, payload));
         return;
     }
     if (id == MM_RECORDING_STARTED || id == MM_RECORDING_IN_PROGRESS) {
         const bool started = id == MM_RECORDING_STARTED;
-        QCoreApplication::postEvent(&m_receiver, new RecordingNoticeEvent(sender, started));
+        threads::postAcross(&m_receiver, new RecordingNoticeEvent(sender, started));
         return;
     }
     if (id == MM_CHECK_GROUP_CHAT_STATUS) {
@@ -298,7 +297,7 @@ void SessionEventPoster::onPartyJoined(const QString& name, int id, bool notify,
     participant->setFeatures(features);
     // The record is made here and handed over whole; it belongs to no thread's object tree.
     participant->moveToThread(m_receiver.thread());
-    QCoreApplication::postEvent(&m_receiver, new PartyJoinedEvent(notify, std::move(participant)));
+    threads::postAcross(&m_receiver, new PartyJoinedEvent(notify, std::move(participant)));
 }
 
 void SessionEventPoster::onPartyLeft(const QString& name, int id, bool notify)

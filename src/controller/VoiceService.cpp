@@ -120,9 +120,10 @@ void VoiceService::shutDown()
     closeHelpDialog();
     if (!AUDIOClient::hasInstance())
         return;
-    QObject::disconnect(AUDIOClient::Instance(), nullptr, this, nullptr);
-    m_engineConnected = false;
+    // Deleting the engine joins its audio threads, which hand the voice data straight to this service; only then do
+    // its connections go, with it. Letting go of them first would race with a thread that is inside one.
     AUDIOClient::Delete();
+    m_engineConnected = false;
 }
 
 IVoicePanel* VoiceService::panel() const

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/SocketSystem.h"
 #include "base/String.h"
+#include "base/ThreadHandOff.h"
 #include "base/XMLItem.h"
 #include "net/ConfigurationsPool.h"
 #include "net/ProxyClient.h"
@@ -12,7 +13,6 @@
 #include "web/ProxyManager.h"
 #include "web/WebRequestBuilder.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QMutexLocker>
 
@@ -272,6 +272,8 @@ void CommThread::onFinished()
     logInfo("CommThread: Finished thread");
     m_audioInitInfoTimer.reset();
     SocketSystem::cleanup();
+    // The controller destroys the worker once the thread has ended (CommThreadController).
+    threads::handOver(this);
 }
 
 void CommThread::onRun()
@@ -563,7 +565,7 @@ bool CommThread::askProxyAuthenticationInfo(ProxyInfo& configuration, bool askDo
 
 void CommThread::postResult(const RequestPointer& request, int code)
 {
-    QCoreApplication::postEvent(m_eventTarget.get(), new CommThreadEvent(request, code, this));
+    threads::postAcross(m_eventTarget.get(), new CommThreadEvent(request, code, this));
 }
 
 void CommThread::postNoConnection(const RequestPointer& request)

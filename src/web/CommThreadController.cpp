@@ -1,5 +1,7 @@
 #include "web/CommThreadController.h"
 
+#include "base/ThreadHandOff.h"
+
 CommThreadController::CommThreadController(QObject* parent)
     : QObject(parent)
     , m_commThread(QSharedPointer<CommThread>::create())
@@ -12,6 +14,9 @@ CommThreadController::CommThreadController(QObject* parent)
 CommThreadController::~CommThreadController()
 {
     stop(true);
+    // What the worker did on its thread up to the end is done: Qt's wait for the thread says so to us, but not to
+    // the thread sanitizer.
+    threads::takeOver(m_commThread.data());
     m_commThread.reset();
 }
 
