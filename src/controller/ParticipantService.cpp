@@ -281,8 +281,11 @@ void ParticipantService::onPresenterInfo(const ControllerEvent& event)
         return;
     auto& list = m_orv.participants();
     const bool news = !m_state.presenterAnnounced || id != m_state.presenterId;
-    if (const auto previous = list.getPresenter(); previous && previous->getId() != id)
-        previous->setPresenter(false);
+    // Exactly one entry presents. A new presenter marks its own entry before the notice comes, so the former
+    // presenter's mark is found among all entries, not as the first one that presents.
+    for (const int other : list.idKeys())
+        if (const auto entry = list.getParticipantById(other); entry && other != id && entry->isPresenter())
+            entry->setPresenter(false);
     m_state.presenterId = id;
     m_state.presenterAnnounced = true;
     m_orv.sessionCommunicator().setPresenterId(id);

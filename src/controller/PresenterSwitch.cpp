@@ -210,6 +210,7 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     m_orv.setViewer(false);
     m_orv.setPresenter(true);
     m_orv.roles().startPresenter();
+    m_orv.lifecycle().closeViewerWindow();
     ApplicationState::setState(ApplicationState::STATE_PRESENTING);
     SecuredCapturing::onPresenting(m_orv.configuration());
     m_orv.participantService().createOwnEntry();
