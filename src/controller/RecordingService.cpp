@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "controller/Orv.h"
+#include "controller/SessionRoles.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionRecorder.h"
 #include "session/wire/MessageIds.h"
@@ -51,6 +52,8 @@ bool RecordingService::startRecorder(const QString& folder)
     }
     announce();
     m_state.recordingAnnounced = true;
+    // The recording begins with a screen header, which a screen that stands still would never bring.
+    m_orv.roles().refreshScreen();
     emit m_orv.recordingChanged(true);
     return true;
 }

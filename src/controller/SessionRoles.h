@@ -48,6 +48,8 @@ public:
     /// The session's settings arrived or changed: the presenter's side follows the viewers' pointer permission and
     /// the screen build-up choice.
     void applySessionSettings();
+    /// A fresh full screen for whoever records: a presenter sends one, a viewer asks for one. Any thread.
+    void refreshScreen();
 
 private:
     Orv& m_orv;

@@ -118,8 +118,6 @@ class Pictures:
                   for look, name in zip(looks, names)]
         best = min(scores)
         overall = self.looks_like(rows, looks[names.index(best[1])], at_x, at_y)
-        if "NEVARO_DEBUG_LOOKS" in os.environ:
-            print("looks", slot, scores, overall, file=sys.stderr)
         return best[1] if overall < 12 else None
 
     def click_button(self, display, window, slot, name, then=None):
@@ -298,6 +296,8 @@ def run(arguments, work, children, displays, shown):
 
     # Zoom: Third's display is smaller than the presenter's screen.
     fitted = spacing(third.bars())
+    if fitted > 0.95 * spacing(moved):
+        raise Failure(f"Third's viewer does not fit the screen to its window: {fitted:.0f} pixels wide")
     pictures.click_button(third.display, third.window, ZOOM, "zoom_off", then="zoom_on")
     demo.wait_until(lambda: abs(spacing(third.bars()) - spacing(moved)) < 4, "Third's picture pixel for pixel")
     pictures.click_button(third.display, third.window, ZOOM, "zoom_on", then="zoom_off")
@@ -311,7 +311,7 @@ def run(arguments, work, children, displays, shown):
     pictures.wait_button(presenter.display, presenter.window, ZOOM, "zoom_off")
     demo.wait_until(lambda: not guest.display.windows("--name", "^Nevaro - Presenter's screen$"),
                     "the guest's viewer window to close")
-    show_pattern(children, guest.display)
+    guest_pattern_window = show_pattern(children, guest.display)
     share_screen(pictures, guest)
     guest_pattern = demo.wait_until(lambda: (lambda found: demo.bars_shown(found, 1000) and found)(guest.bars()),
                                     "the pattern on the guest's own screen")
@@ -320,7 +320,10 @@ def run(arguments, work, children, displays, shown):
                         f"the guest's screen on {viewer.name}'s display")
     print("session controls: the guest presents; the others see the guest's screen")
 
-    # And back to the presenter, who shares its screen again, with the tool bar of a presenter.
+    # And back to the presenter, who shares its screen again, with the tool bar of a presenter. The guest's pattern
+    # goes, so that only the presenter's shows on the guest's display.
+    guest_pattern_window.terminate()
+    guest_pattern_window.wait(timeout=10)
     pictures.choose_first(guest.display, guest.window, "presenter")
     accept_presenter_request(presenter)
     for slot, look in ((PAUSE, "pause_on"), (RECORDING, "recorder_off"), (LOCK, "lock_off")):
