@@ -19,7 +19,6 @@ Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of
 """
 
 import argparse
-import os
 import re
 import shutil
 import signal
