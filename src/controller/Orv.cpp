@@ -154,10 +154,9 @@ Orv::Orv(QObject* parent)
     connect(
         &communicator, &SessionCommunicator::confirmSessionSettings, this,
         [this](int participant) { m_participantService->onConfirmSessionSettings(participant); }, Qt::QueuedConnection);
-    // The recorder needs a fresh screen header: a viewer asks for the full screen, a presenter sends one.
-    connect(
-        m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, this,
-        [this] { m_roles->refreshScreen(); }, Qt::DirectConnection);
+    // The recorder needs a fresh screen header: the viewer's side asks for the full screen.
+    connect(m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, &m_roles->viewer(),
+            &session::communicator::ViewerCommunicator::forceScreenInit, Qt::DirectConnection);
     connect(
         this, &Orv::setDefaultLanguage, this, [this] { m_languages->onSetDefaultLanguage(); }, Qt::QueuedConnection);
 }
