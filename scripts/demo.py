@@ -354,15 +354,16 @@ class Meeting:
         self.key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
         self.buttons = Buttons(binaries)
 
-    def start_presenter(self, display):
+    def start_presenter(self, display, extra_app_lines=()):
         """The presenter, signed in, starting the meeting with the key by itself once its profiles are loaded and
-        sharing its whole screen; its process once the meeting runs."""
+        sharing its whole screen; its process once the meeting runs. `extra_app_lines` go to its application
+        settings."""
         home = self.work / "presenter"
         folder = write_config(
             home, self.web,
             [f"username={self.login}", f"password={token(self.login, self.password)}", "display_name=Presenter"],
             ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={self.key}",
-             "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
+             "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter", *extra_app_lines])
         with open(self.work / "presenter.out", "wb") as output:
             presenter = self.children.start("presenter", [str(self.binaries / "nevaro")],
                                             env=client_environment(self.work, home, display),
@@ -377,20 +378,22 @@ class Meeting:
         self.buttons.open(display, window, "session_information_panel")
         return presenter
 
-    def start_guest(self, display):
+    def start_guest(self, display, name="Guest", wait_for_viewer=True):
         """A guest without an account, joining with the meeting's link as an invitee would; its process once its
-        viewer window shows."""
-        home = self.work / "guest"
-        write_config(home, self.web, ["display_name=Guest"])
-        with open(self.work / "guest.out", "wb") as output:
-            guest = self.children.start("guest", [str(self.binaries / "nevaro"),
-                                                  f"nevaro://session?sid={self.key}/sn=Guest"],
+        viewer window shows. Its files are in the folder and the output file named after it in small letters."""
+        home = self.work / name.lower()
+        write_config(home, self.web, [f"display_name={name}"])
+        with open(self.work / f"{name.lower()}.out", "wb") as output:
+            guest = self.children.start(name.lower(), [str(self.binaries / "nevaro"),
+                                                       f"nevaro://session?sid={self.key}/sn={name}"],
                                         env=client_environment(self.work, home, display),
                                         stdout=output, stderr=subprocess.STDOUT)
+        if not wait_for_viewer:
+            return guest
         title = "^Nevaro - Presenter's screen$"
         wait_until(lambda: display.windows("--name", title) or guest.poll() is not None, "the viewer window")
         if guest.poll() is not None:
-            raise Failure("the guest ended early")
+            raise Failure(f"the {name.lower()} ended early")
         return guest
 
 

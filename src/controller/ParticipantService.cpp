@@ -125,9 +125,22 @@ void ParticipantService::createOwnEntry()
         list.addParticipant(own);
     }
     own->setPresenter(Orv::isPresenter());
+    if (Orv::isPresenter())
+        markSolePresenter(ownId);
     if (isLocalOrganizer())
         own->setOrganizer(true);
     emit m_orv.participantColorChanged(ownId, own->getColor());
+}
+
+void ParticipantService::markSolePresenter(int id)
+{
+    // Exactly one entry presents. A new presenter marks its own entry before any notice comes, so the former
+    // presenter's mark is found among all entries, not as the first one that presents.
+    auto& list = m_orv.participants();
+    for (const int other : list.idKeys())
+        if (const auto entry = list.getParticipantById(other); entry && other != id && entry->isPresenter())
+            entry->setPresenter(false);
+    m_orv.sessionCommunicator().setPresenterId(id);
 }
 
 void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<ParticipantInfo>& participant)
@@ -281,11 +294,9 @@ void ParticipantService::onPresenterInfo(const ControllerEvent& event)
         return;
     auto& list = m_orv.participants();
     const bool news = !m_state.presenterAnnounced || id != m_state.presenterId;
-    if (const auto previous = list.getPresenter(); previous && previous->getId() != id)
-        previous->setPresenter(false);
+    markSolePresenter(id);
     m_state.presenterId = id;
     m_state.presenterAnnounced = true;
-    m_orv.sessionCommunicator().setPresenterId(id);
     m_orv.lifecycle().stopWaitingPresenter();
     const auto presenter = list.getParticipantById(id);
     if (!presenter) {

@@ -88,6 +88,8 @@ private:
     void onPartyReconnected(const ControllerEvent& event);
     void onViewerLeft(const ControllerEvent& event);
     void onPresenterInfo(const ControllerEvent& event);
+    /// `id` presents, and no other entry of the list does.
+    void markSolePresenter(int id);
     void onBecomeOrganizer(const ControllerEvent& event);
     void onOrganizerInfo(const ControllerEvent& event);
     void onDefaultColor(const ControllerEvent& event);

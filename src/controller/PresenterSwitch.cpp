@@ -210,16 +210,9 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     m_orv.setViewer(false);
     m_orv.setPresenter(true);
     m_orv.roles().startPresenter();
-    m_orv.lifecycle().hideViewerWindow();
+    m_orv.lifecycle().closeViewerWindow();
     ApplicationState::setState(ApplicationState::STATE_PRESENTING);
     SecuredCapturing::onPresenting(m_orv.configuration());
-    // No notice names the new presenter to itself: the former one loses the role in our list here.
-    const int ownId = m_orv.getParticipantID();
-    auto& participants = m_orv.participants();
-    for (const int id : participants.idKeys())
-        if (const auto participant = participants.getParticipantById(id); participant && id != ownId)
-            participant->setPresenter(false);
-    m_orv.sessionCommunicator().setPresenterId(ownId);
     m_orv.participantService().createOwnEntry();
     m_orv.lifecycle().stopWaitingPresenter();
     commands->sendStartPresenterOK();

@@ -2,14 +2,18 @@
 
 #include "base/Log.h"
 #include "controller/Orv.h"
+#include "controller/SessionRoles.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionRecorder.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/FolderSettings.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 
 namespace controller {
 
@@ -37,12 +41,19 @@ bool RecordingService::isRecording()
 bool RecordingService::startRecorder(const QString& folder)
 {
     auto& recorder = m_orv.recorder();
-    if (!recorder.setFolder(folder) || !recorder.start()) {
-        logError("Orv::startRecorder: The recording could not start in %1", folder);
+    QString target = folder.isEmpty() ? recorder.getFolder() : folder;
+    if (target.isEmpty())
+        target = chooseFolder();
+    if (target.isEmpty())
+        return false;
+    if (!recorder.setFolder(target) || !recorder.start()) {
+        logError("Orv::startRecorder: The recording could not start in %1", target);
         return false;
     }
     announce();
     m_state.recordingAnnounced = true;
+    // The recording begins with a screen header, which a screen that stands still would never bring.
+    m_orv.roles().refreshScreen();
     emit m_orv.recordingChanged(true);
     return true;
 }
@@ -63,15 +74,21 @@ void RecordingService::doRecording()
         stopRecorder();
         return;
     }
-    QString folder =
-        m_orv.configuration().getAppSettingString(ConfigurationManager::ApplicationSettings::ITEM_SAVEDRECLOCATION, {});
-    if (folder.isEmpty())
-        folder = m_orv.recorder().getFolder();
-    if (folder.isEmpty()) {
-        logWarning("Orv::doRecording: No recording folder is chosen");
-        return;
-    }
-    startRecorder(folder);
+    startRecorder(m_orv.configuration().getAppSettingString(
+        ConfigurationManager::ApplicationSettings::ITEM_SAVEDRECLOCATION, {}));
+}
+
+QString RecordingService::chooseFolder()
+{
+    auto& configuration = m_orv.configuration();
+    const QString start = configuration.getFolderSettings().getRecorderFolder() + QDir::separator();
+    const QString chosen = QFileDialog::getExistingDirectory(
+        nullptr, QCoreApplication::translate("Orv", "Browse for folder"), start, QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return {};
+    configuration.getFolderSettings().setRecorderFolder(chosen);
+    configuration.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_SAVEDRECLOCATION, chosen);
+    return chosen;
 }
 
 void RecordingService::onRecordingNotice(int sender, bool started)

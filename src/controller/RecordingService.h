@@ -27,12 +27,13 @@ public:
     void addRoutes(EventRoutes& routes) override;
     void resetSessionState() override;
 
-    /// Starts recording into `folder`. Only a recording that started is announced and remembered.
+    /// Starts recording into `folder`; with an empty one into the recorder's folder, and without that into a folder
+    /// the user chooses, which is kept for later recordings. Only a recording that started is announced and
+    /// remembered; a cancelled choice starts nothing.
     bool startRecorder(const QString& folder);
     /// Finishes a running recording; does nothing otherwise.
     void stopRecorder();
-    /// Stops a running recording, else starts one in the stored recording folder, or the recorder's own; with
-    /// neither, nothing starts (the folder chooser asks the user).
+    /// Stops a running recording, else starts one in the stored recording folder.
     void doRecording();
     /// A participant told that it records (`started`), or that the session is being recorded.
     void onRecordingNotice(int sender, bool started);
@@ -42,6 +43,8 @@ public:
 
 private:
     void announce();
+    /// Asks the user for the recordings' folder, starting at the default one; empty when cancelled.
+    QString chooseFolder();
 
     Orv& m_orv;
     State m_state;

@@ -108,13 +108,20 @@ void SessionLifecycle::resetSessionState()
 {
     const bool wasWaiting = m_state.waitingForPresenter;
     m_state = State{};
-    // Clearing may run inside the window's own close handling, so the window goes once control is back in the loop.
-    if (m_viewerWindow) {
-        m_viewerWindow->hide();
-        m_viewerWindow.release()->deleteLater();
-    }
+    closeViewerWindow();
     if (wasWaiting)
         emit m_orv.waitingForPresenterChanged(false);
+}
+
+void SessionLifecycle::closeViewerWindow()
+{
+    m_state.firstScreenReceived = false;
+    if (!m_viewerWindow)
+        return;
+    m_orv.setViewerWindow(nullptr);
+    // This may run inside the window's own close handling, so the window goes once control is back in the loop.
+    m_viewerWindow->hide();
+    m_viewerWindow.release()->deleteLater();
 }
 
 // Requests.
@@ -526,12 +533,6 @@ void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)
     emit m_orv.busy(false, {});
     m_orv.clearSession(false, {}, false);
     returnToStartPage(wasCreating);
-}
-
-void SessionLifecycle::hideViewerWindow()
-{
-    if (m_viewerWindow)
-        m_viewerWindow->hide();
 }
 
 void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)

@@ -82,9 +82,9 @@ public:
     void viewingDirectionUsed() { m_state.initialViewingDirection = 0; }
     void startWaitingPresenter();
     void stopWaitingPresenter();
-    /// The local user presents now: the window that showed the former presenter's screen goes away until a picture
-    /// comes again.
-    void hideViewerWindow();
+    /// The local user presents now: the window with the former presenter's picture goes, since it would show a
+    /// frozen screen and be shared with everybody. Watching again opens a new one at the next first picture.
+    void closeViewerWindow();
 
     /// The name the local user joins or starts with; kept across sessions.
     const QString& screenName() const { return m_screenName; }

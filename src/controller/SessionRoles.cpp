@@ -6,6 +6,7 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/ScreenStreamer.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "settings/ProfileConfigurationPreferences.h"
 #include "settings/SessionSettings.h"
@@ -74,6 +75,14 @@ void SessionRoles::stopPresenter()
         return;
     m_presenter->stopCommunicator(true);
     m_state.presenting = false;
+}
+
+void SessionRoles::refreshScreen()
+{
+    if (Orv::isPresenter())
+        m_presenter->streamer().startOver();
+    else
+        m_viewer->forceScreenInit();
 }
 
 void SessionRoles::applySessionSettings()

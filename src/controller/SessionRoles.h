@@ -48,6 +48,10 @@ public:
     /// The session's settings arrived or changed: the presenter's side follows the viewers' pointer permission and
     /// the screen build-up choice.
     void applySessionSettings();
+    /// A fresh full screen for a recording that begins: a presenter sends one, a viewer asks for one. Once: the
+    /// recorder's own asks while it waits go to the viewer's side only, as a presenter's pause or failed capture
+    /// answers every full screen with a notice that would ask again.
+    void refreshScreen();
 
 private:
     Orv& m_orv;

@@ -239,6 +239,33 @@ TEST_F(QCustomComboBoxTest, ThePopupGrowsWithItsEntriesUpToTheRowLimit)
     EXPECT_EQ(m_combo.listHeight(), heights[1]);
 }
 
+// An entry longer than the box is still read whole, and the list stays on the screen.
+TEST_F(QCustomComboBoxTest, ThePopupIsAsWideAsItsWidestEntryAndStaysOnTheScreen)
+{
+    const QString wide = QStringLiteral("Disable remote control for everybody (Ctrl+F12)");
+    m_combo.addItem(wide);
+    open();
+    QListWidget* list = m_combo.popupList();
+    const QRect entry = list->visualItemRect(list->item(m_combo.count() - 1));
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(wide));
+    EXPECT_GE(list->viewport()->width(), entry.width());
+    EXPECT_EQ(list->x(), m_combo.mapToGlobal(QPoint(0, 0)).x()) << "it grows to the right";
+    m_combo.hidePopup();
+
+    const QRect area = m_combo.screen()->availableGeometry();
+    m_window.move(area.right() - m_window.width() - 10, m_window.y());
+    ASSERT_TRUE(test::waitUntil([&] { return m_window.geometry().right() > area.right() - 200; }));
+    open();
+    EXPECT_LE(list->geometry().right(), area.right()) << "near the screen's edge it grows to the left";
+    EXPECT_GE(list->width(), list->fontMetrics().horizontalAdvance(wide));
+    m_combo.hidePopup();
+
+    // The entries that fit keep the box's width.
+    m_combo.removeItem(m_combo.count() - 1);
+    open();
+    EXPECT_EQ(list->width(), m_combo.width());
+}
+
 TEST_F(QCustomComboBoxTest, LookUpsAndTheShownTextAndIcon)
 {
     m_combo.addItem(QStringLiteral("Carol"), QByteArray("carol-2"));

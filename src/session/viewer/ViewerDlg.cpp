@@ -154,7 +154,7 @@ void ViewerDlg::onUpdateBitmap()
         // The first picture settles the zoom, unless the user or the controller chose it before.
         if (!m_keepAspect)
             zoom(m_fitToWindow, -1, -1);
-        if (first)
+        if (first || !m_windowFitted)
             fitWindowToPicture();
         updateScrollBars();
         viewport()->update();
@@ -196,6 +196,7 @@ void ViewerDlg::fitWindowToPicture()
     const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!display)
         return;
+    m_windowFitted = true;
     // The window takes the picture's shape, so that no band stays empty beside the fitted picture.
     const QSize chrome = frameGeometry().size() - viewport()->size();
     QSize room = display->availableGeometry().size() - chrome;
@@ -470,6 +471,9 @@ void ViewerDlg::moveEvent(QMoveEvent* event)
 void ViewerDlg::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
+    // The first picture may come before the window shows.
+    if (!m_windowFitted)
+        fitWindowToPicture();
     applyPendingAutoResize();
     if (m_windowListener)
         m_windowListener->onShow();

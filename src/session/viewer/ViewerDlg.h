@@ -149,6 +149,8 @@ private:
     QTimer m_refitTimer;
     bool m_fitToWindow = true;
     bool m_keepAspect = false;
+    /// The window took the first picture's shape; until then every picture, and the showing, try again.
+    bool m_windowFitted = false;
     bool m_displayRemoteMouse = true;
     bool m_clickNotices = true;
     bool m_remoteControl = false;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -197,12 +198,16 @@ void QCustomComboBox::showPopup()
     m_list->ensurePolished();
     updateListHeight();
     QPoint position = mapToGlobal(QPoint(0, height() - 1));
+    const int listWidth = popupWidth();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         if (position.y() + m_listHeight - 1 > area.bottom())
             position.setY(mapToGlobal(QPoint(0, 0)).y() - m_listHeight + 1);
+        // A list wider than the box grows to the right, or to the left where the screen ends.
+        if (position.x() + listWidth - 1 > area.right())
+            position.setX(std::max(area.left(), area.right() - listWidth + 1));
     }
-    m_list->setGeometry(QRect(position, QSize(width(), m_listHeight)));
+    m_list->setGeometry(QRect(position, QSize(listWidth, m_listHeight)));
     m_list->setCurrentRow(m_currentIndex);
     if (m_list->currentItem())
         m_list->scrollToItem(m_list->currentItem());
@@ -414,6 +419,15 @@ void QCustomComboBox::setCurrentRowOnly(int index)
         return;
     m_currentIndex = index;
     emit currentIndexChanged(index);
+}
+
+int QCustomComboBox::popupWidth() const
+{
+    // Entries keep their whole text: the list is at least as wide as the box, and as wide as its widest entry.
+    int widest = m_list->sizeHintForColumn(0);
+    if (count() > m_maxListRows)
+        widest += m_list->verticalScrollBar()->sizeHint().width();
+    return std::max(width(), widest + 2 * m_list->frameWidth());
 }
 
 void QCustomComboBox::updateListHeight()

@@ -111,6 +111,7 @@ private:
     void makeCurrent(int index);
     void setCurrentRowOnly(int index);
     void updateListHeight();
+    int popupWidth() const;
 
     /// A window of its own, and a child of the box, whose font and lifetime it shares.
     QListWidget* m_list;

@@ -32,6 +32,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +223,64 @@ TEST_F(SessionBar, PresenterPausesLocksOutANewcomerAndRecordsAFile)
     const auto files = QDir(recordings.path()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     ASSERT_FALSE(files.isEmpty()) << "the recording is a file";
     EXPECT_GT(files.first().size(), 0);
+}
+
+/// Answers the next modal file dialog once it is open.
+void whenFileDialogOpens(std::function<void(QFileDialog&)> answer)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(*dialog);
+    });
+    timer->start();
+}
+
+// Without a folder for recordings the button asks for one: a cancelled choice records nothing, a chosen folder gets
+// the recording and is kept for the next one.
+TEST_F(SessionBar, RecordingWithoutAFolderAsksForOneAndKeepsIt)
+{
+    const QTemporaryDir recordings;
+    settings().getUserFeatures()->setRecordingEnabled(true);
+    settings().getPresenterFeatures()->setRecordingIsAllowed(true);
+    startSession();
+    ASSERT_TRUE(orv->configuration().getAppSettingString(QStringLiteral("SAVED_REC_LOCATION"), {}).isEmpty());
+
+    QString title;
+    whenFileDialogOpens([&title](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.reject();
+    });
+    click(Button::RECORDING);
+    EXPECT_EQ(title, QStringLiteral("Browse for folder"));
+    EXPECT_FALSE(orv->recording().isRecording());
+    EXPECT_EQ(tooltip(Button::RECORDING), QStringLiteral("Start Recording"));
+
+    whenFileDialogOpens([&recordings](QFileDialog& dialog) {
+        // Typed, as the directory's listing comes late.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(recordings.path());
+        static_cast<QDialog&>(dialog).accept();
+    });
+    click(Button::RECORDING);
+    ASSERT_TRUE(orv->recording().isRecording());
+    EXPECT_EQ(tooltip(Button::RECORDING), QStringLiteral("Stop Recording"));
+    click(Button::RECORDING);
+    EXPECT_EQ(QDir(recordings.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(orv->configuration().getAppSettingString(QStringLiteral("SAVED_REC_LOCATION"), {})).canonicalPath(),
+              QDir(recordings.path()).canonicalPath());
+
+    // The next recording goes there without asking.
+    click(Button::RECORDING);
+    ASSERT_TRUE(orv->recording().isRecording());
+    click(Button::RECORDING);
+    EXPECT_EQ(QDir(recordings.path()).entryList(QDir::Files).size(), 2);
 }
 
 // Switches that change during the session take buttons out and put them back in their place, with the real state.
