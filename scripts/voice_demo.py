@@ -18,27 +18,25 @@ Whatever the script started is ended by process id before it exits.
 """
 
 import argparse
-import math
 import os
 import random
 import re
 import secrets
 import shutil
-import socket
-import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import demo  # noqa: E402
+import sound  # noqa: E402
 import xdisplay  # noqa: E402
 from demo import Children, Display, Failure, log_text, read_line, token, wait_until, write_config  # noqa: E402
+from sound import SoundServer, free_udp_port, tone_amplitude  # noqa: E402
 
-RATE = 48000
+RATE = sound.RATE
 DISPLAY_SIZE = (1024, 700)
 PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
@@ -52,84 +50,13 @@ TRY_AGAIN = (90, 192)
 SHOTS = []
 
 
-def free_udp_port():
-    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
-class SoundServer:
-    """A sound server of its own in `folder`: the sinks "mic" and "speaker", the first's monitor the default source."""
-
-    def __init__(self, children, name, folder):
-        folder.mkdir(mode=0o700)
-        self.socket = folder / "native"
-        script = folder / "server.pa"
-        script.write_text(
-            f"load-module module-native-protocol-unix socket={self.socket} auth-anonymous=1\n"
-            f"load-module module-null-sink sink_name=mic rate={RATE} channels=1\n"
-            f"load-module module-null-sink sink_name=speaker rate={RATE} channels=1\n"
-            "set-default-sink speaker\n"
-            "set-default-source mic.monitor\n")
-        environment = dict(os.environ, HOME=str(folder), PULSE_RUNTIME_PATH=str(folder), XDG_RUNTIME_DIR=str(folder))
-        children.start(f"pulseaudio ({name})", ["pulseaudio", "-n", "-F", str(script), "--daemonize=no",
-                                                "--use-pid-file=no", "--exit-idle-time=-1", "--log-target=stderr"],
-                       env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.address = f"unix:{self.socket}"
-        wait_until(lambda: subprocess.run(["pactl", "--server", self.address, "info"], capture_output=True)
-                   .returncode == 0, f"the sound server of the {name}")
-
-    def play_tone(self, children, name, frequency):
-        """Plays a tone into the microphone sink until the script ends."""
-        player = children.start(name, ["pacat", "--server", self.address, "--device", "mic", "--raw",
-                                       "--format", "s16le", "--rate", str(RATE), "--channels", "1",
-                                       "--latency-msec", "40"], stdin=subprocess.PIPE)
-
-        def feed():
-            phase = 0
-            step = 2 * math.pi * frequency / RATE
-            try:
-                while player.poll() is None:
-                    block = bytearray()
-                    for _ in range(RATE // 50):
-                        block += struct.pack("<h", int(0.4 * 32767 * math.sin(phase)))
-                        phase += step
-                    player.stdin.write(block)
-                    player.stdin.flush()
-            except (BrokenPipeError, ValueError, OSError):
-                pass
-
-        threading.Thread(target=feed, daemon=True).start()
-
-    def record(self, seconds):
-        """What the client played into its speaker during the next `seconds`."""
-        done = subprocess.run(["timeout", str(seconds), "parec", "--server", self.address, "--device",
-                               "speaker.monitor", "--raw", "--format", "s16le", "--rate", str(RATE),
-                               "--channels", "1"], capture_output=True)
-        data = done.stdout
-        return struct.unpack(f"<{len(data) // 2}h", data[: len(data) // 2 * 2])
-
-
-def tone_amplitude(samples, frequency):
-    """The amplitude (0 to 1 of full scale) of `frequency` in the samples (Goertzel)."""
-    if not samples:
-        return 0.0
-    coefficient = 2 * math.cos(2 * math.pi * frequency / RATE)
-    s1 = s2 = 0.0
-    for sample in samples:
-        s1, s2 = sample / 32768.0 + coefficient * s1 - s2, s1
-    power = s1 * s1 + s2 * s2 - coefficient * s1 * s2
-    return 2 * math.sqrt(max(power, 0.0)) / len(samples)
-
-
-def client_environment(work, home, display, sound):
+def client_environment(work, home, display, sound_server):
     values = demo.sanitizer_environment(display.environment({key: value for key, value in os.environ.items()
-                                                             if not key.startswith("XDG_")
-                                                             and not key.startswith("PULSE")}))
+                                                             if not key.startswith("XDG_")}))
     runtime = home / "runtime"
     runtime.mkdir(mode=0o700)
-    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), PULSE_SERVER=sound.address)
-    return values
+    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+    return sound_server.client_environment(values)
 
 
 def run(arguments, work, children, displays):
@@ -210,8 +137,8 @@ def run(arguments, work, children, displays):
     guest_display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")
     wait_until(lambda: established(guest_folder) == 1, "the guest in the voice conference")
 
-    presenter_sound.play_tone(children, "presenter tone", PRESENTER_TONE)
-    guest_sound.play_tone(children, "guest tone", GUEST_TONE)
+    presenter_sound.play_tone(PRESENTER_TONE)
+    guest_sound.play_tone(GUEST_TONE)
     expect_each_hears_the_other(presenter_sound, guest_sound)
     snap(presenter_display, "presenter-in-conference")
     snap(guest_display, "guest-in-conference")
@@ -318,10 +245,9 @@ def main():
     parser.add_argument("--out", default="build/voice-demo")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
     arguments = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "pulseaudio", "pacat", "parec", "pactl"):
-        if shutil.which(tool) is None:
-            print(f"voice demo: {tool} is missing", file=sys.stderr)
-            return 1
+    for tool in [tool for tool in ("Xvfb", "openbox", "xdotool") if shutil.which(tool) is None] + sound.missing_tools():
+        print(f"voice demo: {tool} is missing", file=sys.stderr)
+        return 1
     Path(arguments.out).mkdir(parents=True, exist_ok=True)
     children = Children()
     displays = {}
