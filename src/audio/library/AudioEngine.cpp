@@ -382,6 +382,7 @@ void AudioEngine::mix(std::vector<std::int16_t>& frame)
 {
     std::vector<std::int32_t> sum(kFrame, 0);
     std::vector<std::int16_t> decoded(kFrame);
+    std::vector<std::int16_t> unheard(kFrame);
     const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(m_speakerMutex);
@@ -392,6 +393,10 @@ void AudioEngine::mix(std::vector<std::int16_t>& frame)
                 if (!speaker->decoder || speaker->decoder->codec() != next.codec)
                     speaker->decoder = std::make_unique<VoiceDecoder>(next.codec);
                 speaker->decoder->decode(next.payload, decoded);
+                for (const PlayoutBuffer::Frame& skipped : next.skipped) {
+                    if (skipped.codec == next.codec)
+                        speaker->decoder->decode(skipped.payload, unheard);
+                }
             } else if (next.outcome == PlayoutBuffer::Outcome::Lost && recent && speaker->decoder) {
                 speaker->decoder->decode({}, decoded);
             } else {

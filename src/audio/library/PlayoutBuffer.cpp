@@ -95,21 +95,25 @@ PlayoutBuffer::Next PlayoutBuffer::next()
     m_lowest = m_played == 0 ? left : std::min(m_lowest, left);
     if (++m_played == kWindowFrames) {
         if (m_lowest > kSpareFrames)
-            skip(m_lowest - kSpareFrames);
+            skip(m_lowest - kSpareFrames, next.skipped);
         m_played = 0;
     }
     return next;
 }
 
-void PlayoutBuffer::skip(int frames)
+void PlayoutBuffer::skip(int frames, std::vector<Frame>& skipped)
 {
     std::vector<char> data(kMaxPayload);
     for (int i = 0; i < frames; ++i) {
         JitterBufferPacket packet{};
         packet.data = data.data();
         packet.len = static_cast<spx_uint32_t>(data.size());
-        jitter_buffer_get(m_jitter, &packet, kFrame, nullptr);
+        const int status = jitter_buffer_get(m_jitter, &packet, kFrame, nullptr);
         jitter_buffer_tick(m_jitter);
+        if (status == JITTER_BUFFER_OK && packet.len > 0) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(packet.data);
+            skipped.push_back({static_cast<int>(packet.user_data), {bytes, bytes + packet.len}});
+        }
     }
     m_skipped += frames;
 }

@@ -44,10 +44,17 @@ public:
         /// Nothing was ever buffered since the start or the last reset.
         Idle,
     };
+    struct Frame {
+        int codec = 0;
+        std::vector<std::uint8_t> payload;
+    };
     struct Next {
         Outcome outcome = Outcome::Idle;
         int codec = 0;
         std::vector<std::uint8_t> payload;
+        /// Frames after this one, skipped to shorten the delay. A decoder whose codec predicts from the frames
+        /// before still decodes them, unheard, to stay in step with the speaker's encoder.
+        std::vector<Frame> skipped;
     };
     /// What to play for the next 20 ms.
     Next next();
@@ -57,7 +64,7 @@ public:
     int skipped() const { return m_skipped; }
 
 private:
-    void skip(int frames);
+    void skip(int frames, std::vector<Frame>& skipped);
 
     JitterBuffer_* m_jitter;
     bool m_started = false;

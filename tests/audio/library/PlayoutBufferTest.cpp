@@ -19,6 +19,8 @@ constexpr int kCodec = 3;
 struct Playout {
     PlayoutBuffer buffer;
     std::vector<int> played;
+    /// The frames handed out as skipped.
+    std::vector<int> skipped;
     std::vector<int> depth;
 
     void put(int number)
@@ -39,6 +41,11 @@ struct Playout {
             std::memcpy(&number, next.payload.data(), sizeof number);
         }
         played.push_back(number);
+        for (const PlayoutBuffer::Frame& frame : next.skipped) {
+            int skippedNumber = 0;
+            std::memcpy(&skippedNumber, frame.payload.data(), sizeof skippedNumber);
+            skipped.push_back(skippedNumber);
+        }
         depth.push_back(buffer.buffered());
     }
     /// One frame arrives and one is played, `count` times from frame `first` on.
@@ -127,8 +134,11 @@ TEST(PlayoutBufferTest, ABacklogAfterAPlaybackStallIsSkipped)
     EXPECT_LE(playout.depth.back(), PlayoutBuffer::kSpareFrames);
     EXPECT_GE(playout.buffer.skipped(), 12);
     EXPECT_EQ(playout.concealed(), 0);
-    const std::vector<int> frames = playout.frames();
-    EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
+    // Played and skipped, every frame went through the decoder exactly once, in order.
+    std::vector<int> decoded = playout.frames();
+    const auto resumed = std::find(decoded.begin(), decoded.end(), playout.skipped.front() - 1) + 1;
+    decoded.insert(resumed, playout.skipped.begin(), playout.skipped.end());
+    EXPECT_EQ(std::vector<int>(decoded.begin(), decoded.begin() + 100), range(0, 99));
 }
 
 // A jittery network whose frames come in pairs every 40 ms: the buffer keeps what evens that out, and no more.
