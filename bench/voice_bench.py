@@ -5,7 +5,8 @@
 
 The local server, its voice relay and two `nevaro` processes run as in scripts/voice_demo.py, each client with a
 display and a sound server of its own. The clients reach the relay through a small UDP proxy of this script, which
-drops a share of the datagrams in both directions when asked. Two figures:
+drops a share of the datagrams from the relay to the clients when asked: each voice packet passes that way once, so
+the share is the voice stream's loss. Two figures:
 
 - latency: short tone bursts go into the presenter's microphone sink; the time from a burst's start at the
   microphone (read back from the sink's monitor) to its start at the guest's speaker (median, 90th percentile,
@@ -44,7 +45,7 @@ GAP_BOUND_MS = 60
 
 
 class LossyProxy:
-    """Forwards UDP between the clients and the relay; drops each datagram with probability `loss`."""
+    """Forwards UDP between the clients and the relay; drops each datagram from the relay with probability `loss`."""
 
     def __init__(self, target_port):
         self.target = ("127.0.0.1", target_port)
@@ -80,11 +81,10 @@ class LossyProxy:
                 back.connect(self.target)
                 self.backs[client] = back
                 threading.Thread(target=self._from_relay, args=(back, client), daemon=True).start()
-            if self._keep():
-                try:
-                    back.send(data)
-                except OSError:
-                    return
+            try:
+                back.send(data)
+            except OSError:
+                return
 
     def _from_relay(self, back, client):
         while self.running:
@@ -161,7 +161,7 @@ def measure_gaps(player, mic, speaker, seconds, proxy, loss):
     with `loss` of the packets dropped. Gaps at the microphone are this script's own, from a loaded machine."""
     player.source = lambda block: sound.tone_block(block, TONE)
     # The tone has reached the speaker when the last half second held nothing else.
-    wait_until(lambda: min(envelope(speaker.since(speaker.mark() - RATE // 2)[0], RATE // 100) or [0]) > 0.05,
+    wait_until(lambda: min(envelope(speaker.since(speaker.mark() - RATE // 2)[0], RATE // 100) or [0]) > 0.02,
                "the steady tone at the guest's speaker")
     with proxy.lock:
         proxy.loss = loss
