@@ -97,6 +97,9 @@ def run(arguments, work, children, displays):
     late_display, late_folder = start_client("late", [f"nevaro://session?sid={key}/sn=Late"], ["display_name=Late"])
     wait_until(lambda: "Orv::onViewerJoinSuccess" in log_text(late_folder), "the late guest's join")
     wait_until(lambda: "audioOption= 60, status= Success" in log_text(late_folder), "the late guest's dial-in list")
+    # The presenter repeats its notice to a newcomer, whose voice panel then opens by itself on the telephone page.
+    late_window = wait_until(lambda: late_display.windows("--name", "^Nevaro$"), "the late guest's window")[0]
+    demo.Buttons(binaries).wait_checked(late_display, late_window, "audio_session", True, patience=30)
     voice_demo.snap_new_picture(late_display, "late-telephone", None)
     return 0
 
