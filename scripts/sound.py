@@ -45,8 +45,10 @@ class SoundServer:
         script = folder / "server.pa"
         script.write_text(
             f"load-module module-native-protocol-unix socket={self.socket} auth-anonymous=1\n"
-            f"load-module module-null-sink sink_name=mic rate={RATE} channels=1\n"
-            f"load-module module-null-sink sink_name=speaker rate={RATE} channels=1\n"
+            f"load-module module-null-sink sink_name=mic rate={RATE} channels=1"
+            " sink_properties=device.description=Microphone\n"
+            f"load-module module-null-sink sink_name=speaker rate={RATE} channels=1"
+            " sink_properties=device.description=Speaker\n"
             "set-default-sink speaker\n"
             "set-default-source mic.monitor\n")
         environment = dict(os.environ, HOME=str(folder), PULSE_RUNTIME_PATH=str(folder), XDG_RUNTIME_DIR=str(folder))
