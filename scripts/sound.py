@@ -71,10 +71,16 @@ class SoundServer:
         player.source = lambda block: tone_block(block, frequency)
         return player
 
-    def record(self, seconds):
-        """What the client played into its speaker during the next `seconds`."""
+    def plug_in(self, sink, description):
+        """Adds a playback device while the client runs, as when a headset is plugged in."""
+        subprocess.run(["pactl", "--server", self.address, "load-module", "module-null-sink", f"sink_name={sink}",
+                        f"rate={RATE}", "channels=1", f"sink_properties=device.description={description}"],
+                       check=True, capture_output=True)
+
+    def record(self, seconds, sink="speaker"):
+        """What the client played into `sink` during the next `seconds`."""
         done = subprocess.run(["timeout", str(seconds), "parec", "--server", self.address, "--device",
-                               "speaker.monitor", "--raw", "--format", "s16le", "--rate", str(RATE),
+                               f"{sink}.monitor", "--raw", "--format", "s16le", "--rate", str(RATE),
                                "--channels", "1"], capture_output=True)
         data = done.stdout
         return struct.unpack(f"<{len(data) // 2}h", data[: len(data) // 2 * 2])

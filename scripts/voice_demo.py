@@ -9,6 +9,8 @@ itself and the voice conference from its voice panel; the guest joins with the m
 device dialog, where it joins. A tone played into the presenter's microphone must then come out of the guest's
 speaker, and a tone of another pitch into the guest's microphone out of the presenter's.
 
+The guest's sound then moves to a headset plugged in mid-call, and back to its speaker, while its microphone goes on.
+
 Then the presenter mutes, force-mutes and opens the guest's microphone from its participant list, and the guest's
 tone stops and comes back with it. Last, the voice server dies without a word: both clients offer the voice help
 dialog, and once the server is back, "Try again" brings both into the conference again.
@@ -47,6 +49,10 @@ GUEST_VOICE_ICON = ("208", "230")
 VOIP_CHOICE = ("22", "161")
 START_BUTTON = ("124", "194")
 TRY_AGAIN = (90, 192)
+# The guest's speaker menu on its voice panel, and the menu's second and third device.
+SPEAKER_MENU = ("230", "181")
+SPEAKER_CHOICE = ("160", "230")
+HEADSET_CHOICE = ("160", "254")
 SHOTS = []
 
 
@@ -142,6 +148,7 @@ def run(arguments, work, children, displays):
     expect_each_hears_the_other(presenter_sound, guest_sound)
     snap(presenter_display, "presenter-in-conference")
     snap(guest_display, "guest-in-conference")
+    switch_the_guests_speaker(guest_display, presenter_sound, guest_sound)
     presenter_window = presenter_display.windows("--name", "^Nevaro$")[0]
     buttons.open(presenter_display, presenter_window, "session_information_panel")
     snap(presenter_display, "presenter-participants")
@@ -181,6 +188,35 @@ def run(arguments, work, children, displays):
     expect_each_hears_the_other(presenter_sound, guest_sound)
     print("voice demo: after the voice server came back, \"Try again\" joined both clients again")
     return 0
+
+
+def switch_the_guests_speaker(display, presenter_sound, guest_sound):
+    """A headset plugged in mid-call shows in the guest's speaker menu; choosing it moves what the guest hears and
+    leaves its microphone alone. Choosing the speaker again brings the sound back."""
+    window = display.windows("--name", "^Nevaro$")[0]
+    guest_sound.plug_in("headset", "Headset")
+
+    def choose(place, name):
+        before = xdisplay.grab(display.name)
+        display.xdotool("mousemove", "--window", window, *SPEAKER_MENU, "click", "1")
+        snap_new_picture(display, f"guest-speaker-menu-{name}", before)
+        display.xdotool("mousemove", "--window", window, *place, "click", "1")
+
+    def heard(sink):
+        at_sink = tone_amplitude(guest_sound.record(1.5, sink)[RATE // 4:], PRESENTER_TONE)
+        at_presenter = tone_amplitude(presenter_sound.record(1.5)[RATE // 4:], GUEST_TONE)
+        print(f"voice demo: the presenter's tone at the guest's {sink} {at_sink:.3f}, "
+              f"the guest's tone at the presenter {at_presenter:.3f}")
+        return at_sink > 0.02 and at_presenter > 0.02
+
+    # The menu lists the new device by itself, without a restart.
+    choose(HEADSET_CHOICE, "headset")
+    wait_until(lambda: heard("headset"), "the presenter's tone at the guest's headset", patience=20)
+    if tone_amplitude(guest_sound.record(1.5)[RATE // 4:], PRESENTER_TONE) > 0.005:
+        raise Failure("the guest's speaker still plays after the switch to the headset")
+    choose(SPEAKER_CHOICE, "speaker")
+    wait_until(lambda: heard("speaker"), "the presenter's tone back at the guest's speaker", patience=20)
+    print("voice demo: the guest's sound moved to a headset plugged in mid-call and back, its microphone untouched")
 
 
 def established(folder):
