@@ -5,7 +5,8 @@
 
 The local server, its voice relay and two `nevaro` processes run as in scripts/voice_demo.py, each client with a
 display and a sound server of its own. The clients reach the relay through a small UDP proxy of this script, which
-drops a share of the datagrams in both directions when asked. Two figures:
+drops a share of the datagrams from the relay to the clients when asked: each voice packet passes that way once, so
+the share is the voice stream's loss. Two figures:
 
 - latency: short tone bursts go into the presenter's microphone sink; the time from a burst's start at the
   microphone (read back from the sink's monitor) to its start at the guest's speaker (median, 90th percentile,
@@ -18,7 +19,6 @@ Exit status 0 when both figures are within bounds (latency at most 150 ms, no ga
 """
 
 import argparse
-import math
 import os
 import random
 import re
@@ -26,28 +26,26 @@ import secrets
 import shutil
 import socket
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
 import demo  # noqa: E402
+import sound  # noqa: E402
 import voice_demo  # noqa: E402
 from demo import Children, Display, Failure, log_text, read_line, token, wait_until, write_config  # noqa: E402
+from sound import BLOCK, RATE, Player, Recorder, SoundServer, envelope  # noqa: E402
 
-RATE = voice_demo.RATE
 TONE = 1000.0
-BLOCK = RATE // 100  # 10 ms
 LATENCY_BOUND_MS = 150
 GAP_BOUND_MS = 60
 
 
 class LossyProxy:
-    """Forwards UDP between the clients and the relay; drops each datagram with probability `loss`."""
+    """Forwards UDP between the clients and the relay; drops each datagram from the relay with probability `loss`."""
 
     def __init__(self, target_port):
         self.target = ("127.0.0.1", target_port)
@@ -83,11 +81,10 @@ class LossyProxy:
                 back.connect(self.target)
                 self.backs[client] = back
                 threading.Thread(target=self._from_relay, args=(back, client), daemon=True).start()
-            if self._keep():
-                try:
-                    back.send(data)
-                except OSError:
-                    return
+            try:
+                back.send(data)
+            except OSError:
+                return
 
     def _from_relay(self, back, client):
         while self.running:
@@ -108,86 +105,6 @@ class LossyProxy:
             back.close()
 
 
-class Recorder:
-    """Reads a sink's monitor continuously and maps each sample to the clock at which it was read."""
-
-    def __init__(self, children, name, server, source):
-        self.process = children.start(name, ["parec", "--server", server, "--device", source, "--raw",
-                                              "--format", "s16le", "--rate", str(RATE), "--channels", "1",
-                                              "--latency-msec", "10"], stdout=subprocess.PIPE)
-        self.samples = []
-        # The least (read time - samples so far / RATE) over all reads: the clock time of sample 0.
-        self.origin = math.inf
-        self.lock = threading.Lock()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        pending = b""
-        while True:
-            chunk = os.read(self.process.stdout.fileno(), BLOCK * 2)
-            if not chunk:
-                return
-            now = time.monotonic()
-            pending += chunk
-            whole = len(pending) // 2 * 2
-            values = struct.unpack(f"<{whole // 2}h", pending[:whole])
-            pending = pending[whole:]
-            with self.lock:
-                self.samples.extend(values)
-                self.origin = min(self.origin, now - len(self.samples) / RATE)
-
-    def mark(self):
-        with self.lock:
-            return len(self.samples)
-
-    def since(self, mark):
-        with self.lock:
-            return self.samples[mark:], self.origin
-
-    def time_of(self, index):
-        return self.origin + index / RATE
-
-
-class Player:
-    """Plays into a microphone sink, paced by the clock: silence, or what `source(i)` gives for block i."""
-
-    def __init__(self, children, name, server):
-        self.process = children.start(name, ["pacat", "--server", server, "--device", "mic", "--raw",
-                                              "--format", "s16le", "--rate", str(RATE), "--channels", "1",
-                                              "--latency-msec", "20"], stdin=subprocess.PIPE)
-        self.source = None
-        threading.Thread(target=self._feed, daemon=True).start()
-
-    def _feed(self):
-        start = time.monotonic()
-        block = 0
-        silence = bytes(BLOCK * 2)
-        try:
-            while self.process.poll() is None:
-                source = self.source
-                data = source(block) if source is not None else silence
-                self.process.stdin.write(data)
-                self.process.stdin.flush()
-                block += 1
-                delay = start + block * BLOCK / RATE - time.monotonic()
-                if delay > 0:
-                    time.sleep(delay)  # pacing of the stream, not a wait for a condition
-        except (BrokenPipeError, ValueError, OSError):
-            pass
-
-
-def tone_block(block, amplitude=0.4):
-    base = block * BLOCK
-    step = 2 * math.pi * TONE / RATE
-    return b"".join(struct.pack("<h", int(amplitude * 32767 * math.sin((base + i) * step))) for i in range(BLOCK))
-
-
-def envelope(samples, window):
-    """Root mean square of each `window` samples, in units of full scale."""
-    return [math.sqrt(sum(s * s for s in samples[i:i + window]) / window) / 32768.0
-            for i in range(0, len(samples) - window + 1, window)]
-
-
 def onsets(samples, threshold, window=RATE // 1000, hold=RATE // 10):
     """Sample indices where the sound rises above `threshold` after at least `hold` samples below it."""
     found = []
@@ -206,7 +123,7 @@ def measure_latency(player, mic, speaker, bursts):
     """Plays `bursts` bursts of 60 ms, one every 700 ms; pairs each start at the microphone with its arrival."""
     mic_mark, speaker_mark = mic.mark(), speaker.mark()
     period = 70  # blocks
-    player.source = lambda block: tone_block(block) if block % period < 6 else bytes(BLOCK * 2)
+    player.source = lambda block: sound.tone_block(block, TONE) if block % period < 6 else bytes(BLOCK * 2)
     wait_until(lambda: len(onsets(mic.since(mic_mark)[0], 0.05)) >= bursts + 1, "the bursts at the microphone",
                patience=bursts + 30)
     player.source = None
@@ -223,25 +140,10 @@ def measure_latency(player, mic, speaker, bursts):
     return delays, len(sent)
 
 
-def measure_gaps(player, speaker, seconds, proxy, loss):
-    """The silent stretches (in ms) at the speaker while a steady tone plays with `loss` of the packets dropped."""
-    player.source = tone_block
-    wait_until(lambda: max(envelope(speaker.since(speaker.mark() - RATE // 2)[0], RATE // 200) or [0]) > 0.05,
-               "the steady tone at the guest's speaker")
-    with proxy.lock:
-        proxy.loss = loss
-        proxy.forwarded = proxy.dropped = 0
-    mark = speaker.mark()
-    wait_until(lambda: speaker.mark() - mark >= seconds * RATE, f"{seconds} s of the guest's speaker",
-               patience=seconds + 30)
-    with proxy.lock:
-        proxy.loss = 0.0
-        dropped = proxy.dropped / max(1, proxy.dropped + proxy.forwarded)
-    player.source = None
-    samples = speaker.since(mark)[0][: seconds * RATE]
-    window = RATE // 1000
-    levels = envelope(samples, window)
-    loud = statistics.median(levels)
+def silent_stretches(samples):
+    """The stretches (in ms) in which a steady tone falls below a tenth of its usual level, and that level."""
+    levels = envelope(samples, RATE // 1000)
+    loud = statistics.median(levels) if levels else 0.0
     gaps, run = [], 0
     for level in levels:
         if level < loud * 0.1:
@@ -251,12 +153,34 @@ def measure_gaps(player, speaker, seconds, proxy, loss):
             run = 0
     if run:
         gaps.append(run)
-    return gaps, dropped, loud
+    return gaps, loud
+
+
+def measure_gaps(player, mic, speaker, seconds, proxy, loss):
+    """The silent stretches at the guest's speaker, and at the presenter's microphone, while a steady tone plays
+    with `loss` of the packets dropped. Gaps at the microphone are this script's own, from a loaded machine."""
+    player.source = lambda block: sound.tone_block(block, TONE)
+    # The tone has reached the speaker when the last half second held nothing else.
+    wait_until(lambda: min(envelope(speaker.since(speaker.mark() - RATE // 2)[0], RATE // 100) or [0]) > 0.02,
+               "the steady tone at the guest's speaker")
+    with proxy.lock:
+        proxy.loss = loss
+        proxy.forwarded = proxy.dropped = 0
+    mark, mic_mark = speaker.mark(), mic.mark()
+    wait_until(lambda: speaker.mark() - mark >= seconds * RATE and mic.mark() - mic_mark >= seconds * RATE,
+               f"{seconds} s of the guest's speaker", patience=seconds + 30)
+    with proxy.lock:
+        proxy.loss = 0.0
+        dropped = proxy.dropped / max(1, proxy.dropped + proxy.forwarded)
+    player.source = None
+    gaps, loud = silent_stretches(speaker.since(mark)[0][: seconds * RATE])
+    source_gaps, _ = silent_stretches(mic.since(mic_mark)[0][: seconds * RATE])
+    return gaps, source_gaps, dropped, loud
 
 
 def run(arguments, work, children, displays):
     binaries = Path(arguments.bin).resolve()
-    relay_port = voice_demo.free_udp_port()
+    relay_port = sound.free_udp_port()
     proxy = LossyProxy(relay_port)
     data = work / "server"
     data.mkdir()
@@ -272,8 +196,8 @@ def run(arguments, work, children, displays):
                    input=password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
     key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
 
-    presenter_sound = voice_demo.SoundServer(children, "presenter", work / "presenter-sound")
-    guest_sound = voice_demo.SoundServer(children, "guest", work / "guest-sound")
+    presenter_sound = SoundServer(children, "presenter", work / "presenter-sound")
+    guest_sound = SoundServer(children, "guest", work / "guest-sound")
     presenter_display = displays["presenter"] = Display(children, "presenter", voice_demo.DISPLAY_SIZE)
     guest_display = displays["guest"] = Display(children, "guest", voice_demo.DISPLAY_SIZE)
 
@@ -307,9 +231,9 @@ def run(arguments, work, children, displays):
     guest_display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")
     wait_until(lambda: voice_demo.established(guest_folder) == 1, "the guest in the voice conference")
 
-    mic = Recorder(children, "microphone monitor", presenter_sound.address, "mic.monitor")
-    speaker = Recorder(children, "speaker monitor", guest_sound.address, "speaker.monitor")
-    player = Player(children, "microphone feed", presenter_sound.address)
+    mic = Recorder(presenter_sound, "mic.monitor")
+    speaker = Recorder(guest_sound, "speaker.monitor")
+    player = Player(presenter_sound, "microphone feed")
     # The first burst that comes through shows the path is open; the figures start after it.
     wait_until(lambda: measure_latency(player, mic, speaker, 2)[0], "a burst at the guest's speaker", patience=60)
 
@@ -323,12 +247,13 @@ def run(arguments, work, children, displays):
           f"90th percentile {p90:.0f} ms, worst {delays[-1]:.0f} ms (bound {LATENCY_BOUND_MS} ms)")
 
     status = 0 if delays[-1] <= LATENCY_BOUND_MS else 1
+    print("voice bench: load average %.1f %.1f %.1f" % os.getloadavg())
     for loss in (0.0, arguments.loss / 100):
-        gaps, dropped, loud = measure_gaps(player, speaker, arguments.seconds, proxy, loss)
+        gaps, source_gaps, dropped, loud = measure_gaps(player, mic, speaker, arguments.seconds, proxy, loss)
         longest = max(gaps, default=0)
         print(f"voice bench: {arguments.seconds} s of tone with {dropped * 100:.1f} % of the datagrams dropped: "
               f"level {loud:.3f}, longest gap {longest} ms, {sum(1 for g in gaps if g > 20)} gaps over 20 ms "
-              f"(bound {GAP_BOUND_MS} ms)")
+              f"(bound {GAP_BOUND_MS} ms); at the microphone itself: longest gap {max(source_gaps, default=0)} ms")
         if longest > GAP_BOUND_MS:
             status = 1
     proxy.close()
@@ -343,10 +268,9 @@ def main():
     parser.add_argument("--loss", type=float, default=5.0, help="percent of the datagrams dropped")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
     arguments = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "pulseaudio", "pacat", "parec", "pactl"):
-        if shutil.which(tool) is None:
-            print(f"voice bench: {tool} is missing", file=sys.stderr)
-            return 1
+    for tool in [tool for tool in ("Xvfb", "openbox", "xdotool") if shutil.which(tool) is None] + sound.missing_tools():
+        print(f"voice bench: {tool} is missing", file=sys.stderr)
+        return 1
     children = Children()
     displays = {}
     work = Path(tempfile.mkdtemp(prefix="nevaro-voice-bench-"))

@@ -24,6 +24,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import demo  # noqa: E402
+import sound  # noqa: E402
 import voice_demo  # noqa: E402
 import xdisplay  # noqa: E402
 from demo import Children, Display, Failure, log_text, read_line, token, wait_until, write_config  # noqa: E402
@@ -56,13 +57,13 @@ def run(arguments, work, children, displays):
     print(f"telephone demo: server {web}, meeting key {key}")
 
     def start_client(name, arguments_, account_lines, app_lines=()):
-        sound = voice_demo.SoundServer(children, name, work / f"{name}-sound")
+        sound_server = sound.SoundServer(children, name, work / f"{name}-sound")
         display = displays[name] = Display(children, name, voice_demo.DISPLAY_SIZE)
         home = work / name
         folder = write_config(home, web, account_lines, app_lines)
         with open(work / f"{name}.out", "wb") as output:
             children.start(name, [str(binaries / "nevaro"), *arguments_],
-                           env=voice_demo.client_environment(work, home, display, sound),
+                           env=voice_demo.client_environment(work, home, display, sound_server),
                            stdout=output, stderr=subprocess.STDOUT)
         return display, folder
 
@@ -96,6 +97,9 @@ def run(arguments, work, children, displays):
     late_display, late_folder = start_client("late", [f"nevaro://session?sid={key}/sn=Late"], ["display_name=Late"])
     wait_until(lambda: "Orv::onViewerJoinSuccess" in log_text(late_folder), "the late guest's join")
     wait_until(lambda: "audioOption= 60, status= Success" in log_text(late_folder), "the late guest's dial-in list")
+    # The presenter repeats its notice to a newcomer, whose voice panel then opens by itself on the telephone page.
+    late_window = wait_until(lambda: late_display.windows("--name", "^Nevaro$"), "the late guest's window")[0]
+    demo.Buttons(binaries).wait_checked(late_display, late_window, "audio_session", True, patience=30)
     voice_demo.snap_new_picture(late_display, "late-telephone", None)
     return 0
 
@@ -105,6 +109,9 @@ def main():
     parser.add_argument("--bin", default="build/bin")
     parser.add_argument("--out", default="build/telephone-demo")
     arguments = parser.parse_args()
+    for tool in [tool for tool in ("Xvfb", "openbox", "xdotool") if shutil.which(tool) is None] + sound.missing_tools():
+        print(f"telephone demo: {tool} is missing", file=sys.stderr)
+        return 1
     Path(arguments.out).mkdir(parents=True, exist_ok=True)
     children = Children()
     displays = {}

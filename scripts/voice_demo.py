@@ -9,6 +9,8 @@ itself and the voice conference from its voice panel; the guest joins with the m
 device dialog, where it joins. A tone played into the presenter's microphone must then come out of the guest's
 speaker, and a tone of another pitch into the guest's microphone out of the presenter's.
 
+The guest's sound then moves to a headset plugged in mid-call, and back to its speaker, while its microphone goes on.
+
 Then the presenter mutes, force-mutes and opens the guest's microphone from its participant list, and the guest's
 tone stops and comes back with it. Last, the voice server dies without a word: both clients offer the voice help
 dialog, and once the server is back, "Try again" brings both into the conference again.
@@ -18,27 +20,25 @@ Whatever the script started is ended by process id before it exits.
 """
 
 import argparse
-import math
 import os
 import random
 import re
 import secrets
 import shutil
-import socket
-import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import demo  # noqa: E402
+import sound  # noqa: E402
 import xdisplay  # noqa: E402
 from demo import Children, Display, Failure, log_text, read_line, token, wait_until, write_config  # noqa: E402
+from sound import SoundServer, free_udp_port, tone_amplitude  # noqa: E402
 
-RATE = 48000
+RATE = sound.RATE
 DISPLAY_SIZE = (1024, 700)
 PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
@@ -49,87 +49,20 @@ GUEST_VOICE_ICON = ("208", "230")
 VOIP_CHOICE = ("22", "161")
 START_BUTTON = ("124", "194")
 TRY_AGAIN = (90, 192)
+# The guest's speaker menu on its voice panel, and the menu's second and third device.
+SPEAKER_MENU = ("230", "181")
+SPEAKER_CHOICE = ("160", "230")
+HEADSET_CHOICE = ("160", "254")
 SHOTS = []
 
 
-def free_udp_port():
-    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
-class SoundServer:
-    """A sound server of its own in `folder`: the sinks "mic" and "speaker", the first's monitor the default source."""
-
-    def __init__(self, children, name, folder):
-        folder.mkdir(mode=0o700)
-        self.socket = folder / "native"
-        script = folder / "server.pa"
-        script.write_text(
-            f"load-module module-native-protocol-unix socket={self.socket} auth-anonymous=1\n"
-            f"load-module module-null-sink sink_name=mic rate={RATE} channels=1\n"
-            f"load-module module-null-sink sink_name=speaker rate={RATE} channels=1\n"
-            "set-default-sink speaker\n"
-            "set-default-source mic.monitor\n")
-        environment = dict(os.environ, HOME=str(folder), PULSE_RUNTIME_PATH=str(folder), XDG_RUNTIME_DIR=str(folder))
-        children.start(f"pulseaudio ({name})", ["pulseaudio", "-n", "-F", str(script), "--daemonize=no",
-                                                "--use-pid-file=no", "--exit-idle-time=-1", "--log-target=stderr"],
-                       env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.address = f"unix:{self.socket}"
-        wait_until(lambda: subprocess.run(["pactl", "--server", self.address, "info"], capture_output=True)
-                   .returncode == 0, f"the sound server of the {name}")
-
-    def play_tone(self, children, name, frequency):
-        """Plays a tone into the microphone sink until the script ends."""
-        player = children.start(name, ["pacat", "--server", self.address, "--device", "mic", "--raw",
-                                       "--format", "s16le", "--rate", str(RATE), "--channels", "1",
-                                       "--latency-msec", "40"], stdin=subprocess.PIPE)
-
-        def feed():
-            phase = 0
-            step = 2 * math.pi * frequency / RATE
-            try:
-                while player.poll() is None:
-                    block = bytearray()
-                    for _ in range(RATE // 50):
-                        block += struct.pack("<h", int(0.4 * 32767 * math.sin(phase)))
-                        phase += step
-                    player.stdin.write(block)
-                    player.stdin.flush()
-            except (BrokenPipeError, ValueError, OSError):
-                pass
-
-        threading.Thread(target=feed, daemon=True).start()
-
-    def record(self, seconds):
-        """What the client played into its speaker during the next `seconds`."""
-        done = subprocess.run(["timeout", str(seconds), "parec", "--server", self.address, "--device",
-                               "speaker.monitor", "--raw", "--format", "s16le", "--rate", str(RATE),
-                               "--channels", "1"], capture_output=True)
-        data = done.stdout
-        return struct.unpack(f"<{len(data) // 2}h", data[: len(data) // 2 * 2])
-
-
-def tone_amplitude(samples, frequency):
-    """The amplitude (0 to 1 of full scale) of `frequency` in the samples (Goertzel)."""
-    if not samples:
-        return 0.0
-    coefficient = 2 * math.cos(2 * math.pi * frequency / RATE)
-    s1 = s2 = 0.0
-    for sample in samples:
-        s1, s2 = sample / 32768.0 + coefficient * s1 - s2, s1
-    power = s1 * s1 + s2 * s2 - coefficient * s1 * s2
-    return 2 * math.sqrt(max(power, 0.0)) / len(samples)
-
-
-def client_environment(work, home, display, sound):
+def client_environment(work, home, display, sound_server):
     values = demo.sanitizer_environment(display.environment({key: value for key, value in os.environ.items()
-                                                             if not key.startswith("XDG_")
-                                                             and not key.startswith("PULSE")}))
+                                                             if not key.startswith("XDG_")}))
     runtime = home / "runtime"
     runtime.mkdir(mode=0o700)
-    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), PULSE_SERVER=sound.address)
-    return values
+    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+    return sound_server.client_environment(values)
 
 
 def run(arguments, work, children, displays):
@@ -210,11 +143,12 @@ def run(arguments, work, children, displays):
     guest_display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")
     wait_until(lambda: established(guest_folder) == 1, "the guest in the voice conference")
 
-    presenter_sound.play_tone(children, "presenter tone", PRESENTER_TONE)
-    guest_sound.play_tone(children, "guest tone", GUEST_TONE)
+    presenter_sound.play_tone(PRESENTER_TONE)
+    guest_sound.play_tone(GUEST_TONE)
     expect_each_hears_the_other(presenter_sound, guest_sound)
     snap(presenter_display, "presenter-in-conference")
     snap(guest_display, "guest-in-conference")
+    switch_the_guests_speaker(guest_display, presenter_sound, guest_sound)
     presenter_window = presenter_display.windows("--name", "^Nevaro$")[0]
     buttons.open(presenter_display, presenter_window, "session_information_panel")
     snap(presenter_display, "presenter-participants")
@@ -254,6 +188,35 @@ def run(arguments, work, children, displays):
     expect_each_hears_the_other(presenter_sound, guest_sound)
     print("voice demo: after the voice server came back, \"Try again\" joined both clients again")
     return 0
+
+
+def switch_the_guests_speaker(display, presenter_sound, guest_sound):
+    """A headset plugged in mid-call shows in the guest's speaker menu; choosing it moves what the guest hears and
+    leaves its microphone alone. Choosing the speaker again brings the sound back."""
+    window = display.windows("--name", "^Nevaro$")[0]
+    guest_sound.plug_in("headset", "Headset")
+
+    def choose(place, name):
+        before = xdisplay.grab(display.name)
+        display.xdotool("mousemove", "--window", window, *SPEAKER_MENU, "click", "1")
+        snap_new_picture(display, f"guest-speaker-menu-{name}", before)
+        display.xdotool("mousemove", "--window", window, *place, "click", "1")
+
+    def heard(sink):
+        at_sink = tone_amplitude(guest_sound.record(1.5, sink)[RATE // 4:], PRESENTER_TONE)
+        at_presenter = tone_amplitude(presenter_sound.record(1.5)[RATE // 4:], GUEST_TONE)
+        print(f"voice demo: the presenter's tone at the guest's {sink} {at_sink:.3f}, "
+              f"the guest's tone at the presenter {at_presenter:.3f}")
+        return at_sink > 0.02 and at_presenter > 0.02
+
+    # The menu lists the new device by itself, without a restart.
+    choose(HEADSET_CHOICE, "headset")
+    wait_until(lambda: heard("headset"), "the presenter's tone at the guest's headset", patience=20)
+    if tone_amplitude(guest_sound.record(1.5)[RATE // 4:], PRESENTER_TONE) > 0.005:
+        raise Failure("the guest's speaker still plays after the switch to the headset")
+    choose(SPEAKER_CHOICE, "speaker")
+    wait_until(lambda: heard("speaker"), "the presenter's tone back at the guest's speaker", patience=20)
+    print("voice demo: the guest's sound moved to a headset plugged in mid-call and back, its microphone untouched")
 
 
 def established(folder):
@@ -318,10 +281,9 @@ def main():
     parser.add_argument("--out", default="build/voice-demo")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
     arguments = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "pulseaudio", "pacat", "parec", "pactl"):
-        if shutil.which(tool) is None:
-            print(f"voice demo: {tool} is missing", file=sys.stderr)
-            return 1
+    for tool in [tool for tool in ("Xvfb", "openbox", "xdotool") if shutil.which(tool) is None] + sound.missing_tools():
+        print(f"voice demo: {tool} is missing", file=sys.stderr)
+        return 1
     Path(arguments.out).mkdir(parents=True, exist_ok=True)
     children = Children()
     displays = {}

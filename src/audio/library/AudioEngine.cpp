@@ -1,6 +1,7 @@
 #include "audio/library/AudioEngine.h"
 
 #include "audio/library/Library.h"
+#include "audio/library/PlayoutBuffer.h"
 #include "audio/library/SoundBackend.h"
 #include "audio/protocol/VoiceMessage.h"
 
@@ -10,7 +11,6 @@
 #include <cmath>
 
 #include <speex/speex_echo.h>
-#include <speex/speex_jitter.h>
 #include <speex/speex_preprocess.h>
 
 using namespace audio::library;
@@ -72,23 +72,14 @@ const SoundBackend& backend()
 
 } // namespace
 
-/// One other client's frames: a jitter buffer that the network thread fills and the playback thread empties.
+/// One other client's frames: the network thread puts them, the playback thread decodes them.
 struct AudioEngine::Speaker {
-    JitterBuffer* jitter = jitter_buffer_init(static_cast<int>(kFrame));
+    PlayoutBuffer playout;
     std::unique_ptr<VoiceDecoder> decoder;
     /// Frame numbers counted on past 65535.
     std::uint32_t lastSequence = 0;
     bool started = false;
     std::chrono::steady_clock::time_point lastHeard;
-
-    Speaker()
-    {
-        int margin = 0;
-        jitter_buffer_ctl(jitter, JITTER_BUFFER_SET_MARGIN, &margin);
-    }
-    ~Speaker() { jitter_buffer_destroy(jitter); }
-    Speaker(const Speaker&) = delete;
-    Speaker& operator=(const Speaker&) = delete;
 
     std::uint32_t unwrap(std::uint16_t sequence)
     {
@@ -391,24 +382,22 @@ void AudioEngine::mix(std::vector<std::int16_t>& frame)
 {
     std::vector<std::int32_t> sum(kFrame, 0);
     std::vector<std::int16_t> decoded(kFrame);
-    std::vector<char> data(kMaxPayload);
+    std::vector<std::int16_t> unheard(kFrame);
     const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(m_speakerMutex);
         for (auto& [client, speaker] : m_speakers) {
-            JitterBufferPacket packet{};
-            packet.data = data.data();
-            packet.len = static_cast<spx_uint32_t>(data.size());
-            const int status = jitter_buffer_get(speaker->jitter, &packet, static_cast<int>(kFrame), nullptr);
-            jitter_buffer_tick(speaker->jitter);
+            const PlayoutBuffer::Next next = speaker->playout.next();
             const bool recent = now - speaker->lastHeard < kSpeakerSilence;
-            if (status == JITTER_BUFFER_OK && packet.len > 0) {
-                const auto codec = static_cast<int>(packet.user_data);
-                if (!speaker->decoder || speaker->decoder->codec() != codec)
-                    speaker->decoder = std::make_unique<VoiceDecoder>(codec);
-                speaker->decoder->decode(std::span(reinterpret_cast<const std::uint8_t*>(packet.data), packet.len),
-                                         decoded);
-            } else if (recent && speaker->decoder) {
+            if (next.outcome == PlayoutBuffer::Outcome::Frame) {
+                if (!speaker->decoder || speaker->decoder->codec() != next.codec)
+                    speaker->decoder = std::make_unique<VoiceDecoder>(next.codec);
+                speaker->decoder->decode(next.payload, decoded);
+                for (const PlayoutBuffer::Frame& skipped : next.skipped) {
+                    if (skipped.codec == next.codec)
+                        speaker->decoder->decode(skipped.payload, unheard);
+                }
+            } else if (next.outcome == PlayoutBuffer::Outcome::Lost && recent && speaker->decoder) {
                 speaker->decoder->decode({}, decoded);
             } else {
                 continue;
@@ -438,19 +427,11 @@ void AudioEngine::receive(std::uint16_t client, int codec, std::uint16_t sequenc
         speaker = std::make_unique<Speaker>();
     const auto now = std::chrono::steady_clock::now();
     if (now - speaker->lastHeard > kSpeakerSilence) {
-        jitter_buffer_reset(speaker->jitter);
+        speaker->playout.reset();
         speaker->started = false;
     }
     speaker->lastHeard = now;
-    const std::uint32_t number = speaker->unwrap(sequence);
-    JitterBufferPacket packet{};
-    packet.data = reinterpret_cast<char*>(const_cast<std::uint8_t*>(payload.data()));
-    packet.len = static_cast<spx_uint32_t>(payload.size());
-    packet.timestamp = number * static_cast<spx_uint32_t>(kFrame);
-    packet.span = static_cast<spx_uint32_t>(kFrame);
-    packet.sequence = static_cast<spx_uint16_t>(sequence);
-    packet.user_data = static_cast<spx_uint32_t>(codec);
-    jitter_buffer_put(speaker->jitter, &packet);
+    speaker->playout.put(speaker->unwrap(sequence), codec, payload);
 }
 
 void AudioEngine::setClientMuted(std::uint16_t client, bool muted)

@@ -15,8 +15,6 @@
 #include <thread>
 #include <vector>
 
-struct JitterBuffer_;
-
 namespace voicelib {
 
 /// What the sound side of a connection needs of its network side. Called on the capture thread.

@@ -17,6 +17,9 @@ constexpr char kApplication[] = "Nevaro voice";
 constexpr std::uint32_t kFrameBytes = 960 * 2;
 /// The playback buffer that the sound server holds ahead: two frames.
 constexpr std::uint32_t kPlaybackAhead = 2 * kFrameBytes;
+/// The server hands captured sound over in pieces of half a frame, so that a frame is complete at most 10 ms after
+/// its last sample was taken, whatever the pieces' phase against the frames.
+constexpr std::uint32_t kCapturePiece = kFrameBytes / 2;
 
 /// A connection to the sound server for one question, run to its end on the caller's thread.
 class Query {
@@ -186,7 +189,7 @@ void* openStream(int direction, const char* device, int* result)
     attributes.prebuf = static_cast<std::uint32_t>(-1);
     attributes.minreq = static_cast<std::uint32_t>(-1);
     attributes.tlength = capture ? static_cast<std::uint32_t>(-1) : kPlaybackAhead;
-    attributes.fragsize = capture ? kFrameBytes : static_cast<std::uint32_t>(-1);
+    attributes.fragsize = capture ? kCapturePiece : static_cast<std::uint32_t>(-1);
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, kApplication, capture ? PA_STREAM_RECORD : PA_STREAM_PLAYBACK,
                                       device != nullptr && *device != '\0' ? device : nullptr,
