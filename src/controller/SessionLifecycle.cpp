@@ -528,6 +528,12 @@ void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)
     returnToStartPage(wasCreating);
 }
 
+void SessionLifecycle::showViewerStill(const QString& text)
+{
+    if (m_viewerWindow)
+        m_viewerWindow->showStill(text);
+}
+
 void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)
 {
     m_state.firstScreenReceived = true;

@@ -78,6 +78,9 @@ public:
     /// called (once the profiles are there).
     void setPendingAutoJoin(const QString& key, const QString& password, const QString& screenName);
     void runPendingAutoJoin();
+    /// The viewer window keeps its last picture, marked with `text` as no longer live, until the screen changes
+    /// again; nothing while no viewer window is open.
+    void showViewerStill(const QString& text);
     /// The first presenter of the session has taken over: later joiners are no longer asked to present.
     void viewingDirectionUsed() { m_state.initialViewingDirection = 0; }
     void startWaitingPresenter();
