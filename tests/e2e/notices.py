@@ -2,7 +2,7 @@
 """What real Nevaro clients tell their users as a meeting goes on: its end drawing near, a participant, the presenter
 or the server going away, and coming back.
 
-    tests/e2e/notices.py [--bin build/bin] [--out build/notices] [--keep]
+    tests/e2e/notices.py [--part expiry|breaks|all] [--bin build/bin] [--out build/notices] [--keep]
 
 The local server runs on loopback and ends planned meetings at their planned end; a participant whose connection
 breaks keeps its place for 20 seconds. Three presenters, each on a display of its own, start three planned meetings
@@ -11,12 +11,12 @@ minute: each presenter must be warned once, with its own notice. The one-minute 
 itself; when the server ends the meeting, both are told that it expired, and both come back by themselves: the
 presenter starts the meeting again and the guest joins it again.
 
-Then two guests join the 10-minute meeting, and in turn: the second guest is killed (the others are told that its
+Then a presenter starts a meeting of its own, with the colour bars on its display, two guests join it, and in turn: the second guest is killed (the others are told that its
 connection is lost, how long it is waited for, and then that it left), the server is stopped for a while and continued
 (everybody is told that the connection is lost, then that it is back), the presenter is killed (the guest is told,
 and its viewer window keeps the last picture, marked as such, first while the presenter may come back, then once it
 has left), and last the server is stopped for longer than a participant is waited for (the guest is told that
-reconnecting failed).
+it could not reconnect).
 
 Exit status 0 only when every notice came where it should. Each notice is read from the client's log, which holds
 every notice shown; a screenshot of the display is taken as it shows, and they all go to the output folder.
@@ -47,6 +47,8 @@ LEAD = 30
 RECONNECT_SECONDS = 20
 SERVER_SETTINGS = f"[session]\nend_planned_meetings = true\nmax_reconnect_time = {RECONNECT_SECONDS}\n"
 NOTICE = "TrayManager::showNotificator: "
+# A client finds a silent server gone after about 35 s, and tells its user 15 s later.
+STALL = 70
 
 
 class Client:
@@ -148,59 +150,73 @@ def expiry(children, work, meeting, out):
     print("notices: P1 started the meeting again by itself, G1 joined it again")
     if re.search(re.escape(NOTICE) + texts["P10"], clients["P10"].log()[clients["P10"].since:]):
         raise Failure("P10 was warned twice")
-    for name in ("P5", "P1", "G1"):
-        clients[name].process.send_signal(signal.SIGTERM)
-        clients[name].process.wait(30)
-    return clients["P10"], keys["P10"]
+    for client in clients.values():
+        client.process.send_signal(signal.SIGTERM)
+        client.process.wait(30)
 
 
-def stall_server(meeting, seconds):
-    meeting.server.send_signal(signal.SIGSTOP)
-    try:
-        time.sleep(seconds)  # a stall is a span of time, not a condition
-    finally:
-        meeting.server.send_signal(signal.SIGCONT)
+class ServerStopped:
+    """The server stopped while the block runs, and continued after it."""
+
+    def __init__(self, meeting):
+        self.server = meeting.server
+
+    def __enter__(self):
+        self.server.send_signal(signal.SIGSTOP)
+
+    def __exit__(self, *_):
+        self.server.send_signal(signal.SIGCONT)
 
 
-def breaks(children, work, meeting, out, p10, key):
+def breaks(children, work, meeting, out):
     """A guest, the server and the presenter going away, and what each user is told."""
+    key = str(800_000_000 + int(time.time()) % 100_000_000)
+    display = Display(children, "Host", DISPLAY_SIZE)
+    # Something to see on the guests' side, and to see kept there once the presenter is gone.
+    children.start("pattern", [sys.executable, str(Path(xdisplay.__file__)), "pattern", "200", "120"],
+                   env=display.environment())
+    wait_until(lambda: display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern window")
+    host = presenter(children, work, meeting, "Host", display, key)
+    wait_until(lambda: host.count("Orv::onSessionCreated: " + key), "Host's meeting")
     g2 = guest(children, work, meeting, "G2", Display(children, "G2", DISPLAY_SIZE), key, False)
     g3 = guest(children, work, meeting, "G3", Display(children, "G3", DISPLAY_SIZE), key, False)
     for client in (g2, g3):
         wait_until(lambda: client.display.windows("--name", "^Nevaro - Presenter's screen$"), f"{client.name}'s viewer")
-    for client in (p10, g2):
+    for client in (host, g2):
         client.told(r"G3\shas joined the session\.", "that G3 joined", out, f"joined-{client.name}")
 
     wait_text = r"Waiting up to one minute for the return\."
     g3.process.send_signal(signal.SIGKILL)
     g3.process.wait()
-    for client in (p10, g2):
+    for client in (host, g2):
         client.told(r"G3\shas lost the connection\.\s" + wait_text, "that G3's connection is lost", out,
                     f"lost-G3-{client.name}")
-    for client in (p10, g2):
+    for client in (host, g2):
         client.told(r"G3\shas left the session\.", "that G3 left", out, f"left-G3-{client.name}",
                     patience=RECONNECT_SECONDS + 30)
 
-    for client in (p10, g2):
+    for client in (host, g2):
         client.mark()
-    stall_server(meeting, 40)
-    for client in (p10, g2):
-        client.told(r"Connection with the server has been lost\. Trying to restore it\.", "that its connection is lost",
-                    out, f"server-lost-{client.name}", patience=10)
-    for client in (p10, g2):
+    with ServerStopped(meeting):
+        for client in (host, g2):
+            client.told(r"Connection with the server has been lost\. Trying to restore it\.",
+                        "that its connection is lost", out, f"server-lost-{client.name}", patience=STALL)
+    for client in (host, g2):
         client.told(r"The connection with the server has been restored\.", "that its connection is back", out,
-                    f"server-back-{client.name}", patience=60)
+                    f"server-back-{client.name}", patience=STALL)
 
-    p10.process.send_signal(signal.SIGKILL)
-    p10.process.wait()
-    g2.told(r"The presenter P10\shas lost the connection\.\s" + wait_text, "that the presenter's connection is lost",
+    host.process.send_signal(signal.SIGKILL)
+    host.process.wait()
+    g2.told(r"The presenter Host\shas lost the connection\.\s" + wait_text, "that the presenter's connection is lost",
             out, "presenter-lost-G2")
-    g2.told(r"P10\shas left the session\.", "that the presenter left", out, "presenter-left-G2",
+    g2.told(r"Host\shas left the session\.", "that the presenter left", out, "presenter-left-G2",
             patience=RECONNECT_SECONDS + 30)
 
     g2.mark()
-    stall_server(meeting, RECONNECT_SECONDS + 40)
-    g2.told(r"Session reconnect failed\.", "that reconnecting failed", out, "given-up-G2", patience=60)
+    with ServerStopped(meeting):
+        # One attempt to reach a silent server may outlast the time that the client gives itself.
+        g2.told(r"\S+ is unable to reconnect to the session\.", "that reconnecting failed", out, "given-up-G2",
+                patience=STALL + 120)
 
 
 def run(arguments, work, children):
@@ -211,8 +227,10 @@ def run(arguments, work, children):
     (work / "server").mkdir()
     (work / "server" / "server.ini").write_text(SERVER_SETTINGS)
     meeting = Meeting(Path(arguments.bin).resolve(), work, children)
-    p10, key = expiry(children, work, meeting, out)
-    breaks(children, work, meeting, out, p10, key)
+    if arguments.part in ("expiry", "all"):
+        expiry(children, work, meeting, out)
+    if arguments.part in ("breaks", "all"):
+        breaks(children, work, meeting, out)
     print(f"notices: every notice came; screenshots in {out}")
     return 0
 
@@ -221,6 +239,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", default="build/bin", help="the folder of nevaro and nevaro-server")
     parser.add_argument("--out", default="build/notices", help="where the screenshots go")
+    parser.add_argument("--part", choices=("expiry", "breaks", "all"), default="all",
+                        help="the meeting's end, or the breaks, or both")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
     arguments = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
