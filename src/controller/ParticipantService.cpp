@@ -261,8 +261,7 @@ void ParticipantService::onPartyDisconnected(const ControllerEvent& event)
             Texts::tr("The presenter has lost the connection.\nThis picture is the last one received.") +
             QLatin1Char('\n') + wait);
     } else {
-        m_orv.notify(Texts::tr("%1\nhas lost the connection.").arg(participant->getName()) + QLatin1Char('\n') +
-                     wait);
+        m_orv.notify(Texts::tr("%1\nhas lost the connection.").arg(participant->getName()) + QLatin1Char('\n') + wait);
     }
 }
 

@@ -58,8 +58,8 @@ QDateTime plannedEnd(const Reservation& meeting, const QDateTime& now)
     constexpr qsizetype kStartLength = 14;
     if (meeting.value("recurrence").toInt() != 0)
         return {};
-    QDateTime start = QDateTime::fromString(meeting.value("start_time").left(kStartLength),
-                                            QStringLiteral("yyyyMMddHHmmss"));
+    QDateTime start =
+        QDateTime::fromString(meeting.value("start_time").left(kStartLength), QStringLiteral("yyyyMMddHHmmss"));
     bool ok = false;
     const int minutes = meeting.value("duration").toInt(&ok);
     if (!start.isValid() || !ok || minutes <= 0)

@@ -42,11 +42,11 @@ const QString kMaxProfiles = QStringLiteral("limits/max_profiles");
 
 const QStringList& knownKeys()
 {
-    static const QStringList keys{kSharedLogin,       kSharedPassword,  kProbe,          kAnswer,
-                                  kMaxParticipants,   kMaxDuration,     kVoiceAddress,   kVoicePort,
-                                  kVoiceMaximum,      kVoicePassword,   kVideo,          kHybridAudio,
-                                  kWelcomeSeconds,    kSessionLoginUrl, kRequestTimeout, kKeyLifetime,
-                                  kTunnelIdle,        kMaxReservations, kMaxProfiles,    kMaxReconnect,
+    static const QStringList keys{kSharedLogin,        kSharedPassword,  kProbe,          kAnswer,
+                                  kMaxParticipants,    kMaxDuration,     kVoiceAddress,   kVoicePort,
+                                  kVoiceMaximum,       kVoicePassword,   kVideo,          kHybridAudio,
+                                  kWelcomeSeconds,     kSessionLoginUrl, kRequestTimeout, kKeyLifetime,
+                                  kTunnelIdle,         kMaxReservations, kMaxProfiles,    kMaxReconnect,
                                   kVoiceRelayPassword, kEndPlanned};
     return keys;
 }

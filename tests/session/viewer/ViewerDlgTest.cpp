@@ -396,9 +396,8 @@ TEST_F(ViewerDlgTest, ALostConnectionKeepsTheLastPictureMarkedStillUntilTheScree
     EXPECT_EQ(window.getScreenPixmap().toImage().pixel(10, 10), kept) << "the picture was thrown away";
     // Shown darkened, so that nobody takes it for the live screen.
     const QPoint inside = -window.calcDrawOffset() + QPoint(10, 10);
-    EXPECT_TRUE(test::waitUntil([&] {
-        return QColor(grabViewport().pixel(inside)).value() < QColor(kept).value() / 2 + 8;
-    }));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return QColor(grabViewport().pixel(inside)).value() < QColor(kept).value() / 2 + 8; }));
     keepScreenshot(QStringLiteral("viewer-still"));
 
     showFrame(test::paletteFrame(400, 240, 3));
