@@ -141,6 +141,10 @@ def expiry(children, work, meeting, out):
             if any(re.search(re.escape(NOTICE) + texts[other], client.log()) for other in others):
                 raise Failure(f"{name} was warned of another meeting's end")
     p1, g1 = clients["P1"], clients["G1"]
+    # The participant list counts the last minutes down.
+    window = wait_until(lambda: p1.display.windows("--name", "^Nevaro$"), "P1's window")[0]
+    meeting.buttons.open(p1.display, window, "session_information_panel")
+    p1.display.screenshot(out / "countdown-P1.png")
     for client in (p1, g1):
         client.told(r"The session has expired\.", "that the meeting expired", out, f"expired-{client.name}",
                     patience=LEAD + 60 + 30)
