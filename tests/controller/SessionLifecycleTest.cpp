@@ -246,6 +246,23 @@ TEST_F(Lifecycle, AParticipantWhoseConnectionBreaksIsWaitedForAndEverybodyIsTold
     EXPECT_EQ(told(EVENT_PARTY_LEFT, 1, 6), QStringLiteral("Bob\nhas left the session."));
 }
 
+TEST_F(Lifecycle, AfterAReconnectionOnlyAnotherPresenterIsAnnounced)
+{
+    enterSession(5, false);
+    addParticipant(6, QStringLiteral("Bob"));
+    addParticipant(7, QStringLiteral("Cid"));
+    post(EVENT_PRESENTER_INFO, 0, 6);
+    EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis the presenter"));
+    const auto before = notices.size();
+    // The server names the presenter again to a participant that comes back.
+    post(EVENT_CONNECTION_LOST_VIEWER);
+    post(EVENT_SESSION_RECONNECTED);
+    post(EVENT_PRESENTER_INFO, 0, 6);
+    EXPECT_EQ(notices.size(), before);
+    post(EVENT_PRESENTER_INFO, 0, 7);
+    EXPECT_EQ(notices.last(), QStringLiteral("Cid\nis the presenter"));
+}
+
 TEST_F(Lifecycle, AJoinFoundAtStartUpWaitsForTheProfiles)
 {
     orv->lifecycle().setPendingAutoJoin(QStringLiteral("111-222-333"), QStringLiteral("pw"), QStringLiteral("Zoe"));
