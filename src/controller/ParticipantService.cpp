@@ -27,6 +27,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace controller {
 
 namespace {
@@ -38,6 +40,8 @@ using namespace session::communicator::channel::modules;
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Orv)
 };
+
+constexpr int kSecondsPerMinute = 60;
 
 int idParameter(quint64 value)
 {
@@ -248,20 +252,45 @@ void ParticipantService::onResendSessionSettings()
 
 void ParticipantService::onPartyDisconnected(const ControllerEvent& event)
 {
-    if (const auto participant = m_orv.participants().getParticipantById(idParameter(event.l())))
-        participant->setIsConnected(0);
+    const int id = idParameter(event.l());
+    const auto participant = m_orv.participants().getParticipantById(id);
+    if (!participant)
+        return;
+    const bool wasConnected = participant->isConnected();
+    participant->setIsConnected(0);
     emit m_orv.trayStateChanged();
+    // The server keeps the place of one whose connection broke for a while; everybody knows how long to wait.
+    if (event.w() == 0 || !wasConnected || id == m_orv.getParticipantID())
+        return;
+    const int seconds = m_orv.sessionCommunicator().getMaxReconnectTime();
+    const int minutes = std::max(1, (seconds + kSecondsPerMinute - 1) / kSecondsPerMinute);
+    const bool presenter = id == m_state.presenterId && Orv::isViewer();
+    const QString wait = minutes == 1 ? Texts::tr("Waiting up to one minute for the return.")
+                                      : Texts::tr("Waiting up to %1 minutes for the return.").arg(minutes);
+    if (presenter) {
+        m_orv.notify(Texts::tr("The presenter %1\nhas lost the connection.").arg(participant->getName()) +
+                     QLatin1Char('\n') + wait);
+        m_orv.lifecycle().showViewerStill(
+            Texts::tr("The presenter has lost the connection.\nThis picture is the last one received.") +
+            QLatin1Char('\n') + wait);
+    } else {
+        m_orv.notify(Texts::tr("%1\nhas lost the connection.").arg(participant->getName()) + QLatin1Char('\n') + wait);
+    }
 }
 
 void ParticipantService::onPartyReconnected(const ControllerEvent& event)
 {
-    const auto participant = m_orv.participants().getParticipantById(idParameter(event.l()));
+    const int id = idParameter(event.l());
+    const auto participant = m_orv.participants().getParticipantById(id);
     if (!participant)
         return;
+    const bool wasLost = !participant->isConnected();
     participant->setIsConnected(1);
     if (!event.payload().isEmpty())
         participant->setFeatures(event.payload().constData());
     emit m_orv.trayStateChanged();
+    if (event.w() != 0 && wasLost && id != m_orv.getParticipantID())
+        m_orv.notify(Texts::tr("%1\nis connected again.").arg(participant->getName()));
 }
 
 void ParticipantService::onViewerLeft(const ControllerEvent& event)
@@ -276,9 +305,14 @@ void ParticipantService::onViewerLeft(const ControllerEvent& event)
     // The one who leaves may hold control or be about to present: neither outlives them.
     m_orv.remoteControl().onParticipantLeft(id);
     m_orv.presenterSwitch().onParticipantLeft(id);
-    if (id == m_state.presenterId) {
+    const bool presenterGone = id == m_state.presenterId;
+    if (presenterGone) {
         m_state.presenterId = 0;
         m_state.presenterAnnounced = false;
+        // What the viewer window shows no longer follows anybody's screen.
+        if (Orv::isViewer())
+            m_orv.lifecycle().showViewerStill(
+                Texts::tr("The presenter has left the session.\nThis picture is the last one received."));
     }
     // While the session is being ended everyone leaves; saying so of each would only be noise.
     if (event.w() != 0 && !ApplicationState::isEndedByTheOrganizer())

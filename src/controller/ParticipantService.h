@@ -58,7 +58,6 @@ public:
     /// The server announced a participant (the local one included).
     void onViewerJoined(bool notify,
                         const QSharedPointer<session::settings::participant::ParticipantInfo>& participant);
-    void clearPresenterAnnounced() { m_state.presenterAnnounced = false; }
     /// As organizer, sends every participant's colour to everyone who is not the organizer.
     void sendColorsToAll();
     /// Sends the subject's colour to every participant who is not the organizer; to the subject itself only with

@@ -451,7 +451,8 @@ void SessionLifecycle::onConnectionLost(const ControllerEvent& event)
     const bool presenterSide = event.code() == EVENT_CONNECTION_LOST_PRESENTER;
     const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + kReconnectNoticeDelayMs;
     (presenterSide ? m_state.presenterReconnectDeadline : m_state.viewerReconnectDeadline) = deadline;
-    m_orv.participantService().clearPresenterAnnounced();
+    // The presenter stays announced: after the reconnection only another presenter is news, and the notice that the
+    // connection is back stays in view.
     emit m_orv.connectionLost(presenterSide, deadline);
     emit m_orv.trayStateChanged();
 }
@@ -533,6 +534,12 @@ void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)
     emit m_orv.busy(false, {});
     m_orv.clearSession(false, {}, false);
     returnToStartPage(wasCreating);
+}
+
+void SessionLifecycle::showViewerStill(const QString& text)
+{
+    if (m_viewerWindow)
+        m_viewerWindow->showStill(text);
 }
 
 void SessionLifecycle::onFirstScreenReceived(const ControllerEvent&)

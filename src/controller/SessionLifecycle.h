@@ -78,6 +78,12 @@ public:
     /// called (once the profiles are there).
     void setPendingAutoJoin(const QString& key, const QString& password, const QString& screenName);
     void runPendingAutoJoin();
+    /// The viewer window keeps its last picture, marked with `text` as no longer live, until the screen changes
+    /// again; nothing while no viewer window is open.
+    void showViewerStill(const QString& text);
+    /// Whether the user signs with an account of its own; without one, the account panel shows alone after a
+    /// session.
+    bool hasOwnAccount() const;
     /// The first presenter of the session has taken over: later joiners are no longer asked to present.
     void viewingDirectionUsed() { m_state.initialViewingDirection = 0; }
     void startWaitingPresenter();
@@ -128,7 +134,6 @@ private:
     void tearDown(bool showEndNotice);
     /// Addresses and account for a create or join.
     void prepareCommunicator();
-    bool hasOwnAccount() const;
 
     Orv& m_orv;
     State m_state;

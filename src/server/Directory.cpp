@@ -12,6 +12,7 @@
 #include "session/wire/Text.h"
 
 #include <QRandomGenerator>
+#include <QTimeZone>
 
 namespace {
 
@@ -47,6 +48,25 @@ CommandAnswer failure(int code, const char* reason)
     XMLItem answer = XmlFields::answer(code);
     XmlFields::add(answer, "reason", QLatin1StringView(reason));
     return CommandAnswer::of(std::move(answer));
+}
+
+/// The end of a one-time meeting, if it is still to come: its start ("yyyyMMddHHmmss" in UTC, perhaps followed by
+/// more) plus its duration in minutes. A repeating meeting has no single end, and one whose end has passed, or that
+/// has no duration, gets none.
+QDateTime plannedEnd(const Reservation& meeting, const QDateTime& now)
+{
+    constexpr qsizetype kStartLength = 14;
+    if (meeting.value("recurrence").toInt() != 0)
+        return {};
+    QDateTime start =
+        QDateTime::fromString(meeting.value("start_time").left(kStartLength), QStringLiteral("yyyyMMddHHmmss"));
+    bool ok = false;
+    const int minutes = meeting.value("duration").toInt(&ok);
+    if (!start.isValid() || !ok || minutes <= 0)
+        return {};
+    start.setTimeZone(QTimeZone::utc());
+    const QDateTime end = start.addSecs(qint64(minutes) * kSecondsPerMinute);
+    return end > now ? end : QDateTime();
 }
 
 } // namespace
@@ -117,15 +137,23 @@ CommandAnswer Directory::create(const Caller& caller, const XMLItem& request, bo
                               : failure(KeyUnavailable, "The session id is not available");
         }
     }
+    const bool planned = key.isEmpty() ? false : reservationOwnedBy(key, caller);
     if (key.isEmpty())
         key = m_keys.fresh();
     if (m_sessions.count() >= kMaxSessions)
         return failure(CannotStart, "No session can be started right now");
-    const int id = start(key, caller, request);
+    const auto reservation = planned ? m_store.reservation(key) : std::nullopt;
+    const int id = start(key, caller, request, reservation ? &*reservation : nullptr);
     return CommandAnswer::of(sessionAnswer(*m_sessions.find(id), caller, false));
 }
 
-int Directory::start(const QString& key, const Caller& caller, const XMLItem& request)
+bool Directory::reservationOwnedBy(const QString& key, const Caller& caller) const
+{
+    const auto reservation = m_store.reservation(key);
+    return reservation && reservation->login == caller.login;
+}
+
+int Directory::start(const QString& key, const Caller& caller, const XMLItem& request, const Reservation* planned)
 {
     ServerSession session;
     session.key = key;
@@ -134,6 +162,8 @@ int Directory::start(const QString& key, const Caller& caller, const XMLItem& re
     session.showParticipants = flag(request, "show_participants");
     session.maxParticipants = m_configuration.maxParticipants;
     session.maxDurationSeconds = m_configuration.maxSessionMinutes * kSecondsPerMinute;
+    if (planned != nullptr && m_configuration.endPlannedMeetings)
+        session.plannedEnd = plannedEnd(*planned, QDateTime::currentDateTimeUtc());
     if (!m_configuration.videoServiceData.isEmpty()) {
         QByteArray videoKey(kVideoKeyBytes, Qt::Uninitialized);
         QRandomGenerator::system()->generate(videoKey.begin(), videoKey.end());
@@ -183,8 +213,11 @@ XMLItem Directory::sessionAnswer(const ServerSession& session, const Caller& cal
     XmlFields::add(server, "tcp_http_url", m_addresses.tunnelUrl(caller.clientHost));
     if (!session.videoKey.isEmpty())
         XmlFields::add(answer, "videokey", session.videoKey);
-    if (session.maxDurationSeconds > 0)
-        XmlFields::add(answer, "max_session_time", session.maxDurationSeconds);
+    if (session.maxDurationSeconds > 0 || session.plannedEnd.isValid()) {
+        // Counted from now for a session that nobody has entered yet; the session server tells the rest at entry.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        XmlFields::add(answer, "max_session_time", int(std::max<qint64>(0, now.secsTo(session.endFor(now)))));
+    }
     XmlFields::add(answer, "max_reconnect_time", m_configuration.maxReconnectSeconds);
     XmlFields::add(answer, "session_establishment_timeout", kEstablishmentSeconds);
     if (forJoin)

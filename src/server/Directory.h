@@ -46,7 +46,9 @@ private:
     /// The facts of a planned meeting that a waiting participant is shown.
     void addMeeting(XMLItem& answer, const Reservation& reservation, const Caller& caller) const;
     /// Registers a new session under the key; answers its id.
-    int start(const QString& key, const Caller& caller, const XMLItem& request);
+    bool reservationOwnedBy(const QString& key, const Caller& caller) const;
+    /// `planned` is the meeting that the owner starts, if any.
+    int start(const QString& key, const Caller& caller, const XMLItem& request, const Reservation* planned);
 
     const Store& m_store;
     SessionRegistry& m_sessions;

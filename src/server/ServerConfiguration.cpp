@@ -23,6 +23,7 @@ const QString kProbe = QStringLiteral("check/probe");
 const QString kAnswer = QStringLiteral("check/answer");
 const QString kMaxParticipants = QStringLiteral("session/max_participants");
 const QString kMaxDuration = QStringLiteral("session/max_duration");
+const QString kEndPlanned = QStringLiteral("session/end_planned_meetings");
 const QString kMaxReconnect = QStringLiteral("session/max_reconnect_time");
 const QString kVoiceAddress = QStringLiteral("voice/address");
 const QString kVoicePort = QStringLiteral("voice/port");
@@ -41,12 +42,12 @@ const QString kMaxProfiles = QStringLiteral("limits/max_profiles");
 
 const QStringList& knownKeys()
 {
-    static const QStringList keys{kSharedLogin,       kSharedPassword,  kProbe,          kAnswer,
-                                  kMaxParticipants,   kMaxDuration,     kVoiceAddress,   kVoicePort,
-                                  kVoiceMaximum,      kVoicePassword,   kVideo,          kHybridAudio,
-                                  kWelcomeSeconds,    kSessionLoginUrl, kRequestTimeout, kKeyLifetime,
-                                  kTunnelIdle,        kMaxReservations, kMaxProfiles,    kMaxReconnect,
-                                  kVoiceRelayPassword};
+    static const QStringList keys{kSharedLogin,        kSharedPassword,  kProbe,          kAnswer,
+                                  kMaxParticipants,    kMaxDuration,     kVoiceAddress,   kVoicePort,
+                                  kVoiceMaximum,       kVoicePassword,   kVideo,          kHybridAudio,
+                                  kWelcomeSeconds,     kSessionLoginUrl, kRequestTimeout, kKeyLifetime,
+                                  kTunnelIdle,         kMaxReservations, kMaxProfiles,    kMaxReconnect,
+                                  kVoiceRelayPassword, kEndPlanned};
     return keys;
 }
 
@@ -54,6 +55,17 @@ const QStringList& knownKeys()
 bool inRange(int value, int maximum)
 {
     return value >= 0 && value <= maximum;
+}
+
+/// "true" or "false", in any case; nothing for another text.
+std::optional<bool> yesOrNo(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == QLatin1StringView("true"))
+        return true;
+    if (word == QLatin1StringView("false"))
+        return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,6 +86,8 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.answerWord = file.value(kAnswer, QLatin1StringView(ChannelCheck::kDefaultAnswerWord));
     c.maxParticipants = file.number(kMaxParticipants, 0);
     c.maxSessionMinutes = file.number(kMaxDuration, 0);
+    const std::optional<bool> endPlanned = yesOrNo(file.value(kEndPlanned, QStringLiteral("false")));
+    c.endPlannedMeetings = endPlanned.value_or(false);
     c.maxReconnectSeconds = file.number(kMaxReconnect, c.maxReconnectSeconds);
     c.voiceAddress = file.value(kVoiceAddress);
     c.voicePort = file.number(kVoicePort, 0);
@@ -101,6 +115,7 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
         {&kAnswer, ChannelCheck::isValidWord(c.answerWord.toStdString())},
         {&kMaxParticipants, inRange(c.maxParticipants, kMaxCount)},
         {&kMaxDuration, inRange(c.maxSessionMinutes, kMaxSeconds)},
+        {&kEndPlanned, endPlanned.has_value()},
         {&kMaxReconnect, c.maxReconnectSeconds > 0 && c.maxReconnectSeconds <= kMaxSeconds},
         {&kVoicePort, inRange(c.voicePort, 65535)},
         {&kWelcomeSeconds, inRange(c.welcomeSeconds, kMaxSeconds)},

@@ -23,6 +23,8 @@ struct ServerConfiguration {
     int maxParticipants = 0;
     /// Minutes; 0: no limit.
     int maxSessionMinutes = 0;
+    /// Whether a planned one-time meeting, started by its owner, ends at its planned end (start plus duration).
+    bool endPlannedMeetings = false;
     /// Seconds that a participant whose connection was lost keeps its place; clients are told it too.
     int maxReconnectSeconds = 120;
 

@@ -19,12 +19,28 @@ struct ServerSession {
 
     /// 0: no limit.
     int maxParticipants = 0;
-    /// Seconds; 0: no limit.
+    /// Seconds from the first entry; 0: no limit.
     int maxDurationSeconds = 0;
+    /// The end of the planned meeting that this session holds, when the server ends planned meetings on time;
+    /// invalid for none.
+    QDateTime plannedEnd;
     /// The video service's key of the session; empty without a video service.
     QString videoKey;
 
     /// Whether a participant has ever been admitted; kept by the session server. An unused session may be cleared
     /// or handed out again to its creator's retries, and expires after a while.
     bool used = false;
+
+    /// When a session first entered at `startedAt` ends: the earlier of its longest duration and its planned end.
+    /// Invalid for a session without an end.
+    QDateTime endFor(const QDateTime& startedAt) const
+    {
+        QDateTime end = plannedEnd;
+        if (maxDurationSeconds > 0) {
+            const QDateTime limit = startedAt.addSecs(maxDurationSeconds);
+            if (!end.isValid() || limit < end)
+                end = limit;
+        }
+        return end;
+    }
 };

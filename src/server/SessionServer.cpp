@@ -153,6 +153,8 @@ struct SessionServer::Room {
     int startAskerId = 0;
     int remoteControlHolderId = 0;
     qint64 startedAtMs = 0;
+    /// When the server ends the session, in milliseconds since the epoch; 0 for never.
+    qint64 endsAtMs = 0;
 
     // The screen requests to the presenter: one at a time, a full screen before updates.
     unsigned char outstandingRequest = 0;
@@ -422,9 +424,13 @@ void SessionServer::bothChannelsUp(Room& room, Party& party)
     if (room.startedAtMs == 0) {
         room.startedAtMs = QDateTime::currentMSecsSinceEpoch();
         const ServerSession* session = m_sessions.find(room.sessionId);
-        if (session != nullptr && session->maxDurationSeconds > 0)
-            QTimer::singleShot(std::chrono::seconds(session->maxDurationSeconds), this,
+        const QDateTime end =
+            session != nullptr ? session->endFor(QDateTime::fromMSecsSinceEpoch(room.startedAtMs)) : QDateTime();
+        if (end.isValid()) {
+            room.endsAtMs = end.toMSecsSinceEpoch();
+            QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(0, room.endsAtMs - room.startedAtMs)), this,
                                [this, sessionId = room.sessionId] { endSession(sessionId); });
+        }
     }
     if (was == Party::State::Joining)
         announceNewcomer(room, party);
@@ -456,11 +462,9 @@ void SessionServer::announceNewcomer(Room& room, Party& party)
         sendControl(room, party.id, notice(control::NOTIFY_PRESENTER_INFO, 0, room.presenterId));
     if (room.locked)
         sendControl(room, party.id, QByteArray(1, char(control::REQ_LOCK_SESSION)));
-    const ServerSession* session = m_sessions.find(room.sessionId);
-    if (session != nullptr && session->maxDurationSeconds > 0) {
-        const qint64 elapsed = (QDateTime::currentMSecsSinceEpoch() - room.startedAtMs) / 1000;
-        const int left = std::max<int>(0, session->maxDurationSeconds - int(elapsed));
-        sendControl(room, party.id, notice(control::NOTIFY_SESSION_EXPIRE_TIME, 0, left));
+    if (room.endsAtMs != 0) {
+        const qint64 left = std::max<qint64>(0, (room.endsAtMs - QDateTime::currentMSecsSinceEpoch()) / 1000);
+        sendControl(room, party.id, notice(control::NOTIFY_SESSION_EXPIRE_TIME, 0, int(left)));
     }
     // Only now the others: the organizer answers at once with the settings, which the newcomer must be ready for.
     sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_JOINED, kNotify, party));

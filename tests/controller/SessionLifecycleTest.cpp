@@ -222,6 +222,47 @@ TEST_F(Lifecycle, TheOrganizerEndingTheSessionSilencesTheLeavers)
     EXPECT_FALSE(orv->participants().hasParticipantById(7));
 }
 
+TEST_F(Lifecycle, AParticipantWhoseConnectionBreaksIsWaitedForAndEverybodyIsToldEachStep)
+{
+    enterSession(5, false);
+    addParticipant(6, QStringLiteral("Bob"));
+    addParticipant(7, QStringLiteral("Cid"));
+    post(EVENT_PRESENTER_INFO, 1, 6);
+    const auto told = [this](EventCode code, quint64 notify, quint64 id) {
+        const auto before = notices.size();
+        post(code, notify, id);
+        return notices.size() == before ? QString() : notices.last();
+    };
+    EXPECT_EQ(told(EVENT_PARTY_DISCONNECTED, 1, 7),
+              QStringLiteral("Cid\nhas lost the connection.\nWaiting up to 2 minutes for the return."));
+    EXPECT_EQ(told(EVENT_PARTY_DISCONNECTED, 1, 7), QString()) << "told once";
+    EXPECT_FALSE(orv->participants().getParticipantById(7)->isConnected());
+    EXPECT_EQ(told(EVENT_PARTY_RECONNECTED, 1, 7), QStringLiteral("Cid\nis connected again."));
+    EXPECT_TRUE(orv->participants().getParticipantById(7)->isConnected());
+    EXPECT_EQ(told(EVENT_PARTY_DISCONNECTED, 1, 6),
+              QStringLiteral("The presenter Bob\nhas lost the connection.\nWaiting up to 2 minutes for the return."));
+    // The list that a newcomer is given names those already lost without a notice.
+    EXPECT_EQ(told(EVENT_PARTY_DISCONNECTED, 0, 7), QString());
+    EXPECT_EQ(told(EVENT_PARTY_LEFT, 1, 6), QStringLiteral("Bob\nhas left the session."));
+}
+
+TEST_F(Lifecycle, AfterAReconnectionOnlyAnotherPresenterIsAnnounced)
+{
+    enterSession(5, false);
+    addParticipant(6, QStringLiteral("Bob"));
+    addParticipant(7, QStringLiteral("Cid"));
+    post(EVENT_PRESENTER_INFO, 0, 6);
+    EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis the presenter"));
+    const auto before = notices.size();
+    // The server names the presenter again to a participant that comes back.
+    post(EVENT_CONNECTION_LOST_VIEWER);
+    post(EVENT_SESSION_RECONNECTED);
+    post(EVENT_PRESENTER_INFO, 0, 6);
+    EXPECT_EQ(notices.size(), before);
+    post(EVENT_PRESENTER_INFO, 0, 7);
+    EXPECT_EQ(notices.last(), QStringLiteral("Cid\nis the presenter"));
+}
+
 TEST_F(Lifecycle, AJoinFoundAtStartUpWaitsForTheProfiles)
 {
     orv->lifecycle().setPendingAutoJoin(QStringLiteral("111-222-333"), QStringLiteral("pw"), QStringLiteral("Zoe"));

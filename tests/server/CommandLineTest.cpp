@@ -31,6 +31,7 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
     QTcpServer occupant;
     ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, server.webPort()));
     server.writeFile("bad/server.ini", "[session]\nmax_participants = many\n");
+    server.writeFile("badflag/server.ini", "[session]\nend_planned_meetings = sometimes\n");
     server.writeFile("baddial/dialin.txt", "DE; Germany; +49 30 1234\nGermany +49\n");
     server.writeFile("badupdate/update.ini", "version = 5.11.0\nurl = http://host/n.tar\nviewer_url = \n");
 
@@ -50,6 +51,7 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
         {{"--data", data, "--listen", "nowhere"}, 2, "nowhere is no IP address"},
         {{"--data", data, "--web-port", "70000"}, 2, "70000 is no port number"},
         {{"--data", bad}, 1, "unusable value of session/max_participants"},
+        {{"--data", QDir(data).filePath("badflag")}, 1, "unusable value of session/end_planned_meetings"},
         {{"--data", QDir(data).filePath("baddial")}, 1, "line 2: expected"},
         {{"--data", QDir(data).filePath("badupdate")}, 1, "gives viewer_url an empty value"},
     };

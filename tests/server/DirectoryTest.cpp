@@ -1,6 +1,7 @@
 #include "server/ServerProcess.h"
 #include "server/ServiceClient.h"
 
+#include <QDateTime>
 #include <QDomElement>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,56 @@ TEST_F(Directory, TheClaimedUsernameMustBeTheSigner)
     Fields oldProtocol = join("alice", "123456789");
     oldProtocol[1].second = "3.0";
     EXPECT_EQ(client("alice").post(oldProtocol).errorCode(), 2);
+}
+
+/// A server that ends planned meetings on time, and any session after twenty minutes.
+class PlannedEnd : public Directory {
+protected:
+    void SetUp() override
+    {
+        m_server.writeFile("server.ini", "[session]\nmax_duration = 20\nend_planned_meetings = true\n");
+        Directory::SetUp();
+    }
+
+    /// Plans a meeting of alice's and starts it; the seconds that the start's answer gives the session.
+    int startPlanned(qint64 startFromNowSeconds, int minutes, int recurrence)
+    {
+        const QByteArray start =
+            QDateTime::currentDateTimeUtc().addSecs(startFromNowSeconds).toString("yyyyMMddHHmmss").toLatin1();
+        const ServiceAnswer planned = client("alice").post({{"cmd", "reservations"},
+                                                            {"rcmd", "new"},
+                                                            {"uid", ServiceClient::hexText("alice")},
+                                                            {"session_key", ""},
+                                                            {"start_time", start},
+                                                            {"start_local_time", start + " (UTC+00:00)"},
+                                                            {"topic", ServiceClient::hexText("Review")},
+                                                            {"duration", QByteArray::number(minutes)},
+                                                            {"recurrence", QByteArray::number(recurrence)}});
+        const QString key = planned.root().firstChildElement("session").firstChildElement("key").text();
+        const ServiceAnswer started = client("alice").post(create("alice", key, true));
+        EXPECT_EQ(started.errorCode(), -1) << started.text.toStdString();
+        return started.field("max_session_time").toInt();
+    }
+};
+
+TEST_F(PlannedEnd, AOneTimeMeetingEndsAtItsPlannedEndOrTheLongestDurationIfThatComesFirst)
+{
+    constexpr int kMinute = 60;
+    const struct {
+        qint64 startFromNow;
+        int minutes;
+        int recurrence;
+        int expectedSeconds;
+    } cases[] = {
+        {-5 * kMinute, 15, 0, 10 * kMinute},  // started late: what is left of the plan
+        {0, 60, 0, 20 * kMinute},             // planned longer than any session may last
+        {-5 * kMinute, 15, 2, 20 * kMinute},  // a weekly meeting has no single end
+        {-60 * kMinute, 30, 0, 20 * kMinute}, // its planned end has passed: it is not ended at once
+    };
+    for (const auto& c : cases) {
+        const int seconds = startPlanned(c.startFromNow, c.minutes, c.recurrence);
+        EXPECT_NEAR(seconds, c.expectedSeconds, 5) << c.startFromNow << " " << c.minutes << " " << c.recurrence;
+    }
 }
 
 } // namespace

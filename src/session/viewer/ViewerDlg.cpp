@@ -111,8 +111,11 @@ void ViewerDlg::setCommunicator(communicator::ViewerCommunicator* communicator)
     connect(m_screen, &ViewerScreen::pointerChanged, this, &ViewerDlg::onPointerChanged, Qt::QueuedConnection);
     connect(communicator, &communicator::ViewerCommunicator::cursorShapeReceived, this, &ViewerDlg::onPointerChanged,
             Qt::QueuedConnection);
-    connect(communicator, &communicator::ViewerCommunicator::connectionLost, this, &ViewerDlg::clearPicture,
-            Qt::QueuedConnection);
+    // The last picture stays, marked as no longer live, until the screen comes again.
+    connect(
+        communicator, &communicator::ViewerCommunicator::connectionLost, this,
+        [this] { showStill(tr("The connection with the server has been lost.\nTrying to restore it.")); },
+        Qt::QueuedConnection);
     connect(
         communicator, &communicator::ViewerCommunicator::remoteControlChanged, this,
         [this](bool active) { active ? onRemoteControlStarted() : onRemoteControlStopped(); }, Qt::QueuedConnection);
@@ -149,6 +152,8 @@ void ViewerDlg::onUpdateBitmap()
             painter.drawImage(rectangle.topLeft(), picture, rectangle);
         changed = rectangles;
     });
+    if (resized || !changed.empty())
+        showStill({});
     if (resized) {
         invalidateFitted();
         // The first picture settles the zoom, unless the user or the controller chose it before.
@@ -213,6 +218,14 @@ void ViewerDlg::clearPicture()
     if (!m_picture.isNull())
         m_picture.fill(kBackground);
     invalidateFitted();
+    viewport()->update();
+}
+
+void ViewerDlg::showStill(const QString& text)
+{
+    if (m_stillText == text)
+        return;
+    m_stillText = text;
     viewport()->update();
 }
 
@@ -311,7 +324,9 @@ void ViewerDlg::paintEvent(QPaintEvent* event)
         paintPicture(painter, region.boundingRect(), picture);
     }
     paintPointer(painter);
-    if (m_screen && m_screen->isPaused())
+    if (!m_stillText.isEmpty())
+        paintVeil(painter, m_stillText, false);
+    else if (m_screen && m_screen->isPaused())
         paintPause(painter);
 }
 
@@ -366,6 +381,14 @@ void ViewerDlg::paintPointer(QPainter& painter)
 
 void ViewerDlg::paintPause(QPainter& painter)
 {
+    QString text = tr("The presenter has paused the screen sharing.");
+    if (const QString reason = m_screen->pauseText(); !reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    paintVeil(painter, text, true);
+}
+
+void ViewerDlg::paintVeil(QPainter& painter, const QString& text, bool pauseBars)
+{
     const QRect area = m_picture.isNull() ? viewport()->rect() : pictureRect() & viewport()->rect();
     const int width = area.width();
     const int height = area.height();
@@ -376,18 +399,19 @@ void ViewerDlg::paintPause(QPainter& painter)
     const int barWidth = height / 20;
     const int barHeight = height / 5;
     const int top = height / 2 - height / 10;
-    painter.fillRect(QRect(width / 2 - height / 10, top, barWidth, barHeight), Qt::white);
-    painter.fillRect(QRect(width / 2 + height / 10 - barWidth, top, barWidth, barHeight), Qt::white);
+    if (pauseBars) {
+        painter.fillRect(QRect(width / 2 - height / 10, top, barWidth, barHeight), Qt::white);
+        painter.fillRect(QRect(width / 2 + height / 10 - barWidth, top, barWidth, barHeight), Qt::white);
+    }
     painter.setOpacity(1.0);
     painter.setPen(Qt::white);
     QFont font = painter.font();
     font.setPixelSize(std::max(14, height / 30));
     font.setBold(true);
     painter.setFont(font);
-    QString text = tr("The presenter has paused the screen sharing.");
-    if (const QString reason = m_screen->pauseText(); !reason.isEmpty())
-        text += QLatin1Char('\n') + reason;
-    painter.drawText(QRect(0, top + barHeight + height / 30, width, height / 4), Qt::AlignHCenter | Qt::AlignTop, text);
+    const int textTop = pauseBars ? top + barHeight + height / 30 : top;
+    painter.drawText(QRect(0, textTop, width, height - textTop), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     text);
     painter.restore();
 }
 

@@ -88,8 +88,15 @@ public slots:
     void onRemoteControlStopped();
     /// Makes room for the video application's window below: `minHeight` pixels of the screen stay free.
     void onCustomAutoResize(int minHeight);
-    /// Clears the picture to the background colour, as while disconnected.
+    /// Clears the picture to the background colour.
     void clearPicture();
+    /// Keeps the last picture, dimmed, under `text`: the picture no longer follows the presenter's screen, and says
+    /// why. The next change of the picture, or an empty text, ends it.
+    void showStill(const QString& text);
+
+public:
+    /// What the window says over a still picture; empty while the picture is live.
+    const QString& stillText() const { return m_stillText; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -133,6 +140,8 @@ private:
     void refit();
     void paintPointer(QPainter& painter);
     void paintPause(QPainter& painter);
+    /// Dims the picture's part of the window and writes `text` over it, below the pause sign when `pauseBars`.
+    void paintVeil(QPainter& painter, const QString& text, bool pauseBars);
     void sendMouse(bool press, const QMouseEvent& event);
     void sendMove(const QMouseEvent& event);
     void sendKey(communicator::channel::RemoteControlEvents::Kind kind, const QKeyEvent& event);
@@ -142,6 +151,7 @@ private:
     communicator::ViewerCommunicator* m_communicator = nullptr;
     ViewerScreen* m_screen = nullptr;
     QPixmap m_picture;
+    QString m_stillText;
     /// The picture reduced to the fitted size by averaging, which keeps small text legible; painted while valid.
     /// Changes are painted by plain filtering until the picture has been still for `kRefitDelay`.
     QPixmap m_fitted;

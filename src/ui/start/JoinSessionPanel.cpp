@@ -43,7 +43,8 @@ void JoinSessionPanel::connectController()
             if (previousRole == Orv::Role::Presenter)
                 setWidgetState(JOIN_FORM, false);
             else if (previousRole == Orv::Role::Viewer && !keepStartPages)
-                setWidgetState(JOIN_FORM, true);
+                // Without an account of its own the user is offered the account panel alone instead.
+                setWidgetState(JOIN_FORM, m_orv.lifecycle().hasOwnAccount());
         },
         queued);
     connect(&m_orv, &Orv::waitingForPresenterChanged, this, &JoinSessionPanel::waitingPresenter);

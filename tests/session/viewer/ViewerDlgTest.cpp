@@ -386,15 +386,22 @@ TEST_F(ViewerDlgTest, TellsTheWindowEventsListener)
     window.setWindowEventsListener(nullptr);
 }
 
-TEST_F(ViewerDlgTest, ALostConnectionClearsThePictureToTheBackground)
+TEST_F(ViewerDlgTest, ALostConnectionKeepsTheLastPictureMarkedStillUntilTheScreenComesAgain)
 {
     showFrame(test::paletteFrame(320, 200, 7));
     window.zoom(false, -1, -1);
+    const QRgb kept = window.getScreenPixmap().toImage().pixel(10, 10);
     viewer.onConnectionLost();
-    const QRgb background = QColor(0x1E, 0x22, 0x28).rgb();
-    ASSERT_TRUE(test::waitUntil([&] { return window.getScreenPixmap().toImage().pixel(10, 10) == background; }));
+    ASSERT_TRUE(test::waitUntil([&] { return !window.stillText().isEmpty(); }));
+    EXPECT_EQ(window.getScreenPixmap().toImage().pixel(10, 10), kept) << "the picture was thrown away";
+    // Shown darkened, so that nobody takes it for the live screen.
+    const QPoint inside = -window.calcDrawOffset() + QPoint(10, 10);
     EXPECT_TRUE(
-        test::waitUntil([&] { return grabViewport().pixel(-window.calcDrawOffset() + QPoint(10, 10)) == background; }));
+        test::waitUntil([&] { return QColor(grabViewport().pixel(inside)).value() < QColor(kept).value() / 2 + 8; }));
+    keepScreenshot(QStringLiteral("viewer-still"));
+
+    showFrame(test::paletteFrame(400, 240, 3));
+    EXPECT_TRUE(window.stillText().isEmpty());
 }
 
 TEST_F(ViewerDlgTest, MakesRoomForTheVideoWindowBelowIt)

@@ -133,6 +133,20 @@ TEST_F(JoinPanelTest, FollowsTheControllerAndACancelClosesItWithTheKeyKept)
     EXPECT_EQ(child<SessionIdLineEdit>(form, "m_editSessionId")->text(), QStringLiteral("987-654-321"));
 }
 
+TEST_F(JoinPanelTest, AfterAViewersSessionTheFormComesBackOnlyForAUserWithAnAccount)
+{
+    panel->hidePanel();
+    // A guest is offered the account panel alone instead.
+    emit orv->clearSessionPanels(false, Orv::Role::Viewer);
+    drainEvents();
+    EXPECT_FALSE(panel->isPanelVisible());
+
+    orv->account().setAuthInfo(AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("secret")));
+    emit orv->clearSessionPanels(false, Orv::Role::Viewer);
+    ASSERT_TRUE(test::waitUntil([&] { return panel->isPanelVisible(); }));
+    EXPECT_EQ(panel->widgetState(), JoinSessionPanel::JOIN_FORM);
+}
+
 class AccountPanelTest : public test::StartFixture {
 protected:
     void SetUp() override

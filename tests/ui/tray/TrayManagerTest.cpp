@@ -393,7 +393,7 @@ TEST_F(TrayManagerTest, ExpiryNoticesReachThePresenterOnly)
     EXPECT_EQ(texts.count(QStringLiteral("Session will expire in\n10 minutes.")), 1);
 }
 
-TEST_F(TrayManagerTest, ALostConnectionIsToldOnceWhenItStaysLost)
+TEST_F(TrayManagerTest, ALostConnectionIsToldOnceWhenItStaysLostAndThenItsReturn)
 {
     QSignalSpy shown(tray.get(), &TrayManager::notificationShown);
     presentTo();
@@ -408,6 +408,22 @@ TEST_F(TrayManagerTest, ALostConnectionIsToldOnceWhenItStaysLost)
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.first().first().toString(),
               QStringLiteral("Connection with the server has been lost. Trying to restore it."));
+
+    orv->sessionCommunicator().setState(SessionCommunicator::CS_RELAY);
+    orv->postEvent(controller::EVENT_SESSION_RECONNECTED);
+    drainEvents();
+    ASSERT_EQ(shown.count(), 2);
+    EXPECT_EQ(shown.last().first().toString(), QStringLiteral("The connection with the server has been restored."));
+
+    // A break that mends before it is told of passes without a word.
+    orv->postEvent(controller::EVENT_CONNECTION_LOST_PRESENTER);
+    drainEvents();
+    orv->sessionCommunicator().setState(SessionCommunicator::CS_RECONNECTING_SESSION);
+    tray->trayIcon()->checkNow(QDateTime::currentDateTimeUtc().addSecs(5));
+    orv->sessionCommunicator().setState(SessionCommunicator::CS_RELAY);
+    orv->postEvent(controller::EVENT_SESSION_RECONNECTED);
+    drainEvents();
+    EXPECT_EQ(shown.count(), 2);
 }
 
 /// Pictures of every menu and of a notice, for a look at the finished design.

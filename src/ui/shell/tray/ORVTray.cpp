@@ -24,6 +24,7 @@ ORVTray::ORVTray(Orv& orv, QObject* parent)
     m_blinkTimer.setInterval(kBlinkIntervalMs);
     connect(&m_blinkTimer, &QTimer::timeout, this, &ORVTray::doBlink);
     m_checkTimer.start(kCheckIntervalMs, this);
+    connect(&m_orv, &Orv::sessionReconnected, this, &ORVTray::onSessionReconnected);
 }
 
 ORVTray::~ORVTray() = default;
@@ -90,6 +91,8 @@ void ORVTray::checkSessionExpire(qint64 nowSeconds)
 void ORVTray::checkConnectionLost(qint64 nowMs)
 {
     const int state = m_orv.sessionCommunicator().getState();
+    if (state == SessionCommunicator::CS_IDLE)
+        m_lostNoticeShown = false; // given up: the session's end was told instead
     if (state != SessionCommunicator::CS_RECONNECTING_SESSION && state != SessionCommunicator::CS_CANCEL_CONNECTION)
         return;
     const auto& lifecycle = m_orv.lifecycle().state();
@@ -101,9 +104,19 @@ void ORVTray::checkConnectionLost(qint64 nowMs)
     };
     const bool presenterDue = due(lifecycle.presenterReconnectDeadline, m_reportedPresenterDeadline);
     const bool viewerDue = due(lifecycle.viewerReconnectDeadline, m_reportedViewerDeadline);
-    if (presenterDue || viewerDue)
-        emit notice(
-            QCoreApplication::translate("ORVTray", "Connection with the server has been lost. Trying to restore it."));
+    if (presenterDue || viewerDue) {
+        m_lostNoticeShown = true;
+        emit notice(tr("Connection with the server has been lost. Trying to restore it."));
+    }
+}
+
+void ORVTray::onSessionReconnected()
+{
+    // A break too short to be told of needs no word of its end either.
+    if (!m_lostNoticeShown)
+        return;
+    m_lostNoticeShown = false;
+    emit notice(tr("The connection with the server has been restored."));
 }
 
 void ORVTray::doAutoConnect(qint64 nowSeconds)

@@ -51,6 +51,7 @@ private:
     void checkSessionExpire(qint64 nowSeconds);
     void checkConnectionLost(qint64 nowMs);
     void doAutoConnect(qint64 nowSeconds);
+    void onSessionReconnected();
 
     Orv& m_orv;
     QTimer m_blinkTimer;
@@ -62,4 +63,6 @@ private:
     /// The reconnection deadlines already reported, so each loss is told once.
     qint64 m_reportedPresenterDeadline = 0;
     qint64 m_reportedViewerDeadline = 0;
+    /// The user was told that the connection is lost, and is to be told when it is back.
+    bool m_lostNoticeShown = false;
 };
