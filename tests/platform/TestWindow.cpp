@@ -50,7 +50,8 @@ TestWindow::TestWindow(const Options& options)
     const QRect& geometry = options.geometry;
     m_window =
         XCreateWindow(m_display, root, geometry.x(), geometry.y(), static_cast<unsigned int>(geometry.width()),
-                      static_cast<unsigned int>(geometry.height()), 0, depth, InputOutput, visual, mask, &attributes);
+                      static_cast<unsigned int>(geometry.height()), options.borderWidth, depth, InputOutput, visual, mask,
+                      &attributes);
     setProperties(options);
     if (options.show)
         show();
@@ -139,6 +140,12 @@ void TestWindow::hide()
 void TestWindow::iconify()
 {
     XIconifyWindow(m_display, m_window, DefaultScreen(m_display));
+    XSync(m_display, False);
+}
+
+void TestWindow::move(QPoint position)
+{
+    XMoveWindow(m_display, m_window, position.x(), position.y());
     XSync(m_display, False);
 }
 
