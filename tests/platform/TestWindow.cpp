@@ -48,10 +48,9 @@ TestWindow::TestWindow(const Options& options)
     }
     attributes.background_pixel = options.colour | m_opaque;
     const QRect& geometry = options.geometry;
-    m_window =
-        XCreateWindow(m_display, root, geometry.x(), geometry.y(), static_cast<unsigned int>(geometry.width()),
-                      static_cast<unsigned int>(geometry.height()), options.borderWidth, depth, InputOutput, visual, mask,
-                      &attributes);
+    m_window = XCreateWindow(m_display, root, geometry.x(), geometry.y(), static_cast<unsigned int>(geometry.width()),
+                             static_cast<unsigned int>(geometry.height()), options.borderWidth, depth, InputOutput,
+                             visual, mask, &attributes);
     setProperties(options);
     if (options.show)
         show();
