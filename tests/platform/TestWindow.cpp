@@ -74,6 +74,13 @@ void TestWindow::setProperties(const Options& options)
     hints.width = geometry.width();
     hints.height = geometry.height();
     XSetWMNormalHints(m_display, m_window, &hints);
+    if (options.bitmapIcon) {
+        // An old-style picture: a bitmap named in the hints, as many older programs give it.
+        XWMHints wmHints{};
+        wmHints.flags = IconPixmapHint;
+        wmHints.icon_pixmap = XCreatePixmap(m_display, DefaultRootWindow(m_display), 16, 16, 1);
+        XSetWMHints(m_display, m_window, &wmHints);
+    }
 
     const QByteArray title = options.title.toUtf8();
     XChangeProperty(m_display, m_window, atom(m_display, "_NET_WM_NAME"), atom(m_display, "UTF8_STRING"), 8,

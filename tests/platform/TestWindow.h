@@ -29,6 +29,8 @@ public:
         /// The end of a _NET_WM_WINDOW_TYPE_ atom, such as "DOCK"; none when empty.
         QByteArray type{};
         QList<QImage> icons{};
+        /// Names a bitmap as the window's picture in its hints instead.
+        bool bitmapIcon = false;
         bool overrideRedirect = false;
         /// A 32-bit visual with alpha, whose pixels have a top byte of 0xFF where they are opaque.
         bool alphaVisual = false;

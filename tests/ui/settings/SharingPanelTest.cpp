@@ -185,9 +185,11 @@ TEST_F(SharingPanelTest, APresenterStartsOnStopSharingWithTheRealWindowsListedNe
     combo()->hidePopup();
 
     // A window that opens while the page shows comes in above the older ones.
-    test::TestWindow latest({.geometry = {100, 300, 200, 120}, .title = QStringLiteral("Budget")});
+    test::TestWindow latest({.geometry = {100, 300, 200, 120}, .title = QStringLiteral("Budget"), .bitmapIcon = true});
     ASSERT_TRUE(waitFor([&] { return combo()->count() == 5; }));
     EXPECT_EQ(combo()->item(2)->text(), "Budget");
+    // Its picture is one that the list cannot show: it gets the plain window's.
+    EXPECT_FALSE(combo()->item(2)->icon().pixmap(16).isNull());
 }
 
 TEST_F(SharingPanelTest, ChoosingARowChangesWhatThePresenterSharesAndThePreviewShowsIt)
