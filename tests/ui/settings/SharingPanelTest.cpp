@@ -260,6 +260,16 @@ TEST_F(SharingPanelTest, ASharedWindowThatClosesFallsBackToStopSharing)
     EXPECT_EQ(combo()->currentIndex(), 0);
     EXPECT_EQ(combo()->shownText(), "Stop Sharing");
     EXPECT_EQ(orv->sharing().singleSelector().clickedRow(), 0);
+
+    // The preview says that nothing is shared, whatever pictures still come: the viewers' empty one among them.
+    QLabel* label = preview("ApplicationSelectionWindowWndClass");
+    const QImage notice = label->pixmap().toImage();
+    VideoFrame red;
+    red.setSize(300, 200);
+    red.clear(0xC03020);
+    m_window->findChild<ApplicationSelectionWindowWidget*>()->onPreviewUpdated(&red);
+    drainEvents();
+    EXPECT_EQ(label->pixmap().toImage(), notice);
 }
 
 /// Knows the whole-screen page's monitor boxes only.
