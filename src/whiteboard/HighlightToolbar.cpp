@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include <algorithm>
 #include <array>
 
 namespace {
