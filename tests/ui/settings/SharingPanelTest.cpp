@@ -350,7 +350,8 @@ TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIs
     ASSERT_TRUE(waitFor([&] { return qGreen(label->pixmap().toImage().pixel(115, 76)) > 120; }));
     EXPECT_FALSE(page->isPauseCovered());
 
-    page->onPauseResponseSent();
+    // The paused stream feeds no preview: the controller's word that the viewers know of the pause covers it.
+    emit orv->pauseChanged(true);
     EXPECT_TRUE(page->isPauseCovered());
     const QImage covered = label->pixmap().toImage();
     EXPECT_LT(qGreen(covered.pixel(115, 20)), 120);
