@@ -64,18 +64,23 @@ class Sharing:
         self.display = display
         self.window = whiteboard_demo.main_window(display)
 
-    def own_windows(self):
-        return set(self.display.xdotool("search", "--onlyvisible", "--class", "Nevaro").split())
+    def list_shown(self, point):
+        """Whether the program shows a window just under `point`: the drop-down's list, not a notice elsewhere."""
+        for window in self.display.xdotool("search", "--onlyvisible", "--class", "Nevaro").split():
+            left, top, width, _ = self.display.geometry(window)
+            if window != self.window and left <= point[0] < left + width and 0 <= top - point[1] <= 60:
+                return True
+        return False
 
     def choose(self, row, below=0):
         """Opens the drop-down, `below` pixels under its first place, and chooses `row` with the keyboard, as a user
         may."""
         origin = whiteboard_demo.window_origin(self.display, self.window)
-        before = self.own_windows()
+        point = (origin[0] + COMBO[0], origin[1] + COMBO[1] + below)
         whiteboard_demo.click(self.display, origin, (COMBO[0], COMBO[1] + below))
-        demo.wait_until(lambda: self.own_windows() - before, "the drop-down's list")
+        demo.wait_until(lambda: self.list_shown(point), "the drop-down's list")
         self.display.xdotool("key", "Home", *["Down"] * row, "Return")
-        demo.wait_until(lambda: not self.own_windows() - before, "the drop-down's list to close")
+        demo.wait_until(lambda: not self.list_shown(point), "the drop-down's list to close")
 
 
 def run(arguments, work, children, displays):
