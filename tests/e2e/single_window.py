@@ -6,10 +6,10 @@
 The meeting is the one of scripts/demo.py. The presenter's display shows the colour bars and, partly over them, an
 orange terminal window, whose window manager moves and restores it as it does older programs' windows: its notices
 name a border that the framed window no longer has. From the sharing panel's drop-down, worked with the keyboard,
-the presenter shares the bars alone: the guest must see all six, whole although the orange window covers two of them,
-and nothing orange. Switching to the orange window and back, the guest sees each alone. With the bars shared, the
-presenter draws a stroke across the green bar: the guest must see it on the green bar, where it was drawn, also after
-the right click that lets the mouse through. Then the orange window is shared, moved, minimised and restored: the
+the presenter shares the bars alone: the guest must see all six, whole although the orange window and the presenter's
+own main window cover parts of them, and nothing orange. Switching to the orange window and back, the guest sees each
+alone. With the bars shared, the presenter draws a stroke across the green bar: the guest must see it on the green
+bar, where it was drawn, also after the right click that lets the mouse through. Then the orange window is shared, moved, minimised and restored: the
 guest sees it again. Closing it stops the sharing: the guest sees neither window.
 
 Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays after each step go to
@@ -30,11 +30,12 @@ import demo  # noqa: E402
 import whiteboard_demo  # noqa: E402
 import xdisplay  # noqa: E402
 
-# Where the pattern and the orange window lie: clear of the presenter's main window at the right edge.
-PATTERN_PLACE = (20, 150)
+# Where the pattern and the orange window lie: both reach under the presenter's main window at the right edge, and
+# the orange window covers the lower parts of the last two bars.
+PATTERN_PLACE = (200, 150)
 ORANGE = (0xFF, 0x80, 0x00)
 ORANGE_TITLE = "Orange window"
-ORANGE_PLACE = (470, 330)
+ORANGE_PLACE = (620, 380)
 # Text, cursor and ground all orange.
 ORANGE_COLOURS = ["-bg", "#ff8000", "-fg", "#ff8000", "-cr", "#ff8000"]
 # The drop-down of the sharing panel, from the main window's corner, while the panel is the newest under the tool
@@ -125,7 +126,9 @@ def run(arguments, work, children, displays):
     def guest_sees_bars_alone():
         width, height, rows = xdisplay.grab(viewer.name)
         seen[:] = demo.find_bars(width, height, rows)
-        return demo.bars_shown(seen, bar_area // 2) and colour_share(rows, ORANGE) < 0.001
+        counts = [count for count, _, _ in seen]
+        return (demo.bars_shown(seen, bar_area // 2) and min(counts) > 0.9 * max(counts)
+                and colour_share(rows, ORANGE) < 0.001)
 
     def guest_sees_orange_alone():
         width, height, rows = xdisplay.grab(viewer.name)
