@@ -433,9 +433,10 @@ def run(arguments, work, children, displays):
     return 0
 
 
-def take_screenshots(displays, out):
+def take_screenshots(displays, out, clear=True):
+    """A picture of each display in `out`, named after it; with `clear`, the pictures already there go first."""
     out.mkdir(parents=True, exist_ok=True)
-    for old in out.glob("*.png"):
+    for old in out.glob("*.png") if clear else ():
         old.unlink()
     for name, display in displays.items():
         try:

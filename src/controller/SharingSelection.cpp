@@ -31,6 +31,10 @@ SharingSelection::SharingSelection(Orv& orv)
         if (m_sharing)
             applyMode();
     });
+    connect(&orv, &Orv::pauseChanged, this, [this](bool paused) {
+        if (paused)
+            emit pauseResponseSent();
+    });
 }
 
 SharingSelection::~SharingSelection()

@@ -74,6 +74,9 @@ signals:
     /// The stream shares something else now; the whiteboard drawn over the old picture no longer fits; `id` as
     /// `sharedId()`.
     void sharedItemChanged(long id);
+    /// The viewers were told of the presenter's pause: the previews, which the paused stream no longer feeds, get
+    /// the pause cover over the picture they show.
+    void pauseResponseSent();
 
 private:
     bool isGUIVisible() override { return false; }

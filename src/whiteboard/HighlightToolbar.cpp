@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -282,7 +283,15 @@ void HighlightToolbar::hidePopups(QWidget* except)
 void HighlightToolbar::openPopup(QWidget* popup, QPushButton* button)
 {
     hidePopups(popup);
-    popup->move(button->mapToGlobal(QPoint(10, 10)));
+    // Under the button, unless that would take it off the screen: the tool bar may lie low, the menu is long.
+    QPoint place = button->mapToGlobal(QPoint(10, 10));
+    if (const QScreen* screen = QGuiApplication::screenAt(place)) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = popup->sizeHint().expandedTo(popup->minimumSize());
+        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
+        place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
+    }
+    popup->move(place);
     popup->show();
     popup->raise();
     if (popup == m_colorWindow || popup == m_penWidthWindow)

@@ -48,9 +48,9 @@ TestWindow::TestWindow(const Options& options)
     }
     attributes.background_pixel = options.colour | m_opaque;
     const QRect& geometry = options.geometry;
-    m_window =
-        XCreateWindow(m_display, root, geometry.x(), geometry.y(), static_cast<unsigned int>(geometry.width()),
-                      static_cast<unsigned int>(geometry.height()), 0, depth, InputOutput, visual, mask, &attributes);
+    m_window = XCreateWindow(m_display, root, geometry.x(), geometry.y(), static_cast<unsigned int>(geometry.width()),
+                             static_cast<unsigned int>(geometry.height()), options.borderWidth, depth, InputOutput,
+                             visual, mask, &attributes);
     setProperties(options);
     if (options.show)
         show();
@@ -74,6 +74,13 @@ void TestWindow::setProperties(const Options& options)
     hints.width = geometry.width();
     hints.height = geometry.height();
     XSetWMNormalHints(m_display, m_window, &hints);
+    if (options.bitmapIcon) {
+        // An old-style picture: a bitmap named in the hints, as many older programs give it.
+        XWMHints wmHints{};
+        wmHints.flags = IconPixmapHint;
+        wmHints.icon_pixmap = XCreatePixmap(m_display, DefaultRootWindow(m_display), 16, 16, 1);
+        XSetWMHints(m_display, m_window, &wmHints);
+    }
 
     const QByteArray title = options.title.toUtf8();
     XChangeProperty(m_display, m_window, atom(m_display, "_NET_WM_NAME"), atom(m_display, "UTF8_STRING"), 8,
@@ -139,6 +146,12 @@ void TestWindow::hide()
 void TestWindow::iconify()
 {
     XIconifyWindow(m_display, m_window, DefaultScreen(m_display));
+    XSync(m_display, False);
+}
+
+void TestWindow::move(QPoint position)
+{
+    XMoveWindow(m_display, m_window, position.x(), position.y());
     XSync(m_display, False);
 }
 

@@ -29,9 +29,13 @@ public:
         /// The end of a _NET_WM_WINDOW_TYPE_ atom, such as "DOCK"; none when empty.
         QByteArray type{};
         QList<QImage> icons{};
+        /// Names a bitmap as the window's picture in its hints instead.
+        bool bitmapIcon = false;
         bool overrideRedirect = false;
         /// A 32-bit visual with alpha, whose pixels have a top byte of 0xFF where they are opaque.
         bool alphaVisual = false;
+        /// The border the window asks for; a window manager may take it away while it frames the window.
+        unsigned int borderWidth = 0;
         /// Waits until the window is shown and has the input focus.
         bool show = true;
     };
@@ -60,6 +64,8 @@ public:
     void hide();
     void iconify();
     void raise();
+    /// Asks for the window's top-left corner to go to `position`, as a program moves its own window.
+    void move(QPoint position);
     void destroy();
     /// Paints a rectangle of the window and returns once the display has drawn it. The window paints it again
     /// whenever the display asks it to, as programs do.

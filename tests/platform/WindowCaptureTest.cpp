@@ -128,6 +128,27 @@ TEST_F(ManagedWindowCaptureTest, placesAFramedWindowInRootCoordinates)
     EXPECT_EQ(grabAll(*capture), expectedContent());
 }
 
+TEST_F(ManagedWindowCaptureTest, keepsGrabbingAFramedWindowThatMoves)
+{
+    // The frame takes the border away; the window manager's notices of each move still name the border asked for.
+    m_display.startWindowManager();
+    test::TestWindow window({.geometry = kPlace, .colour = kRightColour, .borderWidth = 3});
+    window.fill(kLeftHalf, kLeftColour);
+    const auto capture = platform::openWindowCapture(window.id());
+    ASSERT_EQ(grabAll(*capture), expectedContent());
+
+    const QPoint before = capture->geometry().topLeft();
+    window.move(kPlace.topLeft() + QPoint(90, 70));
+    ASSERT_TRUE(test::waitUntil([&] {
+        window.processEvents();
+        return capture->geometry().topLeft() != before;
+    }));
+    EXPECT_TRUE(test::waitUntil([&] {
+        window.processEvents();
+        return grabAll(*capture) == expectedContent();
+    }));
+}
+
 TEST(WindowCaptureOfNothingTest, saysThatTheWindowDoesNotExist)
 {
     const test::VirtualDisplay display;

@@ -12,7 +12,11 @@
 #include "whiteboard/WhiteboardPanel.h"
 #include "whiteboard/WhiteboardWidget.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 
 #include <gmock/gmock.h>
 
@@ -141,6 +145,24 @@ TEST_F(RightsMenu, GrantsAndWithdrawalsFollowTheCheckMarks)
 namespace {
 
 /// A viewer's main window with the whiteboard panel, in a session whose presenter is Bob.
+TEST_F(RightsMenu, TheToolMenuStaysOnTheScreenUnderALowToolBar)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    toolbar->move(area.left() + 20, area.bottom() - 80);
+    toolbar->show();
+    auto* tools = toolbar->findChild<QPushButton*>(QStringLiteral("m_btnTools"));
+    ASSERT_NE(tools, nullptr);
+    tools->click();
+    QWidget* menu = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1StringView("WhiteboardTools"))
+            menu = widget;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(area.contains(menu->frameGeometry())) << menu->y() << " + " << menu->height();
+    EXPECT_GT(menu->height(), 300) << "eleven tools";
+}
+
 class WhiteboardRoles : public test::OrvFixture {
 protected:
     void SetUp() override

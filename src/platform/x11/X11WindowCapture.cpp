@@ -142,7 +142,10 @@ void X11WindowCapture::processEvents()
                 m_size = size;
                 m_everything = true;
             }
-            m_borderWidth = event.xconfigure.border_width;
+            // A window manager's own notice of a move gives the border the window once asked for, not the one it
+            // has inside its frame (none): only the server's notices tell the border that the storage holds.
+            if (!event.xconfigure.send_event)
+                m_borderWidth = event.xconfigure.border_width;
             break;
         default:
             break;

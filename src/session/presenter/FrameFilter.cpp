@@ -283,12 +283,11 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
     m_hadOverlays = !overlays.isEmpty();
 
     QRegion covers;
-    if (m_curtain != nullptr) {
+    const QRegion coveredBefore = std::exchange(m_coversBefore, QRegion());
+    if (m_curtain != nullptr && m_coverHidden) {
         if (m_refreshCurtain)
             m_curtain->refresh();
-        covers =
-            (m_curtain->covered() + std::exchange(m_coversBefore, QRegion())).translated(-origin.x(), -origin.y()) &
-            frameRect;
+        covers = (m_curtain->covered() + coveredBefore).translated(-origin.x(), -origin.y()) & frameRect;
     }
     QList<QRect> pointerRects;
     for (const Pointer& pointer : pointers)

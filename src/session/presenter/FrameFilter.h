@@ -39,6 +39,9 @@ public:
     /// Whether the filter reads the window list itself, before and after each capture (the default), or takes the
     /// curtain as its owner keeps it.
     void setRefreshesCurtain(bool on) { m_refreshCurtain = on; }
+    /// Whether the frames show what lies on the screen over the shared area, so that hidden windows there are
+    /// covered (the default); one window's own picture holds no other window, and is shown whole. Screen thread.
+    void setCoversHiddenWindows(bool on) { m_coverHidden = on; }
     /// Reads the covers before a capture; `apply` reads them again and covers all it read since the last one.
     /// Screen thread.
     void prepare();
@@ -90,6 +93,7 @@ private:
     curtain::CurtainManager* m_curtain;
     QRegion m_coversBefore;
     bool m_refreshCurtain = true;
+    bool m_coverHidden = true;
     mutable std::mutex m_mutex;
     int m_quality = kBestQuality;
     QImage m_welcome;

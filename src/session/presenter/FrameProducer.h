@@ -40,6 +40,9 @@ public:
     /// Ends the current or next `waitForChange`. Any thread.
     virtual void wake() = 0;
     virtual QString failureReason() const { return {}; }
+    /// Whether the frames show whatever lies on the screen over the area, hidden windows included: the screen's
+    /// picture does, one window's own picture does not.
+    virtual bool showsWindowsAbove() const { return true; }
 };
 
 } // namespace session::view

@@ -116,7 +116,9 @@ QIcon IWindowSelector::iconOf(WId window) const
     if (m_windowList == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return {};
     const QImage image = m_windowList->icon(window, kIconSize);
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    // Many programs give their picture only as an old-style bitmap, or none: they get a plain window, so that every
+    // row lines up.
+    return image.isNull() ? QIcon(QStringLiteral(":/images/app_sel/window.svg")) : QIcon(QPixmap::fromImage(image));
 }
 
 IWindowSelector::Row IWindowSelector::windowRow(const platform::WindowInfo& window) const

@@ -375,6 +375,9 @@ bool ScreenStreamer::answer(const Request& request)
         full = true;
     if (full)
         changed = {QRect(0, 0, source.width(), source.height())};
+    // Hidden windows are covered where the screen's picture shows them; one window's own picture holds none, and
+    // nothing shared shows nothing of the screen.
+    m_filter.setCoversHiddenWindows(shared && producer->showsWindowsAbove());
     const VideoFrame& filtered = m_filter.apply(source, area.topLeft(), changed, full);
     if (listener != nullptr) {
         Array<QRect, int> rectangles;

@@ -41,6 +41,8 @@ public:
     QRect area() override;
     void waitForChange(std::chrono::milliseconds limit) override;
     void wake() override;
+    /// The window's own picture, read whatever covers it on the screen.
+    bool showsWindowsAbove() const override { return false; }
 
 private:
     /// The capture of the selected window, opened on the screen thread when the selection changed.

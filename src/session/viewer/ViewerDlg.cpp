@@ -358,6 +358,9 @@ QRect ViewerDlg::pointerRect() const
     if (!shape)
         return {};
     const QPoint position = m_screen->pointerPosition();
+    // While one window is shared the presenter's pointer may lie beside it: then it is in no part of the picture.
+    if (!m_picture.rect().contains(position))
+        return {};
     QPoint place;
     if (m_fitToWindow) {
         const StretchFactors factors = calcStretchFactors();

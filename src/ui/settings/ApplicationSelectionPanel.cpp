@@ -22,6 +22,12 @@ ApplicationSelectionPanel::ApplicationSelectionPanel(IPanelHost& host, controlle
         QPixmap picture = QPixmap::fromImage(image);
         updateSelectionPreview(&picture);
     });
+    connect(&m_sharing, &controller::SharingSelection::pauseResponseSent, this, [this] {
+        // Whichever page shows what is shared: the single-application page shares the screen too.
+        for (SharingPreviewWidget* page : std::initializer_list<SharingPreviewWidget*>{m_screen, m_window})
+            if (page != nullptr)
+                page->onPauseResponseSent();
+    });
     connect(&m_sharing, &controller::SharingSelection::modeChanged, this, [this](bool singleApplication) {
         setApplicationWidgetState(singleApplication);
         updateMonitorCheckboxes();

@@ -135,6 +135,13 @@ void ApplicationSelectionWindowWidget::onListCleared()
     m_combo->clear();
 }
 
+void ApplicationSelectionWindowWidget::onPreviewUpdated(VideoFrame* frame)
+{
+    if (sharing().sharedId() == session::view::WindowMonitor::kNothing)
+        return;
+    SharingPreviewWidget::onPreviewUpdated(frame);
+}
+
 void ApplicationSelectionWindowWidget::onListComboBoxCliked(QListWidgetItem* item)
 {
     const int row = m_combo->itemIndex(item);

@@ -37,6 +37,8 @@ public:
     void onItemClicked(int row) override;
     void onListStateChanged(bool enabled) override;
     void onListCleared() override;
+    /// Ignored while nothing is shared: the page then says so, and the viewers' empty picture would hide it.
+    void onPreviewUpdated(VideoFrame* frame) override;
 
     QCustomComboBox* comboBox() const { return m_combo; }
 

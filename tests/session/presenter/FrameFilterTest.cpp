@@ -69,6 +69,13 @@ TEST(FrameFilterTest, CoversFollowTheCurtainAndOnlyChangedPartsAreRedrawn)
     EXPECT_EQ(at(filter.output(), 20, 10), 0x00FF00u);
     EXPECT_EQ(at(filter.output(), 125, 115), 0x123456u);
     EXPECT_FALSE(changed.isEmpty());
+
+    // One window's own picture holds no other window: nothing of it is covered, and what was is drawn again.
+    filter.setCoversHiddenWindows(false);
+    changed = {};
+    filter.apply(raw, QPoint(80, 90), changed, false);
+    EXPECT_EQ(at(filter.output(), 125, 115), 0x00FF00u);
+    EXPECT_FALSE(changed.isEmpty());
 }
 
 TEST(FrameFilterTest, ClickPointersShowInTheViewersColourAndCountAsAChange)

@@ -306,6 +306,15 @@ TEST_F(ViewerDlgTest, DrawsThePresentersPointerFromTheCursorCache)
     EXPECT_TRUE(test::waitUntil([&] { return grabViewport().pixel(at + QPoint(1, 1)) == 0xFF0000FFU; }));
     EXPECT_EQ(grabViewport().pixel(at + QPoint(5, 5)), 0xFFFFFFFFU);
 
+    // Beside the picture, where the presenter's pointer goes while one window is shared, it shows nowhere.
+    viewer.screen().setPointer({330, 100}, 5);
+    const QPoint beside = QPoint(330, 100) - window.calcDrawOffset();
+    ASSERT_TRUE(window.viewport()->rect().contains(beside + QPoint(1, 1)));
+    EXPECT_TRUE(test::waitUntil([&] { return grabViewport().pixel(at + QPoint(1, 1)) == 0xFFFFFFFFU; }));
+    EXPECT_NE(grabViewport().pixel(beside + QPoint(1, 1)), 0xFF0000FFU);
+    viewer.screen().setPointer({100, 100}, 5);
+    ASSERT_TRUE(test::waitUntil([&] { return grabViewport().pixel(at + QPoint(1, 1)) == 0xFF0000FFU; }));
+
     // In control the pointer is the window's own cursor instead.
     window.onRemoteControlStarted();
     EXPECT_TRUE(test::waitUntil([&] { return grabViewport().pixel(at + QPoint(1, 1)) == 0xFFFFFFFFU; }));

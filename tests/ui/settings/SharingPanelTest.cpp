@@ -185,9 +185,11 @@ TEST_F(SharingPanelTest, APresenterStartsOnStopSharingWithTheRealWindowsListedNe
     combo()->hidePopup();
 
     // A window that opens while the page shows comes in above the older ones.
-    test::TestWindow latest({.geometry = {100, 300, 200, 120}, .title = QStringLiteral("Budget")});
+    test::TestWindow latest({.geometry = {100, 300, 200, 120}, .title = QStringLiteral("Budget"), .bitmapIcon = true});
     ASSERT_TRUE(waitFor([&] { return combo()->count() == 5; }));
     EXPECT_EQ(combo()->item(2)->text(), "Budget");
+    // Its picture is one that the list cannot show: it gets the plain window's.
+    EXPECT_FALSE(combo()->item(2)->icon().pixmap(16).isNull());
 }
 
 TEST_F(SharingPanelTest, ChoosingARowChangesWhatThePresenterSharesAndThePreviewShowsIt)
@@ -258,6 +260,16 @@ TEST_F(SharingPanelTest, ASharedWindowThatClosesFallsBackToStopSharing)
     EXPECT_EQ(combo()->currentIndex(), 0);
     EXPECT_EQ(combo()->shownText(), "Stop Sharing");
     EXPECT_EQ(orv->sharing().singleSelector().clickedRow(), 0);
+
+    // The preview says that nothing is shared, whatever pictures still come: the viewers' empty one among them.
+    QLabel* label = preview("ApplicationSelectionWindowWndClass");
+    const QImage notice = label->pixmap().toImage();
+    VideoFrame red;
+    red.setSize(300, 200);
+    red.clear(0xC03020);
+    m_window->findChild<ApplicationSelectionWindowWidget*>()->onPreviewUpdated(&red);
+    drainEvents();
+    EXPECT_EQ(label->pixmap().toImage(), notice);
 }
 
 /// Knows the whole-screen page's monitor boxes only.
@@ -338,7 +350,8 @@ TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIs
     ASSERT_TRUE(waitFor([&] { return qGreen(label->pixmap().toImage().pixel(115, 76)) > 120; }));
     EXPECT_FALSE(page->isPauseCovered());
 
-    page->onPauseResponseSent();
+    // The paused stream feeds no preview: the controller's word that the viewers know of the pause covers it.
+    emit orv->pauseChanged(true);
     EXPECT_TRUE(page->isPauseCovered());
     const QImage covered = label->pixmap().toImage();
     EXPECT_LT(qGreen(covered.pixel(115, 20)), 120);
