@@ -217,6 +217,7 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     m_orv.lifecycle().stopWaitingPresenter();
     commands->sendStartPresenterOK();
     m_orv.chat().setGroupChatMenuStatus(true, true);
+    m_orv.voice().setMaster(true);
     if (m_state.controlForRequester != 0) {
         m_orv.remoteControl().grantRemoteControl(m_state.controlForRequester);
         m_state.controlForRequester = 0;

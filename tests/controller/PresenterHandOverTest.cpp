@@ -3,6 +3,7 @@
 #include "OrvFixture.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
+#include "controller/VoiceService.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
 #include "settings/ParticipantInfo.h"
@@ -23,7 +24,8 @@ protected:
 };
 
 // A viewer who takes the role over presents alone at once, before any notice names it: the former presenter is one
-// of the others again, to whom the role can go back, and the window with the former presenter's picture closes.
+// of the others again, to whom the role can go back, and the window with the former presenter's picture closes. The
+// voice conference's master role goes with the presenter's.
 TEST_F(HandOver, AViewerWhoBecomesPresenterMarksOnlyItselfAndClosesItsViewerWindow)
 {
     enterSession(6, false);
@@ -39,12 +41,14 @@ TEST_F(HandOver, AViewerWhoBecomesPresenterMarksOnlyItselfAndClosesItsViewerWind
     EXPECT_FALSE(presents(5));
     EXPECT_TRUE(presents(6));
     EXPECT_EQ(orv->sessionCommunicator().getPresenterId(), 6);
+    EXPECT_TRUE(orv->voice().state().master);
     post(EVENT_PRESENTER_INFO, 1, 6);
     EXPECT_FALSE(presents(5));
     EXPECT_TRUE(presents(6));
 
     // And back: Ann presents again, and this client watches her in a new window.
     post(EVENT_STOP_PRESENTER_REQUESTED);
+    EXPECT_FALSE(orv->voice().state().master);
     post(EVENT_PRESENTER_INFO, 1, 5);
     EXPECT_TRUE(presents(5));
     EXPECT_FALSE(presents(6));
