@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMutexLocker>
@@ -82,7 +83,7 @@ QLabel* makeRedMark(QWidget* parent, const char* name, const QRect& geometry)
 {
     QLabel* mark = makeLabel(parent, name, geometry);
     mark->setFixedSize(geometry.size());
-    mark->setPixmap(QPixmap(kRedMark).scaled(geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    mark->setPixmap(QIcon(kRedMark).pixmap(geometry.size(), mark->devicePixelRatioF()));
     return mark;
 }
 

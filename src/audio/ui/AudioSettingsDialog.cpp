@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -135,10 +134,9 @@ AudioSettingsDialog::AudioSettingsDialog(IVoiceController& controller, QWidget* 
     const QSize iconSize = m_btnMinus->size();
     m_btnMinus->setIconSize(iconSize);
     m_btnPlus->setIconSize(iconSize);
-    m_btnMinus->setIcon(QIcon(QPixmap(QStringLiteral(":/images/decoration/circle_minus.svg"))
-                                  .scaled(iconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    m_btnPlus->setIcon(QIcon(QPixmap(QStringLiteral(":/images/decoration/circle_plus.svg"))
-                                 .scaled(iconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Drawn from the vector pictures at the screen's density.
+    m_btnMinus->setIcon(QIcon(QStringLiteral(":/images/decoration/circle_minus.svg")));
+    m_btnPlus->setIcon(QIcon(QStringLiteral(":/images/decoration/circle_plus.svg")));
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_btnYes, &QPushButton::clicked, this, &AudioSettingsDialog::onBtnSaveAudioSettings);
