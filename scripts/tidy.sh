@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake --preset default --log-level=WARNING >/dev/null
+# An existing build keeps its settings; ninja reconfigures it when the CMake files change.
+[[ -f build/build.ninja ]] || cmake --preset default --log-level=WARNING >/dev/null
 # Only the moc and uic outputs are needed, not a build.
 mapfile -t generators < <(ninja -C build -t targets all | sed -n 's/^\([A-Za-z0-9_.-]*_autogen\): .*/\1/p')
 cmake --build build --target "${generators[@]}" >/dev/null

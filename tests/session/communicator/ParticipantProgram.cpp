@@ -102,8 +102,8 @@ int main(int argc, char** argv)
     const QString folder = arguments[4];
 
     SocketSystem::initialize();
-    ProxyManager::Instance()->initializeProxyConfigurationsPool(folder, QStringLiteral("connections.ini"),
-                                                                directory, directory);
+    ProxyManager::Instance()->initializeProxyConfigurationsPool(folder, QStringLiteral("connections.ini"), directory,
+                                                                directory);
     test::EventLog log;
     log.echoTo(stdout);
     test::RecordingListener listener(log);
