@@ -240,7 +240,7 @@ void FileTransferRqDialog::onReject()
 
 QString FileTransferRqDialog::prepareFolder(const QString& folder) const
 {
-    const QString cannot =
+    QString cannot =
         QCoreApplication::translate("FileTransferRqDialog",
                                     "The files cannot be saved in \"%1\".\nPlease choose another folder.")
             .arg(QDir::toNativeSeparators(folder));

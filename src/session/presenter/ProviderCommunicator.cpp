@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 
 namespace session::communicator {
 
@@ -333,11 +334,11 @@ bool ProviderCommunicator::reachesSharedWindow(QPoint root)
             m_windowsUnderPresses = platform::openWindowList();
         const QList<platform::WindowInfo> windows = m_windowsUnderPresses->windows();
         // Top first; our own click pointers and overlays let input through to what they show.
-        for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-            if (!window->viewable || window->minimised || !window->frameGeometry.contains(root) ||
-                m_curtain.isIgnored(window->id))
+        for (const platform::WindowInfo& window : std::ranges::reverse_view(windows)) {
+            if (!window.viewable || window.minimised || !window.frameGeometry.contains(root) ||
+                m_curtain.isIgnored(window.id))
                 continue;
-            return window->id == static_cast<WId>(shared);
+            return window.id == static_cast<WId>(shared);
         }
     } catch (const platform::PlatformException& e) {
         // Nothing tells what the press would reach: it is refused.
