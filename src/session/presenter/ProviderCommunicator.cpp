@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ranges>
 
 namespace session::communicator {
 
@@ -334,7 +333,8 @@ bool ProviderCommunicator::reachesSharedWindow(QPoint root)
             m_windowsUnderPresses = platform::openWindowList();
         const QList<platform::WindowInfo> windows = m_windowsUnderPresses->windows();
         // Top first; our own click pointers and overlays let input through to what they show.
-        for (const platform::WindowInfo& window : std::ranges::reverse_view(windows)) {
+        for (qsizetype index = windows.size() - 1; index >= 0; --index) {
+            const platform::WindowInfo& window = windows[index];
             if (!window.viewable || window.minimised || !window.frameGeometry.contains(root) ||
                 m_curtain.isIgnored(window.id))
                 continue;
