@@ -19,13 +19,15 @@ if [[ ${1:-} == --guest ]]; then
     shift
 fi
 
-scripts/build.sh nevaro nevaro-server
-
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
-    # No desktop: hold a short meeting between two clients on virtual displays instead, and say how it went.
+    # No desktop: hold a short meeting between two clients on virtual displays instead, and say how it went. The demo
+    # finds the buttons it clicks by their pictures, which render_icons draws.
     $guest && { echo "run.sh --guest needs a desktop: no display is set." >&2; exit 1; }
+    scripts/build.sh nevaro nevaro-server render_icons
     exec python3 scripts/demo.py --bin build/bin --out build/demo
 fi
+
+scripts/build.sh nevaro nevaro-server
 
 readonly run=build/run
 readonly web_port=8470

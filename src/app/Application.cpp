@@ -62,7 +62,6 @@ using namespace std::chrono_literals;
 using Keys = ConfigurationManager::ApplicationSettings;
 using session::communicator::SessionCommunicator;
 
-constexpr auto kStartupDelay = 1ms;
 constexpr auto kLinkRetry = 1000ms;
 constexpr auto kVideoStartDelay = 500ms;
 /// The voice panels and the voice engine's links start this long after the window.

@@ -7,7 +7,7 @@ class Orv;
 
 /// The main window, and the controller's session windows, as the status menu sees them. GUI thread; `window` and
 /// `orv` must outlive it.
-class TrayWindow : public ITrayWindow {
+class TrayWindow final : public ITrayWindow {
 public:
     TrayWindow(MainWindow& window, Orv& orv);
 

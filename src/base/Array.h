@@ -112,7 +112,8 @@ public:
     void append(const T& value)
     {
         if (capacity() < m_count + 1) {
-            const T copyOfValue = value; // `value` may live in the storage that is about to move
+            // `value` may live in the storage that is about to move, so the copy is needed.
+            const T copyOfValue = value; // NOLINT(performance-unnecessary-copy-initialization)
             ensureCapacity(m_count + 1);
             m_storage[static_cast<std::size_t>(m_count++)] = copyOfValue;
             return;

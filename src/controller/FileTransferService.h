@@ -18,7 +18,7 @@ namespace controller {
 /// The adapters are the engine's listeners from construction on, so offers and progress arrive whether or not the
 /// panel was ever opened. The service must outlive the session communicator's engine, which calls the adapters from
 /// its threads. Everything else runs on the GUI thread.
-class FileTransferService : public session::view::file::IFileTransferController {
+class FileTransferService final : public session::view::file::IFileTransferController {
 public:
     using FileRequestList = session::communicator::file::FileRequestList;
 

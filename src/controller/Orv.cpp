@@ -240,7 +240,7 @@ void Orv::emitClearProxyBlacklists()
     emit clearProxyBlacklists();
 }
 
-void Orv::onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> info)
+void Orv::onSaveConnectionConfiguration(const QSharedPointer<ProxyInfo>& info)
 {
     using Keys = ConfigurationManager::ApplicationSettings;
     if (!info || info->source() != ProxyInfo::PS_MANUAL)

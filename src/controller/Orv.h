@@ -213,7 +213,7 @@ public:
     void emitClearProxyBlacklists();
     /// The proxy manager remembered a configuration that worked. One of the user's own proxy settings keeps the
     /// credentials typed for it in the stored settings; nothing else is written. The saving thread.
-    void onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> info);
+    void onSaveConnectionConfiguration(const QSharedPointer<ProxyInfo>& info);
 
     // Session tool bar and the organizer's way out.
     /// What the organizer chose when asked on leaving a running session.

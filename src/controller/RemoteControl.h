@@ -2,6 +2,8 @@
 
 #include "controller/IControllerService.h"
 
+#include <QString>
+
 class Orv;
 
 namespace controller {

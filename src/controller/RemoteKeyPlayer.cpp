@@ -73,10 +73,10 @@ void RemoteKeyPlayer::play(int code)
             return;
     }
     const Combination combination = *found;
-    const int systemKey = static_cast<int>(VirtualKey::LeftWindows);
+    constexpr int systemKey = static_cast<int>(VirtualKey::LeftWindows);
     setKey(systemKey, true);
     setKey(static_cast<int>(combination.key), true);
-    QTimer::singleShot(kHold, this, [this, combination, systemKey] {
+    QTimer::singleShot(kHold, this, [this, combination] {
         const int key = static_cast<int>(combination.key);
         setKey(combination.systemKeyFirst ? systemKey : key, false);
         setKey(combination.systemKeyFirst ? key : systemKey, false);

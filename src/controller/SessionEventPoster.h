@@ -102,6 +102,7 @@ public:
     void onExtendedViewerJoinDeny(int hubId, int reasonCode, const QString& reason) override;
     void onDisconnectExtendedViewer(int serverId) override;
     void onFilesDropped(Array<QString, int>& paths) override;
+    using IProviderEventListener::onFilesDropped;
 
     // The presenter's side.
     void onFilterScreen(VideoFrame* frame, Array<QRect, int>& changed) override;

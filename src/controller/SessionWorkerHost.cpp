@@ -23,8 +23,6 @@ SessionWorkerHost::SessionWorkerHost(Orv& orv)
 {
 }
 
-SessionWorkerHost::~SessionWorkerHost() = default;
-
 std::shared_ptr<void> SessionWorkerHost::showBusy(const QString& text, const QString&)
 {
     Orv* orv = &m_orv;

@@ -10,10 +10,10 @@ namespace controller {
 /// the account, the connection check, whether the session is idle, and the arguments of a start. Every call comes
 /// on the worker's thread, so each reads only what may be read from there (settings, atomics) and hands GUI work on
 /// as signals.
-class SessionWorkerHost : public ISessionWorkerHost {
+class SessionWorkerHost final : public ISessionWorkerHost {
 public:
     explicit SessionWorkerHost(Orv& orv);
-    ~SessionWorkerHost();
+    ~SessionWorkerHost() = default;
 
     std::shared_ptr<void> showBusy(const QString& text, const QString& sender) override;
     void showNotification(const QString& text) override;

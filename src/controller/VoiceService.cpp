@@ -355,7 +355,7 @@ void VoiceService::onGetAudioInitInfo(int retry)
 
 QString VoiceService::CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(const QString& digest) const
 {
-    const QString password =
+    QString password =
         audioSetting(Keys::ITEM_AUDIO_SERVER_PASSWORD, QString::fromLatin1(voice::kDefaultServerPassword));
     const QString ours =
         QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());

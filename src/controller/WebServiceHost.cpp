@@ -55,8 +55,7 @@ bool WebServiceHost::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyI
                                                            const QString& address)
 {
     int error = -1;
-    return ProxyManager::Instance()->checkConnectionConfiguration(std::move(configuration), address,
-                                                                  m_orv.configuration(), error);
+    return ProxyManager::Instance()->checkConnectionConfiguration(configuration, address, m_orv.configuration(), error);
 }
 
 void WebServiceHost::showWaitingDialog(const QString& text, const QString&)

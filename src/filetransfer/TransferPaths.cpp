@@ -32,7 +32,7 @@ QString TransferPaths::distinctPath(const QString& path, const std::function<boo
     const QString stem = hasStem ? wanted.completeBaseName() : wanted.fileName();
     const QString suffix = hasStem && !wanted.suffix().isEmpty() ? QLatin1Char('.') + wanted.suffix() : QString();
     for (int number = 2;; ++number) {
-        const QString candidate = join(folder, QStringLiteral("%1 (%2)%3").arg(stem, QString::number(number), suffix));
+        QString candidate = join(folder, QStringLiteral("%1 (%2)%3").arg(stem, QString::number(number), suffix));
         if (!isTaken(candidate) && !QFileInfo::exists(candidate))
             return candidate;
     }

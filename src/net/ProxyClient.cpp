@@ -251,7 +251,7 @@ QByteArray takeWord(QByteArray& rest)
     qsizetype end = 0;
     while (end < rest.size() && !isWordSeparator(rest[end]))
         ++end;
-    const QByteArray word = trimmedBytes(rest.left(end));
+    QByteArray word = trimmedBytes(rest.left(end));
     while (end < rest.size() && isWordSeparator(rest[end]))
         ++end;
     rest = trimmedBytes(rest.mid(end));
@@ -444,7 +444,7 @@ void ProxyClient::httpProxyConnect(TCPSocket& socket, bool plainHttp)
         onHttpsProxyAuthenticationRequired(socket, response);
     else if (!isSuccess(response.m_code))
         failWith<HostException>(m_lastError, QString("Bad HTTP Proxy response code: %1").arg(response.m_code));
-    emit hostConnected();
+    emit hostConnected(); // NOLINT(readability-misleading-indentation): `emit` expands to nothing
 }
 
 void ProxyClient::socks4Connect(TCPSocket& socket)

@@ -47,11 +47,9 @@ namespace {
 constexpr int kSuccess = -1;
 // The web service's failure codes that the list tells apart.
 constexpr int kListRefused = 0;
-constexpr int kServerError = 1;
 constexpr int kSessionGone = 3;
 constexpr int kAlreadyScheduled = 4;
 constexpr int kLimitReached = 5;
-constexpr int kServerFailure = 9;
 constexpr int kSessionRunning = 14;
 
 // The form at 96 DPI.

@@ -43,7 +43,8 @@ bool prepareFolder(const QString& path, QString* error)
 /// Where the tunnel reaches the session port: the listening address, or loopback when it listens on every address.
 QHostAddress reachable(const QHostAddress& listening)
 {
-    if (listening == QHostAddress::Any || listening == QHostAddress::AnyIPv4)
+    // Two different addresses: the dual-stack and the IPv4 wildcard.
+    if (listening == QHostAddress::Any || listening == QHostAddress::AnyIPv4) // NOLINT(misc-redundant-expression)
         return QHostAddress(QHostAddress::LocalHost);
     if (listening == QHostAddress::AnyIPv6)
         return QHostAddress(QHostAddress::LocalHostIPv6);

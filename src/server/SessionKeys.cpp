@@ -40,7 +40,7 @@ bool SessionKeys::isTaken(const QString& key) const
 QString SessionKeys::fresh() const
 {
     for (;;) {
-        const QString key = QString::number(QRandomGenerator::system()->bounded(kSmallestKey, kEndOfKeys));
+        QString key = QString::number(QRandomGenerator::system()->bounded(kSmallestKey, kEndOfKeys));
         if (!isTaken(key))
             return key;
     }

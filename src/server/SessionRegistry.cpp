@@ -33,7 +33,7 @@ int SessionRegistry::add(ServerSession session)
     session.id = freshId();
     session.createdAt = QDateTime::currentDateTimeUtc();
     const int id = session.id;
-    m_sessions.insert(id, std::move(session));
+    m_sessions.emplace(id, std::move(session));
     if (!m_expiry.isActive())
         m_expiry.start();
     return id;

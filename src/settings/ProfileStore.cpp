@@ -134,7 +134,7 @@ ProfileStore::ProfilePointer ProfileStore::findProfileByNameAndId(const QString&
 
 ProfileStore::ProfilePointer ProfileStore::createNewProfile(const QString& name, bool standard)
 {
-    const auto profile = ProfilePointer::create();
+    auto profile = ProfilePointer::create();
     profile->setName(name);
     profile->setIsStandard(standard);
     const std::scoped_lock lock(m_lock);
@@ -148,7 +148,7 @@ ProfileStore::ProfilePointer ProfileStore::createNewProfile(const QString& name,
 ProfileStore::ProfilePointer ProfileStore::createNewProfileFromCurrent(const QString& name, int id)
 {
     const ProfilePointer current = findProfile(id);
-    const auto profile = current ? ProfilePointer::create(*current) : ProfilePointer::create();
+    auto profile = current ? ProfilePointer::create(*current) : ProfilePointer::create();
     profile->setID(Profile::getStandardID());
     profile->setName(name);
     profile->setIsStandard(false);

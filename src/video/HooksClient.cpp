@@ -61,7 +61,7 @@ QString HooksClient::getHooksLibVersion()
         logCritical("HooksClient::getHooksLibVersion: Error querying clientlib version: %1", status);
         return {};
     }
-    const QString version = QString::fromLatin1(text);
+    QString version = QString::fromLatin1(text);
     logDebug("HooksClient::getHooksLibVersion: Hooks Client library version: %1", version);
     plugin.hooks_freeMemory(text);
     return version;

@@ -676,7 +676,7 @@ void CommThread::requestTelcoListForWaitingLounge(const QString& sessionKey, int
 
 // Answers
 
-void CommThread::onGUIEvent(QSharedPointer<QObject> object, int error)
+void CommThread::onGUIEvent(const QSharedPointer<QObject>& object, int error)
 {
     const RequestPointer request = object.objectCast<SessionRequest>();
     if (!request)

@@ -105,7 +105,7 @@ public:
     void requestTelcoListForWaitingLounge(const QString& sessionKey, int retry);
 
     /// The answer dispatch of a finished request with its result; GUI thread, called by the result event.
-    void onGUIEvent(QSharedPointer<QObject> request, int error);
+    void onGUIEvent(const QSharedPointer<QObject>& request, int error);
 
     /// Asks the run loop to end after the request that is running. Any thread.
     void stopSignalled() { m_stopSignalled.store(true); }

@@ -221,7 +221,7 @@ bool ProxyManager::configurationsPoolFileExists() const
     return m_pool.configurationsPoolFileExists();
 }
 
-bool ProxyManager::saveConnectionConfiguration(QSharedPointer<ProxyInfo> info)
+bool ProxyManager::saveConnectionConfiguration(const QSharedPointer<ProxyInfo>& info)
 {
     if (!m_pool.saveConnectionConfiguration(info))
         return false;
@@ -326,7 +326,8 @@ bool ProxyManager::detectProxyAvailability(QSharedPointer<ProxyInfo> info, const
     return false;
 }
 
-bool ProxyManager::detectAutoProxy(QSharedPointer<ProxyInfo> info, const QString& url, int& error, bool channelCheck)
+bool ProxyManager::detectAutoProxy(const QSharedPointer<ProxyInfo>& info, const QString& url, int& error,
+                                   bool channelCheck)
 {
     if (info.isNull()) {
         logError("ProxyManager::testAutoProxy: NULL ProxyInfo received!");
@@ -420,13 +421,14 @@ bool ProxyManager::detectAutoProxy(QSharedPointer<ProxyInfo> info, const QString
     return false;
 }
 
-bool ProxyManager::getProxyAutomatically(QSharedPointer<ProxyInfo> info, const QString& url, int& error,
+bool ProxyManager::getProxyAutomatically(const QSharedPointer<ProxyInfo>& info, const QString& url, int& error,
                                          bool channelCheck)
 {
     return detectAutoProxy(info, url, error, channelCheck);
 }
 
-bool ProxyManager::getProxyAvailable(QSharedPointer<ProxyInfo> info, const QString& url, int& error, bool channelCheck)
+bool ProxyManager::getProxyAvailable(const QSharedPointer<ProxyInfo>& info, const QString& url, int& error,
+                                     bool channelCheck)
 {
     logDebug("ProxyManager::getProxyAvailable");
     if (info.isNull())
@@ -442,9 +444,9 @@ bool ProxyManager::getProxyAvailable(QSharedPointer<ProxyInfo> info, const QStri
     return false;
 }
 
-bool ProxyManager::getProxySettingsChanged(QSharedPointer<ProxyInfo> info, const QString& url,
-                                           QSharedPointer<ProxyInfo> newSettings, const QString& script, int& error,
-                                           bool channelCheck)
+bool ProxyManager::getProxySettingsChanged(const QSharedPointer<ProxyInfo>& info, const QString& url,
+                                           const QSharedPointer<ProxyInfo>& newSettings, const QString& script,
+                                           int& error, bool channelCheck)
 {
     if (info.isNull() || newSettings.isNull())
         return false;
@@ -486,9 +488,10 @@ bool ProxyManager::runTest(int number, const QSharedPointer<ProxyInfo>& info, co
     return works;
 }
 
-bool ProxyManager::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> info, const QString& url,
-                                                         bool skipLastWorking, QSharedPointer<ProxyInfo> userSettings,
-                                                         int& error, bool channelCheck, bool proxySourceIsAuto)
+bool ProxyManager::getLastWorkingConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
+                                                         bool skipLastWorking,
+                                                         const QSharedPointer<ProxyInfo>& userSettings, int& error,
+                                                         bool channelCheck, bool proxySourceIsAuto)
 {
     logDebug("ProxyManager::getLastWorkingConnectionConfiguration: %1", "Enabled");
     if (info.isNull())
@@ -574,7 +577,7 @@ bool ProxyManager::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInf
     return result;
 }
 
-bool ProxyManager::getLastWorkingConnectionConfigurationWithoutChecks(QSharedPointer<ProxyInfo> info)
+bool ProxyManager::getLastWorkingConnectionConfigurationWithoutChecks(const QSharedPointer<ProxyInfo>& info)
 {
     if (info.isNull())
         return false;
@@ -587,7 +590,7 @@ bool ProxyManager::getLastWorkingConnectionConfigurationWithoutChecks(QSharedPoi
 
 // --- The controller's connection check -----------------------------------------------------------------------------
 
-bool ProxyManager::checkConnectionConfiguration(QSharedPointer<ProxyInfo> info, const QString& url,
+bool ProxyManager::checkConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
                                                 const StoredSettings& stored, int& error)
 {
     if (info.isNull())
@@ -620,7 +623,7 @@ bool ProxyManager::checkConnectionConfiguration(QSharedPointer<ProxyInfo> info, 
     return found;
 }
 
-bool ProxyManager::checkConnectionConfiguration(QSharedPointer<ProxyInfo> info, const QString& url,
+bool ProxyManager::checkConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
                                                 const ConfigurationManager& settings, int& error)
 {
     StoredSettings stored;

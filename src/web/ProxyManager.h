@@ -74,34 +74,35 @@ public:
     /// The central decision: the remembered configuration that still works, else a direct connection, the other
     /// remembered ones, the user's settings and automatic detection. True with `info` holding the configuration,
     /// which is then the pool's first entry.
-    bool getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> info, const QString& url, bool skipLastWorking,
-                                               QSharedPointer<ProxyInfo> userSettings, int& error, bool channelCheck,
-                                               bool proxySourceIsAuto);
+    bool getLastWorkingConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
+                                               bool skipLastWorking, const QSharedPointer<ProxyInfo>& userSettings,
+                                               int& error, bool channelCheck, bool proxySourceIsAuto);
     /// Copies the pool's first entry into `info` untested; true when it is a real configuration. False with a null
     /// record or an empty pool, `info` unchanged.
-    bool getLastWorkingConnectionConfigurationWithoutChecks(QSharedPointer<ProxyInfo> info);
+    bool getLastWorkingConnectionConfigurationWithoutChecks(const QSharedPointer<ProxyInfo>& info);
     /// Validates the configuration itself by the rules of its source; a manual HTTP or HTTPS proxy is also tried as
     /// the tunnel through it.
     bool detectProxyAvailability(QSharedPointer<ProxyInfo> info, const QString& url, int& error, bool channelCheck);
     /// Detects a working configuration for the record's source from the detector's candidates.
-    bool detectAutoProxy(QSharedPointer<ProxyInfo> info, const QString& url, int& error, bool channelCheck);
+    bool detectAutoProxy(const QSharedPointer<ProxyInfo>& info, const QString& url, int& error, bool channelCheck);
     /// Re-detects with `newSettings` after the user changed the proxy settings; `info` is not written.
-    bool getProxySettingsChanged(QSharedPointer<ProxyInfo> info, const QString& url,
-                                 QSharedPointer<ProxyInfo> newSettings, const QString& script, int& error,
+    bool getProxySettingsChanged(const QSharedPointer<ProxyInfo>& info, const QString& url,
+                                 const QSharedPointer<ProxyInfo>& newSettings, const QString& script, int& error,
                                  bool channelCheck);
     /// Tries the remembered configurations in pool order; saves nothing.
-    bool getProxyAvailable(QSharedPointer<ProxyInfo> info, const QString& url, int& error, bool channelCheck);
+    bool getProxyAvailable(const QSharedPointer<ProxyInfo>& info, const QString& url, int& error, bool channelCheck);
     /// The same as `detectAutoProxy`.
-    bool getProxyAutomatically(QSharedPointer<ProxyInfo> info, const QString& url, int& error, bool channelCheck);
+    bool getProxyAutomatically(const QSharedPointer<ProxyInfo>& info, const QString& url, int& error,
+                               bool channelCheck);
 
     /// The controller's connection check. While the previous check found a configuration and the stored settings
     /// are unchanged, the pool's first entry untested. Otherwise, under the detection lock, clears the blacklists
     /// when the settings changed and runs `getLastWorkingConnectionConfiguration` with `skipLastWorking` when they
     /// changed or no configurations file exists; the outcome becomes the mark. Lowers the store's flag
     /// (`clearFlagIsProxySettingsChanged`) after a search made with the user's settings.
-    bool checkConnectionConfiguration(QSharedPointer<ProxyInfo> info, const QString& url, const StoredSettings& stored,
-                                      int& error);
-    bool checkConnectionConfiguration(QSharedPointer<ProxyInfo> info, const QString& url,
+    bool checkConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
+                                      const StoredSettings& stored, int& error);
+    bool checkConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
                                       const ConfigurationManager& settings, int& error);
     /// Whether the last connection check found a configuration, which the next one then trusts.
     bool connectionWasWorking() const { return m_connectionWasWorking.load(); }
@@ -111,7 +112,7 @@ public:
 
     /// Remembers `info` as the configuration that worked last; emits `connectionConfigurationSaved` and returns true
     /// when the pool took it (not when it is null, unusable, or first already).
-    bool saveConnectionConfiguration(QSharedPointer<ProxyInfo> info);
+    bool saveConnectionConfiguration(const QSharedPointer<ProxyInfo>& info);
     /// Four dotted numbers up to 255, or text not starting with a digit (a host name).
     static bool isPlausibleIPv4(const QString& text);
     /// Gives each configuration without credentials those of the first remembered one for the same proxy.

@@ -111,8 +111,9 @@ QSharedPointer<SessionRequest> ProxyValidate::getTestRequest() const
 
 // --- Validation ------------------------------------------------------------------------------------------------
 
-bool ProxyValidate::validateConnection(QList<QSharedPointer<ProxyInfo>> candidates, QSharedPointer<ProxyInfo> result,
-                                       QSharedPointer<SessionRequest> request, int& error, bool channelCheck)
+bool ProxyValidate::validateConnection(QList<QSharedPointer<ProxyInfo>> candidates,
+                                       const QSharedPointer<ProxyInfo>& result,
+                                       const QSharedPointer<SessionRequest>& request, int& error, bool channelCheck)
 {
     if (request.isNull() || result.isNull())
         return false;
@@ -313,8 +314,8 @@ void ProxyValidate::addTimeout(const ProxyInfo& candidate)
 
 // --- The two tests -----------------------------------------------------------------------------------------------
 
-void ProxyValidate::processUrl(QSharedPointer<ProxyInfo> candidate, QSharedPointer<SessionRequest> request,
-                               int addressIndex)
+void ProxyValidate::processUrl(const QSharedPointer<ProxyInfo>& candidate,
+                               const QSharedPointer<SessionRequest>& request, int addressIndex)
 {
     if (request.isNull())
         return;
@@ -335,7 +336,7 @@ void ProxyValidate::processUrl(QSharedPointer<ProxyInfo> candidate, QSharedPoint
     m_secureWebClient.post(request->requestData(), request->answerData());
 }
 
-void ProxyValidate::processChannel(QSharedPointer<ProxyInfo> candidate)
+void ProxyValidate::processChannel(const QSharedPointer<ProxyInfo>& candidate)
 {
     if (candidate.isNull())
         return;
@@ -388,7 +389,7 @@ void ProxyValidate::processChannel(QSharedPointer<ProxyInfo> candidate)
 
 // --- Credentials -------------------------------------------------------------------------------------------------
 
-bool ProxyValidate::askProxyAuthenticationInfo(QSharedPointer<ProxyInfo> candidate, bool withDomain)
+bool ProxyValidate::askProxyAuthenticationInfo(const QSharedPointer<ProxyInfo>& candidate, bool withDomain)
 {
     if (candidate.isNull())
         return false;

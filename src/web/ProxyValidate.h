@@ -75,17 +75,18 @@ public:
     /// Tries the candidates in order (duplicates once) and returns true at the first that works, with it copied into
     /// `result`. False when none works; `result` then holds the type, host and port of the last one tried. Never
     /// throws. `channelCheck` tests with the server's check service instead of the web request.
-    bool validateConnection(QList<QSharedPointer<ProxyInfo>> candidates, QSharedPointer<ProxyInfo> result,
-                            QSharedPointer<SessionRequest> request, int& error, bool channelCheck);
+    bool validateConnection(QList<QSharedPointer<ProxyInfo>> candidates, const QSharedPointer<ProxyInfo>& result,
+                            const QSharedPointer<SessionRequest>& request, int& error, bool channelCheck);
 
     /// One web test through the candidate: the request to the primary address (`addressIndex` 0) or the backup, or a
     /// plain GET when the request carries an address. Throws the clients' exceptions.
-    void processUrl(QSharedPointer<ProxyInfo> candidate, QSharedPointer<SessionRequest> request, int addressIndex);
+    void processUrl(const QSharedPointer<ProxyInfo>& candidate, const QSharedPointer<SessionRequest>& request,
+                    int addressIndex);
     /// One channel check through the candidate. Throws the connection's exceptions, and `ProxyValidateException`
     /// when the check service's answer is not the answer word.
-    void processChannel(QSharedPointer<ProxyInfo> candidate);
+    void processChannel(const QSharedPointer<ProxyInfo>& candidate);
     /// Asks the user for the candidate's proxy credentials and stores them in it; true when a user name was given.
-    bool askProxyAuthenticationInfo(QSharedPointer<ProxyInfo> candidate, bool withDomain);
+    bool askProxyAuthenticationInfo(const QSharedPointer<ProxyInfo>& candidate, bool withDomain);
     /// Drops, for each entry, the first later entry equal to it in all eight fields.
     static void infoListRemoveDuplicates(QList<QSharedPointer<ProxyInfo>>& list);
 

@@ -33,7 +33,7 @@ QColor ColorWindow::colorAt(QPoint position)
     const int row = position.y() / kSlotSize;
     if (row == 0 && column == 0)
         return Qt::transparent;
-    return QColor::fromRgba(kPalette[static_cast<size_t>(row * kColumns + column)]);
+    return QColor::fromRgba(kPalette[static_cast<size_t>(row) * kColumns + static_cast<size_t>(column)]);
 }
 
 void ColorWindow::mousePressEvent(QMouseEvent* event)
@@ -63,7 +63,8 @@ void ColorWindow::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(QPen(Qt::black, 1));
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const QColor color = QColor::fromRgba(kPalette[static_cast<size_t>(row * kColumns + column)]);
+            const QColor color =
+                QColor::fromRgba(kPalette[static_cast<size_t>(row) * kColumns + static_cast<size_t>(column)]);
             const bool transparentCell = row == 0 && column == 0;
             painter.setBrush(QBrush(color, transparentCell ? Qt::Dense6Pattern : Qt::SolidPattern));
             painter.drawRect(kCellInset + column * kSlotSize, kCellInset + row * kSlotSize, kCellExtent, kCellExtent);

@@ -118,8 +118,8 @@ void GTextViewer::scaleTextPixmap()
     double width = m_image.width();
     double height = m_image.height();
     if (m_zoomPercent != kUnscaledPercent) {
-        width = static_cast<int>(width - width * (kUnscaledPercent - m_zoomPercent) / kUnscaledPercent + 0.5);
-        height = static_cast<int>(height - height * (kUnscaledPercent - m_zoomPercent) / kUnscaledPercent + 0.5);
+        width = qRound(width - width * (kUnscaledPercent - m_zoomPercent) / kUnscaledPercent);
+        height = qRound(height - height * (kUnscaledPercent - m_zoomPercent) / kUnscaledPercent);
     }
     const QSize target(static_cast<int>(width / m_fx), static_cast<int>(height / m_fy));
     m_scaledImage = target.isEmpty() ? QImage() : m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -444,7 +444,7 @@ void HighlightToolbar::createParticipantList()
             addParticipant(participants.getParticipantById(id));
 }
 
-void HighlightToolbar::addParticipant(QSharedPointer<ParticipantInfo> participant)
+void HighlightToolbar::addParticipant(const QSharedPointer<ParticipantInfo>& participant)
 {
     if (participant.isNull() || !m_participantsMenu || participant->getId() == m_orv.getParticipantID())
         return;
@@ -465,7 +465,7 @@ void HighlightToolbar::addParticipant(QSharedPointer<ParticipantInfo> participan
     entry->setEnabled(participant->canMultiUserWhiteboard());
 }
 
-void HighlightToolbar::removeParticipant(QSharedPointer<ParticipantInfo> participant)
+void HighlightToolbar::removeParticipant(const QSharedPointer<ParticipantInfo>& participant)
 {
     if (participant.isNull())
         return;

@@ -48,8 +48,8 @@ public:
 
     /// Rebuilds the drawing-rights menu from the participant list, every entry unchecked.
     void createParticipantList();
-    void addParticipant(QSharedPointer<ParticipantInfo> participant);
-    void removeParticipant(QSharedPointer<ParticipantInfo> participant);
+    void addParticipant(const QSharedPointer<ParticipantInfo>& participant);
+    void removeParticipant(const QSharedPointer<ParticipantInfo>& participant);
     void renameParticipant(int participant, const QString& name);
     void setParticipantBtnEnabled(bool enabled);
     QAction* getAllUsersAction() const;

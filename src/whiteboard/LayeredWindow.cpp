@@ -518,12 +518,12 @@ int LayeredWindow::previewPenWidth() const
     int width = m_penWidth;
     const int zoom = m_host.receivedZoomPercent();
     if (zoom > 0 && zoom != kUnscaledPercent)
-        width = static_cast<int>(width - (kUnscaledPercent - zoom) * width / 100.0 + 0.5);
+        width = qRound(width - (kUnscaledPercent - zoom) * width / 100.0);
     const session::view::ViewerDlg* viewer = m_host.viewerWindow();
     if (viewer != nullptr && viewer->isFitToWindow()) {
         const double fx = viewer->calcStretchFactors().fx;
         if (fx > 0)
-            width = static_cast<int>(width / fx + 0.5);
+            width = qRound(width / fx);
     }
     return std::max(width, 1);
 }
@@ -797,8 +797,8 @@ void LayeredWindow::setPointerCursor(bool on)
         QSize size = picture.size();
         const bool zoomed = zoom > 0 && zoom != kUnscaledPercent;
         if (zoomed)
-            size = QSize(static_cast<int>(size.width() - size.width() * (kUnscaledPercent - zoom) / 100.0 + 0.5),
-                         static_cast<int>(size.height() - size.height() * (kUnscaledPercent - zoom) / 100.0 + 0.5));
+            size = QSize(qRound(size.width() - size.width() * (kUnscaledPercent - zoom) / 100.0),
+                         qRound(size.height() - size.height() * (kUnscaledPercent - zoom) / 100.0));
         const session::view::ViewerDlg* viewer = m_host.viewerWindow();
         if (viewer != nullptr && viewer->isFitToWindow()) {
             const auto factors = viewer->calcStretchFactors();

@@ -247,5 +247,5 @@ void WhiteboardPanel::onRevoked()
         hidePanel();
     else if (m_widget)
         m_widget->close();
-    emit m_orv.updateActionButtons();
+    emit m_orv.updateActionButtons(); // NOLINT(readability-misleading-indentation): `emit` expands to nothing
 }

@@ -142,37 +142,41 @@ void AUDIOClient::connectPluginSignals()
     connect(loader, &AUDIOPlugin::audioplugin_onNewChannelEvent_Callback, this,
             qOverload<quint64, quint64, quint64>(&AUDIOClient::ts3client_onNewChannel_Event), queued);
     connect(loader, &AUDIOPlugin::audioplugin_onNewChannelCreatedEvent_Callback, this,
-            qOverload<quint64, quint64, quint64, quint16, QString, QString>(
+            qOverload<quint64, quint64, quint64, quint16, const QString&, const QString&>(
                 &AUDIOClient::ts3client_onNewChannelCreated_Event),
             queued);
     connect(loader, &AUDIOPlugin::audioplugin_onDelChannelEvent_Callback, this,
-            qOverload<quint64, quint64, quint16, QString, QString>(&AUDIOClient::ts3client_onDelChannel_Event), queued);
-    connect(
-        loader, &AUDIOPlugin::audioplugin_onChannelMoveEvent_Callback, this,
-        qOverload<quint64, quint64, quint64, quint16, QString, QString>(&AUDIOClient::ts3client_onChannelMove_Event),
-        queued);
+            qOverload<quint64, quint64, quint16, const QString&, const QString&>(
+                &AUDIOClient::ts3client_onDelChannel_Event),
+            queued);
+    connect(loader, &AUDIOPlugin::audioplugin_onChannelMoveEvent_Callback, this,
+            qOverload<quint64, quint64, quint64, quint16, const QString&, const QString&>(
+                &AUDIOClient::ts3client_onChannelMove_Event),
+            queued);
     connect(loader, &AUDIOPlugin::audioplugin_onUpdateChannelEvent_Callback, this,
             qOverload<quint64, quint64>(&AUDIOClient::ts3client_onUpdateChannel_Event), queued);
     connect(loader, &AUDIOPlugin::audioplugin_onUpdateChannelEditedEvent_Callback, this,
-            qOverload<quint64, quint64, quint16, QString, QString>(&AUDIOClient::ts3client_onUpdateChannelEdited_Event),
+            qOverload<quint64, quint64, quint16, const QString&, const QString&>(
+                &AUDIOClient::ts3client_onUpdateChannelEdited_Event),
             queued);
-    connect(loader, &AUDIOPlugin::audioplugin_onClientMoveEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, QString>(&AUDIOClient::ts3client_onClientMove_Event),
-            queued);
+    connect(
+        loader, &AUDIOPlugin::audioplugin_onClientMoveEvent_Callback, this,
+        qOverload<quint64, quint16, quint64, quint64, int, const QString&>(&AUDIOClient::ts3client_onClientMove_Event),
+        queued);
     connect(loader, &AUDIOPlugin::audioplugin_onClientMoveMovedEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
+            qOverload<quint64, quint16, quint64, quint64, int, quint16, const QString&, const QString&, const QString&>(
                 &AUDIOClient::ts3client_onClientMoveMoved_Event),
             queued);
     connect(loader, &AUDIOPlugin::audioplugin_onClientKickFromChannelEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
+            qOverload<quint64, quint16, quint64, quint64, int, quint16, const QString&, const QString&, const QString&>(
                 &AUDIOClient::ts3client_onClientKickFromChannel_Event),
             queued);
     connect(loader, &AUDIOPlugin::audioplugin_onClientKickFromServerEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
+            qOverload<quint64, quint16, quint64, quint64, int, quint16, const QString&, const QString&, const QString&>(
                 &AUDIOClient::ts3client_onClientKickFromServer_Event),
             queued);
     connect(loader, &AUDIOPlugin::audioplugin_onServerStopEvent_Callback, this,
-            qOverload<quint64, QString>(&AUDIOClient::ts3client_onServerStop_Event), queued);
+            qOverload<quint64, const QString&>(&AUDIOClient::ts3client_onServerStop_Event), queued);
     connect(loader, &AUDIOPlugin::audioplugin_onTalkStatusChangeEvent_Callback, this,
             qOverload<quint64, int, int, quint16>(&AUDIOClient::ts3client_onTalkStatusChange_Event), queued);
     connect(loader, &AUDIOPlugin::audioplugin_onSoundDeviceListChangedEvent_Callback, this,

@@ -104,10 +104,10 @@ public:
     bool initialiseCustomDevicePlayBack(const QString& descriptor);
     bool initialiseDefaultDeviceCapture();
     bool initialiseCustomDeviceCapture(const QString& descriptor);
-    QString getPlaybackDescriptorFromName(QString name);
-    QString getPlaybackNameFromDescriptor(QString descriptor);
-    QString getDeviceCaptureDescriptorFromName(QString name);
-    QString getDeviceCaptureNameFromDescriptor(QString descriptor);
+    QString getPlaybackDescriptorFromName(const QString& name);
+    QString getPlaybackNameFromDescriptor(const QString& descriptor);
+    QString getDeviceCaptureDescriptorFromName(const QString& name);
+    QString getDeviceCaptureNameFromDescriptor(const QString& descriptor);
     QStringList getDevicePlaybackListDescriptors();
     QStringList getDeviceCaptureListNames();
     /// The lists that need no connection; an empty mode means the default mode.
@@ -128,10 +128,11 @@ public:
     bool openDefaultDevicePlayBack();
     bool openCustomDevicePlayBack(const QString& descriptor);
     /// The three texts come in the order noise reduction, echo cancelling, voice-activation level.
-    bool openDefaultDeviceCapture(QString denoise, QString echo, QString vad);
-    bool openCustomDeviceCapture(const QString& descriptor, QString denoise, QString echo, QString vad);
+    bool openDefaultDeviceCapture(const QString& denoise, const QString& echo, const QString& vad);
+    bool openCustomDeviceCapture(const QString& descriptor, const QString& denoise, const QString& echo,
+                                 const QString& vad);
     /// Note the order: echo cancelling first here.
-    void initEchocanDenoiseVAD(QString echo, QString denoise, QString vad);
+    void initEchocanDenoiseVAD(const QString& echo, const QString& denoise, const QString& vad);
     /// Ends playback gracefully: waits up to `kPlaybackShutdownWaitMs` for the library to finish, then closes.
     bool closeDefaultDevicePlayBack();
     bool closeCustomDevicePlayBack(const QString& descriptor);
@@ -148,7 +149,7 @@ public:
     bool setPlaybackConfigValueAsFloat(float volume);
     float getPlaybackConfigValueAsFloat();
     bool setMicrophoneConfigValueAsInt(int level);
-    void ts3client_setVADLevel(QString level);
+    void ts3client_setVADLevel(const QString& level);
     QString ts3client_getVADLevel();
     void ts3client_setEchoCan(bool on);
     QString ts3client_getEchoCan();
@@ -199,29 +200,31 @@ public slots:
     void ts3client_onConnectStatusChange_Event(quint64 serverConnectionHandlerID, int newStatus, uint errorNumber);
     void ts3client_onNewChannel_Event(quint64 serverConnectionHandlerID, quint64 channelID, quint64 channelParentID);
     void ts3client_onNewChannelCreated_Event(quint64 serverConnectionHandlerID, quint64 channelID,
-                                             quint64 channelParentID, quint16 invokerID, QString invokerName,
-                                             QString invokerUniqueIdentifier);
+                                             quint64 channelParentID, quint16 invokerID, const QString& invokerName,
+                                             const QString& invokerUniqueIdentifier);
     void ts3client_onDelChannel_Event(quint64 serverConnectionHandlerID, quint64 channelID, quint16 invokerID,
-                                      QString invokerName, QString invokerUniqueIdentifier);
+                                      const QString& invokerName, const QString& invokerUniqueIdentifier);
     void ts3client_onChannelMove_Event(quint64 serverConnectionHandlerID, quint64 channelID, quint64 newChannelParentID,
-                                       quint16 invokerID, QString invokerName, QString invokerUniqueIdentifier);
+                                       quint16 invokerID, const QString& invokerName,
+                                       const QString& invokerUniqueIdentifier);
     void ts3client_onUpdateChannel_Event(quint64 serverConnectionHandlerID, quint64 channelID);
     void ts3client_onUpdateChannelEdited_Event(quint64 serverConnectionHandlerID, quint64 channelID, quint16 invokerID,
-                                               QString invokerName, QString invokerUniqueIdentifier);
+                                               const QString& invokerName, const QString& invokerUniqueIdentifier);
     void ts3client_onClientMove_Event(quint64 serverConnectionHandlerID, quint16 clientID, quint64 oldChannelID,
-                                      quint64 newChannelID, int visibility, QString moveMessage);
+                                      quint64 newChannelID, int visibility, const QString& moveMessage);
     void ts3client_onClientMoveMoved_Event(quint64 serverConnectionHandlerID, quint16 clientID, quint64 oldChannelID,
-                                           quint64 newChannelID, int visibility, quint16 moverID, QString moverName,
-                                           QString moverUniqueIdentifier, QString moveMessage);
+                                           quint64 newChannelID, int visibility, quint16 moverID,
+                                           const QString& moverName, const QString& moverUniqueIdentifier,
+                                           const QString& moveMessage);
     void ts3client_onClientKickFromChannel_Event(quint64 serverConnectionHandlerID, quint16 clientID,
                                                  quint64 oldChannelID, quint64 newChannelID, int visibility,
-                                                 quint16 kickerID, QString kickerName, QString kickerUniqueIdentifier,
-                                                 QString kickMessage);
+                                                 quint16 kickerID, const QString& kickerName,
+                                                 const QString& kickerUniqueIdentifier, const QString& kickMessage);
     void ts3client_onClientKickFromServer_Event(quint64 serverConnectionHandlerID, quint16 clientID,
                                                 quint64 oldChannelID, quint64 newChannelID, int visibility,
-                                                quint16 kickerID, QString kickerName, QString kickerUniqueIdentifier,
-                                                QString kickMessage);
-    void ts3client_onServerStop_Event(quint64 serverConnectionHandlerID, QString shutdownMessage);
+                                                quint16 kickerID, const QString& kickerName,
+                                                const QString& kickerUniqueIdentifier, const QString& kickMessage);
+    void ts3client_onServerStop_Event(quint64 serverConnectionHandlerID, const QString& shutdownMessage);
     void ts3client_onTalkStatusChange_Event(quint64 serverConnectionHandlerID, int status, int isReceivedWhisper,
                                             quint16 clientID);
     void ts3client_onSoundDeviceListChanged_Event(int playOrCap);

@@ -269,7 +269,7 @@ QStringList column(const std::optional<QList<Device>>& devices, bool names)
 }
 } // namespace
 
-QString AUDIOClient::getPlaybackDescriptorFromName(QString name)
+QString AUDIOClient::getPlaybackDescriptorFromName(const QString& name)
 {
     const QMutexLocker lock(&m_mutex);
     try {
@@ -283,7 +283,7 @@ QString AUDIOClient::getPlaybackDescriptorFromName(QString name)
     }
 }
 
-QString AUDIOClient::getPlaybackNameFromDescriptor(QString descriptor)
+QString AUDIOClient::getPlaybackNameFromDescriptor(const QString& descriptor)
 {
     const QMutexLocker lock(&m_mutex);
     try {
@@ -297,7 +297,7 @@ QString AUDIOClient::getPlaybackNameFromDescriptor(QString descriptor)
     }
 }
 
-QString AUDIOClient::getDeviceCaptureDescriptorFromName(QString name)
+QString AUDIOClient::getDeviceCaptureDescriptorFromName(const QString& name)
 {
     const QMutexLocker lock(&m_mutex);
     try {
@@ -311,7 +311,7 @@ QString AUDIOClient::getDeviceCaptureDescriptorFromName(QString name)
     }
 }
 
-QString AUDIOClient::getDeviceCaptureNameFromDescriptor(QString descriptor)
+QString AUDIOClient::getDeviceCaptureNameFromDescriptor(const QString& descriptor)
 {
     const QMutexLocker lock(&m_mutex);
     try {
@@ -441,7 +441,7 @@ QString defaultDescriptor(const Direction& direction, const char* line)
     }
     if (!pair)
         return {};
-    const QString descriptor = QString::fromUtf8(pair[1] ? pair[1] : "");
+    QString descriptor = QString::fromUtf8(pair[1] ? pair[1] : "");
     plugin()->ts3client_freeMemory(pair[0]);
     plugin()->ts3client_freeMemory(pair[1]);
     plugin()->ts3client_freeMemory(pair);
@@ -623,7 +623,7 @@ bool AUDIOClient::openCustomDevicePlayBack(const QString& descriptor)
     }
 }
 
-bool AUDIOClient::openDefaultDeviceCapture(QString denoise, QString echo, QString vad)
+bool AUDIOClient::openDefaultDeviceCapture(const QString& denoise, const QString& echo, const QString& vad)
 {
     const QMutexLocker lock(&m_mutex);
     try {
@@ -652,7 +652,8 @@ bool AUDIOClient::openDefaultDeviceCapture(QString denoise, QString echo, QStrin
     }
 }
 
-bool AUDIOClient::openCustomDeviceCapture(const QString& descriptor, QString denoise, QString echo, QString vad)
+bool AUDIOClient::openCustomDeviceCapture(const QString& descriptor, const QString& denoise, const QString& echo,
+                                          const QString& vad)
 {
     const QMutexLocker lock(&m_mutex);
     try {
@@ -683,7 +684,7 @@ bool AUDIOClient::openCustomDeviceCapture(const QString& descriptor, QString den
     }
 }
 
-void AUDIOClient::initEchocanDenoiseVAD(QString echo, QString denoise, QString vad)
+void AUDIOClient::initEchocanDenoiseVAD(const QString& echo, const QString& denoise, const QString& vad)
 {
     const QMutexLocker lock(&m_mutex);
     try {

@@ -5,6 +5,8 @@
 #include "audio/engine/AUDIOPlugin.h"
 #include "base/Log.h"
 
+#include <utility>
+
 namespace audio::ts3sdk {
 
 namespace {
@@ -91,7 +93,7 @@ void AUDIOClient::ts3client_onNewChannel_Event(quint64 handler, quint64 channelI
 }
 
 void AUDIOClient::ts3client_onNewChannelCreated_Event(quint64 handler, quint64 channelID, quint64 channelParentID,
-                                                      quint16, QString invokerName, QString)
+                                                      quint16, const QString& invokerName, const QString&)
 {
     try {
         AUDIOClient* client = connectedClient("AUDIOClient::ts3client_onNewChannelCreated_Event");
@@ -107,8 +109,8 @@ void AUDIOClient::ts3client_onNewChannelCreated_Event(quint64 handler, quint64 c
     }
 }
 
-void AUDIOClient::ts3client_onDelChannel_Event(quint64 handler, quint64 channelID, quint16, QString invokerName,
-                                               QString)
+void AUDIOClient::ts3client_onDelChannel_Event(quint64 handler, quint64 channelID, quint16, const QString& invokerName,
+                                               const QString&)
 {
     try {
         AUDIOClient* client = connectedClient("AUDIOClient::onDelChannelEvent_Callback");
@@ -124,7 +126,7 @@ void AUDIOClient::ts3client_onDelChannel_Event(quint64 handler, quint64 channelI
 }
 
 void AUDIOClient::ts3client_onChannelMove_Event(quint64 handler, quint64 channelID, quint64 newChannelParentID,
-                                                quint16 invokerID, QString, QString)
+                                                quint16 invokerID, const QString&, const QString&)
 {
     try {
         AUDIOClient* client = connectedClient("AUDIOClient::onChannelMove_Event");
@@ -152,7 +154,8 @@ void AUDIOClient::ts3client_onUpdateChannel_Event(quint64, quint64 channelID)
     }
 }
 
-void AUDIOClient::ts3client_onUpdateChannelEdited_Event(quint64, quint64 channelID, quint16, QString, QString)
+void AUDIOClient::ts3client_onUpdateChannelEdited_Event(quint64, quint64 channelID, quint16, const QString&,
+                                                        const QString&)
 {
     try {
         AUDIOClient* client = connectedClient("AUDIOClient::onUpdateChannelEditedEvent_Callback");
@@ -165,7 +168,7 @@ void AUDIOClient::ts3client_onUpdateChannelEdited_Event(quint64, quint64 channel
 }
 
 void AUDIOClient::ts3client_onClientMove_Event(quint64 handler, quint16 clientID, quint64 oldChannelID,
-                                               quint64 newChannelID, int, QString)
+                                               quint64 newChannelID, int, const QString&)
 {
     try {
         AUDIOClient* client = connectedClient("AUDIOClient::onClientMoveEvent_Callback");
@@ -181,8 +184,8 @@ void AUDIOClient::ts3client_onClientMove_Event(quint64 handler, quint16 clientID
 }
 
 void AUDIOClient::ts3client_onClientMoveMoved_Event(quint64 handler, quint16 clientID, quint64 oldChannelID,
-                                                    quint64 newChannelID, int, quint16 moverID, QString, QString,
-                                                    QString moveMessage)
+                                                    quint64 newChannelID, int, quint16 moverID, const QString&,
+                                                    const QString&, const QString& moveMessage)
 {
     try {
         AUDIOClient* client = connectedClient("AUDIOClient::onClientMoveMovedEvent_Callback");
@@ -201,8 +204,8 @@ void AUDIOClient::ts3client_onClientMoveMoved_Event(quint64 handler, quint16 cli
 }
 
 void AUDIOClient::ts3client_onClientKickFromChannel_Event(quint64 handler, quint16 clientID, quint64 oldChannelID,
-                                                          quint64 newChannelID, int, quint16 kickerID, QString, QString,
-                                                          QString kickMessage)
+                                                          quint64 newChannelID, int, quint16 kickerID, const QString&,
+                                                          const QString&, const QString& kickMessage)
 {
     try {
         AUDIOClient* client = connectedClient("AUDIOClient::onClientKickFromChannelEvent_Callback");
@@ -221,8 +224,8 @@ void AUDIOClient::ts3client_onClientKickFromChannel_Event(quint64 handler, quint
 }
 
 void AUDIOClient::ts3client_onClientKickFromServer_Event(quint64 handler, quint16 clientID, quint64 oldChannelID,
-                                                         quint64 newChannelID, int, quint16 kickerID, QString, QString,
-                                                         QString kickMessage)
+                                                         quint64 newChannelID, int, quint16 kickerID, const QString&,
+                                                         const QString&, const QString& kickMessage)
 {
     try {
         if (!hasInstance()) {
@@ -246,7 +249,7 @@ void AUDIOClient::ts3client_onClientKickFromServer_Event(quint64 handler, quint1
     }
 }
 
-void AUDIOClient::ts3client_onServerStop_Event(quint64, QString shutdownMessage)
+void AUDIOClient::ts3client_onServerStop_Event(quint64, const QString& shutdownMessage)
 {
     try {
         if (!hasInstance()) {
@@ -300,13 +303,13 @@ void AUDIOClient::ts3client_onPlaybackShutdownCompleteEvent_Event()
 void AUDIOClient::ts3client_onEditCapturedVoiceData_Event(QSharedPointer<QByteArray> AudioBufferCap, int sampleCount,
                                                           int channels)
 {
-    emit ts3client_onEditCapturedVoiceDataEvent_Signal(AudioBufferCap, sampleCount, channels);
+    emit ts3client_onEditCapturedVoiceDataEvent_Signal(std::move(AudioBufferCap), sampleCount, channels);
 }
 
 void AUDIOClient::ts3client_onEditMixedPlaybackVoiceData_Event(QSharedPointer<QByteArray> AudioBufferSpk,
                                                                int sampleCount, int channels)
 {
-    emit ts3client_onEditMixedPlaybackVoiceDataEvent_Signal(AudioBufferSpk, sampleCount, channels);
+    emit ts3client_onEditMixedPlaybackVoiceDataEvent_Signal(std::move(AudioBufferSpk), sampleCount, channels);
 }
 
 } // namespace audio::ts3sdk

@@ -97,7 +97,7 @@ bool AUDIOClient::setMicrophoneConfigValueAsInt(int level)
     }
 }
 
-void AUDIOClient::ts3client_setVADLevel(QString level)
+void AUDIOClient::ts3client_setVADLevel(const QString& level)
 {
     if (level.isEmpty()) {
         logCritical("Empty strLevel in AUDIOClient::setVADLevel");
@@ -120,7 +120,7 @@ QString readPreprocessor(unsigned long long handler, const char* key)
     plugin()->ts3client_getPreProcessorConfigValue(handler, key, &text);
     if (!text)
         return {};
-    const QString value = QString::fromUtf8(text);
+    QString value = QString::fromUtf8(text);
     plugin()->ts3client_freeMemory(text);
     return value;
 }

@@ -140,7 +140,7 @@ void Connection::wake()
     }
 }
 
-void Connection::run(Target target)
+void Connection::run(const Target& target)
 {
     notify<&Callbacks::onConnectStatusChangeEvent>(m_handler, StatusConnecting, static_cast<unsigned>(Error::Ok));
 

@@ -85,7 +85,7 @@ private:
         std::string identity;
     };
 
-    void run(Target target);
+    void run(const Target& target);
     /// False when the thread is to end.
     bool handle(const voice::Message& message);
     void handleMove(const voice::Message& message);

@@ -141,6 +141,7 @@ unsigned deviceList(sound::Direction direction, const char* mode, char**** resul
     // Without a sound server there is simply no device.
     const auto devices = sound::list(direction).value_or(std::vector<sound::Device>());
     std::vector<char**> pairs;
+    pairs.reserve(devices.size());
     for (const sound::Device& device : devices)
         pairs.push_back(copyPair(device));
     *result = copyList(pairs);

@@ -41,9 +41,6 @@ constexpr QRect kTitleRect{0, 0, 250, 23};
 constexpr int kDefaultVolume = 100;
 constexpr int kLevelMaximum = 100;
 
-/// A bar's value in the engine's terms: the microphone's gain level, the loudspeakers' decibels.
-constexpr int kGainPerLevel = 300;
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* label = new QLabel(parent);

@@ -474,10 +474,7 @@ bool AudioSessionWidget::updatePanelElements()
     } else if (telco) {
         m_radioButtonTelco->setChecked(true);
         hidden = true;
-    } else if (voip) {
-        m_radioButtonVOIP->setChecked(true);
-        hidden = true;
-    } else if (!m_address.isEmpty()) {
+    } else if (voip || !m_address.isEmpty()) {
         m_radioButtonVOIP->setChecked(true);
         hidden = true;
     }

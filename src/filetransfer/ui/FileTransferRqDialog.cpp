@@ -240,10 +240,9 @@ void FileTransferRqDialog::onReject()
 
 QString FileTransferRqDialog::prepareFolder(const QString& folder) const
 {
-    const QString cannot =
-        QCoreApplication::translate("FileTransferRqDialog",
-                                    "The files cannot be saved in \"%1\".\nPlease choose another folder.")
-            .arg(QDir::toNativeSeparators(folder));
+    QString cannot = QCoreApplication::translate("FileTransferRqDialog",
+                                                 "The files cannot be saved in \"%1\".\nPlease choose another folder.")
+                         .arg(QDir::toNativeSeparators(folder));
     // A relative name would depend on the folder the program was started in.
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         return cannot;

@@ -245,7 +245,7 @@ void FileTransferWidget::updateParticipantList()
     enableDisableControls();
 }
 
-void FileTransferWidget::onParticipantAdded(QSharedPointer<ParticipantInfo> participant)
+void FileTransferWidget::onParticipantAdded(const QSharedPointer<ParticipantInfo>& participant)
 {
     if (participant.isNull() || participant->getId() == m_orv.getParticipantID())
         return;
@@ -261,7 +261,7 @@ void FileTransferWidget::onParticipantAdded(QSharedPointer<ParticipantInfo> part
         m_btnSend->setEnabled(true);
 }
 
-void FileTransferWidget::onParticipantRemoved(QSharedPointer<ParticipantInfo> participant)
+void FileTransferWidget::onParticipantRemoved(const QSharedPointer<ParticipantInfo>& participant)
 {
     if (participant.isNull())
         return;

@@ -55,9 +55,9 @@ public:
 
     /// Rebuilds the recipients list from the session's participants, without the local one.
     void updateParticipantList();
-    void onParticipantAdded(QSharedPointer<ParticipantInfo> participant);
+    void onParticipantAdded(const QSharedPointer<ParticipantInfo>& participant);
     /// Drops the participant's row and remembered folder.
-    void onParticipantRemoved(QSharedPointer<ParticipantInfo> participant);
+    void onParticipantRemoved(const QSharedPointer<ParticipantInfo>& participant);
     /// Adds local files to the list to send; paths already listed are skipped.
     void addFilesToSend(const QStringList& paths);
     /// The participant's rows in the recipients and transfers lists take the new name.

@@ -7,8 +7,9 @@
 #include <functional>
 #include <optional>
 
-struct _XDisplay;
-union _XEvent;
+// Xlib's own names, declared here so that this header needs no X header.
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
+union _XEvent;    // NOLINT(bugprone-reserved-identifier)
 
 namespace platform::x11 {
 

@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-struct _XkbDesc;
+// Xlib's own name, declared here so that this header needs no X header.
+struct _XkbDesc; // NOLINT(bugprone-reserved-identifier)
 
 namespace platform::x11 {
 

@@ -143,9 +143,11 @@ X11WindowList::X11WindowList()
     m_root = screens.data->root;
 
     std::vector<const char*> names(kAtomNames.begin(), kAtomNames.end());
+    names.reserve(names.size() + kTypeNames.size());
     for (const TypeName& type : kTypeNames)
         names.push_back(type.atom);
     std::vector<xcb_intern_atom_cookie_t> cookies;
+    cookies.reserve(names.size());
     for (const char* name : names)
         cookies.push_back(xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
     for (const xcb_intern_atom_cookie_t cookie : cookies) {
@@ -258,11 +260,13 @@ QHash<std::uint32_t, std::uint32_t> X11WindowList::framesOf(const std::vector<st
         std::uint32_t window;
     };
     std::vector<Climb> climbing;
+    climbing.reserve(clients.size());
     for (const std::uint32_t client : clients)
         climbing.push_back({client, client});
     QHash<std::uint32_t, std::uint32_t> clientOfFrame;
     while (!climbing.empty()) {
         std::vector<xcb_query_tree_cookie_t> cookies;
+        cookies.reserve(climbing.size());
         for (const Climb& each : climbing)
             cookies.push_back(xcb_query_tree(m_connection, each.window));
         std::vector<Climb> higher;
@@ -285,6 +289,7 @@ std::vector<X11WindowList::Listed> X11WindowList::listed(const std::vector<std::
                                                          bool managed)
 {
     std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    cookies.reserve(children.size());
     for (const std::uint32_t child : children)
         cookies.push_back(xcb_get_window_attributes(m_connection, child));
     std::vector<Listed> windows;

@@ -1015,8 +1015,8 @@ int saturate(long long value)
 
 const BitmapFont::Glyph* BitmapFont::glyph(char c)
 {
-    const int code = static_cast<signed char>(c);
-    if (code < FIRST)
+    const int code = static_cast<unsigned char>(c);
+    if (code < FIRST || code >= FIRST + COUNT)
         return nullptr;
     return &s_glyphs[static_cast<std::size_t>(code - FIRST)];
 }

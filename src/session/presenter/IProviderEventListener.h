@@ -43,7 +43,7 @@ public:
     /// Control thread: a viewer asks for remote control.
     virtual void onRequestRemoteControl(int viewerId) { Q_UNUSED(viewerId); }
     virtual void onFilesDropped(Array<String, int>& files) { Q_UNUSED(files); }
-    virtual void onPassGUIEvent(int kind, QSharedPointer<QObject> data)
+    virtual void onPassGUIEvent(int kind, const QSharedPointer<QObject>& data)
     {
         Q_UNUSED(kind);
         Q_UNUSED(data);

@@ -333,11 +333,12 @@ bool ProviderCommunicator::reachesSharedWindow(QPoint root)
             m_windowsUnderPresses = platform::openWindowList();
         const QList<platform::WindowInfo> windows = m_windowsUnderPresses->windows();
         // Top first; our own click pointers and overlays let input through to what they show.
-        for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-            if (!window->viewable || window->minimised || !window->frameGeometry.contains(root) ||
-                m_curtain.isIgnored(window->id))
+        for (qsizetype index = windows.size() - 1; index >= 0; --index) {
+            const platform::WindowInfo& window = windows[index];
+            if (!window.viewable || window.minimised || !window.frameGeometry.contains(root) ||
+                m_curtain.isIgnored(window.id))
                 continue;
-            return window->id == static_cast<WId>(shared);
+            return window.id == static_cast<WId>(shared);
         }
     } catch (const platform::PlatformException& e) {
         // Nothing tells what the press would reach: it is refused.

@@ -46,6 +46,7 @@ QRect StretchFactors::drawnRect(QSize screen) const
 QPoint StretchFactors::toScreen(QPoint window) const
 {
     // As the whiteboard rounds its strokes: + 0.5, truncated toward zero.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the peers round this way, negative points included
     return {static_cast<int>((window.x() - ox) * fx + 0.5), static_cast<int>((window.y() - oy) * fy + 0.5)};
 }
 

@@ -44,8 +44,8 @@ UrlPushOpenDialog::UrlPushOpenDialog(QWidget* parent)
     layout->addWidget(m_btnNo, 2, 2);
     setFixedWidth(360);
     retranslate();
-    connect(m_lblLink, &QLabel::linkActivated, this, [this] { open(m_url); });
-    connect(m_btnYes, &QPushButton::clicked, this, [this] { open(m_url); });
+    connect(m_lblLink, &QLabel::linkActivated, this, [this] { openLink(m_url); });
+    connect(m_btnYes, &QPushButton::clicked, this, [this] { openLink(m_url); });
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -84,7 +84,7 @@ QUrl UrlPushOpenDialog::guessUrlFromString(const QString& text)
     return url;
 }
 
-void UrlPushOpenDialog::open(const QString& text)
+void UrlPushOpenDialog::openLink(const QString& text)
 {
     const QUrl url = guessUrlFromString(text);
     if (url.isValid())

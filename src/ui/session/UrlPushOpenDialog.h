@@ -27,7 +27,7 @@ protected:
 
 private:
     void updateUrlLabel();
-    void open(const QString& text);
+    void openLink(const QString& text);
 
     QString m_url;
     QLabel* m_lblInfo;

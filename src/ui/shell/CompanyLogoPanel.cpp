@@ -53,9 +53,9 @@ QSize CompanyLogoWidget::bestFitSize(QSize picture, QSize area)
     const double rh = double(h) / area.height();
     const double ratio = double(w) / h;
     if (rw > rh)
-        return {area.width(), int(area.width() / ratio + 0.5)};
+        return {area.width(), qRound(area.width() / ratio)};
     if (rw < rh)
-        return {int(ratio * area.height() + 0.5), area.height()};
+        return {qRound(ratio * area.height()), area.height()};
     return area;
 }
 

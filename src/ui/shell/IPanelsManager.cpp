@@ -28,7 +28,7 @@ void IPanelsManager::registerPanel(QSharedPointer<IPanel> panel)
     m_panels.append(std::move(panel));
 }
 
-void IPanelsManager::unregisterPanel(QSharedPointer<IPanel> panel)
+void IPanelsManager::unregisterPanel(const QSharedPointer<IPanel>& panel)
 {
     if (!panel)
         return;
@@ -39,7 +39,7 @@ void IPanelsManager::unregisterPanel(QSharedPointer<IPanel> panel)
         m_panels.erase(entry);
 }
 
-bool IPanelsManager::isRegistered(QSharedPointer<IPanel> panel) const
+bool IPanelsManager::isRegistered(const QSharedPointer<IPanel>& panel) const
 {
     return panel && getPanelByID(panel->getID());
 }

@@ -27,9 +27,9 @@ public:
     /// warning "IPanelsManager::registerPanel: Duplicate panel detected!" and the first one stays.
     virtual void registerPanel(QSharedPointer<IPanel> panel);
     /// Removes the entry with the panel's ID, if any.
-    virtual void unregisterPanel(QSharedPointer<IPanel> panel);
+    virtual void unregisterPanel(const QSharedPointer<IPanel>& panel);
     /// True when a panel with the same ID is registered; false for null.
-    virtual bool isRegistered(QSharedPointer<IPanel> panel) const;
+    virtual bool isRegistered(const QSharedPointer<IPanel>& panel) const;
 
     /// The panel at that place in registration order; null outside [0, getPanelsCount()).
     virtual QSharedPointer<IPanel> getPanelByIndex(int index) const;

@@ -86,7 +86,7 @@ void Panel::action(bool on)
     Q_UNUSED(on);
 }
 
-void Panel::setCallbackPanel(QSharedPointer<Panel> panel)
+void Panel::setCallbackPanel(const QSharedPointer<Panel>& panel)
 {
     Q_UNUSED(panel);
 }

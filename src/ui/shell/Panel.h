@@ -56,7 +56,7 @@ public:
     /// Creates the widget once under `parent` and returns it; later calls return the same widget.
     virtual IPanelWidget* createWidget(QWidget* parent) = 0;
     /// The panel to return to; only the account panel keeps it.
-    virtual void setCallbackPanel(QSharedPointer<Panel> panel);
+    virtual void setCallbackPanel(const QSharedPointer<Panel>& panel);
     /// The place of the widget in the main window's stack before the panel switches its inner widget; kept by the
     /// panels that have several. -1 by default.
     virtual void setLastShowIndex(int index);

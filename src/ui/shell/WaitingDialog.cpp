@@ -4,6 +4,7 @@
 #include "ui/shell/DPI.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -347,9 +347,9 @@ void WaitingLoungeDialog::setupObjectsWithScaleFactorDPI()
 void WaitingLoungeDialog::setMacLabelProperties()
 {
     const QString big = QStringLiteral("mac label_big");
-    for (qsizetype index = 0; index < m_captions.size(); ++index)
-        if (m_captions[index]->objectName() != QLatin1StringView("m_lblTimeZone"))
-            m_captions[index]->setProperty("class", big);
+    for (QLabel* caption : std::as_const(m_captions))
+        if (caption->objectName() != QLatin1StringView("m_lblTimeZone"))
+            caption->setProperty("class", big);
     for (QLabel* label : {m_lblSessionNotStarted, m_lblInformation, m_lblConfereneceCallInfo})
         label->setProperty("class", big);
     m_lblPleaseWait->setProperty("class", QStringLiteral("mac wl_lbl_pleasewait"));

@@ -43,7 +43,7 @@ public:
     /// The key without dashes, for the dial-in request.
     QString retrieveSessionKeyForTelcoListRequest() const;
     /// Opens the lounge for a new waiting period, unless it shows already.
-    void open();
+    void open() override;
     void showCallInfo(bool show);
     bool isCallInfoShown() const;
 

@@ -59,8 +59,8 @@ QSize WaitingLoungePicture::bestFit(const QSize& picture, const QSize& label)
     const double aspect = double(picture.width()) / picture.height();
     // Equal ratios (the label's own proportions) fit by the width, like a wider picture.
     if (widthRatio >= heightRatio)
-        return {label.width(), int(label.width() / aspect + 0.5)};
-    return {int(label.height() * aspect + 0.5), label.height()};
+        return {label.width(), qRound(label.width() / aspect)};
+    return {qRound(label.height() * aspect), label.height()};
 }
 
 QString WaitingLoungePicture::listPath() const

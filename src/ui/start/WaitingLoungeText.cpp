@@ -59,7 +59,7 @@ QString WaitingLoungeText::parseSessionTimeZone(const QString& startLocalTime)
     rest.chop(kTrailerLength);
     const qsizetype utc = startLocalTime.indexOf(QStringLiteral("UTC"));
     if (utc >= 0) {
-        const QString zone = rest.mid(utc + kOffsetLength).trimmed();
+        QString zone = rest.mid(utc + kOffsetLength).trimmed();
         if (!zone.isEmpty())
             return zone;
     }

@@ -1,7 +1,9 @@
 // One participant's program for the tests that hold a session between processes: the session communicator on its
-// own thread, signed in with the login, token and directory address given as arguments. It reads one command a line
-// from standard input and writes to standard output, one line each, every callback it hears and, whenever one of
-// them changes, its roles line: "roles party=<id> organizer=<id> presenter=<id> locked=<0|1> state=<state>".
+// own thread, signed in with the login, token and directory address given as arguments, keeping its connection
+// settings in the folder given fourth. The test owns that folder and removes it, as it may kill this program. It reads
+// one command a line from standard input and writes to standard output, one line each, every callback it hears
+// and, whenever one of them changes, its roles line:
+// "roles party=<id> organizer=<id> presenter=<id> locked=<0|1> state=<state>".
 //
 //   create                 create a session; the key comes with "onSessionCreated"
 //   join <key>             join the session with that key
@@ -22,7 +24,6 @@
 #include "web/ProxyManager.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <condition_variable>
@@ -93,16 +94,16 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4)
+    if (arguments.size() != 5)
         return 2;
     const QString login = arguments[1];
     const QString token = arguments[2];
     const QString directory = arguments[3];
+    const QString folder = arguments[4];
 
     SocketSystem::initialize();
-    const QTemporaryDir folder;
-    ProxyManager::Instance()->initializeProxyConfigurationsPool(folder.path(), QStringLiteral("connections.ini"),
-                                                                directory, directory);
+    ProxyManager::Instance()->initializeProxyConfigurationsPool(folder, QStringLiteral("connections.ini"), directory,
+                                                                directory);
     test::EventLog log;
     log.echoTo(stdout);
     test::RecordingListener listener(log);

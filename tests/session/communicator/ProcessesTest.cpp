@@ -8,6 +8,7 @@
 #include "support/Wait.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ public:
         , m_program(test::builtProgram(QStringLiteral("communicator_participant")),
                     {login,
                      QString::fromLatin1(servertest::ServiceClient::token(login, login + QStringLiteral("-password"))),
-                     directory})
+                     directory, m_folder.path()})
     {
     }
 
@@ -60,6 +61,8 @@ public:
 
 private:
     QString m_login;
+    /// The program's settings folder. It outlives the program, which the test may kill before it could remove it.
+    QTemporaryDir m_folder;
     test::ChildProcess m_program;
 };
 
