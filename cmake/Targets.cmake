@@ -72,16 +72,16 @@ function(nevaro_add_program name)
 endfunction()
 
 # nevaro_add_test(<name> LABEL <label> [WIDGETS | OWN_MAIN] [TIMEOUT <seconds>] SOURCES <file>...
-#                 [LIBRARIES <library>...] [PROGRAMS <target>...] [RESOURCE_LOCK <resource>])
+#                 [LIBRARIES <library>...] [PROGRAMS <target>...] [RESOURCE_LOCK <resource>...])
 #
 # A GoogleTest program, <name>_test. CTest runs each case in a process of its own, in an empty temporary home, under a
 # QCoreApplication or, with WIDGETS, an off-screen QApplication. PROGRAMS are the programs that the cases start.
-# RESOURCE_LOCK names a machine-wide resource that the cases hold, so that CTest never runs two holders at once.
+# RESOURCE_LOCK names machine-wide resources that the cases hold, so that CTest never runs two holders of one at once.
 function(nevaro_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;OWN_MAIN" "LABEL;TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBRARIES;PROGRAMS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;OWN_MAIN" "LABEL;TIMEOUT" "SOURCES;LIBRARIES;PROGRAMS;RESOURCE_LOCK")
     set(lock)
     if(arg_RESOURCE_LOCK)
-        set(lock RESOURCE_LOCK ${arg_RESOURCE_LOCK})
+        set(lock RESOURCE_LOCK "${arg_RESOURCE_LOCK}")
     endif()
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 120)
