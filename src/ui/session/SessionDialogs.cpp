@@ -103,9 +103,12 @@ void SessionDialogs::onBecomePresenterRequested(int, const QString&, bool remote
     // The dialog's preview keeps the selectors ticking while viewers watch; afterwards they tick as before.
     const bool singleForced = sharing.singleSelector().isForced();
     const bool screenForced = sharing.screenSelector().isForced();
-    connect(dialog, &QDialog::finished, this, [this, dialog, singleForced, screenForced](int result) {
-        m_orv.sharing().singleSelector().setForced(singleForced);
-        m_orv.sharing().screenSelector().setForced(screenForced);
+    // Also when the asker withdraws, which cuts the dialog's ties to this object before closing it.
+    connect(dialog, &QDialog::finished, &sharing, [&sharing, singleForced, screenForced] {
+        sharing.singleSelector().setForced(singleForced);
+        sharing.screenSelector().setForced(screenForced);
+    });
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
         if (m_becomePresenter == dialog)
             m_becomePresenter = nullptr;
         if (result == QDialog::Accepted) {

@@ -483,6 +483,33 @@ TEST_F(SharingPanelTest, TheRequestToPresentUnfoldsALivePreviewOfWhatViewersWoul
     EXPECT_EQ(orv->sharing().screenSelector().isForced(), forcedBefore);
 }
 
+TEST_F(SharingPanelTest, AWithdrawnRequestClosesTheUnfoldedDialogAndLetsThePreviewRest)
+{
+    auto* features = orv->sessionCommunicator().getSessionSettings().getUserFeatures();
+    features->setApplicationSelectionEnabled(true);
+    features->setSpecificApplicationSharingEnabled(false);
+    m_window = std::make_unique<test::PanelStackWindow>();
+    m_panel = QSharedPointer<ApplicationSelectionPanel>::create(*m_window, orv->sharing());
+    m_window->addPanel(m_panel);
+    enterSession(2, false);
+    ApplicationState::setState(ApplicationState::STATE_VIEWING);
+    SessionDialogs dialogs(*orv, nullptr);
+    dialogs.setSharingHost(m_window.get());
+    const bool forcedBefore = orv->sharing().screenSelector().isForced();
+
+    emit orv->becomePresenterRequested(1, QStringLiteral("Ann"), false);
+    const QPointer<BecomePresenterRequestDialog> dialog = dialogs.becomePresenterDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>("m_btnApplicationSelection")->click();
+    ASSERT_TRUE(orv->sharing().screenSelector().isForced());
+
+    emit orv->becomePresenterCancelled();
+    drainEvents();
+    EXPECT_EQ(dialogs.becomePresenterDialog(), nullptr);
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_EQ(orv->sharing().screenSelector().isForced(), forcedBefore);
+}
+
 /// The preview's reduction, on frames of known sizes.
 TEST(SharingPreview, FramesAreFittedIntoTheAreaKeepingTheirProportions)
 {
