@@ -87,6 +87,12 @@ def layer_shown(display):
     return display.windows("--name", "^WhiteBoard LayeredWindow$")
 
 
+def window_at(display, point):
+    """The top-level window under `point`, as the window manager frames it."""
+    display.xdotool("mousemove", *map(str, point))
+    return display.xdotool("getmouselocation", "--shell").split("WINDOW=")[1].split()[0]
+
+
 def open_whiteboard(meeting, display, window):
     """Opens the whiteboard from the tool bar and waits for its drawing layer."""
     meeting.buttons.open(display, window, "whiteboard")
@@ -270,15 +276,23 @@ def run(arguments, work, children, displays):
     guest_window = main_window(viewer_display)
     guest_main = window_origin(viewer_display, guest_window)
     # The grant brings the guest's whiteboard button, which blinks for a while.
+    start = on_guest(at(40, 80))
+    viewer_frame = window_at(viewer_display, start)
     meeting.buttons.click(viewer_display, guest_window, "whiteboard")
     demo.wait_until(lambda: layer_shown(viewer_display), "the guest's drawing layer")
-    drag(viewer_display, on_guest(at(40, 80)), on_guest(at(400, 80)))
-    guest_probe = at(90, 80)
+    # The layer is mapped a moment before it lies over the viewer window, which takes a press until then.
+    demo.wait_until(lambda: window_at(viewer_display, start) != viewer_frame, "the guest's layer under the mouse",
+                    patience=15)
+    drag(viewer_display, start, on_guest(at(400, 80)))
+    # Far from where the stroke began: a press that missed the layer shows the guest's click mark there, whose
+    # red name label would pass for the stroke. The fourth bar is yellow.
+    guest_probe = at(300, 80)
+    yellow = (255, 255, 0)
     guest_colour = demo.wait_until(
-        lambda: (lambda s: s.pixel(*guest_probe) if not close(s.pixel(*guest_probe), (0, 255, 0), 4) else None)(
+        lambda: (lambda s: s.pixel(*guest_probe) if not close(s.pixel(*guest_probe), yellow, 4) else None)(
             Screen(presenter_display)), "the guest's stroke on the presenter's display", patience=15)
     for dy in (-12, 12):
-        if not close(Screen(presenter_display).pixel(guest_probe[0], guest_probe[1] + dy), (0, 255, 0), 4):
+        if not close(Screen(presenter_display).pixel(guest_probe[0], guest_probe[1] + dy), yellow, 4):
             raise demo.Failure("the guest's stroke is not where the guest drew it")
     print(f"demo: the guest's stroke shows {guest_colour} on the presenter's pixel under the guest's mouse")
 

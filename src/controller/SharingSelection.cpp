@@ -35,6 +35,12 @@ SharingSelection::SharingSelection(Orv& orv)
         if (paused)
             emit pauseResponseSent();
     });
+    // The fixed rows ("Stop Sharing", "Share My Screen") are the selector's own texts: an open sharing page shows
+    // them in the new language only when the selector renames them.
+    connect(&orv, &Orv::languageChanged, this, [this] {
+        if (m_single != nullptr)
+            m_single->onRetranslate();
+    });
 }
 
 SharingSelection::~SharingSelection()

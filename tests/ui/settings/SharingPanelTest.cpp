@@ -287,6 +287,45 @@ public:
     }
 };
 
+/// Knows the single-application selector's fixed rows only.
+class RowTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QLatin1StringView(context) != QLatin1StringView("session::view::selector::SingleWindowSelector"))
+            return {};
+        const QLatin1StringView text(source);
+        if (text == QLatin1StringView("Stop Sharing"))
+            return QStringLiteral("Freigabe beenden");
+        if (text == QLatin1StringView("Share My Screen"))
+            return QStringLiteral("Meinen Bildschirm freigeben");
+        return {};
+    }
+};
+
+TEST_F(SharingPanelTest, ALanguageSwitchRenamesTheFixedRowsOfTheOpenPage)
+{
+    test::TestWindow window({.geometry = {40, 40, 300, 200}, .title = QStringLiteral("Slides")});
+    present(true);
+    ASSERT_TRUE(waitFor([&] { return combo()->count() == 3; })) << rows().join(", ").toStdString();
+    choose(QStringLiteral("Share My Screen"));
+    ASSERT_EQ(combo()->shownText(), QStringLiteral("Share My Screen"));
+
+    RowTranslator german;
+    QCoreApplication::installTranslator(&german);
+    emit orv->languageChanged(QStringLiteral("de"));
+    drainEvents();
+    EXPECT_THAT(rows(), ElementsAre("Freigabe beenden", "Meinen Bildschirm freigeben", "Slides"));
+    EXPECT_EQ(combo()->shownText(), QStringLiteral("Meinen Bildschirm freigeben"));
+    EXPECT_EQ(orv->sharing().sharedId(), WindowMonitor::kDesktop) << "renaming shares nothing else";
+
+    QCoreApplication::removeTranslator(&german);
+    emit orv->languageChanged(QStringLiteral("en"));
+    drainEvents();
+    EXPECT_THAT(rows(), ElementsAre("Stop Sharing", "Share My Screen", "Slides"));
+}
+
 TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
 {
     m_display.run("xrandr", {"--setmonitor", "left", "400/100x600/100+0+0", "screen"});
