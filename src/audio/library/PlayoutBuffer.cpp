@@ -3,6 +3,7 @@
 #include "audio/protocol/VoiceMessage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <speex/speex_jitter.h>
 
@@ -23,6 +24,7 @@ void takeOverTheDelay(JitterBuffer* jitter)
 
 PlayoutBuffer::PlayoutBuffer()
     : m_jitter(jitter_buffer_init(kFrame))
+    , m_scratch(kMaxPayload)
 {
     int margin = 0;
     jitter_buffer_ctl(m_jitter, JITTER_BUFFER_SET_MARGIN, &margin);
@@ -78,17 +80,10 @@ PlayoutBuffer::Next PlayoutBuffer::next()
         m_played = 0;
         return next;
     }
-    std::vector<char> data(kMaxPayload);
-    JitterBufferPacket packet{};
-    packet.data = data.data();
-    packet.len = static_cast<spx_uint32_t>(data.size());
-    const int status = jitter_buffer_get(m_jitter, &packet, kFrame, nullptr);
-    jitter_buffer_tick(m_jitter);
-    if (status == JITTER_BUFFER_OK && packet.len > 0) {
+    if (Frame frame; take(frame)) {
         next.outcome = Outcome::Frame;
-        next.codec = static_cast<int>(packet.user_data);
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(packet.data);
-        next.payload.assign(bytes, bytes + packet.len);
+        next.codec = frame.codec;
+        next.payload = std::move(frame.payload);
     }
 
     const int left = buffered();
@@ -101,20 +96,25 @@ PlayoutBuffer::Next PlayoutBuffer::next()
     return next;
 }
 
+bool PlayoutBuffer::take(Frame& frame)
+{
+    JitterBufferPacket packet{};
+    packet.data = m_scratch.data();
+    packet.len = static_cast<spx_uint32_t>(m_scratch.size());
+    const int status = jitter_buffer_get(m_jitter, &packet, kFrame, nullptr);
+    jitter_buffer_tick(m_jitter);
+    if (status != JITTER_BUFFER_OK || packet.len == 0)
+        return false;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(packet.data);
+    frame = {static_cast<int>(packet.user_data), {bytes, bytes + packet.len}};
+    return true;
+}
+
 void PlayoutBuffer::skip(int frames, std::vector<Frame>& skipped)
 {
-    std::vector<char> data(kMaxPayload);
-    for (int i = 0; i < frames; ++i) {
-        JitterBufferPacket packet{};
-        packet.data = data.data();
-        packet.len = static_cast<spx_uint32_t>(data.size());
-        const int status = jitter_buffer_get(m_jitter, &packet, kFrame, nullptr);
-        jitter_buffer_tick(m_jitter);
-        if (status == JITTER_BUFFER_OK && packet.len > 0) {
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(packet.data);
-            skipped.push_back({static_cast<int>(packet.user_data), {bytes, bytes + packet.len}});
-        }
-    }
+    for (int i = 0; i < frames; ++i)
+        if (Frame frame; take(frame))
+            skipped.push_back(std::move(frame));
     m_skipped += frames;
 }
 

@@ -64,6 +64,8 @@ public:
     int skipped() const { return m_skipped; }
 
 private:
+    /// Takes the frame due now into `frame` and moves the buffer on by one frame; false when it is missing.
+    bool take(Frame& frame);
     void skip(int frames, std::vector<Frame>& skipped);
 
     JitterBuffer_* m_jitter;
@@ -71,6 +73,8 @@ private:
     int m_lowest = 0;
     int m_played = 0;
     int m_skipped = 0;
+    /// Room for the largest payload, kept so that taking a frame allocates nothing but the frame itself.
+    std::vector<char> m_scratch;
 };
 
 } // namespace voicelib
