@@ -155,6 +155,11 @@ class Player:
         self.source = None
         threading.Thread(target=self._feed, daemon=True).start()
 
+    def stop(self):
+        """Ends the player: one that played into a device pulled out stays stuck when the device comes back."""
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
     def _feed(self):
         start = time.monotonic()
         block = 0
