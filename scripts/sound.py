@@ -72,10 +72,25 @@ class SoundServer:
         return player
 
     def plug_in(self, sink, description):
-        """Adds a playback device while the client runs, as when a headset is plugged in."""
+        """Adds a device while the client runs, as when a headset is plugged in: a null sink to play into, whose
+        monitor is a microphone too. Plugging "mic" or "speaker" in again after `unplug` makes it the default once
+        more, as the sound server remembers its default devices by name."""
         subprocess.run(["pactl", "--server", self.address, "load-module", "module-null-sink", f"sink_name={sink}",
                         f"rate={RATE}", "channels=1", f"sink_properties=device.description={description}"],
                        check=True, capture_output=True)
+
+    def unplug(self, sink):
+        """Removes a device while the client runs, as when a headset is pulled out: the null sink `sink` and with it
+        its monitor, so that "mic" takes the client's microphone away and "speaker" its loudspeaker."""
+        modules = subprocess.run(["pactl", "--server", self.address, "list", "short", "modules"], check=True,
+                                 capture_output=True, text=True).stdout
+        for line in modules.splitlines():
+            fields = line.split("\t")
+            if len(fields) > 2 and fields[1] == "module-null-sink" and f"sink_name={sink}" in fields[2].split():
+                subprocess.run(["pactl", "--server", self.address, "unload-module", fields[0]], check=True,
+                               capture_output=True)
+                return
+        raise RuntimeError(f"the sound server of the {self.name} has no device {sink}")
 
     def record(self, seconds, sink="speaker"):
         """What the client played into `sink` during the next `seconds`."""
@@ -139,6 +154,11 @@ class Player:
                                                    "--latency-msec", "40"], stdin=subprocess.PIPE)
         self.source = None
         threading.Thread(target=self._feed, daemon=True).start()
+
+    def stop(self):
+        """Ends the player: one that played into a device pulled out stays stuck when the device comes back."""
+        self.process.terminate()
+        self.process.wait(timeout=10)
 
     def _feed(self):
         start = time.monotonic()

@@ -12,8 +12,10 @@ speaker, and a tone of another pitch into the guest's microphone out of the pres
 The guest's sound then moves to a headset plugged in mid-call, and back to its speaker, while its microphone goes on.
 
 Then the presenter mutes, force-mutes and opens the guest's microphone from its participant list, and the guest's
-tone stops and comes back with it. Last, the voice server dies without a word: both clients offer the voice help
-dialog, and once the server is back, "Try again" brings both into the conference again.
+tone stops and comes back with it. Then the voice server dies without a word: both clients offer the voice help
+dialog, and once the server is back, "Try again" brings both into the conference again. Last, every sound device of
+the guest is pulled out: its voice panel marks both sides in red, and once they are plugged in again the guest
+takes them by itself.
 
 Exit status 0 only when all of that holds; 1 otherwise. Screenshots of both displays go to the output folder.
 Whatever the script started is ended by process id before it exits.
@@ -144,7 +146,7 @@ def run(arguments, work, children, displays):
     wait_until(lambda: established(guest_folder) == 1, "the guest in the voice conference")
 
     presenter_sound.play_tone(PRESENTER_TONE)
-    guest_sound.play_tone(GUEST_TONE)
+    guest_tone = guest_sound.play_tone(GUEST_TONE)
     expect_each_hears_the_other(presenter_sound, guest_sound)
     snap(presenter_display, "presenter-in-conference")
     snap(guest_display, "guest-in-conference")
@@ -187,7 +189,38 @@ def run(arguments, work, children, displays):
                "both clients back in the voice conference", patience=30)
     expect_each_hears_the_other(presenter_sound, guest_sound)
     print("voice demo: after the voice server came back, \"Try again\" joined both clients again")
+    pull_out_the_guests_devices(guest_display, presenter_sound, guest_sound, guest_tone)
     return 0
+
+
+def red_pixels(picture):
+    """How many pixels of the picture are a plain red, as the marks of a missing device are."""
+    _, _, rows = picture
+    return sum(1 for row in rows for i in range(0, len(row), 3) if row[i] > 170 and row[i + 1] < 90
+               and row[i + 2] < 90)
+
+
+def pull_out_the_guests_devices(display, presenter_sound, guest_sound, guest_tone):
+    """Every device of the guest pulled out mid-call: its voice panel marks the microphone and the speakers in red
+    and greys both bars. Plugged in again, the guest takes the default devices by itself and hears and is heard."""
+    before = xdisplay.grab(display.name)
+    red_before = red_pixels(before)
+    for sink in ("headset", "speaker", "mic"):
+        guest_sound.unplug(sink)
+    # Two round marks of 16 by 16 pixels, each about a hundred red pixels around its white cross.
+    wait_until(lambda: red_pixels(xdisplay.grab(display.name)) > red_before + 120,
+               "the red marks of the guest's missing devices", patience=20)
+    snap_new_picture(display, "guest-devices-removed", before)
+    before = xdisplay.grab(display.name)
+    guest_sound.plug_in("speaker", "Speaker")
+    guest_sound.plug_in("mic", "Microphone")
+    wait_until(lambda: red_pixels(xdisplay.grab(display.name)) <= red_before + 20,
+               "the red marks gone from the guest's voice panel", patience=20)
+    snap_new_picture(display, "guest-devices-back", before)
+    guest_tone.stop()
+    guest_sound.play_tone(GUEST_TONE)
+    expect_each_hears_the_other(presenter_sound, guest_sound)
+    print("voice demo: the guest's devices pulled out showed as such, and plugged in again were taken by themselves")
 
 
 def switch_the_guests_speaker(display, presenter_sound, guest_sound):
