@@ -1,7 +1,6 @@
 #include "controller/ParticipantService.h"
 
 #include "base/Log.h"
-#include "base/XMLItem.h"
 #include "controller/ColorRecord.h"
 #include "controller/CompanyLogo.h"
 #include "controller/ControllerEvent.h"
@@ -213,14 +212,7 @@ void ParticipantService::welcomeNewcomer(int newcomer)
 
 void ParticipantService::sendSessionSettings(unsigned char message, int recipient)
 {
-    // The settings travel as 8-bit XML text closed by a NUL, as the session layer reads them.
-    QByteArray text = m_orv.sessionCommunicator()
-                          .getSessionSettings()
-                          .asXmlItem()
-                          .generate(XMLItem::kIndentedForm, true)
-                          .toByteArray();
-    text.append('\0');
-    m_orv.sendModuleMessage(message, recipient, text);
+    m_orv.sendModuleMessage(message, recipient, m_orv.sessionCommunicator().getSessionSettings().asMessageText());
 }
 
 void ParticipantService::onConfirmSessionSettings(int participant)

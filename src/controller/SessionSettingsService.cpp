@@ -31,13 +31,8 @@ int SessionSettingsService::applyFeatureSwitches()
     emit m_orv.updateActionButtons();
     emit m_orv.trayStateChanged();
 
-    // One document, the same bytes to everybody: 8-bit XML text closed by a NUL, as the session layer reads it.
-    QByteArray text = m_orv.sessionCommunicator()
-                          .getSessionSettings()
-                          .asXmlItem()
-                          .generate(XMLItem::kIndentedForm, true)
-                          .toByteArray();
-    text.append('\0');
+    // One document, the same bytes to everybody.
+    const QByteArray text = m_orv.sessionCommunicator().getSessionSettings().asMessageText();
     const int ownId = m_orv.getParticipantID();
     int sent = 0;
     for (const int id : m_orv.participants().idKeys()) {

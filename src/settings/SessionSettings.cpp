@@ -40,6 +40,13 @@ XMLItem SessionSettings::asXmlItem() const
     return document;
 }
 
+QByteArray SessionSettings::asMessageText() const
+{
+    QByteArray text = asXmlItem().generate(XMLItem::kCompactForm, true).toByteArray();
+    text.append('\0');
+    return text;
+}
+
 void SessionSettings::load(const XMLItem& document)
 {
     if (document.m_name != kElementName)

@@ -78,6 +78,8 @@ public:
     /// The document: presenter features, viewer features, configuration switches, selection preferences, filter,
     /// picture quality and user features, in this order.
     XMLItem asXmlItem() const;
+    /// The document as the settings messages carry it: the compact one-line text, closed by a NUL.
+    QByteArray asMessageText() const;
     /// Reads a document named exactly "SessionSettings" (any other changes nothing). Each child goes to the group of
     /// its exact name; unknown children are ignored, an absent group keeps its values, and a group given twice is
     /// read twice. Emits the groups' blink signals on the calling thread.

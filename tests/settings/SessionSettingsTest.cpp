@@ -59,12 +59,14 @@ TEST(SessionSettings, ASecondProcessReceivesEveryGroupInTheCompactForm)
 {
     SessionSettings organizer;
     fillAsOrganizer(organizer, unusualProfile());
-    const String compact = organizer.asXmlItem().generate(XMLItem::kCompactForm, true);
+    const QByteArray compact = organizer.asMessageText();
     ASSERT_NE(indented(organizer), indented(SessionSettings())) << "the test must change every group";
+    EXPECT_EQ(compact.count('\n'), 0) << "one line";
+    EXPECT_TRUE(compact.endsWith('\0'));
 
     test::ChildProcess peer(test::builtProgram("settings_session_peer"),
                             {"Online bank - TAX", "B\u00fcro Plan", "Holiday photos"});
-    peer.write(compact.c_str(), compact.length());
+    peer.write(compact.constData(), compact.size());
     peer.closeWriteChannel();
     ASSERT_TRUE(peer.waitForFinished());
     EXPECT_EQ(peer.exitCode(), 0);

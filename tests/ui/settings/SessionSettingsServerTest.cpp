@@ -177,6 +177,8 @@ TEST_F(InSessionSettings, AFeatureSwitchActsHereAndReachesTheOthersOncePerToggle
     chat->click();
     EXPECT_TRUE(hasButton(IPanel::PANEL_CHAT));
 
+    EXPECT_EQ(guest->m_listener.first(MM_SESSION_SETTINGS)->payload.count('\n'), 0) << "the compact form";
+
     // Three toggles, three documents, in order, each complete and from the presenter.
     ASSERT_TRUE(test::waitUntil([&] { return changes().size() >= 3; }));
     const auto received = changes();
@@ -186,6 +188,7 @@ TEST_F(InSessionSettings, AFeatureSwitchActsHereAndReachesTheOthersOncePerToggle
     for (std::size_t index = 0; index < received.size(); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(received[index].sender, orv->getParticipantID());
+        EXPECT_EQ(received[index].payload.count('\n'), 0) << "the compact form, on one line";
         const auto document = documentOf(received[index].payload);
         ASSERT_TRUE(document);
         EXPECT_EQ(document->getPresenterFeatures()->isChatAllowed(), chatAllowed[index]);
