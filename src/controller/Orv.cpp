@@ -241,6 +241,10 @@ void Orv::initializeConnectionConfigurations()
             Qt::DirectConnection);
     connect(manager, &ProxyManager::connectionConfigurationSaved, this, &Orv::onSaveConnectionConfiguration,
             Qt::DirectConnection);
+    // Emitted on the checking thread; the overlay follows on the GUI thread.
+    connect(
+        manager, &ProxyManager::detectingConnection, this,
+        [this](bool on) { emit busy(on, on ? tr("Detecting connection...") : QString()); }, Qt::DirectConnection);
 }
 
 void Orv::emitClearProxyBlacklists()
