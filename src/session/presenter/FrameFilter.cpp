@@ -72,6 +72,8 @@ void FrameFilter::startWelcome()
     std::lock_guard lock(m_mutex);
     if (!m_welcome.isNull() && m_welcomeDuration.count() > 0)
         m_welcomeStart = Clock::now();
+    else
+        m_welcomeStart.reset();
 }
 
 void FrameFilter::setOverlays(const QList<overlay::Image>& overlays)
