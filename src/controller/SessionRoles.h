@@ -2,6 +2,8 @@
 
 #include "controller/IControllerService.h"
 
+#include <QString>
+
 #include <memory>
 
 class Orv;
