@@ -254,6 +254,7 @@ def write_config(home, web, account_lines, extra_app_lines=()):
         "",
         "[APPLICATION_SETTINGS]",
         "CREATE_CONN_LOG=true",
+        "LOG_LEVEL=6",
         "SHOW_HELP_BALLOONS=false",
         f"UPDATE_SERVER_URL={web}",
         f"WEB_SITE_URL={web}",

@@ -124,14 +124,13 @@ Application::~Application()
 void Application::switchOnConnectionLog()
 {
     const ConfigurationManager& configuration = m_orv->configuration();
-    if (configuration.getAppSettingBool(Keys::ITEM_CREATECONNLOG, false))
-        logglobals::setConnectionLog(true, configuration.getFolderSettings().getLogDir());
-    // The level picked in the Preferences holds from the start; without one every line passes.
-    if (configuration.containsAppSetting(Keys::LOG_LEVEL)) {
-        const int level = configuration.getAppSettingInt(Keys::LOG_LEVEL, Log::Warning);
-        LogGroup::Instance()->setLoggingLevel(
-            level >= Log::Fatal && level <= Log::Devel ? static_cast<Log::Level>(level) : Log::Warning);
-    }
+    if (!configuration.getAppSettingBool(Keys::ITEM_CREATECONNLOG, false))
+        return;
+    logglobals::setConnectionLog(true, configuration.getFolderSettings().getLogDir());
+    // The level picked in the Preferences holds from the start; warnings and worse when none was picked.
+    const int level = configuration.getAppSettingInt(Keys::LOG_LEVEL, Log::Warning);
+    LogGroup::Instance()->setLoggingLevel(level >= Log::Fatal && level <= Log::Devel ? static_cast<Log::Level>(level)
+                                                                                     : Log::Warning);
 }
 
 bool Application::handOverToRunningInstance()

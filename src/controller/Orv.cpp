@@ -53,6 +53,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTime>
 
 using namespace controller;
 using session::communicator::SessionCommunicator;
@@ -203,7 +204,14 @@ void Orv::logStartupStep(const char* step)
 
 void Orv::createConnectionLog()
 {
-    logInfo("Brand Title: %1", getBrandTitle());
+    // The opening lines of every run, so that a log handed in with a report says what wrote it.
+    constexpr int kRuleLength = 66;
+    logDebug(QString(kRuleLength, u'-'));
+    logDebug("Started at %1.", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    logDebug("Brand Title: %1", getBrandTitle());
+    logDebug("Client Version: %1", QCoreApplication::applicationVersion());
+    logDebug("Client Application Dir: %1", QCoreApplication::applicationDirPath());
+    logDebug("Client Application Build: %1", logglobals::tools::compilationBuild());
 }
 
 void Orv::initializeWebService()
@@ -233,6 +241,10 @@ void Orv::initializeConnectionConfigurations()
             Qt::DirectConnection);
     connect(manager, &ProxyManager::connectionConfigurationSaved, this, &Orv::onSaveConnectionConfiguration,
             Qt::DirectConnection);
+    // Emitted on the checking thread; the overlay follows on the GUI thread.
+    connect(
+        manager, &ProxyManager::detectingConnection, this,
+        [this](bool on) { emit busy(on, on ? tr("Detecting connection...") : QString()); }, Qt::DirectConnection);
 }
 
 void Orv::emitClearProxyBlacklists()

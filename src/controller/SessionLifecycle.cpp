@@ -399,6 +399,9 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     if (Orv::isPresenter()) {
         ApplicationState::setState(ApplicationState::STATE_PRESENTING);
         SecuredCapturing::onPresenting(m_orv.configuration());
+        const ConfigurationPreferences& preferences = m_orv.sessionSettings().preferences();
+        m_orv.roles().showWelcomePicture(preferences.getWelcomeScreenFileName(),
+                                         preferences.getWelcomeScreenTimeToShow());
         m_orv.roles().startPresenter();
         // The server makes the creator presenter once asked; capture starts with the presenter's side.
         if (auto* commands = m_orv.sessionCommands())

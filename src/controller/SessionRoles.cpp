@@ -12,6 +12,11 @@
 #include "settings/SessionSettings.h"
 #include "settings/ViewerFeatures.h"
 
+#include <QFileInfo>
+#include <QImage>
+
+#include <chrono>
+
 namespace controller {
 
 SessionRoles::SessionRoles(Orv& orv)
@@ -75,6 +80,17 @@ void SessionRoles::stopPresenter()
         return;
     m_presenter->stopCommunicator(true);
     m_state.presenting = false;
+}
+
+void SessionRoles::showWelcomePicture(const QString& fileName, int seconds)
+{
+    QImage picture;
+    if (seconds > 0 && !fileName.isEmpty() && QFileInfo(fileName).isAbsolute() && !picture.load(fileName))
+        logWarning("Orv::showWelcomePicture: %1 is no picture", fileName);
+    // Without a picture this ends one that a previous session may still be showing.
+    session::view::FrameFilter& filter = m_presenter->frameFilter();
+    filter.setWelcomePicture(picture, std::chrono::seconds(picture.isNull() ? 0 : seconds));
+    filter.startWelcome();
 }
 
 void SessionRoles::refreshScreen()

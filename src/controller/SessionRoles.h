@@ -2,6 +2,8 @@
 
 #include "controller/IControllerService.h"
 
+#include <QString>
+
 #include <memory>
 
 class Orv;
@@ -45,6 +47,10 @@ public:
     /// The presenter's side takes over: the viewer's side lets go first. Nothing is shared until the user chooses.
     void startPresenter();
     void stopPresenter();
+    /// The account's welcome picture, from the file `fileName`, covers the creator's shared screen for `seconds`
+    /// from now on. A missing or unreadable file, a relative name (the mark of a picture still to be fetched) or
+    /// no time shows nothing, and ends a picture that an earlier session left showing.
+    void showWelcomePicture(const QString& fileName, int seconds);
     /// The session's settings arrived or changed: the presenter's side follows the viewers' pointer permission and
     /// the screen build-up choice.
     void applySessionSettings();

@@ -13,15 +13,27 @@
 
 namespace controller {
 
+using session::communicator::SessionCommunicator;
+
 SessionSettingsService::SessionSettingsService(Orv& orv)
     : m_orv(orv)
 {
 }
 
+bool SessionSettingsService::disableAeroEffect() const
+{
+    // While a session runs, composition effects stay on where single applications may be shared.
+    SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    const bool running = communicator.getState() != SessionCommunicator::CS_IDLE;
+    const bool fallback =
+        running && !communicator.getSessionSettings().getUserFeatures()->isSpecificApplicationSharingEnabled();
+    return m_orv.configuration().getAppSettingBool(ConfigurationManager::ApplicationSettings::ITEM_DISABLE_AERO_EFFECT,
+                                                   fallback);
+}
+
 void SessionSettingsService::loadPreferences()
 {
-    // Transparency effects do not exist on this desktop.
-    m_preferences.load(m_orv.configuration(), false);
+    m_preferences.load(m_orv.configuration(), disableAeroEffect());
 }
 
 int SessionSettingsService::applyFeatureSwitches()

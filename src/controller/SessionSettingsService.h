@@ -22,6 +22,9 @@ public:
     ConfigurationPreferences& preferences() { return m_preferences; }
     /// A session is being started or joined.
     void loadPreferences();
+    /// The setting "DISABLE_AERO_EFFECT"; without one, true only while a session runs that may not share single
+    /// applications.
+    bool disableAeroEffect() const;
 
     /// A feature switch of the running session changed locally: the presenter's side, the panels, the tool bars
     /// and the status menu follow at once, then the whole settings document goes to every other participant, one

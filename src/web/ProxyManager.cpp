@@ -8,6 +8,7 @@
 #include "web/SessionRequest.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QThread>
 
@@ -614,6 +615,8 @@ bool ProxyManager::checkConnectionConfiguration(const QSharedPointer<ProxyInfo>&
         onClearProxyBlacklists();
     const bool skip = stored.changed || !configurationsPoolFileExists();
     error = -1;
+    emit detectingConnection(true);
+    const QScopeGuard detected([this] { emit detectingConnection(false); });
     const bool found = getLastWorkingConnectionConfiguration(info, url.isEmpty() ? webDbUrl() : url, skip, stored.proxy,
                                                              error, false, stored.sourceIsAuto);
     // The search has dealt with the user's settings whichever way it went, also when an earlier step found one.

@@ -147,6 +147,9 @@ signals:
                                     char* password, int passwordSize, char* domain, int domainSize);
     /// The validator's notice that a proxy refused the credentials, passed on.
     void proxyAuthenticationFailed();
+    /// A connection check starts (true) or ends (false) a search that may take many seconds. Emitted on the
+    /// checking thread.
+    void detectingConnection(bool on);
 
 private:
     class DetectionLock;

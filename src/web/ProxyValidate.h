@@ -15,7 +15,7 @@
 class IProxyCredentialsProvider;
 class SessionRequest;
 
-inline constexpr QLatin1StringView excProxyValidateSender{"ProxyValidationException"};
+inline constexpr QLatin1StringView excProxyValidationSender{"ProxyValidationException"};
 
 /// Proves, candidate after candidate, that a connection configuration gets through: either an enciphered test
 /// request to the web service (or a plain GET of the address a request carries), or the check service of a session
@@ -39,7 +39,7 @@ class ProxyValidate : public QObject {
     Q_OBJECT
 
 public:
-    NEVARO_DECLARE_EXCEPTION(ProxyValidateException, Exception, excProxyValidateSender);
+    NEVARO_DECLARE_EXCEPTION(ProxyValidateException, Exception, excProxyValidationSender);
 
     static constexpr int kWorked = 0;
     static constexpr int kUnreachable = 1;

@@ -31,7 +31,7 @@ protected:
         QDir().mkpath(QDir::homePath() + kUserFolder);
         QFile config(QDir::homePath() + kUserFolder + QStringLiteral("/config.ini"));
         EXPECT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+        config.write("[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\nLOG_LEVEL=6\n");
     }
 
     ChildProcess::Environment environment() const
@@ -119,6 +119,23 @@ TEST_F(ProgramTest, QuitSignalsEndTheProgramWithTheShutdownLinesInOrder)
                                  "AutoJoinInfoFromXMLFile::checkAutoJoinInfoFromXML",
                              });
     }
+}
+
+TEST_F(ProgramTest, TheLogOpensWithTheProgramsLinesAndKeepsToWarningsWhenNoLevelWasPicked)
+{
+    start({});
+    ASSERT_TRUE(quitWith(SIGTERM)) << m_program->output().toStdString();
+    expectInOrder(log(), {QString(66, u'-'), "Started at ", "Brand Title: Nevaro", "Client Version: 5.10.0",
+                          "Client Application Dir: ", "Client Application Build: "});
+
+    QDir(logFolder()).removeRecursively();
+    QSettings config(QDir::homePath() + kUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    config.remove(QStringLiteral("APPLICATION_SETTINGS/LOG_LEVEL"));
+    config.sync();
+    m_program.emplace(test::builtProgram("nevaro"), QStringList{}, environment());
+    ASSERT_TRUE(test::waitUntil([&] { return windowVisible(); }));
+    ASSERT_TRUE(quitWith(SIGTERM)) << m_program->output().toStdString();
+    EXPECT_THAT(log().toStdString(), Not(HasSubstr("Client Version")));
 }
 
 TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)

@@ -9,6 +9,7 @@
 #include "controller/SessionRoles.h"
 #include "session/communicator/ISessionConnector.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/FrameFilter.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
@@ -18,6 +19,9 @@
 #include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
 #include "ui/shell/ApplicationState.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <thread>
 
@@ -177,6 +181,37 @@ TEST_F(Lifecycle, TheFirstJoinerIsAskedToPresentWhenTheCreatorOnlyWatches)
     EXPECT_FALSE(orv->lifecycle().state().waitingForPresenter);
     EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis now the presenter"));
     EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
+}
+
+TEST_F(Lifecycle, TheCreatorsScreenOpensWithTheAccountsWelcomePictureForItsTime)
+{
+    using Keys = ConfigurationManager::ApplicationSettings;
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("welcomescreen.bin"));
+    QImage welcome(40, 20, QImage::Format_RGB32);
+    welcome.fill(Qt::darkCyan);
+    ASSERT_TRUE(welcome.save(picture, "PNG"));
+    struct Case {
+        QString file;
+        int seconds;
+        bool shown;
+    };
+    // A picture still to be fetched is marked by the word "true" in place of its path. Each session follows the one
+    // before while its countdown still runs: a session without a picture must not inherit it.
+    for (const Case& c : {Case{picture, 5, true}, Case{picture, 0, false}, Case{QStringLiteral("true"), 5, false},
+                          Case{folder.filePath(QStringLiteral("missing.bin")), 5, false}}) {
+        SCOPED_TRACE(c.file.toStdString() + " " + std::to_string(c.seconds));
+        orv->configuration().setAppSetting(Keys::PFN_WELCOME_SCREEN, c.file);
+        orv->configuration().setAppSetting(Keys::TTS_WELCOME_SCREEN, c.seconds);
+        orv->configuration().setAccountAuthInfo(AccountAuthInfo(QStringLiteral("ann"), QStringLiteral("token")));
+        orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+        orv->sessionCommunicator().setPartyId(5);
+        post(EVENT_SESSION_CREATED);
+        ASSERT_TRUE(Orv::isPresenter());
+        const auto countdownEnd = orv->roles().presenter().frameFilter().nextChange();
+        EXPECT_EQ(countdownEnd.has_value(), c.shown);
+        orv->clearSession(false, {}, true);
+    }
 }
 
 TEST_F(Lifecycle, APresenterSwitchRefusedOrFailedLeavesThePresenter)

@@ -214,11 +214,21 @@ TEST_F(ManagerTest, ConnectionCheckTrustsItsLastFindingUntilTheSettingsChangeOrT
 {
     const auto manager = start();
     QSignalSpy lowered(manager.get(), &ProxyManager::clearFlagIsProxySettingsChanged);
+    // A search is announced and its end too, whichever way it goes; a trusted finding needs neither.
+    QSignalSpy detecting(manager.get(), &ProxyManager::detectingConnection);
+    // The number of searches, or -1 when a start and its end do not alternate.
+    const auto searches = [&] {
+        for (qsizetype i = 0; i < detecting.count(); ++i)
+            if (detecting.at(i).at(0).toBool() != (i % 2 == 0))
+                return -1;
+        return detecting.count() % 2 == 0 ? int(detecting.count() / 2) : -1;
+    };
     ProxyManager::StoredSettings stored;
     stored.proxy = record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT);
     EXPECT_TRUE(manager->checkConnectionConfiguration(fresh(), {}, stored, m_error));
     EXPECT_TRUE(manager->connectionWasWorking());
     EXPECT_EQ(lowered.count(), 0);
+    EXPECT_EQ(searches(), 1);
 
     // Changed settings are searched with, even though the direct connection found first needs no fallback, and
     // the store's flag goes down afterwards.
@@ -231,10 +241,12 @@ TEST_F(ManagerTest, ConnectionCheckTrustsItsLastFindingUntilTheSettingsChangeOrT
     const auto trusted = fresh();
     EXPECT_TRUE(manager->checkConnectionConfiguration(trusted, {}, stored, m_error)) << "untested while it held";
     EXPECT_EQ(trusted->type(), ProxyInfo::PT_DIRECT);
+    EXPECT_EQ(searches(), 2);
 
     manager->clearConnectionWorkingMark();
     EXPECT_FALSE(manager->checkConnectionConfiguration(fresh(), {}, stored, m_error));
     EXPECT_FALSE(manager->connectionWasWorking());
+    EXPECT_EQ(searches(), 3);
 }
 
 TEST_F(ManagerTest, ASearchWithChangedSettingsLowersTheStoresFlagSoTheNextCheckIsQuick)

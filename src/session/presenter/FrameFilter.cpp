@@ -72,6 +72,8 @@ void FrameFilter::startWelcome()
     std::lock_guard lock(m_mutex);
     if (!m_welcome.isNull() && m_welcomeDuration.count() > 0)
         m_welcomeStart = Clock::now();
+    else
+        m_welcomeStart.reset();
 }
 
 void FrameFilter::setOverlays(const QList<overlay::Image>& overlays)
@@ -218,10 +220,18 @@ void FrameFilter::drawWelcome(Clock::time_point now)
         m_welcomeDuration - std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_welcomeStart);
     const int dots = static_cast<int>((remaining.count() + 999) / 1000);
     m_welcomeDotsShown = dots;
-    const int y = std::min(m_output.height() - kDotRadius - 2, top + picture.height() + 4 * kDotRadius);
+    // One row of dots under the picture, as many rows as a long countdown needs, kept on the screen.
+    constexpr int kDotPitch = 4 * kDotRadius;
+    const int perRow = std::max(1, (m_output.width() - kDotRadius) / kDotPitch);
+    const int rows = (dots + perRow - 1) / perRow;
+    const int lowest = m_output.height() - kDotRadius - 2 - (rows - 1) * kDotPitch;
+    const int firstRow = std::max(kDotRadius, std::min(lowest, top + picture.height() + kDotPitch));
     for (int n = 0; n < dots; ++n) {
-        const int x = m_output.width() / 2 + (2 * n - dots + 1) * 2 * kDotRadius;
-        VideoFrame::circle(m_output.pixels(), m_output.width(), m_output.height(), x, y, kDotRadius, kDotColour, true);
+        const int row = n / perRow;
+        const int inRow = std::min(perRow, dots - row * perRow);
+        const int x = m_output.width() / 2 + (2 * (n % perRow) - inRow + 1) * 2 * kDotRadius;
+        VideoFrame::circle(m_output.pixels(), m_output.width(), m_output.height(), x, firstRow + row * kDotPitch,
+                           kDotRadius, kDotColour, true);
     }
 }
 

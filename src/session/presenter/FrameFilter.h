@@ -50,7 +50,7 @@ public:
     void setPictureQuality(int level);
     int pictureQuality() const;
     /// Shown instead of the screen, centred on black with a dot for each second left, for `duration` from the next
-    /// `startWelcome`.
+    /// `startWelcome`; without a picture or a duration, `startWelcome` ends one that shows.
     void setWelcomePicture(const QImage& picture, std::chrono::milliseconds duration);
     void startWelcome();
     void setOverlays(const QList<overlay::Image>& overlays);

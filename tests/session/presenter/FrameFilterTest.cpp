@@ -2,7 +2,11 @@
 
 #include "session/presenter/CurtainManager.h"
 
+#include <QImage>
+
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace presentertest {
 namespace {
@@ -100,6 +104,30 @@ TEST(FrameFilterTest, ClickPointersShowInTheViewersColourAndCountAsAChange)
         label = label || at(out, x, 50) == 0x00C000u;
     EXPECT_TRUE(label);
     EXPECT_EQ(at(out, 150, 90), 0x000000u);
+}
+
+TEST(FrameFilterTest, ALongWelcomeCountdownKeepsEveryDotOnTheScreen)
+{
+    // The dots' pixels, counted over the whole frame: a dot cut off by an edge shows fewer.
+    const auto dotPixels = [](int seconds) {
+        FrameFilter filter;
+        QImage welcome(20, 10, QImage::Format_RGB32);
+        welcome.fill(QColor(0x20, 0x40, 0x60));
+        filter.setWelcomePicture(welcome, std::chrono::seconds(seconds));
+        filter.startWelcome();
+        const VideoFrame raw = filled(400, 300, 0x000000);
+        QList<QRect> changed{QRect(0, 0, 400, 300)};
+        const VideoFrame& out = filter.apply(raw, {}, changed, true);
+        int count = 0;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                count += at(out, x, y) == 0xC0C0C0u ? 1 : 0;
+        return count;
+    };
+    const int one = dotPixels(1);
+    ASSERT_GT(one, 0);
+    // Thirty dots need two rows on a screen 400 pixels wide.
+    EXPECT_EQ(dotPixels(30), 30 * one);
 }
 
 TEST(FrameFilterTest, OverlaysAreBlendedAndTheWelcomePictureReplacesTheScreen)
