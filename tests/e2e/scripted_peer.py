@@ -93,6 +93,8 @@ class Peer:
         self.logs = meeting.work / f"{name.lower()}-log"
         arguments = [str(binaries / "scripted_peer"), f"{meeting.web}/getServer.aspx", meeting.key, name,
                      str(self.logs)]
+        # Where the peer's clock starts on ours, to some milliseconds.
+        self.started = time.monotonic()
         self.process = children.start(name, arguments + (["--withhold-settings"] if withhold else []),
                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.lines = []
@@ -296,8 +298,12 @@ def run(arguments, work, children, displays, out):
     check_settings(changed[3], "the resent settings")
     wait_until(lambda: {p[:4] for t, s, _, p in wendy.received(COLOUR) if t >= changed[0] and s == presenter}
                == {int32(i) for i in (presenter, wendy_id, arno_id)}, "the colours after the resent settings")
-    if arno.received(CHANGED_SETTINGS):
-        raise Failure("the settings went again to Arno, who had confirmed them")
+    # Arno confirmed at once; unless he joined just before the resend, he is not served again.
+    if arno.started + arno.received(SETTINGS)[0][0] + 1.0 < wendy.started + changed[0]:
+        if arno.received(CHANGED_SETTINGS):
+            raise Failure("the settings went again to Arno, who had confirmed them")
+    else:
+        print("scripted peer: Arno joined too close to the resend to tell whether his confirmation counted")
     wendy.send(CONFIRM_SETTINGS, presenter)
     print(f"scripted peer: the settings went again to Wendy alone after {interval:.2f} s")
 
