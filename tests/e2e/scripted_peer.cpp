@@ -17,6 +17,8 @@
 // With --withhold-settings the session layer never hears of the organizer's session settings, so this participant
 // never confirms them by itself; it still prints them. A confirmation is then a plain `send 23 ORGANIZER -`.
 //
+// The session layer's log, and the connection configurations it found, go to LOG_FOLDER.
+//
 // --samples prints, as "ID HEX" lines, a whole payload of each system module message that carries one, written by
 // the session layer's own writers, and ends.
 

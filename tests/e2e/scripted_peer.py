@@ -352,8 +352,10 @@ def run(arguments, work, children, displays, out):
         arno.send(KEYS, presenter, int32(code))
     # The presenter's controller answers from its own thread once it has taken all that.
     arno.send(CHECK_GROUP_CHAT, presenter)
-    wait_until(lambda: [m for m in arno.received() if m[2] in (GROUP_CHAT_ALLOWED, GROUP_CHAT_DISALLOWED)],
-               "the presenter's answer after the cut and forged messages", patience=30)
+    answer = wait_until(lambda: [m for m in arno.received() if m[2] in (GROUP_CHAT_ALLOWED, GROUP_CHAT_DISALLOWED)],
+                        "the presenter's answer after the cut and forged messages", patience=30)[0]
+    if answer[3]:
+        raise Failure(f"the group chat answer carries {answer[3].hex()}")
     if presenter_process.poll() is not None:
         raise Failure(f"the presenter ended with status {presenter_process.returncode}")
     if clipboard(display) != CLIPBOARD_TEXT or holder.poll() is not None:
