@@ -72,6 +72,9 @@ struct StatusText {
 ParticipantService::ParticipantService(Orv& orv)
     : m_orv(orv)
 {
+    // Each firing decides whether another is due.
+    m_resendTimer.setSingleShot(true);
+    QObject::connect(&m_resendTimer, &QTimer::timeout, &m_resendTimer, [this] { onResendSessionSettings(); });
 }
 
 ParticipantService::~ParticipantService() = default;
@@ -169,12 +172,11 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
         createOwnEntry();
         return;
     }
-    if (isLocalOrganizer()) {
-        welcomeNewcomer(id);
-        if (firstJoin)
-            sendCompanyLogo(id);
-    }
-    // The newcomer learns the local user's signs and name.
+    // A newcomer hears, in this order: everyone's colour, the local user's signs and name, who holds remote
+    // control, then the organizer's settings and logo.
+    const bool organizer = isLocalOrganizer();
+    if (organizer)
+        sendColoursToNewcomer(id);
     if (const auto own = list.getParticipantById(ownId)) {
         sendEmotionStatusToSelectedParticipant(id, ownId, own->getEmotionStatus(), false);
         sendAudioStatusToSelectedParticipant(id, ownId, own->getAudioStatus(), false);
@@ -182,6 +184,11 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     }
     if (const int holder = m_orv.remoteControl().state().holderId; holder > 0)
         m_orv.remoteControl().sendRemoteStatusToSelectedParticipant(id, holder, true);
+    if (organizer) {
+        sendSessionSettingsToNewcomer(id);
+        if (firstJoin)
+            sendCompanyLogo(id);
+    }
     logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, list.getParticipantsCount());
     emit m_orv.participantColorChanged(id, entry->getColor());
     video::ApplicationVideo::Instance()->sendVideoParticipantName(id);
@@ -196,13 +203,21 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     emit m_orv.trayStateChanged();
 }
 
-void ParticipantService::welcomeNewcomer(int newcomer)
+void ParticipantService::sendColoursToNewcomer(int newcomer)
 {
     const QColor color = m_orv.colors().getParticipantColor(newcomer);
     if (const auto entry = m_orv.participants().getParticipantById(newcomer))
         entry->setColor(color);
+    // Everyone learns the newcomer's colour, the newcomer included; then the newcomer learns the others'.
     sendParticipantColorToAll(newcomer, color, true);
-    onResendColourSettings(newcomer);
+    for (const int id : m_orv.participants().idKeys())
+        if (id != newcomer)
+            m_orv.sendModuleMessage(MM_PARTICIPANT_COLOR, newcomer,
+                                    ColorRecord{id, m_orv.colors().getParticipantColor(id)}.toBytes());
+}
+
+void ParticipantService::sendSessionSettingsToNewcomer(int newcomer)
+{
     sendSessionSettings(MM_SESSION_SETTINGS, newcomer);
     if (!m_resendTimer.isActive()) {
         m_resendTimer.start(kFirstResendMs);

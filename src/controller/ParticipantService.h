@@ -102,8 +102,10 @@ private:
 
     void applyColor(int id, const QColor& color);
     void sendStatusText(unsigned char message, int recipient, const QString& text);
-    /// The organizer's welcome: colours, the settings, and the settings' resend.
-    void welcomeNewcomer(int newcomer);
+    /// The organizer's welcome begins with the colours of everyone, the newcomer's own once...
+    void sendColoursToNewcomer(int newcomer);
+    /// ...and ends with the settings, whose resend starts unless it runs already.
+    void sendSessionSettingsToNewcomer(int newcomer);
     void sendSessionSettings(unsigned char message, int recipient);
     int organizerId();
     bool isLocalOrganizer();

@@ -73,6 +73,8 @@ void RemoteKeyPlayer::play(int code)
             return;
     }
     const Combination combination = *found;
+    // Keys played on the presenter's desktop for someone else are worth a line in its log.
+    logInfo(QStringLiteral("RemoteKeyPlayer: playing combination %1").arg(code));
     constexpr int systemKey = static_cast<int>(VirtualKey::LeftWindows);
     setKey(systemKey, true);
     setKey(static_cast<int>(combination.key), true);

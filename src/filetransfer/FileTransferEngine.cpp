@@ -52,9 +52,13 @@ bool FileTransferEngine::isFileTransferMessage(unsigned char id)
 bool FileTransferEngine::onModuleMessage(int sender, unsigned char id, QByteArrayView payload)
 {
     switch (id) {
-    case modules::MM_REQ_FILE_SEND:
-        m_receive.onFileRequest(sender, FileOffer::fromBytes(payload).files);
+    case modules::MM_REQ_FILE_SEND: {
+        // An offer with nothing to take, cut short or refused file by file, asks the user nothing.
+        const FileOffer offer = FileOffer::fromBytes(payload);
+        if (!offer.files.isEmpty())
+            m_receive.onFileRequest(sender, offer.files);
         return true;
+    }
     case modules::MM_RESP_FILE_SEND_OK: {
         const FileAnswer answer = FileAnswer::fromBytes(payload);
         sendManager().sendFile(sender, answer.pathFileName, answer.saveFileName);

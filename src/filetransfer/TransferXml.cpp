@@ -17,6 +17,17 @@ void addValue(XMLItem& parent, const char* name, const String& value)
     parent.addSubItem(XMLItem(name, value.c_str()));
 }
 
+/// Whether the text ends where its root element does. The parser forgives elements left open, so a payload cut
+/// short would otherwise read as one with fewer files or emptier fields.
+bool endsWithRoot(QByteArray text, const XMLItem& root)
+{
+    while (!text.isEmpty() && (text.back() == '\0' || QChar::isSpace(static_cast<unsigned char>(text.back()))))
+        text.chop(1);
+    if (text.endsWith("/>") && text.indexOf('>') == text.size() - 1)
+        return true;
+    return text.endsWith(QByteArray("</") + root.m_name.c_str() + '>');
+}
+
 } // namespace
 
 XMLItem TransferXml::parse(QByteArrayView payload)
@@ -24,7 +35,7 @@ XMLItem TransferXml::parse(QByteArrayView payload)
     // The parser reads up to a NUL; a copy gives it one at the payload's end.
     const QByteArray text(payload.data(), payload.size());
     XMLItem root;
-    if (!root.parse(text.constData()))
+    if (!root.parse(text.constData()) || !endsWithRoot(text, root))
         root.clear();
     return root;
 }

@@ -20,7 +20,7 @@ class TransferXml {
 public:
     TransferXml() = delete;
 
-    /// The payload's element; an empty "xml" element when the payload is empty or does not parse.
+    /// The payload's element; an empty "xml" element when the payload is empty, does not parse or is cut short.
     static XMLItem parse(QByteArrayView payload);
     static QByteArray toBytes(const XMLItem& root);
 

@@ -34,6 +34,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -141,6 +143,23 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
         ownColour = ownColour || record->participantId != ownId;
     }
     EXPECT_TRUE(ownColour) << "the guest hears its own colour";
+    // The welcome keeps its order: colours, signs and name, settings, logo; and every colour comes once.
+    std::vector<int> order;
+    QList<int> coloured;
+    for (const auto& message : guest.m_listener.messages()) {
+        const std::array welcome{MM_PARTICIPANT_COLOR,   MM_EMOTION_STATUS_SEND, MM_AUDIO_STATUS_SEND,
+                                 MM_PARTICIPANT_RENAMED, MM_SESSION_SETTINGS,    MM_COMPANY_LOGO};
+        if (message.sender != ownId || std::ranges::find(welcome, message.id) == welcome.end())
+            continue;
+        if (message.id == MM_PARTICIPANT_COLOR)
+            coloured.append(ColorRecord::fromBytes(message.payload)->participantId);
+        if (order.empty() || order.back() != message.id)
+            order.push_back(message.id);
+    }
+    EXPECT_EQ(order, (std::vector<int>{MM_PARTICIPANT_COLOR, MM_EMOTION_STATUS_SEND, MM_AUDIO_STATUS_SEND,
+                                       MM_PARTICIPANT_RENAMED, MM_SESSION_SETTINGS, MM_COMPANY_LOGO}));
+    std::ranges::sort(coloured);
+    EXPECT_EQ(coloured, (QList<int>{ownId, guest.id()}));
 
     // Remote control granted to the guest is announced to everyone, the guest included.
     int guestId = 0;

@@ -1,4 +1,5 @@
 #include "TestLink.h"
+#include "filetransfer/FileOffer.h"
 #include "session/wire/MessageIds.h"
 #include "support/Wait.h"
 
@@ -151,6 +152,19 @@ TEST_F(TransferEngineTest, FilesOfEverySizeArriveByteIdentical)
         << describe(m_link.traffic());
     EXPECT_EQ(std::erase(ids, modules::MM_RESP_FILE_SEND_OK), sizes.size());
     EXPECT_EQ(std::vector(ids.begin() + 1, ids.end()), exchangeFor(sizes));
+}
+
+// An offer cut short, or naming no file that may be taken, asks the receiver nothing; the next whole one does.
+TEST_F(TransferEngineTest, AnOfferOfNothingReachesNobody)
+{
+    const QString path = makeFile(QStringLiteral("notes.txt"), 12);
+    FileOffer whole;
+    whole.files.append({QStringLiteral("notes.txt"), m_source.path(), 12, 0, FileRequestInfo::kOffered});
+    m_alice.sendModuleMessage(modules::MM_REQ_FILE_SEND, kBob, FileOffer().toBytes());
+    m_alice.sendModuleMessage(modules::MM_REQ_FILE_SEND, kBob, whole.toBytes().chopped(1));
+
+    EXPECT_EQ(offer(m_alice, m_bob, {path}).count(), 1);
+    EXPECT_EQ(m_bob.recorder().offers().size(), 1U);
 }
 
 TEST_F(TransferEngineTest, ThreePartiesAtOnceKeepTheirFilesApart)

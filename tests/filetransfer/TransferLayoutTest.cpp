@@ -51,6 +51,15 @@ TEST(TransferLayout, EmptyOfferIsOneAttribute)
     EXPECT_TRUE(FileOffer::fromBytes("<xml><files><file name=").files.isEmpty());
 }
 
+TEST(TransferLayout, AnOfferCutShortOffersNothing)
+{
+    FileOffer offer;
+    offer.files.append({QStringLiteral("a.txt"), QStringLiteral("/home/b"), 3, kTime, FileRequestInfo::kOffered});
+    const QByteArray whole = offer.toBytes();
+    for (qsizetype length = 0; length < whole.size(); ++length)
+        EXPECT_TRUE(FileOffer::fromBytes(whole.first(length)).files.isEmpty()) << whole.first(length).constData();
+}
+
 TEST(TransferLayout, OfferReaderTakesEveryChildAndAbsentValuesAsZero)
 {
     const FileOffer offer = FileOffer::fromBytes("<X><FILES><thing NAME=\"0062\"/><file name=\"0063\" size=\"7\" "
