@@ -4,15 +4,15 @@ clients and the local server, each client on a display and with a sound server o
 
     tests/e2e/late_joiner.py [--bin build/bin] [--out build/late-joiner]
 
-The presenter, who organizes the meeting, has a logo of its own and records the meeting. The guest joins, shows the
-sign "I have a question", joins the voice conference that the presenter holds and mutes its microphone; the presenter
-renames it, with a comma in the new name. Then Third joins, and must find in its participant list every row as the
-other two show it: name, colour, sign and voice status. It must show the presenter's logo and be told that the
-meeting is being recorded.
+The presenter organizes the meeting, with the logo that its account's branding on the server gives it, and records
+it. The guest joins and is renamed by the presenter, with a comma in its new name; it joins the voice conference that
+the presenter holds, shows the sign "I have a question" and mutes its microphone. Then Third joins, and must find in
+its participant list every row as the other two show it: name, colour, sign and voice status. It must show the
+organizer's logo and be told that the meeting is being recorded.
 
 Then the presenter asks the guest to take over and the guest says no; it asks again and withdraws the question before
 the guest answers. Each time the presenter goes on presenting: Third and the guest see its screen, and the tool bars
-are a presenter's and a viewer's as before.
+are a presenter's and a viewer's, and the presenter's and the guest's windows look as they did before the question.
 
 Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of all displays at every step go to the
 output folder.
@@ -49,6 +49,8 @@ SIGN_CELL = 157
 VOICE_CELL = 199
 MENU_CELL = 220
 ROW_WIDTH = 209
+# What a notice covers of the screen's bottom right-hand corner, at the least.
+NOTICE_SIZE = (200, 80)
 SIGN_LOOKS = ["agree", "disagree", "faster", "slower", "satisfied", "unsatisfied", "question", "want_to_talk", "away"]
 VOICE_LOOKS = ["unmuted", "muted", "speaking", "force_muted"]
 SHOTS = []
@@ -125,12 +127,16 @@ def run(arguments, work, children, displays):
     snap(displays, "2-guest-signs")
 
     # Third joins late. It declines the voice conference, and must find every row as the others show it.
-    meeting.start_guest(third.display, "Third", sound=sounds["third"])
+    process = meeting.start_guest(third.display, "Third", wait_for_viewer=False, sound=sounds["third"])
+    # The notice shows for a few seconds only, in the screen's corner, bare until then.
+    demo.wait_until(lambda: process.poll() is None and "This session is being recorded" in third.log()
+                    and notice_shown(third), "Third's notice of the recording")
+    snap({"third": third.display}, "3-recording-notice")
+    demo.wait_until(lambda: third.display.windows("--name", "^Nevaro - Presenter's screen$"), "Third's viewer window")
     third.main_window()
     dialog = demo.wait_until(lambda: third.display.windows("--name", "^Nevaro Voice Conference$"),
                              "the device dialog on Third")[0]
     third.display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Escape")
-    demo.wait_until(lambda: "This session is being recorded" in third.log(), "Third's notice of the recording")
     seen = {}
 
     def alike():
@@ -293,6 +299,14 @@ def logo_shown(client):
                 if all(abs(pixel[c] - colour[c]) < 8 for c in range(3)):
                     counts[i] += 1
     return min(counts) > LOGO_SIZE[0] * LOGO_SIZE[1] // 4
+
+
+def notice_shown(client):
+    """Whether the screen's bottom right-hand corner, where notices show, is mostly covered."""
+    width, height, rows = xdisplay.grab(client.display.name)
+    covered = sum(1 for y in range(height - NOTICE_SIZE[1], height) for x in range(width - NOTICE_SIZE[0], width)
+                  if any(rows[y][3 * x:3 * x + 3]))
+    return covered > NOTICE_SIZE[0] * NOTICE_SIZE[1] // 2
 
 
 def window_picture(client):
