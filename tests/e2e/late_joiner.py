@@ -123,7 +123,8 @@ def run(arguments, work, children, displays):
     guest.display.xdotool("mousemove", str(own.voice[0]), str(own.voice[1]), "click", "1")
     for client in (guest, presenter):
         demo.wait_until(lambda: (lambda row: row and row.shows(pictures, client, "question"))(
-            find_row(pictures, client, ("muted",), wait=False)), f"the guest's sign and muted microphone at {client.name}")
+            find_row(pictures, client, ("muted",), wait=False)),
+            f"the guest's sign and muted microphone at {client.name}")
     snap(displays, "2-guest-signs")
 
     # Third joins late. It declines the voice conference, and must find every row as the others show it.
