@@ -324,28 +324,32 @@ def sanitizer_environment(values):
     return values
 
 
-def client_environment(work, home, display):
-    """The environment of a client whose files all live below `home`."""
+def client_environment(work, home, display, sound=None):
+    """The environment of a client whose files all live below `home`, playing and recording on `sound` when given."""
     values = sanitizer_environment(
         display.environment({key: value for key, value in os.environ.items() if not key.startswith("XDG_")}))
     runtime = home / "runtime"
     runtime.mkdir(mode=0o700)
     values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
-    return values
+    return sound.client_environment(values) if sound else values
 
 
 class Meeting:
     """The server of a meeting and the account and key that its presenter starts it with."""
 
-    def __init__(self, binaries, work, children):
+    def __init__(self, binaries, work, children, voice_port=None):
         self.binaries = binaries
         self.work = work
         self.children = children
-        # The server, on loopback ports of its own choosing, with an account for the presenter.
+        # The server, on loopback ports of its own choosing, with an account for the presenter. Its voice relay takes
+        # `voice_port` when given, and the server then tells the clients to hold their voice conferences there.
         self.data = work / "server"
+        if voice_port:
+            self.data.mkdir(exist_ok=True)
+            (self.data / "server.ini").write_text(f"[voice]\naddress=127.0.0.1\nport={voice_port}\nmaximum=10\n")
         self.server = server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(self.data),
                                                   "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0",
-                                                  "--voice-port", "0"],
+                                                  "--voice-port", str(voice_port or 0)],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
         self.login = "presenter-" + secrets.token_hex(3)
@@ -355,10 +359,10 @@ class Meeting:
         self.key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
         self.buttons = Buttons(binaries)
 
-    def start_presenter(self, display, extra_app_lines=()):
+    def start_presenter(self, display, extra_app_lines=(), sound=None):
         """The presenter, signed in, starting the meeting with the key by itself once its profiles are loaded and
         sharing its whole screen; its process once the meeting runs. `extra_app_lines` go to its application
-        settings."""
+        settings; `sound`, a sound server of scripts/sound.py, is where it plays and records."""
         home = self.work / "presenter"
         folder = write_config(
             home, self.web,
@@ -367,7 +371,7 @@ class Meeting:
              "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter", *extra_app_lines])
         with open(self.work / "presenter.out", "wb") as output:
             presenter = self.children.start("presenter", [str(self.binaries / "nevaro")],
-                                            env=client_environment(self.work, home, display),
+                                            env=client_environment(self.work, home, display, sound),
                                             stdout=output, stderr=subprocess.STDOUT)
         wait_until(lambda: re.search("Orv::onSessionCreated: " + self.key, log_text(folder))
                    or presenter.poll() is not None, "the presenter's meeting")
@@ -379,15 +383,16 @@ class Meeting:
         self.buttons.open(display, window, "session_information_panel")
         return presenter
 
-    def start_guest(self, display, name="Guest", wait_for_viewer=True):
+    def start_guest(self, display, name="Guest", wait_for_viewer=True, sound=None):
         """A guest without an account, joining with the meeting's link as an invitee would; its process once its
-        viewer window shows. Its files are in the folder and the output file named after it in small letters."""
+        viewer window shows. Its files are in the folder and the output file named after it in small letters; `sound`
+        is its sound server, as for the presenter."""
         home = self.work / name.lower()
         write_config(home, self.web, [f"display_name={name}"])
         with open(self.work / f"{name.lower()}.out", "wb") as output:
             guest = self.children.start(name.lower(), [str(self.binaries / "nevaro"),
                                                        f"nevaro://session?sid={self.key}/sn={name}"],
-                                        env=client_environment(self.work, home, display),
+                                        env=client_environment(self.work, home, display, sound),
                                         stdout=output, stderr=subprocess.STDOUT)
         if not wait_for_viewer:
             return guest

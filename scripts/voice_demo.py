@@ -22,7 +22,6 @@ Whatever the script started is ended by process id before it exits.
 """
 
 import argparse
-import os
 import random
 import re
 import secrets
@@ -59,12 +58,7 @@ SHOTS = []
 
 
 def client_environment(work, home, display, sound_server):
-    values = demo.sanitizer_environment(display.environment({key: value for key, value in os.environ.items()
-                                                             if not key.startswith("XDG_")}))
-    runtime = home / "runtime"
-    runtime.mkdir(mode=0o700)
-    values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
-    return sound_server.client_environment(values)
+    return demo.client_environment(work, home, display, sound_server)
 
 
 def run(arguments, work, children, displays):

@@ -3,9 +3,11 @@
 #include "ui/settings/SharingPreviewWidget.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +71,10 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool allowRemoteContr
                                        layout->contentsMargins().right());
     setFixedWidth(width);
     setFixedHeight(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
+    // In the middle of the screen, not over the main window at its edge: the question must not be missed, and a
+    // window placed by hand is not moved again when it shows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void BecomePresenterRequestDialog::retranslate()

@@ -17,8 +17,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -98,6 +100,26 @@ TEST_F(SessionDialogsTest, AWithdrawnPresenterRequestClosesItsDialog)
     screenshot(*dialogs->progressDialog(), QStringLiteral("presenter_switch_progress"));
     emit orv->busy(false, {});
     EXPECT_FALSE(dialogs->progressDialog());
+}
+
+TEST_F(SessionDialogsTest, ThePresenterQuestionOpensInTheMiddleOfTheScreen)
+{
+    // The main window stands at the screen's right edge, where a question centred over it would be half hidden.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget mainWindow;
+    mainWindow.setGeometry(area.right() - 250, area.top() + 40, 250, 400);
+    mainWindow.show();
+    dialogs = std::make_unique<SessionDialogs>(*orv, &mainWindow);
+    enterAsViewer();
+    askToPresent(false);
+    QPointer<BecomePresenterRequestDialog> dialog = dialogs->becomePresenterDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->isVisible());
+    // Up to a window frame's few pixels.
+    const QPoint offset = dialog->geometry().center() - area.center();
+    EXPECT_LE(offset.manhattanLength(), 10)
+        << "centre " << dialog->geometry().center().x() << "," << dialog->geometry().center().y();
+    dialogs.reset();
 }
 
 TEST_F(SessionDialogsTest, ThePasswordPromptShowsTheKeyAndLeavesWhenClosed)
