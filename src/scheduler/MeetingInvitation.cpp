@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1StringView kYear("<year>");
+const QLatin1StringView kMonth("<month>");
 const QLatin1StringView kDay("<day>");
 const QLatin1StringView kHour("<hour>");
 const QLatin1StringView kMinute("<minute>");
@@ -35,6 +38,25 @@ bool replaceSpan(QString& text, QLatin1StringView first, QLatin1StringView last,
     return true;
 }
 
+/// Replaces the span of the date placeholders, from the first of them to the end of the last, whatever their order:
+/// a translation may write the day first ("<day>.<month>.<year>"). False when there is none.
+bool replaceDateSpan(QString& text, const QString& with)
+{
+    qsizetype begin = -1;
+    qsizetype end = -1;
+    for (const QLatin1StringView placeholder : {kYear, kMonth, kDay}) {
+        const qsizetype at = text.indexOf(placeholder);
+        if (at < 0)
+            continue;
+        begin = begin < 0 ? at : std::min(begin, at);
+        end = std::max(end, at + placeholder.size());
+    }
+    if (begin < 0)
+        return false;
+    text.replace(begin, end - begin, with);
+    return true;
+}
+
 /// The date placeholders: a weekday or the daily word for the span of a recurring meeting, the numbers for a
 /// one-time one.
 void fillDate(QString& text, const ReservationData& meeting, const MeetingInvitation::Values& values)
@@ -42,14 +64,14 @@ void fillDate(QString& text, const ReservationData& meeting, const MeetingInvita
     const QDate date = meeting.m_startLocal.date();
     switch (meeting.m_recurrence) {
     case ReservationData::Weekly:
-        replaceSpan(text, kYear, kDay, MeetingInvitation::weekdayText(meeting, values.dayNames));
+        replaceDateSpan(text, MeetingInvitation::weekdayText(meeting, values.dayNames));
         break;
     case ReservationData::Daily:
-        replaceSpan(text, kYear, kDay, values.daily);
+        replaceDateSpan(text, values.daily);
         break;
     case ReservationData::OneTime:
         text.replace(kYear, QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')));
-        text.replace(QLatin1StringView("<month>"), twoDigits(date.month()));
+        text.replace(kMonth, twoDigits(date.month()));
         text.replace(kDay, twoDigits(date.day()));
         break;
     default:

@@ -359,6 +359,14 @@ QString HighlightToolbar::fileNameWithSuffix(const QString& chosen, const QStrin
     return chosen + QLatin1Char('.') + suffix;
 }
 
+QString HighlightToolbar::saveFolder(const QString& stored)
+{
+    for (const QString& folder : {stored, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
 void HighlightToolbar::onBtnSaveClicked()
 {
     hidePopups();
@@ -372,9 +380,7 @@ void HighlightToolbar::onBtnSaveClicked()
         picture = viewer->getScreenPixmap();
     }
     ConfigurationManager& configuration = m_orv.configuration();
-    QString folder = configuration.getWhiteboardFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString folder = saveFolder(configuration.getWhiteboardFolder());
     QString filters;
     for (const QByteArray& format : QImageWriter::supportedImageFormats())
         filters += QStringLiteral(";;%1 (*.%2)")

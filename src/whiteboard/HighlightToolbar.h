@@ -65,6 +65,9 @@ public:
     static QColor modifyColor(const QColor& color);
     /// The name to save under: the typed one, or with the suffix of the chosen filter (".png" without one).
     static QString fileNameWithSuffix(const QString& chosen, const QString& filter);
+    /// The folder the save dialog starts in: the stored one, else the desktop folder, else the home folder; the first
+    /// that exists, so that the dialog never opens in the program's working folder.
+    static QString saveFolder(const QString& stored);
 
     QMenu* participantsMenu() const { return m_participantsMenu; }
     QToolBar* toolsPopup() const { return m_toolsPopup; }

@@ -672,24 +672,45 @@ void LayeredWindow::moveText(const QPoint& position)
         text->resizeTextBox();
         text->setLastMousePosition(position);
     } else {
-        // Resizing: the handle's edges follow the mouse, never past the opposite edge.
-        const QPoint delta = position - text->lastMousePosition();
-        QRect box(text->startPoint(), text->endPoint());
-        const int handle = text->handle();
-        if (handle == 0 || handle == 3 || handle == 5)
-            box.setLeft(std::min(box.left() + delta.x(), box.right()));
-        if (handle == 2 || handle == 4 || handle == 7)
-            box.setRight(std::max(box.right() + delta.x(), box.left()));
-        if (handle == 0 || handle == 1 || handle == 2)
-            box.setTop(std::min(box.top() + delta.y(), box.bottom()));
-        if (handle == 5 || handle == 6 || handle == 7)
-            box.setBottom(std::max(box.bottom() + delta.y(), box.top()));
-        text->setStartPoint(box.topLeft());
-        text->setEndPoint(box.bottomRight());
-        text->resizeTextBox();
-        text->setLastMousePosition(position);
+        text->setLastMousePosition(resizeBox(*text, position));
     }
     update(before | text->getEnclosingRect(false));
+}
+
+QPoint LayeredWindow::resizeBox(GText& text, const QPoint& position)
+{
+    // The handle's edges follow the mouse, never past the opposite edge. An edge stopped there keeps the mouse's
+    // last position on it, so that the edge moves again only once the mouse comes back to it.
+    const QPoint delta = position - text.lastMousePosition();
+    QRect box(text.startPoint(), text.endPoint());
+    QPoint anchor = position;
+    bool clamped = false;
+    const auto follow = [&clamped](int edge, int step, int opposite, bool lowEdge, int& anchorCoordinate) {
+        const int moved = edge + step;
+        if (lowEdge ? moved <= opposite : moved >= opposite)
+            return moved;
+        clamped = true;
+        anchorCoordinate = opposite;
+        return opposite;
+    };
+    const int handle = text.handle();
+    if (handle == 0 || handle == 3 || handle == 5)
+        box.setLeft(follow(box.left(), delta.x(), box.right(), true, anchor.rx()));
+    if (handle == 2 || handle == 4 || handle == 7)
+        box.setRight(follow(box.right(), delta.x(), box.left(), false, anchor.rx()));
+    if (handle == 0 || handle == 1 || handle == 2)
+        box.setTop(follow(box.top(), delta.y(), box.bottom(), true, anchor.ry()));
+    if (handle == 5 || handle == 6 || handle == 7)
+        box.setBottom(follow(box.bottom(), delta.y(), box.top(), false, anchor.ry()));
+    // A corner stopped in either direction stands for the mouse as a whole.
+    if (clamped && handle == 0)
+        anchor = box.topLeft();
+    if (clamped && handle == 7)
+        anchor = box.bottomRight();
+    text.setStartPoint(box.topLeft());
+    text.setEndPoint(box.bottomRight());
+    text.resizeTextBox();
+    return anchor;
 }
 
 void LayeredWindow::releaseText()

@@ -141,6 +141,8 @@ private:
     void pressText(const QPoint& position);
     void moveText(const QPoint& position);
     void releaseText();
+    /// Moves the edges of the text box's grabbed handle by the mouse; the position to keep as the last one.
+    QPoint resizeBox(GText& text, const QPoint& position);
     void setCursorOverTextFrame(const QPoint& position);
 
     /// Viewer side: maps an object from layer to picture coordinates.

@@ -125,6 +125,22 @@ TEST(MeetingInvitation, VariantsOfTheDateTimePasswordAndDialInLines)
          },
          {"Call 123-456-789\nPIN pä ss at 14:30 Europe/Berlin"},
          {"\r", "+49"}},
+        {"weekly in a text that writes the day first",
+         [](ReservationData& r, auto&) {
+             r.m_recurrence = ReservationData::Weekly;
+             r.m_useExternalCallInfo = true;
+             r.m_callInfo = QStringLiteral("Am <day>.<month>.<year> um <hour>:<minute>");
+         },
+         {"Am Wednesday um 14:30 Europe/Berlin"},
+         {}},
+        {"daily in a text that writes the month first",
+         [](ReservationData& r, auto&) {
+             r.m_recurrence = ReservationData::Daily;
+             r.m_useExternalCallInfo = true;
+             r.m_callInfo = QStringLiteral("On <month>/<day>/<year>, <hour>:<minute>");
+         },
+         {"On daily, 14:30"},
+         {}},
     };
     fillTelcoList();
     for (const Case& c : cases) {

@@ -332,6 +332,31 @@ TEST_F(PresenterLayer, AnOpenTextBoxIsKeptThroughToolColourAndEscape)
     EXPECT_EQ(layer.usedToolId(), static_cast<int>(GObjectType::FreeHand));
 }
 
+TEST_F(PresenterLayer, ATextBoxEdgeDraggedPastTheOppositeEdgeWaitsThereForTheMouse)
+{
+    layer.setUsedTool(static_cast<int>(GObjectType::Text));
+    stroke(layer, {{100, 100}, {400, 200}});
+    auto* editor = layer.findChild<QTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->geometry(), QRect(QPoint(100, 100), QPoint(400, 200)));
+
+    // The right edge's handle sits just outside the box, halfway down.
+    const QPoint rightHandle(404, 150);
+    mouse(layer, QEvent::MouseButtonPress, rightHandle);
+    const auto dragTo = [&](int x) {
+        QMouseEvent event(QEvent::MouseMove, QPoint(x, 150), layer.mapToGlobal(QPoint(x, 150)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&layer, &event);
+        return editor->geometry();
+    };
+    EXPECT_EQ(dragTo(300).right(), 296);
+    EXPECT_EQ(dragTo(50).right(), 100) << "stopped at the left edge";
+    EXPECT_EQ(dragTo(60).right(), 100) << "the mouse is still left of the edge";
+    EXPECT_EQ(dragTo(300).right(), 300) << "the edge is back under the mouse";
+    EXPECT_EQ(editor->geometry().left(), 100);
+    mouse(layer, QEvent::MouseButtonRelease, {300, 150});
+}
+
 TEST(ViewerLayer, AStrokeGoesToThePresenterOnceAndLeavesTheLayerEmpty)
 {
     FakeHost host;
