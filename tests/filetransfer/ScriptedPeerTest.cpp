@@ -573,5 +573,62 @@ TEST_F(ScriptedPeerTest, SenderReportsCompletionOnlyWhenNothingIsLeftToSend)
     EXPECT_EQ(m_recorder.sending(kPeer).completed, 1);
 }
 
+TEST_F(ScriptedPeerTest, ReceiverOpensItsQueueEarlyAndNeverCallsAPartialFileComplete)
+{
+    FileReceiveManager& receiving = m_engine.receiveManager();
+    const QString partial = m_folder.filePath(QStringLiteral("a.bin.part"));
+    receiveOffer(QStringLiteral("a.bin"), 10);
+    const int started = m_recorder.receiving(kPeer).started;
+    receiving.checkQueue(kPeer);
+    EXPECT_TRUE(QFile::exists(partial)) << "opened before its START";
+    EXPECT_EQ(m_recorder.receiving(kPeer).started, started + 1);
+    receiving.checkQueue(kPeer);
+    EXPECT_EQ(m_recorder.receiving(kPeer).started, started + 1) << "an open file is left alone";
+    EXPECT_EQ(receiving.getTransferPercent(0), 0);
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "12345"));
+    EXPECT_EQ(receiving.getTransferPercent(0), 50);
+    const std::optional<FileReceiveManager::UserRecord> record = receiving.getUserInfo(kPeer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->receivedBytes, 5);
+    EXPECT_EQ(record->totalBytes, 10);
+    const std::optional<std::vector<FileReceiveManager::QueuedFile>> queue = receiving.getUserQueue(kPeer);
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->size(), 1u);
+    EXPECT_EQ(queue->front().fileName, QStringLiteral("a.bin"));
+    EXPECT_EQ(queue->front().received, 5);
+
+    while (m_peer.pending() > 0)
+        next();
+    receiving.completeUserTransfers(kPeer);
+    const ScriptedPeer::Message cancel = next();
+    EXPECT_EQ(cancel.id, modules::MM_FILE_SEND_CANCEL) << "the sender would wait for acknowledgements";
+    EXPECT_EQ(ScriptedPeer::attributes(cancel.payload).value("type"), QByteArray("SENDING"));
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 0);
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
+    EXPECT_FALSE(QFile::exists(partial));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("a.bin"))));
+
+    m_peer.deliver(m_engine, modules::MM_REQ_FILE_SEND,
+                   "<xml><files><file" + attribute("name", ScriptedPeer::hex(QStringLiteral("b.bin"))) +
+                       attribute("path", ScriptedPeer::hex(QStringLiteral("/far/away"))) + attribute("size", "4") +
+                       attribute("time", ScriptedPeer::timeText(kTime)) + "/></files></xml>");
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), m_recorder.offers().back().files, true);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "xy"));
+    while (m_peer.pending() > 0)
+        next();
+    receiving.onFileSendCancel(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0) << "the sender cancelled itself";
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 2);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("b.bin.part"))));
+    EXPECT_FALSE(receiving.getUserQueue(kPeer));
+
+    receiving.completeUserTransfers(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0);
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 1);
+}
+
 } // namespace
 } // namespace session::communicator::file
