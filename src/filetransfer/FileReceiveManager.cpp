@@ -215,6 +215,43 @@ void FileReceiveManager::cancelAllTransfers()
     }
 }
 
+void FileReceiveManager::completeUserTransfers(int sender)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (hasQueuedFiles(sender)) {
+        logWarning("FileReceiveManager::completeUserTransfers: the files from %1 have not all arrived; they are "
+                   "cancelled",
+                   sender);
+        cleanUserTransfers(sender);
+        if (m_listener != nullptr)
+            m_listener->onFilesCanceledForUser(sender);
+        sendCancel(sender);
+        return;
+    }
+    cleanUserTransfers(sender);
+    if (m_listener != nullptr)
+        m_listener->onTransferCompleted(sender);
+}
+
+void FileReceiveManager::onFileSendCancel(int sender)
+{
+    const std::scoped_lock lock(m_mutex);
+    cleanUserTransfers(sender);
+    if (m_listener != nullptr)
+        m_listener->onFilesCanceledForUser(sender);
+}
+
+void FileReceiveManager::checkQueue(int sender)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_users.empty()) {
+        updateGUI();
+        return;
+    }
+    if (UserInfo* user = findUser(sender))
+        openCurrentFile(*user); // a record is removed as its queue runs empty, so there is always a first file
+}
+
 bool FileReceiveManager::haveActiveTransfers(int sender) const
 {
     const std::scoped_lock lock(m_mutex);
@@ -245,6 +282,37 @@ TransferProgress FileReceiveManager::getGeneralProgressInfo(int sender) const
     else
         total.files = 0;
     return total;
+}
+
+int FileReceiveManager::getTransferPercent(int index) const
+{
+    const std::scoped_lock lock(m_mutex);
+    if (index < 0 || index >= static_cast<int>(m_users.size()))
+        return 0;
+    const FileInfo& current = *m_users[static_cast<std::size_t>(index)]->queue.front();
+    return current.started ? TransferProgress::percent(current.received, current.size) : 0;
+}
+
+std::optional<FileReceiveManager::UserRecord> FileReceiveManager::getUserInfo(int sender) const
+{
+    const std::scoped_lock lock(m_mutex);
+    const UserInfo* user = findUser(sender);
+    if (user == nullptr)
+        return std::nullopt;
+    return UserRecord{user->sender, user->totalBytes, user->doneBytes + user->queue.front()->received, user->fileCount};
+}
+
+std::optional<std::vector<FileReceiveManager::QueuedFile>> FileReceiveManager::getUserQueue(int sender) const
+{
+    const std::scoped_lock lock(m_mutex);
+    const UserInfo* user = findUser(sender);
+    if (user == nullptr)
+        return std::nullopt;
+    std::vector<QueuedFile> queue;
+    queue.reserve(user->queue.size());
+    for (const auto& file : user->queue)
+        queue.push_back({file->fileName, file->savePath, file->time, file->size, file->received, file->started});
+    return queue;
 }
 
 FileReceiveManager::UserInfo* FileReceiveManager::findUser(int sender) const

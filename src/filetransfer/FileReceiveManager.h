@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace session::communicator::file {
@@ -29,6 +30,26 @@ namespace session::communicator::file {
 /// thread. One data lock guards everything; the listener's reports and the outgoing messages are made inside it.
 class FileReceiveManager {
 public:
+    /// A sender's record as it stood when it was copied.
+    struct UserRecord {
+        int sender = 0;
+        /// Sizes of all files accepted since the record was made.
+        std::int64_t totalBytes = 0;
+        /// Bytes received of those files: the finished ones and the current file's position.
+        std::int64_t receivedBytes = 0;
+        int fileCount = 0;
+    };
+
+    /// A queued file as it stood when it was copied.
+    struct QueuedFile {
+        QString fileName;
+        QString savePath;
+        std::int64_t time = 0;
+        std::int64_t size = 0;
+        std::int64_t received = 0;
+        bool started = false;
+    };
+
     explicit FileReceiveManager(IModuleMessageSender& sender);
     FileReceiveManager(const FileReceiveManager&) = delete;
     FileReceiveManager& operator=(const FileReceiveManager&) = delete;
@@ -80,11 +101,26 @@ public:
     void cancelUserTransfers(int sender);
     /// Does so for every sender, without reports.
     void cancelAllTransfers();
+    /// Ends the sender's transfers as completed. Files still queued are not complete: then the sender's transfers are
+    /// cancelled as by `cancelUserTransfers` instead, so that nothing unfinished is reported done.
+    void completeUserTransfers(int sender);
+    /// The sender cancelled: drops its files, deletes the partly written one and reports the cancel, without a
+    /// message back.
+    void onFileSendCancel(int sender);
+    /// Opens the sender's first queued file when its turn has come and it is not open yet.
+    void checkQueue(int sender);
 
     /// Whether the sender, or anybody for -1, has queued files.
     bool haveActiveTransfers(int sender) const;
     /// The progress of the sender's transfers, or everybody's for -1.
     TransferProgress getGeneralProgressInfo(int sender) const;
+    /// The percentage received of the current file of the `index`-th record (0-based, in order of creation); 0 when
+    /// there is no such record or its current file has not started.
+    int getTransferPercent(int index) const;
+    /// Copies of the sender's record and of its queue, taken under the data lock, so any thread may keep them; empty
+    /// when the sender has no record.
+    std::optional<UserRecord> getUserInfo(int sender) const;
+    std::optional<std::vector<QueuedFile>> getUserQueue(int sender) const;
 
 private:
     struct FileInfo {

@@ -85,6 +85,11 @@ void FileSendManager::sendFilesTo(const Array<int, int>& recipients, const Array
     }
 }
 
+void FileSendManager::sendFilesToAll(const Array<QString, int>& /*paths*/)
+{
+    // An offer names its recipients: this manager does not know who is in the meeting, so there is nobody to send to.
+}
+
 void FileSendManager::forgetOffers(int recipient)
 {
     const std::scoped_lock lock(m_mutex);
@@ -150,6 +155,16 @@ void FileSendManager::onAck(int recipient)
     case State::Idle:
         break;
     }
+}
+
+void FileSendManager::onDataAck(int recipient)
+{
+    const std::scoped_lock lock(m_mutex);
+    UserInfo* user = findUser(recipient);
+    if (user == nullptr || user->state != State::DataSent)
+        return;
+    user->resumeRequested = false;
+    processCurrentFile(*user);
 }
 
 void FileSendManager::onResume(int recipient, const FileResumeResponse& answer)
@@ -232,6 +247,31 @@ void FileSendManager::cancelAllTransfers()
     updateGUI();
 }
 
+void FileSendManager::completeUserTransfers(int recipient)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (hasQueuedFiles(recipient)) {
+        logWarning("FileSendManager::completeUserTransfers: the files for %1 are not all sent; they are cancelled",
+                   recipient);
+        cleanUserTransfers(recipient);
+        if (m_listener != nullptr)
+            m_listener->onFilesCanceledForUser(recipient);
+        sendCancel(recipient);
+        return;
+    }
+    cleanUserTransfers(recipient);
+    if (m_listener != nullptr)
+        m_listener->onTransferCompleted(recipient);
+}
+
+void FileSendManager::onFileSendCancel(int recipient)
+{
+    const std::scoped_lock lock(m_mutex);
+    cleanUserTransfers(recipient);
+    if (m_listener != nullptr)
+        m_listener->onFilesCanceledForUser(recipient);
+}
+
 bool FileSendManager::haveActiveTransfers(int recipient) const
 {
     const std::scoped_lock lock(m_mutex);
@@ -269,6 +309,41 @@ TransferProgress FileSendManager::getGeneralProgressInfo(int recipient) const
     else
         total.files = 0;
     return total;
+}
+
+int FileSendManager::getTransferPercent(int index) const
+{
+    const std::scoped_lock lock(m_mutex);
+    if (index < 0 || index >= static_cast<int>(m_users.size()))
+        return 0;
+    const UserInfo& user = *m_users[static_cast<std::size_t>(index)];
+    if (user.queue.empty() || !user.queue.front()->started)
+        return 0;
+    return TransferProgress::percent(user.queue.front()->sent, user.queue.front()->size);
+}
+
+std::optional<FileSendManager::UserRecord> FileSendManager::getUserInfo(int recipient) const
+{
+    const std::scoped_lock lock(m_mutex);
+    const UserInfo* user = findUser(recipient);
+    if (user == nullptr)
+        return std::nullopt;
+    const std::int64_t current = user->queue.empty() ? 0 : user->queue.front()->sent;
+    return UserRecord{user->recipient, user->state, user->totalBytes, user->doneBytes + current, user->fileCount};
+}
+
+std::optional<std::vector<FileSendManager::QueuedFile>> FileSendManager::getUserQueue(int recipient) const
+{
+    const std::scoped_lock lock(m_mutex);
+    const UserInfo* user = findUser(recipient);
+    if (user == nullptr)
+        return std::nullopt;
+    std::vector<QueuedFile> queue;
+    queue.reserve(user->queue.size());
+    for (const auto& file : user->queue)
+        queue.push_back(
+            {file->localPath, file->name, file->savePath, file->time, file->size, file->sent, file->started});
+    return queue;
 }
 
 void FileSendManager::run(std::stop_token stop)

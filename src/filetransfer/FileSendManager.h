@@ -38,6 +38,35 @@ struct FileResumeResponse;
 /// messages are made inside it, so a pair's messages leave in order.
 class FileSendManager {
 public:
+    enum class State {
+        Idle,      ///< Nothing outstanding.
+        StartSent, ///< Waiting for the acknowledgement of MM_FILE_SEND_START.
+        DataSent,  ///< Waiting for the acknowledgement of a chunk.
+        EndSent,   ///< Waiting for the acknowledgement of MM_FILE_SEND_END.
+    };
+
+    /// A recipient's record as it stood when it was copied.
+    struct UserRecord {
+        int recipient = 0;
+        State state = State::Idle;
+        /// Sizes of all files queued since the record was made.
+        std::int64_t totalBytes = 0;
+        /// Bytes sent of those files: the finished ones and the current file's position.
+        std::int64_t sentBytes = 0;
+        int fileCount = 0;
+    };
+
+    /// A queued file as it stood when it was copied.
+    struct QueuedFile {
+        QString localPath;
+        QString name;
+        QString savePath;
+        std::int64_t time = 0;
+        std::int64_t size = 0;
+        std::int64_t sent = 0;
+        bool started = false;
+    };
+
     explicit FileSendManager(IModuleMessageSender& sender);
     FileSendManager(const FileSendManager&) = delete;
     FileSendManager& operator=(const FileSendManager&) = delete;
@@ -51,6 +80,8 @@ public:
     /// order. The same bytes go to everyone.
     void sendFilesTo(int recipient, const Array<QString, int>& paths);
     void sendFilesTo(const Array<int, int>& recipients, const Array<QString, int>& paths);
+    /// Sends nothing.
+    void sendFilesToAll(const Array<QString, int>& paths);
     /// Forgets what was offered to a participant who left.
     void forgetOffers(int recipient);
     void forgetAllOffers();
@@ -60,6 +91,9 @@ public:
     void sendFile(int recipient, const QString& path, const QString& savePath);
     /// An acknowledgement (MM_FILE_SEND_ACK) releases the recipient's next message.
     void onAck(int recipient);
+    /// An acknowledgement known to be for a chunk: sends the next chunk, or the END. Ignored unless a chunk is
+    /// outstanding, so that it can never put a second message under way.
+    void onDataAck(int recipient);
     /// A resume answer (MM_FILE_SEND_RESUME_RESP). Only the first answer after a resume request counts, so that a
     /// reconnection never puts two messages under way.
     void onResume(int recipient, const FileResumeResponse& answer);
@@ -76,24 +110,29 @@ public:
     void cancelUserTransfers(int recipient);
     /// Drops every queue and tells each recipient that had one; reports nothing.
     void cancelAllTransfers();
+    /// Ends the recipient's transfers as completed. Files still queued are not complete: then the recipient's
+    /// transfers are cancelled as by `cancelUserTransfers` instead, so that nothing unfinished is reported done.
+    void completeUserTransfers(int recipient);
+    /// The recipient cancelled: drops its queued files and reports the cancel, without a message back.
+    void onFileSendCancel(int recipient);
 
     /// Whether the recipient, or anybody for -1, has queued files.
     bool haveActiveTransfers(int recipient) const;
     /// The progress of the recipient's transfers, or everybody's for -1.
     TransferProgress getGeneralProgressInfo(int recipient) const;
+    /// The percentage sent of the current file of the `index`-th record (0-based, in order of creation); 0 when
+    /// there is no such record or its current file has not started.
+    int getTransferPercent(int index) const;
+    /// Copies of the recipient's record and of its queue, taken under the data lock, so any thread may keep them;
+    /// empty when the recipient has no record.
+    std::optional<UserRecord> getUserInfo(int recipient) const;
+    std::optional<std::vector<QueuedFile>> getUserQueue(int recipient) const;
 
     /// The file-send loop: starts the next file of each recipient that has nothing outstanding, and sleeps until
     /// there is such a recipient or a stop is requested. Runs on the controller's thread.
     void run(std::stop_token stop);
 
 private:
-    enum class State {
-        Idle,      ///< Nothing outstanding.
-        StartSent, ///< Waiting for the acknowledgement of MM_FILE_SEND_START.
-        DataSent,  ///< Waiting for the acknowledgement of a chunk.
-        EndSent,   ///< Waiting for the acknowledgement of MM_FILE_SEND_END.
-    };
-
     /// A file offered to one recipient.
     struct Offer {
         /// The offered folder joined with the offered name: what an acceptance names.

@@ -504,5 +504,131 @@ TEST_F(ScriptedPeerTest, DeclineIsReportedWithTheScreenName)
     EXPECT_THAT(m_recorder.declines(), ElementsAre(QStringLiteral("Peer")));
 }
 
+TEST_F(ScriptedPeerTest, SenderCopiesAndPercentFollowTheQueueAndADataAckOnlyAnswersAChunk)
+{
+    FileSendManager& sending = m_engine.sendManager();
+    const QString path = writeFile(QStringLiteral("big.bin"), randomBytes(45000, 3));
+    sending.sendFilesToAll({path});
+    EXPECT_EQ(m_peer.pending(), 0) << "an offer to everybody names nobody";
+
+    sendOffered(path);
+    sending.onDataAck(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0) << "a START is outstanding, not a chunk";
+    std::optional<FileSendManager::UserRecord> record = sending.getUserInfo(kPeer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->state, FileSendManager::State::StartSent);
+    EXPECT_EQ(record->totalBytes, 45000);
+    EXPECT_EQ(record->fileCount, 1);
+    const std::optional<std::vector<FileSendManager::QueuedFile>> queue = sending.getUserQueue(kPeer);
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->size(), 1u);
+    EXPECT_EQ(queue->front().localPath, QFileInfo(path).canonicalFilePath());
+    EXPECT_TRUE(queue->front().started);
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    ASSERT_EQ(next().id, modules::MM_FILE_SEND_DATA);
+    EXPECT_EQ(sending.getTransferPercent(0), 20000 * 100 / 45000);
+    sending.onDataAck(kPeer);
+    const ScriptedPeer::Message second = next();
+    ASSERT_EQ(second.id, modules::MM_FILE_SEND_DATA);
+    EXPECT_EQ(positionOf(second.payload), 20000);
+    EXPECT_EQ(sending.getTransferPercent(0), 40000 * 100 / 45000);
+    EXPECT_EQ(sending.getUserInfo(kPeer)->sentBytes, 40000);
+    EXPECT_EQ(queue->front().sent, 0) << "a copy does not follow the record";
+
+    sending.onDataAck(kPeer);
+    ASSERT_EQ(next().id, modules::MM_FILE_SEND_DATA);
+    sending.onDataAck(kPeer);
+    ASSERT_EQ(next().id, modules::MM_FILE_SEND_END);
+    sending.onDataAck(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0) << "the END is outstanding";
+    EXPECT_EQ(sending.getUserInfo(kPeer)->state, FileSendManager::State::EndSent);
+
+    EXPECT_EQ(sending.getTransferPercent(1), 0);
+    EXPECT_EQ(sending.getTransferPercent(-1), 0);
+    EXPECT_FALSE(sending.getUserInfo(kSomeoneElse));
+    EXPECT_FALSE(sending.getUserQueue(kSomeoneElse));
+}
+
+TEST_F(ScriptedPeerTest, SenderReportsCompletionOnlyWhenNothingIsLeftToSend)
+{
+    FileSendManager& sending = m_engine.sendManager();
+    sendOffered(writeFile(QStringLiteral("a.bin"), "abc"));
+    sending.completeUserTransfers(kPeer);
+    const ScriptedPeer::Message cancel = next();
+    EXPECT_EQ(cancel.id, modules::MM_FILE_SEND_CANCEL) << "the recipient would wait for the rest";
+    EXPECT_EQ(ScriptedPeer::attributes(cancel.payload).value("type"), QByteArray("RECEIVING"));
+    EXPECT_EQ(m_recorder.sending(kPeer).canceled, 1);
+    EXPECT_EQ(m_recorder.sending(kPeer).completed, 0);
+    EXPECT_FALSE(sending.haveActiveTransfers(-1));
+
+    sendOffered(writeFile(QStringLiteral("b.bin"), "def"));
+    sending.onFileSendCancel(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0) << "the recipient cancelled itself";
+    EXPECT_EQ(m_recorder.sending(kPeer).canceled, 2);
+    EXPECT_FALSE(sending.getUserInfo(kPeer));
+
+    sending.completeUserTransfers(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0);
+    EXPECT_EQ(m_recorder.sending(kPeer).completed, 1);
+}
+
+TEST_F(ScriptedPeerTest, ReceiverOpensItsQueueEarlyAndNeverCallsAPartialFileComplete)
+{
+    FileReceiveManager& receiving = m_engine.receiveManager();
+    const QString partial = m_folder.filePath(QStringLiteral("a.bin.part"));
+    receiveOffer(QStringLiteral("a.bin"), 10);
+    const int started = m_recorder.receiving(kPeer).started;
+    receiving.checkQueue(kPeer);
+    EXPECT_TRUE(QFile::exists(partial)) << "opened before its START";
+    EXPECT_EQ(m_recorder.receiving(kPeer).started, started + 1);
+    receiving.checkQueue(kPeer);
+    EXPECT_EQ(m_recorder.receiving(kPeer).started, started + 1) << "an open file is left alone";
+    EXPECT_EQ(receiving.getTransferPercent(0), 0);
+
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "12345"));
+    EXPECT_EQ(receiving.getTransferPercent(0), 50);
+    const std::optional<FileReceiveManager::UserRecord> record = receiving.getUserInfo(kPeer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->receivedBytes, 5);
+    EXPECT_EQ(record->totalBytes, 10);
+    const std::optional<std::vector<FileReceiveManager::QueuedFile>> queue = receiving.getUserQueue(kPeer);
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->size(), 1u);
+    EXPECT_EQ(queue->front().fileName, QStringLiteral("a.bin"));
+    EXPECT_EQ(queue->front().received, 5);
+
+    while (m_peer.pending() > 0)
+        next();
+    receiving.completeUserTransfers(kPeer);
+    const ScriptedPeer::Message cancel = next();
+    EXPECT_EQ(cancel.id, modules::MM_FILE_SEND_CANCEL) << "the sender would wait for acknowledgements";
+    EXPECT_EQ(ScriptedPeer::attributes(cancel.payload).value("type"), QByteArray("SENDING"));
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 0);
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
+    EXPECT_FALSE(QFile::exists(partial));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("a.bin"))));
+
+    m_peer.deliver(m_engine, modules::MM_REQ_FILE_SEND,
+                   "<xml><files><file" + attribute("name", ScriptedPeer::hex(QStringLiteral("b.bin"))) +
+                       attribute("path", ScriptedPeer::hex(QStringLiteral("/far/away"))) + attribute("size", "4") +
+                       attribute("time", ScriptedPeer::timeText(kTime)) + "/></files></xml>");
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), m_recorder.offers().back().files, true);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "xy"));
+    while (m_peer.pending() > 0)
+        next();
+    receiving.onFileSendCancel(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0) << "the sender cancelled itself";
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 2);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("b.bin.part"))));
+    EXPECT_FALSE(receiving.getUserQueue(kPeer));
+
+    receiving.completeUserTransfers(kPeer);
+    EXPECT_EQ(m_peer.pending(), 0);
+    EXPECT_EQ(m_recorder.receiving(kPeer).completed, 1);
+}
+
 } // namespace
 } // namespace session::communicator::file
