@@ -4,18 +4,19 @@ real Nevaro clients and the local server, each client on a display of its own.
 
     tests/e2e/failures_languages.py [--bin build/bin] [--out build/failures-languages] [--keep]
 
-The presenter starts a meeting by itself. The guest starts under the C locale without a stored language, so it
-speaks English, and types its keys into the join form as a user does:
+The presenter starts a meeting by itself, and again whenever it has none. The guest starts under the C locale
+without a stored language, so it speaks English, and types its keys into the join form as a user does:
 
-- a key that no meeting has: the guest is told so and gets the form back, where it types the right key and joins;
-- the server killed during the meeting: both clients try to reconnect, give up, tell their users and return to their
-  forms;
-- a key typed while the server's ports refuse: the guest is told that the server cannot be reached, and keeps the
-  form;
-- the server started again: the presenter's meeting comes back, and the guest joins it with a clean slate: the
-  picture, the two participants and nothing left of the first meeting;
-- during that meeting the guest picks German in its settings: its texts change at once; when the meeting ends the
-  guest is back in English, and its stored language is still English.
+- a key that no meeting has: the guest is told so and gets the form back, where it types the right key, joins and
+  sees the presenter's screen;
+- the server killed during the meeting: both clients try to reconnect for as long as the server's settings say,
+  give up, tell their users and return to their forms;
+- a key typed while the server's ports refuse: the guest is told that the server cannot be reached;
+- the server started again on its ports: the presenter's meeting comes back, and the guest joins it with a clean
+  slate: the picture, two participants, the same windows as in the first meeting and no notice of the first one's
+  breakdown;
+- during that meeting the guest picks German in its settings: its texts change at once; when it leaves the meeting
+  it is back in English, and its stored language is still English.
 
 Each notice is read from the client's log, which holds every notice shown; a screenshot of the display is taken as it
 shows, and of each form. Exit status 0 only when every step showed what it should. Whatever the script started is
