@@ -239,8 +239,8 @@ def run(arguments, work, children, displays):
     # The guest leaves the meeting by closing its viewer window and confirming; it is back in its stored language.
     viewer = guest.display.windows("--name", VIEWER_TITLE["de"])[0]
     guest.display.xdotool("windowactivate", "--sync", viewer, "key", "alt+F4")
-    question = wait_until(lambda: [window for window in guest.display.windows("--name", ".")
-                                   if window not in (viewer, guest.main_window())], "the guest's question")[0]
+    question = wait_until(lambda: [window for window in guest.display.windows("--name", MAIN_WINDOW)
+                                   if window != guest.main_window()], "the guest's question")[0]
     guest.display.screenshot(out / "leave-question-guest.png")
     print(f"failures: the guest is asked {guest.display.xdotool('getwindowname', question)!r}")
     guest.display.xdotool("windowactivate", "--sync", question, "key", "Return")
