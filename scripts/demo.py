@@ -347,17 +347,31 @@ class Meeting:
         if voice_port:
             self.data.mkdir(exist_ok=True)
             (self.data / "server.ini").write_text(f"[voice]\naddress=127.0.0.1\nport={voice_port}\nmaximum=10\n")
-        self.server = server = children.start("nevaro-server", [str(binaries / "nevaro-server"), "--data", str(self.data),
-                                                  "--listen", "127.0.0.1", "--web-port", "0", "--session-port", "0",
-                                                  "--voice-port", str(voice_port or 0)],
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.web = read_line(server, r"web service (http://127\.0\.0\.1:\d+)/", "nevaro-server").group(1)
+        self.ports = {"web": 0, "session": 0, "voice": voice_port or 0}
+        self.start_server()
         self.login = "presenter-" + secrets.token_hex(3)
         self.password = secrets.token_hex(12)
         subprocess.run([str(binaries / "nevaro-server"), "--data", str(self.data), "add-account", self.login],
                        input=self.password + "\n", text=True, check=True, stdout=subprocess.DEVNULL)
         self.key = str(random.SystemRandom().randrange(100_000_000, 1_000_000_000))
         self.buttons = Buttons(binaries)
+
+    def start_server(self):
+        """Starts the server; on the ports of its first start when it has run before, so that the clients' settings
+        still lead to it."""
+        self.server = server = self.children.start(
+            "nevaro-server", [str(self.binaries / "nevaro-server"), "--data", str(self.data), "--listen", "127.0.0.1",
+                              *(option for kind, port in self.ports.items() for option in (f"--{kind}-port", str(port)))],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        ready = read_line(server, r"web service (http://127\.0\.0\.1:(\d+))/.*session server [\d.]+:(\d+), "
+                                  r"voice relay [\d.]+:(\d+)", "nevaro-server")
+        self.web = ready.group(1)
+        self.ports = dict(zip(self.ports, map(int, ready.group(2, 3, 4))))
+
+    def kill_server(self):
+        """The server gone at once, as in a crash: its ports refuse from then on."""
+        self.server.kill()
+        self.server.wait()
 
     def start_presenter(self, display, extra_app_lines=(), sound=None):
         """The presenter, signed in, starting the meeting with the key by itself once its profiles are loaded and

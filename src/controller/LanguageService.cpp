@@ -200,6 +200,7 @@ void LanguageService::setLanguage(int index)
     // Installed last, so looked up first: the custom texts replace the main ones.
     if (m_customTranslator.load(m_languages[index].customFile))
         QCoreApplication::installTranslator(&m_customTranslator);
+    logInfo("Interface language: %1", m_languages[index].code);
     // Invitations and the links to the web site follow every switch, also the return to the stored language.
     TextTemplates::Instance()->setCurrentLanguage(m_languages[index].code);
     emit m_orv.languageChanged(m_languages[index].code);

@@ -551,6 +551,7 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     communicator.setOrganizerId(0);
     communicator.setPendingPresenterRequest(0);
     communicator.setAskingParticipantId(0);
+    communicator.getSessionSettings().endSession();
     const bool wasPresenter = isPresenter();
     s_isViewer = false;
     s_isPresenter = false;

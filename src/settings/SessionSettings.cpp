@@ -27,6 +27,12 @@ void SessionSettings::prepareNewSession(const QString& videoServiceData, const Q
     m_viewerFeatures.setRemoteKeysIsAllowed(true);
 }
 
+void SessionSettings::endSession()
+{
+    m_userFeatures.reset();
+    m_settingsReceived.store(false);
+}
+
 XMLItem SessionSettings::asXmlItem() const
 {
     XMLItem document(kElementName);

@@ -74,6 +74,10 @@ public:
     /// UserFeatures::offerServices), the annotation tool and the viewers' remote keys, two switches that the
     /// profile editor never changes.
     void prepareNewSession(const QString& videoServiceData, const QString& audioServiceData);
+    /// Forgets what the ended session offered and that its settings arrived: the next session starts from what its
+    /// creator prepares or its presenter sends, never from the last one's services. The profile's groups stay, as
+    /// every start or settings document sets them again.
+    void endSession();
 
     /// The document: presenter features, viewer features, configuration switches, selection preferences, filter,
     /// picture quality and user features, in this order.

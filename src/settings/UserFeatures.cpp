@@ -99,4 +99,12 @@ void UserFeatures::load(const XMLItem& element)
     m_texts = std::move(values);
 }
 
+void UserFeatures::reset()
+{
+    for (std::size_t index = 0; index < Count; ++index)
+        m_switches.set(index, false);
+    const std::scoped_lock lock(m_textLock);
+    m_texts = Texts();
+}
+
 } // namespace session::settings::features

@@ -107,6 +107,8 @@ public:
     /// Reads an element named exactly "UserFeatures" (any other is ignored): a missing switch turns off, a missing
     /// text empties. Emits nothing.
     void load(const XMLItem& element);
+    /// Every switch off and every text empty, as constructed. Emits nothing.
+    void reset();
 
 private:
     enum Switch : std::size_t {

@@ -129,6 +129,26 @@ TEST_F(Lifecycle, AnEndedSessionTearsDownOnceThoughItsLeavingFollows)
     EXPECT_FALSE(Orv::isViewer());
 }
 
+// What a session offered goes with it: a presenter whose reconnection failed, or a viewer whose session ended, starts
+// the next session from that session's own settings. A leftover single-application switch, say, would have the next
+// presenter share nothing at first.
+TEST_F(Lifecycle, AClearedSessionForgetsTheServicesItOffered)
+{
+    auto& settings = orv->sessionCommunicator().getSessionSettings();
+    for (const bool presenter : {true, false}) {
+        enterSession(5, presenter);
+        settings.prepareNewSession(QStringLiteral("video"), QStringLiteral("audio"));
+        settings.setSettingsReceived(true);
+        ASSERT_TRUE(settings.getUserFeatures()->isSpecificApplicationSharingEnabled());
+        post(presenter ? EVENT_RECONNECT_FAILED : EVENT_SESSION_ENDED);
+        const auto* features = settings.getUserFeatures();
+        EXPECT_FALSE(features->isSpecificApplicationSharingEnabled()) << presenter;
+        EXPECT_FALSE(features->isChatEnabled()) << presenter;
+        EXPECT_TRUE(features->getAudioServiceData().isEmpty()) << presenter;
+        EXPECT_FALSE(settings.isSettingsReceived()) << presenter;
+    }
+}
+
 TEST_F(Lifecycle, EachFailureGivesItsOwnNoticeAndPage)
 {
     struct Case {

@@ -54,15 +54,17 @@ STALL = 70
 class Client:
     """One nevaro process with its own home, display and log."""
 
-    def __init__(self, children, work, meeting, name, display, account, app_lines, arguments=()):
+    def __init__(self, children, work, meeting, name, display, account, app_lines, arguments=(), environment=None):
+        """`environment` holds variables to set for the client, over those of this script."""
         self.name = name
         self.display = display
         home = work / name
         self.folder = write_config(home, meeting.web, account, app_lines)
         self.output = work / f"{name}.out"
+        values = demo.client_environment(work, home, display)
+        values.update(environment or {})
         with open(self.output, "wb") as output:
-            self.process = children.start(name, [str(meeting.binaries / "nevaro"), *arguments],
-                                          env=demo.client_environment(work, home, display),
+            self.process = children.start(name, [str(meeting.binaries / "nevaro"), *arguments], env=values,
                                           stdout=output, stderr=subprocess.STDOUT)
         self.since = 0
 
@@ -101,12 +103,12 @@ def plan(meeting, key, end):
                          [key, meeting.login, *values.values()])
 
 
-def presenter(children, work, meeting, name, display, key):
+def presenter(children, work, meeting, name, display, key, kind=Client):
     account = [f"username={meeting.login}", f"password={token(meeting.login, meeting.password)}",
                f"display_name={name}"]
     automatic = ["AUTO_CREATE_SESSION\\TIME=20", f"AUTO_CREATE_SESSION\\KEY={key}",
                  f"AUTO_CREATE_SESSION\\SCREEN_NAME={name}"]
-    return Client(children, work, meeting, name, display, account, automatic)
+    return kind(children, work, meeting, name, display, account, automatic)
 
 
 def guest(children, work, meeting, name, display, key, automatic):
