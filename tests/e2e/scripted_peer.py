@@ -36,7 +36,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import demo  # noqa: E402
-import session_controls  # noqa: E402
+import clients  # noqa: E402
 import voice_demo  # noqa: E402
 import xdisplay  # noqa: E402
 from demo import Failure, wait_until  # noqa: E402
@@ -333,8 +333,8 @@ def run(arguments, work, children, displays, out):
     holder.stdin.write(CLIPBOARD_TEXT.encode())
     holder.stdin.close()
     wait_until(lambda: clipboard(display) == CLIPBOARD_TEXT, "the presenter's clipboard")
-    pictures = session_controls.Pictures(binaries)
-    pictures.click_button(display, window, session_controls.PAUSE, "pause_on", then="pause_off")
+    pictures = clients.Pictures(binaries)
+    pictures.click_button(display, window, clients.PAUSE, "pause_on", then="pause_off")
     windows = set(display.windows("--name", "."))
     wholes = whole_payloads(arno_id, presenter)
     # The session layer's own messages, as its writers lay them out.
@@ -360,7 +360,7 @@ def run(arguments, work, children, displays, out):
         raise Failure(f"the presenter ended with status {presenter_process.returncode}")
     if clipboard(display) != CLIPBOARD_TEXT or holder.poll() is not None:
         raise Failure(f"the presenter's clipboard became {clipboard(display)!r}")
-    pictures.wait_button(display, window, session_controls.PAUSE, "pause_off")
+    pictures.wait_button(display, window, clients.PAUSE, "pause_off")
     opened = set(display.windows("--name", ".")) - windows
     if opened:
         display.screenshot(out / "presenter-after-forged.png")
