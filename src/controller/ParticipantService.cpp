@@ -72,8 +72,10 @@ struct StatusText {
 ParticipantService::ParticipantService(Orv& orv)
     : m_orv(orv)
 {
-    // Each firing decides whether another is due.
+    // Each firing decides whether another is due. A coarse timer may fire up to a twentieth early, and a newcomer
+    // is promised its full wait before the settings come again.
     m_resendTimer.setSingleShot(true);
+    m_resendTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_resendTimer, &QTimer::timeout, &m_resendTimer, [this] { onResendSessionSettings(); });
 }
 

@@ -19,8 +19,11 @@ using namespace session::communicator::channel::modules;
 TelephoneService::TelephoneService(Orv& orv)
     : m_orv(orv)
 {
-    m_startedResend.setSingleShot(true);
-    m_endedResend.setSingleShot(true);
+    // Resent at whole intervals, not up to a twentieth early as a coarse timer may.
+    for (QTimer* timer : {&m_startedResend, &m_endedResend}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     QObject::connect(&m_startedResend, &QTimer::timeout, [this] { onTelcoStartedResend(); });
     QObject::connect(&m_endedResend, &QTimer::timeout, [this] { onTelcoEndedResend(); });
 }
