@@ -208,6 +208,8 @@ def meeting_view_and_control(arguments, work, children, displays, out):
     becomes_presenter(pictures, guest, (organizer,))
     demo.wait_until(lambda: buttons.locate(organizer.display, organizer.window, "remote_keyboard"),
                     "the organizer's remote keyboard button")
+    # The guest is told who controls its screen, as when it gives control itself.
+    demo.wait_until(lambda: "Presenter\nhas remote control." in guest.log(), "the guest's notice of remote control")
 
     # The organizer's click on the guest's pattern, in its viewer, activates the pattern window on the guest's display.
     guest_display.xdotool("windowactivate", "--sync", guest.window)
