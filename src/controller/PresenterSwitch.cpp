@@ -223,8 +223,8 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
         m_state.controlForRequester = 0;
     }
     emit m_orv.busy(false, {});
-    if (m_orv.sessionCommunicator().isCreator())
-        emit m_orv.sessionInformationReady(false);
+    // Also for a guest who never saw a picture before presenting: the details are then new to its panel.
+    emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
