@@ -144,6 +144,10 @@ void PresenterSwitch::onParticipantJoined(int participant)
         return;
     if (participant == m_orv.getParticipantID())
         return;
+    // A newcomer whose client cannot present is not asked; the next one is.
+    const auto newcomer = m_orv.participants().getParticipantById(participant);
+    if (!newcomer || !newcomer->canPresenter())
+        return;
     switchPresenter(participant, direction == kViewAndControl);
 }
 
