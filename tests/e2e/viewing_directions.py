@@ -43,7 +43,6 @@ DIRECTION_OK = (198, 145)
 # What the organizer's log says when the start waits for the viewing direction.
 ASKING = "the viewing direction is asked at the start"
 REQUEST_TITLE = "^Switch Presenter Request$"
-VIEWER_TITLE = "^Nevaro - Presenter's screen$"
 # A clipboard message as the receiving client logs it.
 CLIPBOARD_RECEIVED = re.compile(r"onModuleMessage (?:Presenter|Viewer): sender: \d+, command: 20 - ")
 
@@ -144,6 +143,9 @@ def meeting_view(arguments, work, children, displays, out):
     becomes_presenter(pictures, guest, (organizer, third))
     if requests_sent(organizer) != 1 or third_display.windows("--name", REQUEST_TITLE):
         raise Failure("someone else was asked once the guest presented")
+    # Control would have come with the role, before the guest shared anything.
+    if "has remote control." in guest.log():
+        raise Failure("the organizer took remote control with View")
     print("viewing directions: View: the first guest was asked, presents, and both others see its screen")
 
 
