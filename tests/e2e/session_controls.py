@@ -25,6 +25,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
@@ -51,6 +52,8 @@ BOX_FROM_SIGN = 150
 FIRST_ENTRY_BELOW_BOX = 18
 # The Back Monitor's choice of what is shared, from the main window's top-left corner, when it is the first panel.
 SHARING_CHOICE = (123, 92)
+# Seconds after which a key that did not answer a question is pressed again.
+ANSWER_AGAIN = 3.0
 # The pause cover halves the picture's brightness.
 DIMMED = [tuple(c // 2 for c in colour) for colour in xdisplay.PATTERN_COLOURS]
 
@@ -199,10 +202,22 @@ def share_screen(pictures, client):
 
 
 def accept_presenter_request(client):
-    """Answers the question whether to become presenter with its default button, Yes."""
-    dialog = demo.wait_until(lambda: client.display.windows("--name", "^Switch Presenter Request$"),
-                             f"the question to {client.name}")[0]
-    client.display.xdotool("windowactivate", "--sync", dialog, "key", "Return")
+    """Answers the question whether to become presenter with its default button, Yes. A key that comes before the
+    question has the focus goes elsewhere, so it is pressed again while the question stays."""
+    title = "^Switch Presenter Request$"
+    demo.wait_until(lambda: client.display.windows("--name", title), f"the question to {client.name}")
+    pressed = [0.0]
+
+    def answered():
+        shown = client.display.windows("--name", title)
+        if not shown:
+            return True
+        if time.monotonic() - pressed[0] > ANSWER_AGAIN:
+            client.display.xdotool("windowactivate", "--sync", shown[0], "key", "Return")
+            pressed[0] = time.monotonic()
+        return False
+
+    demo.wait_until(answered, f"{client.name}'s answer")
 
 
 def show_pattern(children, display):

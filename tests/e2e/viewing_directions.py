@@ -26,6 +26,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
@@ -43,6 +44,8 @@ DIRECTION_OK = (198, 145)
 # What the organizer's log says when the start waits for the viewing direction.
 ASKING = "the viewing direction is asked at the start"
 REQUEST_TITLE = "^Switch Presenter Request$"
+# Seconds after which a click that did not arrive is repeated.
+CLICK_AGAIN = 3.0
 # A clipboard message as the receiving client logs it.
 CLIPBOARD_RECEIVED = re.compile(r"onModuleMessage (?:Presenter|Viewer): sender: \d+, command: 20 - ")
 
@@ -217,10 +220,19 @@ def meeting_view_and_control(arguments, work, children, displays, out):
     guest_display.xdotool("windowactivate", "--sync", guest.window)
     if guest_display.xdotool("getactivewindow") == pattern:
         raise Failure("the guest's pattern window stayed active")
-    red = organizer.bars()[-1]
-    organizer_display.xdotool("mousemove", str(round(red[1])), str(round(red[2])), "click", "1")
-    demo.wait_until(lambda: guest_display.xdotool("getactivewindow") == pattern,
-                    "the organizer's click on the guest's pattern window")
+    # A click that comes while the viewer still settles may get lost, as a user's may; the user clicks again.
+    last_click = [0.0]
+
+    def click_arrived():
+        if guest_display.xdotool("getactivewindow") == pattern:
+            return True
+        if time.monotonic() - last_click[0] > CLICK_AGAIN:
+            red = organizer.bars()[-1]
+            organizer_display.xdotool("mousemove", str(round(red[1])), str(round(red[2])), "click", "1")
+            last_click[0] = time.monotonic()
+        return False
+
+    demo.wait_until(click_arrived, "the organizer's click on the guest's pattern window")
     print("viewing directions: View & Control: the guest presents under the organizer's remote control")
 
     # The clipboard, once each way: the text that arrives is not sent back.
