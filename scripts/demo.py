@@ -373,10 +373,10 @@ class Meeting:
         self.server.kill()
         self.server.wait()
 
-    def start_presenter(self, display, extra_app_lines=(), sound=None):
-        """The presenter, signed in, starting the meeting with the key by itself once its profiles are loaded and
-        sharing its whole screen; its process once the meeting runs. `extra_app_lines` go to its application
-        settings; `sound`, a sound server of scripts/sound.py, is where it plays and records."""
+    def launch_presenter(self, display, extra_app_lines=(), sound=None):
+        """The presenter, signed in, who starts the meeting with the key by itself once its profiles are loaded:
+        its process and its user folder, at once. `extra_app_lines` go to its application settings; `sound`, a sound
+        server of scripts/sound.py, is where it plays and records."""
         home = self.work / "presenter"
         folder = write_config(
             home, self.web,
@@ -387,10 +387,20 @@ class Meeting:
             presenter = self.children.start("presenter", [str(self.binaries / "nevaro")],
                                             env=client_environment(self.work, home, display, sound),
                                             stdout=output, stderr=subprocess.STDOUT)
+        return presenter, folder
+
+    def wait_created(self, presenter, folder):
+        """Waits until the presenter's meeting runs."""
         wait_until(lambda: re.search("Orv::onSessionCreated: " + self.key, log_text(folder))
                    or presenter.poll() is not None, "the presenter's meeting")
         if presenter.poll() is not None:
             raise Failure("the presenter ended early")
+
+    def start_presenter(self, display, extra_app_lines=(), sound=None):
+        """The presenter, signed in, starting the meeting with the key by itself once its profiles are loaded and
+        sharing its whole screen; its process once the meeting runs. Its arguments are those of `launch_presenter`."""
+        presenter, folder = self.launch_presenter(display, extra_app_lines, sound)
+        self.wait_created(presenter, folder)
         # The presenter shares the whole screen: the standard profile does not offer sharing one application. Its
         # participant list shows the guest arrive.
         window = wait_until(lambda: display.windows("--name", "^Nevaro$"), "the presenter's window")[0]

@@ -370,6 +370,9 @@ signals:
     void remoteControlRequested(int participant, const QString& name);
     void remoteControlDenied(int participant);
     void remoteControlHolderChanged(int participant);
+    /// The local presenter gave `participant` remote control, which `previous` held before (0: nobody), whichever
+    /// way it was handed over: from a menu, answering a request, or with the presenter role.
+    void remoteControlGranted(int previous, int participant);
     void remoteControlIconChanged(int participant, bool active, const QString& platform);
     /// The holder asked the presenter's desktop to play a key combination.
     void remoteKeyCombination(int code);

@@ -144,6 +144,10 @@ void PresenterSwitch::onParticipantJoined(int participant)
         return;
     if (participant == m_orv.getParticipantID())
         return;
+    // A newcomer whose client cannot present is not asked; the next one is.
+    const auto newcomer = m_orv.participants().getParticipantById(participant);
+    if (!newcomer || !newcomer->canPresenter())
+        return;
     switchPresenter(participant, direction == kViewAndControl);
 }
 
@@ -223,8 +227,8 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
         m_state.controlForRequester = 0;
     }
     emit m_orv.busy(false, {});
-    if (m_orv.sessionCommunicator().isCreator())
-        emit m_orv.sessionInformationReady(false);
+    // Also for a guest who never saw a picture before presenting: the details are then new to its panel.
+    emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();

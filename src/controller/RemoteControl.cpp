@@ -79,9 +79,11 @@ void RemoteControl::grantRemoteControl(int participant)
         m_orv.notify(Texts::tr("Remote keyboard and mouse control disabled."));
         return;
     }
+    const int previous = m_state.holderId;
     m_orv.roles().presenter().startRemoteControl(participant);
     setHolder(participant);
     announce(participant, true);
+    emit m_orv.remoteControlGranted(previous, participant);
 }
 
 void RemoteControl::denyRemoteControl(int participant)

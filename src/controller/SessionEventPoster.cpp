@@ -247,6 +247,11 @@ void SessionEventPoster::onSysModuleMessage(int, unsigned char, const unsigned c
 
 void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
 {
+    logDebug(QStringLiteral("onModuleMessage %1: sender: %2, command: %3 - %4")
+                 .arg(Orv::isPresenter() ? QLatin1String("Presenter") : QLatin1String("Viewer"))
+                 .arg(sender)
+                 .arg(id)
+                 .arg(tools::Text::sessionMessageModuleStringification(id)));
     if (std::ranges::find(kLoggedModuleMessages, id) != kLoggedModuleMessages.end())
         logDebug(QStringLiteral("R: ") + tools::Text::sessionMessageModuleStringification(id));
     if (id == MM_CLIPBOARD_DATA) {

@@ -163,6 +163,7 @@ void SessionLifecycle::createSession(const QString& key, const QString& password
     profiles.setSelectedProfile(profile->getID());
     const int direction = profile->getInitialViewingDirection();
     if (direction == kViewingDirectionAskedAtStart) {
+        logDebug("Orv::createSession: the viewing direction is asked at the start");
         emit m_orv.busy(false, {});
         emit m_orv.startSessionViewingDirectionSetAtSessionStart(key, password, screenName);
         return;

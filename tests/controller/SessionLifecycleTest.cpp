@@ -190,8 +190,15 @@ TEST_F(Lifecycle, TheFirstJoinerIsAskedToPresentWhenTheCreatorOnlyWatches)
     orv->sessionCommunicator().setPartyId(5);
     post(EVENT_SESSION_CREATED);
     EXPECT_TRUE(orv->lifecycle().state().waitingForPresenter);
-    addParticipant(6, QStringLiteral("Bob"));
-    addParticipant(7, QStringLiteral("Cid"));
+    const auto join = [this](int id, const QString& name, bool canPresent) {
+        const auto newcomer = QSharedPointer<session::settings::participant::ParticipantInfo>::create(id, name);
+        newcomer->setFeatures(canPresent ? "<f><can_presenter>yes</can_presenter></f>" : "<f/>");
+        orv->participantService().onViewerJoined(false, newcomer);
+    };
+    join(4, QStringLiteral("Dee"), false);
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0) << "a client that cannot present";
+    join(6, QStringLiteral("Bob"), true);
+    join(7, QStringLiteral("Cid"), true);
     EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 6);
 
     // Bob becomes presenter: later joiners are not asked.

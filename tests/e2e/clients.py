@@ -3,6 +3,7 @@ session tool bar's buttons and the participant list's choice lists, and the step
 """
 
 import sys
+import time
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parent.parent.parent
@@ -25,6 +26,8 @@ ZOOM = 0
 # From a choice list's sign to the middle of its box, and from the box's middle to its list's first entry.
 BOX_FROM_SIGN = 150
 FIRST_ENTRY_BELOW_BOX = 18
+# Seconds after which a key that did not answer a question is pressed again.
+ANSWER_AGAIN = 3.0
 
 
 
@@ -137,10 +140,22 @@ def user_folder(work, name):
 
 
 def accept_presenter_request(client):
-    """Answers the question whether to become presenter with its default button, Yes."""
-    dialog = demo.wait_until(lambda: client.display.windows("--name", "^Switch Presenter Request$"),
-                             f"the question to {client.name}")[0]
-    client.display.xdotool("windowactivate", "--sync", dialog, "key", "Return")
+    """Answers the question whether to become presenter with its default button, Yes. A key that comes before the
+    question has the focus goes elsewhere, so it is pressed again while the question stays."""
+    title = "^Switch Presenter Request$"
+    demo.wait_until(lambda: client.display.windows("--name", title), f"the question to {client.name}")
+    pressed = [0.0]
+
+    def answered():
+        shown = client.display.windows("--name", title)
+        if not shown:
+            return True
+        if time.monotonic() - pressed[0] > ANSWER_AGAIN:
+            client.display.xdotool("windowactivate", "--sync", shown[0], "key", "Return")
+            pressed[0] = time.monotonic()
+        return False
+
+    demo.wait_until(answered, f"{client.name}'s answer")
 
 
 def show_pattern(children, display):

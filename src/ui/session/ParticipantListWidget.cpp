@@ -113,7 +113,7 @@ void ParticipantListWidget::buildControls()
     m_comboRemoteControl->setObjectName(QStringLiteral("comboRemoteControl"));
     m_lblImgRemoteCtrl = new QLabel(this);
     m_lblImgRemoteCtrl->setObjectName(QStringLiteral("lblImgRemoteCtrl"));
-    m_lblImgRemoteCtrl->setPixmap(resourceIcon("remote_control").pixmap(participant_signs::kIconSize));
+    showControlSign(false);
     auto* presenterImage = new QLabel(this);
     presenterImage->setPixmap(resourceIcon("presenter").pixmap(participant_signs::kIconSize));
     choices->addWidget(presenterImage, 0, 0);
@@ -311,8 +311,10 @@ void ParticipantListWidget::onParticipantRemoved(const ParticipantPtr& participa
     if (participant) {
         if (QTreeWidgetItem* row = itemToRenameFound(participant->getId()))
             delete row;
-        if (m_rcParticipantId == participant->getId())
+        if (m_rcParticipantId == participant->getId()) {
             m_rcParticipantId = 0;
+            showControlSign(false);
+        }
         if (m_rowMenu->participantId() == participant->getId())
             m_rowMenu->menu()->hide();
     }
@@ -328,6 +330,7 @@ void ParticipantListWidget::clearParticipantsList()
         return;
     m_lstParticipants->clear();
     m_rcParticipantId = 0;
+    showControlSign(false);
     resizeTree();
 }
 
@@ -359,6 +362,8 @@ void ParticipantListWidget::updateParticipantList()
         m_rcParticipantId = 0;
         m_lstParticipants->topLevelItem(0)->setIcon(ColRemoteControl, QIcon());
     }
+    // A list built while control is held shows it like one that saw it given.
+    showControlSign(m_rcParticipantId != 0);
     updateComboStates();
     if (const auto presenter = getPresenterFromParticipantsList()) {
         m_comboSwitchPresenter->setEditText(presenter->getName());
@@ -573,6 +578,11 @@ void ParticipantListWidget::setRemoteControlIcon(int id, bool active)
     }
     if (!active && m_rcParticipantId == id)
         m_rcParticipantId = 0;
+    showControlSign(active);
+}
+
+void ParticipantListWidget::showControlSign(bool active)
+{
     m_lblImgRemoteCtrl->setPixmap(
         resourceIcon(active ? "remote_control_active" : "remote_control").pixmap(participant_signs::kIconSize));
 }

@@ -139,6 +139,8 @@ private:
     void connectController();
     void onItemClicked(QTreeWidgetItem* row, int column);
     void fillRow(QTreeWidgetItem* row, const ParticipantPtr& participant);
+    /// The sign beside the control choice: someone holds remote control, or nobody does.
+    void showControlSign(bool active);
     void updateRowMenuButtons();
     void resizeTree();
     void onComboSwitchPresenterItemClicked(QListWidgetItem* item);

@@ -8,13 +8,16 @@
 #include "settings/ParticipantsManager.h"
 #include "settings/UserFeatures.h"
 #include "ui/session/ParticipantRowMenu.h"
+#include "ui/session/ParticipantSigns.h"
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QIcon>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
@@ -215,6 +218,40 @@ TEST_F(ParticipantList, OneRemoteControlMarkAtATime)
     EXPECT_EQ(marked(), QString());
     EXPECT_EQ(widget->controlChoice()->shownText(), QStringLiteral("Me")) << "the presenter's name";
     EXPECT_FALSE(widget->isRemoteControlActive());
+}
+
+// The sign beside the control choice tells whether anyone holds control, also in a list built or rebuilt after control
+// was given, as when remote control comes with the presenter role.
+TEST_F(ParticipantList, TheControlSignFollowsWhoeverHoldsControl)
+{
+    const auto sign = [](const char* name) {
+        return QIcon(QStringLiteral(":/images/participants/%1.svg").arg(QLatin1String(name)))
+            .pixmap(participant_signs::kIconSize)
+            .toImage();
+    };
+    const auto shows = [this, &sign](const char* name) {
+        const auto* label = widget->findChild<QLabel*>(QStringLiteral("lblImgRemoteCtrl"));
+        return label && label->pixmap().toImage() == sign(name);
+    };
+    ASSERT_NE(sign("remote_control"), sign("remote_control_active"));
+
+    enterSession(5, true);
+    addParticipant(5, QStringLiteral("Me"));
+    addParticipant(7, QStringLiteral("Bob"));
+    orv->participants().getParticipantById(7)->setRemoteControlStatus(true);
+    widget = std::make_unique<ParticipantListWidget>(*orv);
+    widget->updateParticipantList();
+    EXPECT_TRUE(shows("remote_control_active"));
+    EXPECT_EQ(widget->controlChoice()->shownText(), QStringLiteral("Bob"));
+
+    orv->participants().getParticipantById(7)->setRemoteControlStatus(false);
+    widget->updateParticipantList();
+    EXPECT_TRUE(shows("remote_control"));
+
+    orv->participants().getParticipantById(7)->setRemoteControlStatus(true);
+    widget->updateParticipantList();
+    orv->participants().removeParticipant(orv->participants().getParticipantById(7));
+    EXPECT_TRUE(shows("remote_control")) << "the holder left";
 }
 
 TEST_F(ParticipantList, ChoicesFollowRoleSwitchesAndCount)

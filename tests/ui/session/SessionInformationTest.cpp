@@ -1,5 +1,6 @@
 #include "SessionInformationFixture.h"
 #include "controller/EventCode.h"
+#include "controller/SessionLifecycle.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
@@ -66,6 +67,22 @@ TEST_F(SessionInformation, TheKeyShowsInThreeGroupsWhateverItsForm)
     EXPECT_TRUE(control("m_lblSessionID").font().bold());
     widget().retranslate();
     EXPECT_EQ(control("m_lblSessionID").text(), QStringLiteral("123-456-789")) << "kept over a language change";
+}
+
+// A guest asked to present before anyone shared a screen has seen no picture, and so no session details, yet.
+TEST_F(SessionInformation, AGuestWhoPresentsBeforeSeeingAnyPictureIsShownTheKey)
+{
+    // The key the guest joined with, as a link hands it over.
+    orv->lifecycle().setPendingAutoJoin(QStringLiteral("987654321"), {}, {});
+    enterSession(7, false);
+    addParticipant(1, QStringLiteral("Ann"));
+    orv->postEvent(controller::EVENT_START_PRESENTER_REQUESTED);
+    drainEvents();
+    ASSERT_TRUE(Orv::isPresenter());
+    EXPECT_TRUE(panel->isPanelVisible());
+    EXPECT_EQ(panel->widgetState(), SessionInformationPanel::PRESENTER_VIEW);
+    EXPECT_EQ(control("m_lblSessionID").text(), QStringLiteral("987-654-321"));
+    EXPECT_TRUE(shows("m_lblSessionID"));
 }
 
 // The detail rows shown, and where the participant area starts, for each role, password and kind of start.

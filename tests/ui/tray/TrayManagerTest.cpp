@@ -32,6 +32,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using session::communicator::SessionCommunicator;
@@ -251,6 +254,36 @@ TEST_F(TrayManagerTest, GiveControlHandsOverAndTheCheckedEntryTakesItBack)
     ASSERT_EQ(tray->getRemoteControlParticipantID(), kBob);
     entry(controlMenu(), QStringLiteral("Bob"))->trigger();
     EXPECT_EQ(tray->getRemoteControlParticipantID(), 0);
+}
+
+// Control handed over by answering a request, or with the presenter role, is told and shown as control given from the
+// menu is, once each.
+TEST_F(TrayManagerTest, ControlGivenAnyWayIsToldOnceAndShown)
+{
+    presentTo();
+    QList<std::pair<int, bool>> icons;
+    QObject::connect(orv.get(), &Orv::remoteControlIconChanged, orv.get(),
+                     [&icons](int id, bool active, const QString&) {
+                         icons.append({id, active});
+                     });
+    const QString told =
+        QStringLiteral("Bob\nhas remote control.\nPress Ctrl + ESC to regain keyboard and mouse control.");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"from the menu", [this] { entry(controlMenu(), QStringLiteral("Bob"))->trigger(); }},
+        {"answering a request", [this] { orv->remoteControl().grantRemoteControl(kBob); }},
+    };
+    for (const auto& [way, give] : ways) {
+        SCOPED_TRACE(way);
+        notices.clear();
+        icons.clear();
+        give();
+        EXPECT_EQ(notices.count(told), 1) << notices.join('|').toStdString();
+        EXPECT_TRUE(icons.contains(std::pair{kBob, true}));
+        EXPECT_EQ(tray->look().icon, QString::fromLatin1(ui::tray::icons::kRemoteControl));
+        EXPECT_TRUE(entry(controlMenu(), QStringLiteral("Bob"))->isChecked());
+        tray->participantMenus().stopAction()->trigger();
+        ASSERT_EQ(tray->getRemoteControlParticipantID(), 0);
+    }
 }
 
 TEST_F(TrayManagerTest, SessionSwitchesHideTheSubmenusAndPauseAndLock)

@@ -65,6 +65,7 @@ ParticipantMenus::ParticipantMenus(Orv& orv, QObject* parent)
     m_switchPresenter->setWindowOpacity(kMenuOpacity);
     m_remoteControl->setWindowOpacity(kMenuOpacity);
     retranslate();
+    connect(&orv, &Orv::remoteControlGranted, this, &ParticipantMenus::onRemoteControlGranted);
 }
 
 ParticipantMenus::~ParticipantMenus() = default;
@@ -271,16 +272,18 @@ void ParticipantMenus::startRemoteControl(const QSharedPointer<ParticipantInfo>&
 {
     if (!participant)
         return;
-    const int next = participant->getId();
-    logDebug("startRemoteControl, viewer_id: %1", next);
-    const int previous = getRemoteControlParticipantID();
-    // Refused, with its notice, when the participant has gone or the local user no longer presents.
-    m_orv.remoteControl().grantRemoteControl(next);
-    if (m_orv.remoteControl().state().holderId != next)
-        return;
+    logDebug("startRemoteControl, viewer_id: %1", participant->getId());
+    // Refused, with its notice, when the participant has gone or the local user no longer presents; otherwise
+    // onRemoteControlGranted follows.
+    m_orv.remoteControl().grantRemoteControl(participant->getId());
+}
+
+void ParticipantMenus::onRemoteControlGranted(int previous, int next)
+{
+    const auto participant = m_orv.participants().getParticipantById(next);
     m_orv.notify(ui::tray::withStopKey(Texts::tr("%1\nhas remote control.\nPress Ctrl + F12 to regain keyboard and "
                                                  "mouse control."))
-                     .arg(participant->getName()));
+                     .arg(participant ? participant->getName() : QString()));
     sendRemoteControlStatusToAll(previous, false);
     emit m_orv.remoteControlIconChanged(previous, false, {});
     emit m_orv.remoteControlIconChanged(next, true, {});

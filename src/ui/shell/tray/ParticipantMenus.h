@@ -65,6 +65,8 @@ public:
     static QString remoteControlStatusText(int id, bool on);
 
 private:
+    /// Tells the local user and every participant who holds control now, however it was handed over.
+    void onRemoteControlGranted(int previous, int next);
     bool isPending() const;
 
     Orv& m_orv;
