@@ -161,8 +161,9 @@ class Client:
         self.window = demo.wait_until(lambda: self.display.windows("--name", "^Nevaro$"), f"{name}'s window")[0]
         self.base = int(self.window) & ~RESOURCE_MASK
         self.counter = WindowCounter(self.display.name)
-        # The start page shows once the account's profiles are in.
+        # The start page shows once the account's profiles are in, a moment after the window.
         demo.wait_until(lambda: "finished loading profiles" in self.log(), f"{name}'s profiles")
+        demo.Buttons(meeting.binaries).wait_checked(self.display, self.window, "start_session", True)
 
     def log(self):
         return demo.log_text(self.folder)

@@ -539,6 +539,9 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     communicator.setOrganizerId(0);
     communicator.setPendingPresenterRequest(0);
     communicator.setAskingParticipantId(0);
+    // The next session starts from what a new process has: a presenter would otherwise begin with the last
+    // session's single-application sharing and show its viewers nothing until it chose a window.
+    communicator.getSessionSettings().reset();
     const bool wasPresenter = isPresenter();
     s_isViewer = false;
     s_isPresenter = false;

@@ -75,6 +75,11 @@ public:
     /// profile editor never changes.
     void prepareNewSession(const QString& videoServiceData, const QString& audioServiceData);
 
+    /// Back to a new object's state, as the next session must begin: whatever the last one offered or received (its
+    /// services, the single-application sharing, the viewers' rights, the picture quality) goes, and so does the
+    /// receipt flag.
+    void reset();
+
     /// The document: presenter features, viewer features, configuration switches, selection preferences, filter,
     /// picture quality and user features, in this order.
     XMLItem asXmlItem() const;

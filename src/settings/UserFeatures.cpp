@@ -67,6 +67,14 @@ void UserFeatures::setVideoKey(const QString& key)
     m_texts.videoKey = key;
 }
 
+void UserFeatures::reset()
+{
+    for (std::size_t index = 0; index < Count; ++index)
+        m_switches.set(index, false);
+    const std::scoped_lock lock(m_textLock);
+    m_texts = {};
+}
+
 void UserFeatures::offerServices(const QString& videoServiceData, const QString& audioServiceData)
 {
     for (std::size_t index = 0; index < Count; ++index)

@@ -80,6 +80,8 @@ public:
     void setPointerEnabled(bool on) { m_switches.set(Pointer, on); }
     void setApplicationSelectionEnabled(bool on) { m_switches.set(ApplicationSelection, on); }
     void setSpecificApplicationSharingEnabled(bool on) { m_switches.set(SpecificApplicationSharing, on); }
+    /// Back to a new object's state: every switch off, no service data, no video key.
+    void reset();
     void setSessionLoginDataEnabled(bool on) { m_switches.set(SessionLoginData, on); }
     void setVoipEnabled(bool on) { m_switches.set(Voip, on); }
     void setTelcoEnabled(bool on) { m_switches.set(Telco, on); }
