@@ -15,10 +15,14 @@ Once both are idle again, the script records for each client its resident memory
 main heap), its threads, open file descriptors and the top-level X windows of its connection, mapped and all. It prints
 one row per meeting and a verdict:
 
-- threads, descriptors and windows must be the same after every meeting;
+- threads, descriptors and windows must be the same after every meeting from the first hand-over on: the first time
+  a client presents, watches or hands the role over, the presenter's and the viewer's sides start their threads and
+  open their display connections, and the sharing pages their windows, and keep them for the life of the process. Qt's pooled threads, which end after half a minute idle, and their event
+  notifiers are left out; what came and went is printed under each row;
 - memory must stop growing: the least-squares slope of the anonymous resident memory over the last half of the
-  meetings must stay under --slope KiB per meeting (256 by default: allocator caches and fragmentation settle, a leak
-  of a session's participant, chat or picture state would not);
+  meetings must stay under --slope KiB per meeting. The default, 64, is far above the few KiB that the allocator's
+  caches still move once warm, and far below what a meeting holds: one viewer picture is over 2 MiB, and a leaked
+  participant list, chat history or dialog in each of ten meetings would show;
 - each host's participant list must hold exactly the two of them in every meeting (the host's log counts them).
 
 Exit status 0 when the verdict holds. Screenshots of both displays after the first and the last meeting, during and
@@ -26,7 +30,9 @@ after it, go to the output folder.
 """
 
 import argparse
+import collections
 import ctypes
+import os
 import re
 import shutil
 import signal
@@ -52,6 +58,12 @@ CHAT_INPUT = (87, 198)
 # Resource ids of one X connection share the bits above these.
 RESOURCE_MASK = 0x1FFFFF
 HANDOVER_EVERY = 4
+POOLED = "Thread (pooled)"
+EVENTFD = "anon_inode:[eventfd]"
+# The presenter's and the viewer's sides open their threads, display connections and the like once, the first time
+# they are used, and keep them, and so do the first hand-over's sharing pages: from the first meeting with a
+# hand-over on, each client has used them all.
+WARM_UP = HANDOVER_EVERY
 GUEST_QUITS_EVERY = 3
 
 
@@ -101,8 +113,8 @@ class WindowCounter:
             return False
         return attributes.map_state != 0
 
-    def count(self, base):
-        """(mapped, all) top-level windows whose ids have the resource base `base`."""
+    def windows(self, base):
+        """The top-level windows whose ids have the resource base `base`."""
         self.lib.XSync(self.display, 0)
         windows = []
         for child in self.children(self.root):
@@ -110,7 +122,16 @@ class WindowCounter:
                 windows.append(child)
             else:
                 windows.extend(w for w in self.children(child) if w & ~RESOURCE_MASK == base)
-        return sum(1 for window in windows if self.mapped(window)), len(windows)
+        return windows
+
+
+def window_kind(display, window):
+    """A window's type and title, as the window manager sees them: enough to tell a dialog from a list's pop-up."""
+    shown = subprocess.run(["xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE", "WM_NAME"], env=display.environment(),
+                           capture_output=True, text=True).stdout
+    kind = re.search(r"_NET_WM_WINDOW_TYPE_(\w+)", shown)
+    title = re.search(r'WM_NAME\(\w+\) = "(.*)"', shown)
+    return f"{kind[1].lower() if kind else 'untyped'} '{title[1] if title else ''}'"
 
 
 def status_kib(pid, field):
@@ -131,6 +152,28 @@ def heap_kib(pid):
             elif inside and line.startswith("Rss:"):
                 total += int(line.split()[1])
     return total
+
+
+def thread_names(pid):
+    names = collections.Counter()
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            names[(task / "comm").read_text().strip()] += 1
+        except OSError:
+            pass
+    return names
+
+
+def descriptor_kinds(pid):
+    """What the open descriptors are, with sockets, pipes and the like told apart only by their kind."""
+    kinds = collections.Counter()
+    for fd in Path(f"/proc/{pid}/fd").iterdir():
+        try:
+            target = os.readlink(fd)
+        except OSError:
+            continue
+        kinds[re.sub(r"\[\d+\]$", "", target)] += 1
+    return kinds
 
 
 def slope(values):
@@ -241,15 +284,23 @@ class Client:
 
     def sample(self):
         pid = self.process.pid
-        mapped, windows = self.counter.count(self.base)
+        windows = self.counter.windows(self.base)
+        names, kinds = thread_names(pid), descriptor_kinds(pid)
         return {
             "rss": status_kib(pid, "VmRSS"),
             "anon": status_kib(pid, "RssAnon"),
             "heap": heap_kib(pid),
             "threads": len(list(Path(f"/proc/{pid}/task").iterdir())),
             "fds": len(list(Path(f"/proc/{pid}/fd").iterdir())),
-            "mapped": mapped,
-            "windows": windows,
+            "thread_names": names,
+            "fd_kinds": kinds,
+            # Qt's global pool keeps an idle thread, with its event notifier, for half a minute after its last
+            # task: what it holds at a given moment says nothing about what a meeting left.
+            "steady threads": sum(names.values()) - names[POOLED],
+            "steady fds": sum(kinds.values()) - min(names[POOLED], kinds[EVENTFD]),
+            "mapped": sum(1 for window in windows if self.counter.mapped(window)),
+            "windows": len(windows),
+            "window_kinds": collections.Counter(window_kind(self.display, window) for window in windows),
         }
 
     def settled(self, settle):
@@ -258,7 +309,7 @@ class Client:
         deadline = since + 60
         while True:
             sample = self.sample()
-            steady = {key: sample[key] for key in ("threads", "fds", "mapped", "windows")}
+            steady = {key: sample[key] for key in ("steady threads", "steady fds", "mapped", "windows")}
             if steady != last:
                 last, since = steady, time.monotonic()
             elif time.monotonic() - since >= settle:
@@ -340,10 +391,10 @@ def verdict(rows, names, slope_limit):
     failures = []
     half = len(rows) // 2
     for name in names:
-        for key in ("threads", "fds", "mapped", "windows"):
-            values = [row[name][key] for row in rows]
+        for key in ("steady threads", "steady fds", "mapped", "windows"):
+            values = [row[name][key] for row in rows[WARM_UP - 1:]]
             if len(set(values)) > 1:
-                failures.append(f"{name}'s {key} changed: {values}")
+                failures.append(f"{name}'s {key} changed after meeting {WARM_UP}: {values}")
         anon = [row[name]["anon"] for row in rows]
         early, late = slope(anon[:half]), slope(anon[half:])
         print(f"bench: {name}: anonymous memory grew {early:.0f} KiB per meeting over the first {half}, "
@@ -378,7 +429,7 @@ def run(arguments, work, children, displays):
 
     def line(label, host, row, seen=True):
         cells = "".join(f"| {'':>4}  {row[n]['rss'] / 1024:5.1f} {row[n]['anon'] / 1024:5.1f} "
-                        f"{row[n]['heap'] / 1024:5.1f}   {row[n]['threads']:3d} {row[n]['fds']:3d}   "
+                        f"{row[n]['heap'] / 1024:5.1f}   {row[n]['steady threads']:3d} {row[n]['steady fds']:3d}   "
                         f"{row[n]['mapped']:2d}/{row[n]['windows']:<2d}       " for n in names)
         print(f"{label:>7}  {host:4} {cells}{'' if seen else '| picture not seen'}", flush=True)
 
@@ -392,6 +443,12 @@ def run(arguments, work, children, displays):
         if not seen:
             unseen.append(number)
         line(str(number), host.name, row, seen)
+        previous = rows[-2] if len(rows) > 1 else start
+        for name in names:
+            for key, what in (("thread_names", "threads"), ("fd_kinds", "descriptors"), ("window_kinds", "windows")):
+                gone, came = previous[name][key] - row[name][key], row[name][key] - previous[name][key]
+                if gone or came:
+                    print(f"         {name}'s {what}: {dict(came) or ''} came, {dict(gone) or ''} went")
     failures = verdict(rows, names, arguments.slope)
     if unseen:
         failures.append(f"the guest did not see the host's screen in meetings {unseen}")
@@ -409,7 +466,7 @@ def main():
     parser.add_argument("--bin", default="build/bin", help="the folder of nevaro and nevaro-server")
     parser.add_argument("--sessions", type=int, default=20, help="meetings to hold")
     parser.add_argument("--settle", type=float, default=4, help="seconds without change before a sample")
-    parser.add_argument("--slope", type=float, default=256, help="accepted growth in KiB per meeting at the end")
+    parser.add_argument("--slope", type=float, default=64, help="accepted growth in KiB per meeting at the end")
     parser.add_argument("--out", default="build/sessions-bench", help="where the screenshots go")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
     arguments = parser.parse_args()
