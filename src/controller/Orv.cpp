@@ -1,5 +1,6 @@
 #include "controller/Orv.h"
 
+#include "base/FreeMemory.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "base/PolimorfEvent.h"
@@ -53,6 +54,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 using namespace controller;
 using session::communicator::SessionCommunicator;
@@ -556,6 +558,12 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     emit updateActionButtons();
     emit trayStateChanged();
     m_clearing = false;
+    // Once the viewer window and the like have gone: the meeting's pictures were freed on threads that have ended,
+    // and their memory would otherwise stay with the process.
+    QTimer::singleShot(0, this, [] {
+        logDebug("Orv::clearSession: %1 KiB went back to the system",
+                 static_cast<qulonglong>(base::releaseFreeMemory()));
+    });
 }
 
 bool Orv::isIdle()
