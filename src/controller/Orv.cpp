@@ -1,5 +1,6 @@
 #include "controller/Orv.h"
 
+#include "base/FreeMemory.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "base/PolimorfEvent.h"
@@ -54,6 +55,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTime>
+#include <QTimer>
 
 using namespace controller;
 using session::communicator::SessionCommunicator;
@@ -551,7 +553,9 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     communicator.setOrganizerId(0);
     communicator.setPendingPresenterRequest(0);
     communicator.setAskingParticipantId(0);
-    communicator.getSessionSettings().endSession();
+    // The next session starts from what a new process has: a presenter would otherwise begin with the last
+    // session's single-application sharing and show its viewers nothing until it chose a window.
+    communicator.getSessionSettings().reset();
     const bool wasPresenter = isPresenter();
     s_isViewer = false;
     s_isPresenter = false;
@@ -566,6 +570,12 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     emit updateActionButtons();
     emit trayStateChanged();
     m_clearing = false;
+    // Once the viewer window and the like have gone: the meeting's pictures were freed on threads that have ended,
+    // and their memory would otherwise stay with the process.
+    QTimer::singleShot(0, this, [] {
+        logDebug("Orv::clearSession: %1 KiB went back to the system",
+                 static_cast<qulonglong>(base::releaseFreeMemory()));
+    });
 }
 
 bool Orv::isIdle()

@@ -27,10 +27,16 @@ void SessionSettings::prepareNewSession(const QString& videoServiceData, const Q
     m_viewerFeatures.setRemoteKeysIsAllowed(true);
 }
 
-void SessionSettings::endSession()
+void SessionSettings::reset()
 {
+    m_presenterFeatures = features::PresenterFeatures();
+    m_viewerFeatures = features::ViewerFeatures();
+    m_configuration = preferences::ProfileConfigurationPreferences();
+    m_selection = preferences::ApplicationSelectionPreferences();
+    m_filtering = preferences::ApplicationFilteringPreferences();
+    setPictureQualityValue(kInitialPictureQuality);
     m_userFeatures.reset();
-    m_settingsReceived.store(false);
+    setSettingsReceived(false);
 }
 
 XMLItem SessionSettings::asXmlItem() const

@@ -74,10 +74,10 @@ public:
     /// UserFeatures::offerServices), the annotation tool and the viewers' remote keys, two switches that the
     /// profile editor never changes.
     void prepareNewSession(const QString& videoServiceData, const QString& audioServiceData);
-    /// Forgets what the ended session offered and that its settings arrived: the next session starts from what its
-    /// creator prepares or its presenter sends, never from the last one's services. The profile's groups stay, as
-    /// every start or settings document sets them again.
-    void endSession();
+    /// Back to a new object's state, as the next session must begin: whatever the last one offered or received (its
+    /// services, the single-application sharing, the viewers' rights, the picture quality) goes, and so does the
+    /// receipt flag.
+    void reset();
 
     /// The document: presenter features, viewer features, configuration switches, selection preferences, filter,
     /// picture quality and user features, in this order.

@@ -10,18 +10,22 @@
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SharingSelection.h"
 #include "controller/TelephoneService.h"
 #include "controller/VoiceService.h"
 #include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/WindowMonitor.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
 using namespace controller;
+using session::view::WindowMonitor;
 
 namespace {
 
@@ -61,6 +65,19 @@ protected:
         drawing.fill(Qt::red);
         orv->whiteboard().setWhiteboardImage(drawing);
         orv->whiteboard().setAnnotationImage({drawing, 0.4});
+        // What the organizer's session offered and a viewer would have received.
+        auto& settings = orv->sessionCommunicator().getSessionSettings();
+        settings.prepareNewSession(QStringLiteral("video data"), QStringLiteral("audio data"));
+        settings.getUserFeatures()->setVideoKey(QStringLiteral("video key"));
+        auto* viewers = settings.getViewerFeatures();
+        viewers->setPointerIsAllowed(!viewers->isPointerAllowed());
+        settings.setPictureQualityValue(5);
+        settings.setSettingsReceived(true);
+    }
+
+    static QString document(const session::settings::SessionSettings& settings)
+    {
+        return QString::fromLatin1(settings.asXmlItem().generate(XMLItem::kCompactForm, true).c_str());
     }
 
     void expectEveryServiceFresh()
@@ -85,6 +102,12 @@ protected:
         EXPECT_FALSE(orv->sessionCommunicator().isPresenterRole());
         EXPECT_FALSE(orv->recording().isRecording());
         EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_IDLE);
+        // The next session begins with the settings of a new process, not with the last one's.
+        const auto& settings = orv->sessionCommunicator().getSessionSettings();
+        EXPECT_EQ(document(settings), document(session::settings::SessionSettings()));
+        EXPECT_TRUE(settings.getUserFeatures()->videoKey().isEmpty());
+        EXPECT_TRUE(settings.getUserFeatures()->getVideoServiceData().isEmpty());
+        EXPECT_FALSE(settings.isSettingsReceived());
     }
 
     QTemporaryDir recordings;
@@ -134,6 +157,22 @@ TEST_F(SessionClear, TwentySessionsInARowLeaveNothingBehind)
         if (HasFailure())
             break;
     }
+}
+
+TEST_F(SessionClear, TheNextPresenterSharesTheScreenAsTheFirstDid)
+{
+    // A process's first presenter starts sharing the whole screen.
+    orv->setPresenter(true);
+    ASSERT_EQ(orv->sharing().sharedId(), WindowMonitor::kDesktop);
+    // That session offered sharing one application; it ends.
+    orv->sessionCommunicator().getSessionSettings().prepareNewSession({}, {});
+    orv->clearSession(false, {}, false);
+    ASSERT_EQ(orv->sharing().sharedId(), WindowMonitor::kNothing);
+
+    // The next one's presenter shares the screen again, rather than nothing until a window is chosen.
+    orv->setPresenter(true);
+    EXPECT_EQ(orv->sharing().sharedId(), WindowMonitor::kDesktop);
+    orv->clearSession(false, {}, false);
 }
 
 TEST_F(SessionClear, AReasonIsShownAndTheEndNoticeOnlyWhenAsked)
