@@ -297,6 +297,32 @@ void AUDIOPlugin::deleteLibraryResource(const QString& path)
 
 // --- Wrappers ------------------------------------------------------------------------------------------------------
 
+namespace {
+/// The wrappers whose crash line has a wording of its own; every other one logs "Crash in AUDIOPlugin::<operation>".
+struct CrashLine {
+    std::string_view operation;
+    const char* line;
+};
+constexpr CrashLine kSpecialCrashLines[] = {
+    {"closePlaybackDevice", "Crash in  AUDIOPlugin::closePlaybackDevice"},
+    {"requestServerConnectionInfo", "Crash in  AUDIOPlugin::requestServerConnectionInfo"},
+    {"setClientSelfVariableAsInt", "Crash in  AUDIOPlugin::setClientSelfVariableAsInt"},
+    {"getChannelVariableAsInt", "Crash in  AUDIOPlugin::getChannelVariableAsInt"},
+    {"requestServerVariables", "Crash in  AUDIOPlugin::requestServerVariables"},
+    {"startVoiceRecording", "AUDIOPlugin::startVoiceRecording"},
+    {"requestMuteClients", "Crash in AUDIOPlugin::requestMuteClient"},
+};
+
+QString crashLine(const char* operation)
+{
+    for (const CrashLine& special : kSpecialCrashLines) {
+        if (special.operation == operation)
+            return QString::fromLatin1(special.line);
+    }
+    return QStringLiteral("Crash in AUDIOPlugin::") + QString::fromLatin1(operation);
+}
+} // namespace
+
 template <typename Entry, typename... Arguments>
 unsigned int AUDIOPlugin::callEntry(Entry entry, const char* operation, Arguments... arguments)
 {
@@ -305,7 +331,7 @@ unsigned int AUDIOPlugin::callEntry(Entry entry, const char* operation, Argument
         if (isLoaded() && entry)
             result = entry(arguments...);
     } catch (...) {
-        logCritical("Crash in AUDIOPlugin::%1", operation);
+        logCritical(crashLine(operation));
         result = 1;
     }
     return result;
