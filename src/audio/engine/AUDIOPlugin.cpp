@@ -28,7 +28,7 @@ constexpr qsizetype kCopyChunk = 4096;
 
 } // namespace
 
-AUDIOPlugin* AUDIOPlugin::singleton = nullptr;
+std::atomic<AUDIOPlugin*> AUDIOPlugin::singleton{nullptr};
 
 AUDIOPlugin::AUDIOPlugin()
     : _resourcePrefix(QString::fromLatin1(library::kResourcePrefix))
@@ -49,8 +49,8 @@ AUDIOPlugin::~AUDIOPlugin()
 
 AUDIOPlugin* AUDIOPlugin::Instance()
 {
-    if (singleton)
-        return singleton;
+    if (AUDIOPlugin* existing = singleton.load())
+        return existing;
     try {
         singleton = new AUDIOPlugin;
     } catch (...) {
@@ -65,8 +65,7 @@ void AUDIOPlugin::Delete()
     if (!singleton)
         return;
     try {
-        AUDIOPlugin* plugin = singleton;
-        singleton = nullptr;
+        AUDIOPlugin* plugin = singleton.exchange(nullptr);
         delete plugin;
     } catch (...) {
         logFatal("Crash in AUDIOPlugin::Delete!");
@@ -477,7 +476,7 @@ void AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback(char** data, uns
     if (!size || !data || *size == 0 || !*data)
         return;
     try {
-        AUDIOPlugin* plugin = singleton;
+        AUDIOPlugin* plugin = singleton.load();
         if (!plugin || !plugin->m_filtersMade.load())
             return;
         const QMutexLocker lock(&plugin->_encryptMutex);
@@ -521,7 +520,7 @@ void AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback(char** data, uns
         return;
     const auto flags = static_cast<unsigned char>((*data)[0]);
     try {
-        AUDIOPlugin* plugin = singleton;
+        AUDIOPlugin* plugin = singleton.load();
         if (!plugin || !plugin->m_filtersMade.load())
             return;
         const unsigned int body = *size - 1;
