@@ -28,7 +28,7 @@ constexpr qsizetype kCopyChunk = 4096;
 
 } // namespace
 
-AUDIOPlugin* AUDIOPlugin::singleton = nullptr;
+std::atomic<AUDIOPlugin*> AUDIOPlugin::singleton{nullptr};
 
 AUDIOPlugin::AUDIOPlugin()
     : _resourcePrefix(QString::fromLatin1(library::kResourcePrefix))
@@ -49,8 +49,8 @@ AUDIOPlugin::~AUDIOPlugin()
 
 AUDIOPlugin* AUDIOPlugin::Instance()
 {
-    if (singleton)
-        return singleton;
+    if (AUDIOPlugin* existing = singleton.load())
+        return existing;
     try {
         singleton = new AUDIOPlugin;
     } catch (...) {
@@ -65,8 +65,7 @@ void AUDIOPlugin::Delete()
     if (!singleton)
         return;
     try {
-        AUDIOPlugin* plugin = singleton;
-        singleton = nullptr;
+        AUDIOPlugin* plugin = singleton.exchange(nullptr);
         delete plugin;
     } catch (...) {
         logFatal("Crash in AUDIOPlugin::Delete!");
@@ -297,6 +296,32 @@ void AUDIOPlugin::deleteLibraryResource(const QString& path)
 
 // --- Wrappers ------------------------------------------------------------------------------------------------------
 
+namespace {
+/// The wrappers whose crash line has a wording of its own; every other one logs "Crash in AUDIOPlugin::<operation>".
+struct CrashLine {
+    std::string_view operation;
+    const char* line;
+};
+constexpr CrashLine kSpecialCrashLines[] = {
+    {"closePlaybackDevice", "Crash in  AUDIOPlugin::closePlaybackDevice"},
+    {"requestServerConnectionInfo", "Crash in  AUDIOPlugin::requestServerConnectionInfo"},
+    {"setClientSelfVariableAsInt", "Crash in  AUDIOPlugin::setClientSelfVariableAsInt"},
+    {"getChannelVariableAsInt", "Crash in  AUDIOPlugin::getChannelVariableAsInt"},
+    {"requestServerVariables", "Crash in  AUDIOPlugin::requestServerVariables"},
+    {"startVoiceRecording", "AUDIOPlugin::startVoiceRecording"},
+    {"requestMuteClients", "Crash in AUDIOPlugin::requestMuteClient"},
+};
+
+QString crashLine(const char* operation)
+{
+    for (const CrashLine& special : kSpecialCrashLines) {
+        if (special.operation == operation)
+            return QString::fromLatin1(special.line);
+    }
+    return QStringLiteral("Crash in AUDIOPlugin::") + QString::fromLatin1(operation);
+}
+} // namespace
+
 template <typename Entry, typename... Arguments>
 unsigned int AUDIOPlugin::callEntry(Entry entry, const char* operation, Arguments... arguments)
 {
@@ -305,7 +330,7 @@ unsigned int AUDIOPlugin::callEntry(Entry entry, const char* operation, Argument
         if (isLoaded() && entry)
             result = entry(arguments...);
     } catch (...) {
-        logCritical("Crash in AUDIOPlugin::%1", operation);
+        logCritical(crashLine(operation));
         result = 1;
     }
     return result;
@@ -451,7 +476,7 @@ void AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback(char** data, uns
     if (!size || !data || *size == 0 || !*data)
         return;
     try {
-        AUDIOPlugin* plugin = singleton;
+        AUDIOPlugin* plugin = singleton.load();
         if (!plugin || !plugin->m_filtersMade.load())
             return;
         const QMutexLocker lock(&plugin->_encryptMutex);
@@ -495,7 +520,7 @@ void AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback(char** data, uns
         return;
     const auto flags = static_cast<unsigned char>((*data)[0]);
     try {
-        AUDIOPlugin* plugin = singleton;
+        AUDIOPlugin* plugin = singleton.load();
         if (!plugin || !plugin->m_filtersMade.load())
             return;
         const unsigned int body = *size - 1;

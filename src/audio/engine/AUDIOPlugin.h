@@ -46,7 +46,7 @@ public:
     static AUDIOPlugin* Instance();
     static void Delete();
     /// The instance when it exists; never creates one. What the callbacks use, on the library's threads.
-    static AUDIOPlugin* existingInstance() { return singleton; }
+    static AUDIOPlugin* existingInstance() { return singleton.load(); }
 
     ~AUDIOPlugin() override;
 
@@ -256,7 +256,8 @@ private:
     std::atomic<int> m_connectStatus{STATUS_DISCONNECTED};
     EntryPoints m_entries;
 
-    static AUDIOPlugin* singleton;
+    /// Read by the library's callbacks on its own threads, also while `Delete` clears it.
+    static std::atomic<AUDIOPlugin*> singleton;
 };
 
 } // namespace audio::ts3sdk
