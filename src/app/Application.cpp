@@ -45,6 +45,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileOpenEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -146,21 +147,41 @@ bool Application::handOverToRunningInstance()
     return false;
 }
 
-bool Application::notify(QObject* receiver, QEvent* event)
+template <typename Work>
+bool Application::guarded(const char* where, bool& handled, Work&& work)
 {
-    threads::takeOver(event);
     try {
-        return QApplication::notify(receiver, event);
+        handled = work();
     } catch (const std::exception& error) {
-        logCritical("Application::notify std::exception thrown: %1", QString::fromLocal8Bit(error.what()));
+        logCritical("Application::%1 std::exception thrown: %2", where, QString::fromLocal8Bit(error.what()));
     } catch (const Exception& error) {
-        logCritical("Application::notify Exception thrown: %1", error.getErrorMessage());
+        logCritical("Application::%1 Exception thrown: %2", where, error.getErrorMessage());
     } catch (const abi::__forced_unwind&) {
         throw;
     } catch (...) {
-        logCritical("Application::notify Unhandled C Exception thrown!");
+        logCritical("Application::%1 Unhandled C Exception thrown!", where);
     }
-    return false;
+    return handled;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    threads::takeOver(event);
+    bool handled = false;
+    return guarded("notify", handled, [&] { return QApplication::notify(receiver, event); });
+}
+
+bool Application::event(QEvent* event)
+{
+    bool handled = false;
+    return guarded("event", handled, [&] {
+        if (event->type() != QEvent::FileOpen)
+            return QApplication::event(event);
+        // A link opened by the desktop: its encoded text, which the auto-join decodes item by item.
+        handled = true;
+        onLinkReceived(static_cast<QFileOpenEvent*>(event)->url().toString(QUrl::FullyEncoded));
+        return true;
+    });
 }
 
 void Application::initialize()
@@ -199,8 +220,8 @@ void Application::runStartup()
 
     m_initialized = true;
     QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
-    QTimer::singleShot(kVideoStartDelay, this, &Application::initializeVideo);
     QTimer::singleShot(kAudioStartDelay, this, &Application::initializeAudio);
+    QTimer::singleShot(kVideoStartDelay, this, &Application::initializeVideo);
 }
 
 void Application::initializeVideo()

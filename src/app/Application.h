@@ -49,6 +49,8 @@ public:
 
     /// Dispatches with an exception guard: an exception is logged at CRIT and the event counts as not handled.
     bool notify(QObject* receiver, QEvent* event) override;
+    /// Takes a link that the desktop opens (a file-open event) as if a later process had handed it over.
+    bool event(QEvent* event) override;
 
     /// The deferred start-up, run once by the event loop. A failure is logged and ends the program with exit code 1.
     void initialize();
@@ -66,6 +68,10 @@ public:
     void checkServiceStop() {}
 
 private:
+    /// Runs `work` and returns its answer; an exception is logged once at CRIT, naming `where`, and `handled` is
+    /// returned as far as it was set.
+    template <typename Work>
+    static bool guarded(const char* where, bool& handled, Work&& work);
     void runStartup();
     /// The video start-up step, half a second after the start: the link and the video application.
     void initializeVideo();

@@ -12,6 +12,8 @@ namespace application::autojoin {
 
 namespace {
 
+constexpr QStringView kBundleExecutableFolder = u"MacOS";
+constexpr QStringView kBundleResourcesFolder = u"Resources";
 constexpr QStringView kBaseName = u"parameters";
 constexpr QStringView kRoot = u"parameters";
 constexpr QStringView kVersionAttribute = u"ver";
@@ -31,7 +33,11 @@ AutoJoinInfoFromXMLFile::AutoJoinInfoFromXMLFile(const QString& folder, QObject*
 QFileInfo AutoJoinInfoFromXMLFile::checkAutoJoinInfoFromXML(const QString& folder)
 {
     logDebug("AutoJoinInfoFromXMLFile::checkAutoJoinInfoFromXML: Application Dir Path: %1", folder);
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Unsorted);
+    QDir place(folder);
+    // In an application bundle the executable sits in "MacOS", the file beside it in "Resources".
+    if (place.dirName() == kBundleExecutableFolder && place.cdUp() && place.cd(kBundleResourcesFolder.toString()))
+        logDebug("AutoJoinInfoFromXMLFile::checkAutoJoinInfoFromXML: Changed to the Resources folder.");
+    const QFileInfoList files = place.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Unsorted);
     for (const QFileInfo& file : files) {
         if (file.completeBaseName() == kBaseName)
             return file;

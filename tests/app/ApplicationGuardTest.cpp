@@ -62,16 +62,21 @@ TEST(ApplicationGuard, EachThrownKindGivesOneCriticalLineAndTheLoopGoesOn)
         [] { throw FileCantOpenException(); },
         [] { throw 7; },
     };
+    // Work for any other object is guarded where it is dispatched; the application's own events in its handler.
+    QObject receiver;
     for (const auto& thrower : throwers)
-        QTimer::singleShot(0, &app, thrower);
+        QTimer::singleShot(0, &receiver, thrower);
+    QTimer::singleShot(0, &app, [] { throw std::runtime_error("no room for the link"); });
     bool after = false;
     QTimer::singleShot(0, &app, [&] { after = true; });
 
     ASSERT_TRUE(test::waitUntil([&] { return after; }));
-    EXPECT_THAT(sink->lines(), ElementsAre(HasSubstr("Application::notify std::exception thrown: the disk is full"),
-                                           HasSubstr("Application::notify Exception thrown: " +
-                                                     excFileCantOpenSender.toString().toStdString()),
-                                           HasSubstr("Application::notify Unhandled C Exception thrown!")));
+    EXPECT_THAT(sink->lines(),
+                ElementsAre(HasSubstr("Application::notify std::exception thrown: the disk is full"),
+                            HasSubstr("Application::notify Exception thrown: " +
+                                      excFileCantOpenSender.toString().toStdString()),
+                            HasSubstr("Application::notify Unhandled C Exception thrown!"),
+                            HasSubstr("Application::event std::exception thrown: no room for the link")));
     LogGroup::Instance()->remove(sink);
 }
 

@@ -7,6 +7,7 @@
 #include "base/LogGroup.h"
 #include "base/RecordingSink.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -359,4 +360,22 @@ TEST_F(AutoJoinFileTest, FoundByItsExactNameAndDeletedEvenWhenInvalid)
     EXPECT_TRUE(QFile::exists(m_folder.filePath(u"parameters.txt"_s)));
     AutoJoinInfoFromXMLFile::deleteAutoJoinInfoXML(m_folder.path());
     EXPECT_FALSE(readFile().checked);
+}
+
+TEST_F(AutoJoinFileTest, InABundleTheFileLiesInResourcesBesideTheExecutableFolder)
+{
+    const QDir top(m_folder.path());
+    ASSERT_TRUE(top.mkpath(u"Contents/MacOS"_s));
+    const QString executableFolder = top.filePath(u"Contents/MacOS"_s);
+    const QString content = uR"(<parameters ver="1.0"><session cr="1"><sid>123456789</sid></session></parameters>)"_s;
+    // Without a "Resources" folder the file is looked for in the bundle's contents.
+    write(content, u"Contents/parameters.xml"_s);
+    EXPECT_EQ(AutoJoinInfoFromXMLFile::checkAutoJoinInfoFromXML(executableFolder).absoluteFilePath(),
+              top.filePath(u"Contents/parameters.xml"_s));
+
+    ASSERT_TRUE(top.mkpath(u"Contents/Resources"_s));
+    const QString path = write(content, u"Contents/Resources/parameters.xml"_s);
+    EXPECT_EQ(AutoJoinInfoFromXMLFile::checkAutoJoinInfoFromXML(executableFolder).absoluteFilePath(), path);
+    AutoJoinInfoFromXMLFile::deleteAutoJoinInfoXML(executableFolder);
+    EXPECT_FALSE(QFile::exists(path));
 }

@@ -570,6 +570,28 @@ TEST_F(MainWindowTest, ShowsTheCompanyLogoBelowThePanelsWhileThereIsAPicture)
     expectHeightFollowsContent("logo gone");
 }
 
+TEST_F(MainWindowTest, TheOrganizersLogoFillsTheStripForTheSessionAndGoesWithIt)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 60}});
+    start();
+    click(IPanel::PANEL_CHAT);
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Chat"));
+
+    QImage organizers(500, 100, QImage::Format_RGB32);
+    organizers.fill(Qt::darkBlue);
+    emit m_orv->companyLogoChanged(organizers);
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Chat", "CompanyLogoWidget"));
+    const auto logoPanel = m_window->getPanel(IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
+    ASSERT_TRUE(logoPanel && logoPanel->logoWidget());
+    EXPECT_EQ(logoPanel->logoWidget()->shownLogo().size(), QSize(250, 50));
+    expectHeightFollowsContent("organizer's logo");
+
+    // Without a logo of its own the strip leaves with the session.
+    emit m_orv->companyLogoChanged(QImage());
+    EXPECT_THAT(stack(), ElementsAre("ControlbarWidgetClass", "Chat"));
+    expectHeightFollowsContent("organizer's logo gone");
+}
+
 TEST(CompanyLogoFit, ScalesDownToTheLogoAreaAndNeverUp)
 {
     const QSize area(250, 56);

@@ -22,8 +22,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -207,6 +209,20 @@ void MainWindow::connectController()
         const auto logo = getPanel(IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
         if (logo && logo->logoWidget())
             logo->logoWidget()->restoreOriginalLogo();
+    });
+    // The organizer's logo stands in the strip for the session; an empty picture gives the strip back its own.
+    connect(&m_orv, &Orv::companyLogoChanged, this, [this](const QImage& picture) {
+        const auto logo = getPanel(IPanel::PANEL_COMPANY_LOGO).objectCast<CompanyLogoPanel>();
+        if (!logo)
+            return;
+        if (picture.isNull()) {
+            if (logo->logoWidget())
+                logo->logoWidget()->restoreOriginalLogo();
+            return;
+        }
+        logo->createWidget(panelParent());
+        if (CompanyLogoWidget* widget = logo->logoWidget())
+            widget->setOrganizerLogo(QPixmap::fromImage(picture));
     });
     auto& participants = m_orv.participants();
     using session::settings::participant::ParticipantsManager;
