@@ -116,6 +116,9 @@ Orv::Orv(QObject* parent)
     m_voiceLink = std::make_unique<VoicePanelLink>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
+    // The session worker may store the name on its own thread; the name itself lives on the GUI thread.
+    connect(m_configuration.get(), &ConfigurationManager::screenNameChanged, this,
+            [this](const QString& name) { m_lifecycle->setScreenName(name); });
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
     // Session thread: only what the two sides keep in atomics.
     m_poster->setClipboardSource([this](int sender) {
