@@ -1,7 +1,8 @@
 #include "controller/AccountState.h"
 
-AccountState::AccountState(std::function<AccountAuthInfo()> stored)
+AccountState::AccountState(std::function<AccountAuthInfo()> stored, std::function<QString()> storedScreenName)
     : m_stored(std::move(stored))
+    , m_storedScreenName(std::move(storedScreenName))
 {
 }
 
@@ -23,8 +24,12 @@ void AccountState::setAuthInfo(const AccountAuthInfo& info)
 
 QString AccountState::screenName() const
 {
-    std::lock_guard lock(m_lock);
-    return m_screenName;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_screenName)
+            return *m_screenName;
+    }
+    return m_storedScreenName ? m_storedScreenName() : QString();
 }
 
 void AccountState::setScreenName(const QString& name)

@@ -15,12 +15,13 @@
 /// web-service worker signs its requests with it); the account panels change it on the GUI thread.
 class AccountState {
 public:
-    /// `stored` reads the account of the settings; it is called on the reader's thread.
-    explicit AccountState(std::function<AccountAuthInfo()> stored);
+    /// `stored` reads the account of the settings and `storedScreenName` its display name; both are called on the
+    /// reader's thread.
+    AccountState(std::function<AccountAuthInfo()> stored, std::function<QString()> storedScreenName = {});
 
     AccountAuthInfo authInfo() const;
     void setAuthInfo(const AccountAuthInfo& info);
-    /// The display name typed into the account panel; empty until then.
+    /// The display name the user goes by: the stored one until a panel sets one, then what was set, stored or not.
     QString screenName() const;
     void setScreenName(const QString& name);
 
@@ -29,5 +30,7 @@ private:
     std::function<AccountAuthInfo()> m_stored;
     /// Empty until a panel sets the account.
     std::optional<AccountAuthInfo> m_authInfo;
-    QString m_screenName;
+    std::function<QString()> m_storedScreenName;
+    /// Empty until a panel sets the name.
+    std::optional<QString> m_screenName;
 };

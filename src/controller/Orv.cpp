@@ -93,7 +93,8 @@ void Orv::Delete()
 Orv::Orv(QObject* parent)
     : QObject(parent)
     , m_configuration(std::make_unique<ConfigurationManager>())
-    , m_account(std::make_unique<AccountState>([this] { return m_configuration->getAccountAuthInfo(); }))
+    , m_account(std::make_unique<AccountState>([this] { return m_configuration->getAccountAuthInfo(); },
+                                               [this] { return m_configuration->getAccountDisplayName(); }))
     , m_participants(std::make_unique<session::settings::participant::ParticipantsManager>())
     , m_colors(std::make_unique<session::settings::ColorManager>())
     , m_recorder(std::make_unique<session::communicator::recorder::SessionRecorder>())
@@ -115,6 +116,9 @@ Orv::Orv(QObject* parent)
     m_voiceLink = std::make_unique<VoicePanelLink>(*this);
     m_webHost = std::make_unique<WebServiceHost>(*this, *m_proxyCredentials);
     m_workerHost = std::make_unique<SessionWorkerHost>(*this);
+    // The session worker may store the name on its own thread; the name itself lives on the GUI thread.
+    connect(m_configuration.get(), &ConfigurationManager::screenNameChanged, this,
+            [this](const QString& name) { m_lifecycle->setScreenName(name); });
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
     // Session thread: only what the two sides keep in atomics.
     m_poster->setClipboardSource([this](int sender) {

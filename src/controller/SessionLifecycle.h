@@ -94,6 +94,8 @@ public:
 
     /// The name the local user joins or starts with; kept across sessions.
     const QString& screenName() const { return m_screenName; }
+    /// The account's stored display name was set: the join form offers it next.
+    void setScreenName(const QString& name) { m_screenName = name; }
 
 private:
     void onSessionEnded(const ControllerEvent& event);

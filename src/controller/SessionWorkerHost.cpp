@@ -36,21 +36,26 @@ void SessionWorkerHost::showNotification(const QString& text)
     m_orv.notify(text);
 }
 
-void SessionWorkerHost::updateAccountScreenname()
+QString SessionWorkerHost::fallbackScreenName()
 {
-    ConfigurationManager& settings = m_orv.configuration();
-    if (!settings.getAccountDisplayName().isEmpty())
-        return;
     QString name = Tools::getOSLogonName();
     if (name.isEmpty())
         name = QStringLiteral("User");
-    settings.setAccountDisplayName(name);
+    // The user goes by it for the rest of the run.
+    m_orv.account().setScreenName(name);
+    return name;
+}
+
+void SessionWorkerHost::updateAccountScreenname()
+{
+    // A name typed into the account panel counts even when the user chose not to store it.
+    if (m_orv.account().screenName().isEmpty())
+        m_orv.configuration().setAccountDisplayName(fallbackScreenName());
 }
 
 bool SessionWorkerHost::canCreateSession() const
 {
-    const ConfigurationManager& settings = m_orv.configuration();
-    return !m_orv.account().authInfo().login().isEmpty() && !settings.getAccountDisplayName().isEmpty();
+    return !m_orv.account().authInfo().login().isEmpty() && !m_orv.account().screenName().isEmpty();
 }
 
 bool SessionWorkerHost::checkProxyConnectionAvailability()
@@ -75,11 +80,9 @@ void SessionWorkerHost::getSessionArguments(QString& key, QString& password, QSt
         key = settings.getAppSettingString(Keys::ITEM_PREFERRED_SESSION_KEY, {});
     if (settings.getAppSettingBool(Keys::ITEM_USE_SESSION_PASSWORD, false))
         password = settings.getAppSettingString(Keys::ITEM_SESSION_PASSWORD, {});
-    screenName = settings.getAccountDisplayName();
+    screenName = m_orv.account().screenName();
     if (screenName.isEmpty())
-        screenName = Tools::getOSLogonName();
-    if (screenName.isEmpty())
-        screenName = QStringLiteral("User");
+        screenName = fallbackScreenName();
 }
 
 void SessionWorkerHost::prepareFreeAccount()

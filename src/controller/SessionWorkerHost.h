@@ -28,6 +28,9 @@ public:
     ProfileStore& profileStore() override;
 
 private:
+    /// The operating system's logon name, else "User"; the account goes by it from now on.
+    QString fallbackScreenName();
+
     Orv& m_orv;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/start/StartSessionSetPasswordWidget.h"
 
+#include "controller/AccountState.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/shell/PanelTitle.h"
 #include "ui/start/StartPageLayout.h"
@@ -53,7 +54,7 @@ void StartSessionSetPasswordWidget::onBtnOk()
                             : QString();
     const QString password = m_editPassword->text();
     m_editPassword->clear();
-    emit startSessionKey(key, password, settings.getAccountDisplayName(), false);
+    emit startSessionKey(key, password, m_panel.orv().account().screenName(), false);
 }
 
 void StartSessionSetPasswordWidget::onBtnClose()

@@ -1,5 +1,6 @@
 #include "StartPanelFixture.h"
 #include "base/XMLItem.h"
+#include "controller/AccountState.h"
 #include "scheduler/ReservationData.h"
 #include "session/wire/Text.h"
 #include "settings/ConfigurationManager.h"
@@ -221,6 +222,9 @@ TEST_F(StartPanel, ThePasswordPageSendsTheTypedPasswordOnce)
 {
     addProfile(QStringLiteral("Standard"), 1, true);
     setAppSetting(Keys::ITEM_PREFERRED_SESSION_KEY, QStringLiteral("987654321"));
+    // The name typed into the account panel is the one the session runs under, stored or not.
+    orv->configuration().setAccountDisplayName(QStringLiteral("Stored Ann"));
+    orv->account().setScreenName(QStringLiteral("Typed Ann"));
     emit orv->setPanelStartStateSetPassword();
     drainEvents();
     StartSessionSetPasswordWidget* page = panel->setPasswordWidget();
@@ -242,7 +246,7 @@ TEST_F(StartPanel, ThePasswordPageSendsTheTypedPasswordOnce)
         ASSERT_EQ(sent.count(), 2);
         EXPECT_EQ(sent[0][0].toString(), preferred ? QStringLiteral("987654321") : QString());
         EXPECT_EQ(sent[0][1].toString(), QStringLiteral("s3cret"));
-        EXPECT_EQ(sent[0][2].toString(), orv->configuration().getAccountDisplayName());
+        EXPECT_EQ(sent[0][2].toString(), QStringLiteral("Typed Ann"));
         EXPECT_FALSE(sent[0][3].toBool());
         EXPECT_TRUE(sent[1][1].toString().isEmpty());
     }
@@ -302,6 +306,16 @@ TEST_F(StartPanel, TheDirectionPageKeepsAHandedOverKey)
         EXPECT_EQ(sent[0][2].toString(), QStringLiteral("Ann"));
         EXPECT_EQ(sent[0][3].toInt(), c.direction);
     }
+
+    // Without a name of its own the account goes by the logon name from then on.
+    orv->configuration().setAccountDisplayName({});
+    orv->account().setScreenName({});
+    const QString logon = Tools::getOSLogonName().isEmpty() ? QStringLiteral("User") : Tools::getOSLogonName();
+    QSignalSpy sent(panel->viewingDirectionWidget(), &StartSessionViewingDirectionWidget::startSessionViewingDirection);
+    QTest::keyClick(panel->viewingDirectionWidget(), Qt::Key_Return);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][2].toString(), logon);
+    EXPECT_EQ(orv->account().screenName(), logon);
     panel->viewingDirectionWidget()->onBtnCloseClicked();
     drainEvents();
     EXPECT_EQ(shownPage(), panel->instantSessionsWidget());

@@ -96,6 +96,15 @@ TEST_F(JoinPanelTest, JoinChecksKeyAndTrimmedNameAndSendsTheKeyWithDashes)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+TEST_F(JoinPanelTest, TheFormOffersTheStoredDisplayName)
+{
+    orv->configuration().setSaveAccountInfo(true);
+    orv->configuration().setAccountDisplayName(QStringLiteral("Ann Example"));
+    panel->hidePanel();
+    panel->showPanel();
+    EXPECT_EQ(child<QLineEdit>(form, "m_editYourName")->text(), QStringLiteral("Ann Example"));
+}
+
 TEST_F(JoinPanelTest, FollowsTheControllerAndACancelClosesItWithTheKeyKept)
 {
     child<SessionIdLineEdit>(form, "m_editSessionId")->setText(QStringLiteral("987654321"));
