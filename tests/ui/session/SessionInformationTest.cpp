@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -200,6 +201,8 @@ TEST_F(SessionInformation, TheRowMenuPushesALinkToItsRow)
         opened = true;
         if (auto* recipients = dialog->findChild<QComboBox*>(QStringLiteral("m_cmbParticipants")))
             addressed = recipients->currentText();
+        if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+            dialog->grab().save(QDir(folder).filePath(QStringLiteral("push-url-from-row-menu.png")));
         dialog->reject();
     };
     QAction* push = list.rowMenu()->action(ParticipantRowMenu::Entry::UrlPush);
