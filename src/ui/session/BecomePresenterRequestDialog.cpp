@@ -118,6 +118,13 @@ void BecomePresenterRequestDialog::showApplicationSelection()
     m_container->show();
     m_page->show();
     setFixedHeight(m_foldedHeight + shown + layout()->spacing());
+    // Unfolded near the bottom of the screen, the dialog moves up so that its buttons and preview stay reachable.
+    if (const QScreen* screen = this->screen()) {
+        const int bottom = screen->availableGeometry().bottom();
+        const int frameHeight = height() + frameGeometry().height() - geometry().height();
+        if (frameGeometry().top() + frameHeight - 1 > bottom)
+            move(x(), bottom + 1 - frameHeight);
+    }
 }
 
 void BecomePresenterRequestDialog::foldApplicationSelection()

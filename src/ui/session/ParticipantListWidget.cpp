@@ -734,6 +734,8 @@ void ParticipantListWidget::applyRename(int participantId, const QString& text)
     for (const int recipient : list.idKeys())
         if (recipient != localId)
             m_orv.participantService().sendRenameToSelectedParticipant(recipient, participantId, name, true);
+    // While presenting, the renamed viewer's click pointer carries the new name too.
+    m_orv.participantService().nameClickPointer(participantId);
     // The other lists of this client (chat, file transfer, tray) follow the controller's signal.
     emit m_orv.participantRenamed(participantId, name);
 }

@@ -6,6 +6,7 @@
 #include "settings/SessionSettings.h"
 #include "ui/session/ParticipantListWidget.h"
 #include "ui/session/ParticipantVoice.h"
+#include "ui/session/PushUrlDialog.h"
 #include "ui/session/SessionInformationWidget.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
@@ -67,6 +68,8 @@ IPanelWidget* SessionInformationPanel::createWidget(QWidget*)
         m_widget = new SessionInformationWidget(*this, host().panelParent());
         ParticipantListWidget* list = m_widget->participantList();
         connect(list, &ParticipantListWidget::audioIconClicked, m_voice, &ParticipantVoice::executeAudioIconClick);
+        connect(list, &ParticipantListWidget::urlPushRequested, this,
+                [this, list](int id) { PushUrlDialog::run(m_orv, id, list); });
         connect(list, &ParticipantListWidget::audioCommandChosen, m_voice, [this](int id, int entry) {
             // The row menu's order: unmute, mute, force-mute, mute all but me.
             switch (entry) {

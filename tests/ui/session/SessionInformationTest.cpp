@@ -2,11 +2,23 @@
 #include "controller/EventCode.h"
 #include "controller/SessionLifecycle.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
+#include "ui/session/ParticipantListWidget.h"
+#include "ui/session/ParticipantRowMenu.h"
+#include "ui/session/PushUrlDialog.h"
 #include "ui/shell/ApplicationState.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -166,6 +178,39 @@ TEST_F(SessionInformation, TheViewerSeesTheKeyAndTheParticipants)
     EXPECT_GT(list.mapTo(&widget(), QPoint(0, 0)).y(), participantAreaTop()) << "inside the area";
     EXPECT_EQ(window->height(), window->contentHeight());
     screenshot(QStringLiteral("session-information-viewer"));
+}
+
+// "URL Push" on a viewer's row opens the link dialog addressed to that viewer.
+TEST_F(SessionInformation, TheRowMenuPushesALinkToItsRow)
+{
+    present();
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setURLPushEnabled(true);
+    addParticipant(2, QStringLiteral("Bob"));
+    orv->participants().getParticipantById(2)->setFeatures("<features><can_url_push>1</can_url_push></features>");
+    drainEvents();
+    ParticipantListWidget& list = *widget().participantList();
+    list.openRowMenu(list.itemToRenameFound(2), QPoint(5, 5));
+    QString addressed;
+    bool opened = false;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<PushUrlDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
+        opened = true;
+        if (auto* recipients = dialog->findChild<QComboBox*>(QStringLiteral("m_cmbParticipants")))
+            addressed = recipients->currentText();
+        if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+            dialog->grab().save(QDir(folder).filePath(QStringLiteral("push-url-from-row-menu.png")));
+        dialog->reject();
+    };
+    QAction* push = list.rowMenu()->action(ParticipantRowMenu::Entry::UrlPush);
+    ASSERT_TRUE(push->isEnabled() && push->isVisible());
+    QTimer::singleShot(0, answer);
+    push->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(addressed, QStringLiteral("Bob"));
 }
 
 // The panel grows with the list up to ten rows, keeps the invitation strip below it, and the window follows.

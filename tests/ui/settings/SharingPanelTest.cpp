@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -489,8 +490,13 @@ TEST_F(SharingPanelTest, TheRequestToPresentUnfoldsALivePreviewOfWhatViewersWoul
     ASSERT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), "Back Monitor");
     const int folded = dialog->height();
+    // Unfolded close to the bottom of the screen, the dialog moves up to stay on it.
+    const QRect usable = dialog->screen()->availableGeometry();
+    dialog->move(dialog->x(), usable.bottom() - folded - 20);
 
     button->click();
+    EXPECT_LE(dialog->frameGeometry().bottom(), usable.bottom());
+    EXPECT_GE(dialog->frameGeometry().top(), usable.top());
     auto* page = qobject_cast<ApplicationSelectionWidget*>(dialog->selectionPage());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
