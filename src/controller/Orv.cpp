@@ -497,7 +497,8 @@ void Orv::sendSwitchOrganizer(int participant)
 
 void Orv::endSession(bool leaveOnly)
 {
-    if (leaveOnly)
+    // Without a connection there is nobody to end the session for: leaving resets what this client holds.
+    if (leaveOnly || sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE)
         m_lifecycle->leaveSession();
     else
         sessionCommunicator().endSession();
