@@ -514,6 +514,8 @@ void Orv::setViewerWindow(session::view::ViewerDlg* window)
     connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
     connect(window, &session::view::ViewerDlg::sendFileToPresenter, this, &Orv::onSendFileToPresenter);
     connect(window, &session::view::ViewerDlg::togglePanel, this, &Orv::onTogglePanel);
+    connect(window, &session::view::ViewerDlg::sendAltF4ToPresenter, this,
+            [this] { m_remoteControl->sendAltF4ToPresenter(); });
 }
 
 session::view::ViewerDlg* Orv::viewerWindow() const

@@ -46,6 +46,9 @@ public:
     void acceptBecomePresenter();
     void denyBecomePresenter();
     void pauseSession();
+    /// A viewer answered a request to watch: a refusal ends its part in the session and, like a confirmation,
+    /// lifts the pause that waited for it; a refusal of remote control is only announced. Presenter side only.
+    void onWatchControlAnswer(int sender, int message);
     void lockSession();
 
     /// A participant came in: the creator who does not present asks the first one to.
