@@ -137,8 +137,8 @@ void PresenterSwitch::onWatchControlAnswer(int sender, int message)
     }
     if (!refused && message != MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED)
         return;
-    if (m_state.paused)
-        pauseSession();
+    // The pause stays: this client never pauses to wait for a viewer's answer, so a pause is the user's own, and no
+    // viewer may lift it.
     if (refused) {
         if (auto* commands = m_orv.sessionCommands(); commands && sender > 0 && sender != m_orv.getParticipantID())
             commands->disconnectViewer(sender);

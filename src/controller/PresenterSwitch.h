@@ -46,8 +46,8 @@ public:
     void acceptBecomePresenter();
     void denyBecomePresenter();
     void pauseSession();
-    /// A viewer answered a request to watch: a refusal ends its part in the session and, like a confirmation,
-    /// lifts the pause that waited for it; a refusal of remote control is only announced. Presenter side only.
+    /// A viewer answered a request to watch: a refusal ends its part in the session and is announced, as is a
+    /// refusal of remote control; the pause is left as the user set it. Presenter side only.
     void onWatchControlAnswer(int sender, int message);
     void lockSession();
 

@@ -396,21 +396,16 @@ TEST_F(ModulePayloads, APresenterGetsViewersRecordsWithTheirRealSender)
     EXPECT_EQ(granted, 0);
 }
 
-TEST_F(ModulePayloads, AViewersAnswerToWatchingLiftsThePresentersPauseAndARefusalIsAnnounced)
+TEST_F(ModulePayloads, AViewersAnswerToWatchingIsAnnouncedAndLeavesThePresentersPause)
 {
     orv->sessionCommunicator().setPresenterId(kCid);
     orv->setPresenter(true);
-    const auto paused = [&] { return orv->presenterSwitch().state().paused; };
     orv->presenterSwitch().pauseSession();
     receive(kBob, MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED, {});
-    EXPECT_FALSE(paused());
     EXPECT_TRUE(notices.isEmpty());
-
-    orv->presenterSwitch().pauseSession();
     receive(kBob, MM_RESP_WATCH_CONTROL_NO_CONTROL, {});
-    EXPECT_TRUE(paused()) << "a refusal of remote control keeps the pause";
     receive(kBob, MM_RESP_WATCH_CONTROL_NO, {});
-    EXPECT_FALSE(paused());
+    EXPECT_TRUE(orv->presenterSwitch().state().paused) << "the pause is the user's own";
     EXPECT_EQ(notices, (QStringList{QStringLiteral("The participant refused to give you remote control."),
                                     QStringLiteral("The participant refused to become the presenter.")}));
 
@@ -419,7 +414,7 @@ TEST_F(ModulePayloads, AViewersAnswerToWatchingLiftsThePresentersPauseAndARefusa
     ASSERT_FALSE(Orv::isPresenter());
     const auto before = notices.size();
     receive(kBob, MM_RESP_WATCH_CONTROL_NO_CONTROL, {});
-    EXPECT_EQ(notices.size(), before) << notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(notices.size(), before);
 }
 
 TEST(PauseCover, TwoBarsOverAHalfDarkenedPreview)
