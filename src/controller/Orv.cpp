@@ -501,7 +501,8 @@ void Orv::sendSwitchOrganizer(int participant)
 
 void Orv::endSession(bool leaveOnly)
 {
-    if (leaveOnly)
+    // Without a connection there is nobody to end the session for: leaving resets what this client holds.
+    if (leaveOnly || sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE)
         m_lifecycle->leaveSession();
     else
         sessionCommunicator().endSession();
@@ -517,6 +518,8 @@ void Orv::setViewerWindow(session::view::ViewerDlg* window)
     connect(this, &Orv::resizeViewerDlg, window, &session::view::ViewerDlg::onCustomAutoResize);
     connect(window, &session::view::ViewerDlg::sendFileToPresenter, this, &Orv::onSendFileToPresenter);
     connect(window, &session::view::ViewerDlg::togglePanel, this, &Orv::onTogglePanel);
+    connect(window, &session::view::ViewerDlg::sendAltF4ToPresenter, this,
+            [this] { m_remoteControl->sendAltF4ToPresenter(); });
 }
 
 session::view::ViewerDlg* Orv::viewerWindow() const

@@ -273,6 +273,10 @@ public:
     DownloadManager* downloadManager() const { return m_downloads.get(); }
     /// A viewer asks whether group chat is allowed (any thread: answered from the GUI thread, by the presenter).
     void onCheckGroupChatStatus(int sender);
+    /// A viewer's answer (MM_RESP_WATCH_CONTROL_*) to a request to watch (any thread: handled on the GUI thread).
+    void onWatchControlAnswer(int sender, int message);
+    /// The presenter asks this viewer to show its window (any thread: handled on the GUI thread).
+    void onNotifyShow(int sender);
 
     /// The translated product name.
     static QString getApplicationName();

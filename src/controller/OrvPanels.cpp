@@ -2,8 +2,10 @@
 // profiles arrived and what the program tells about itself.
 
 #include "controller/ChatService.h"
+#include "controller/EventCode.h"
 #include "controller/FileTransferService.h"
 #include "controller/Orv.h"
+#include "controller/PresenterSwitch.h"
 #include "controller/ReasonTexts.h"
 #include "controller/SessionLifecycle.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -163,6 +165,31 @@ void Orv::onCheckGroupChatStatus(int sender)
             // Only the presenter's answer counts: the viewers' own flag is what they were told.
             if (isPresenter())
                 m_chat->onCheckGroupChatStatus(sender);
+        },
+        Qt::QueuedConnection);
+}
+
+void Orv::onWatchControlAnswer(int sender, int message)
+{
+    QMetaObject::invokeMethod(
+        this, [this, sender, message] { m_presenterSwitch->onWatchControlAnswer(sender, message); },
+        Qt::QueuedConnection);
+}
+
+void Orv::onNotifyShow(int sender)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, sender] {
+            // Only the presenter may say who presents; anyone else could claim the role for itself.
+            if (!isViewer() || sender == 0 || sender != sessionCommunicator().getPresenterId())
+                return;
+            postEvent(controller::EVENT_PRESENTER_INFO, 1, static_cast<quint64>(sender));
+            if (QWidget* window = viewerWindow()) {
+                window->show();
+                window->activateWindow();
+                window->raise();
+            }
         },
         Qt::QueuedConnection);
 }

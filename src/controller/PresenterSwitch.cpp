@@ -126,6 +126,27 @@ void PresenterSwitch::pauseSession()
     emit m_orv.trayStateChanged();
 }
 
+void PresenterSwitch::onWatchControlAnswer(int sender, int message)
+{
+    if (!Orv::isPresenter())
+        return;
+    const bool refused = message == MM_RESP_WATCH_CONTROL_NO;
+    if (message == MM_RESP_WATCH_CONTROL_NO_CONTROL) {
+        m_orv.notify(Texts::tr("The participant refused to give you remote control."));
+        return;
+    }
+    if (!refused && message != MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED)
+        return;
+    // The pause stays: this client never pauses to wait for a viewer's answer, so a pause is the user's own, and no
+    // viewer may lift it.
+    if (refused) {
+        if (auto* commands = m_orv.sessionCommands(); commands && sender > 0 && sender != m_orv.getParticipantID())
+            commands->disconnectViewer(sender);
+        m_orv.notify(Texts::tr("The participant refused to become the presenter."));
+    }
+    emit m_orv.trayStateChanged();
+}
+
 void PresenterSwitch::lockSession()
 {
     auto* commands = m_orv.sessionCommands();

@@ -46,6 +46,9 @@ public:
     void acceptBecomePresenter();
     void denyBecomePresenter();
     void pauseSession();
+    /// A viewer answered a request to watch: a refusal ends its part in the session and is announced, as is a
+    /// refusal of remote control; the pause is left as the user set it. Presenter side only.
+    void onWatchControlAnswer(int sender, int message);
     void lockSession();
 
     /// A participant came in: the creator who does not present asks the first one to.

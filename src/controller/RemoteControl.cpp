@@ -1,6 +1,8 @@
 #include "controller/RemoteControl.h"
 
+#include "base/Convert.h"
 #include "base/Log.h"
+#include "base/XMLItem.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
 #include "controller/ModuleText.h"
@@ -9,10 +11,13 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/viewer/ViewerCommunicator.h"
+#include "session/viewer/ViewerDlg.h"
 #include "session/wire/ByteReader.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/WireNumbers.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/PictureQuality.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
 
@@ -28,6 +33,9 @@ using namespace session::communicator::channel::modules;
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Orv)
 };
+
+/// The remote-keyboard code of Alt+F4.
+constexpr std::uint32_t kAltF4Combination = 4;
 
 /// The platform letter peers expect; theirs decide from it which remote keys they offer.
 constexpr char kPlatformLetter = 'm';
@@ -91,6 +99,8 @@ void RemoteControl::denyRemoteControl(int participant)
     logDebug("Orv::denyRemoteControl: %1", participant);
     if (Orv::isPresenter())
         m_orv.roles().presenter().denyRemoteControl(participant);
+    if (auto* window = m_orv.viewerWindow())
+        window->enableDisplayRemoteMouse(true);
     emit m_orv.remoteControlDenied(participant);
 }
 
@@ -164,14 +174,32 @@ void RemoteControl::onAskGiveRemoteControl(const ControllerEvent& event)
 
 void RemoteControl::onVRemoteControlStarted(const ControllerEvent&)
 {
+    m_orv.notify(Texts::tr("You have remote keyboard and mouse control."));
     m_state.viewerHasControl = true;
     emit m_orv.participantsChanged();
 }
 
-void RemoteControl::onVRemoteControlDenied(const ControllerEvent&)
+void RemoteControl::onVRemoteControlDenied(const ControllerEvent& event)
 {
+    // w is set when a control the viewer held has ended, and 0 when its request was refused.
+    m_orv.notify(event.w() != 0 ? Texts::tr("Remote keyboard and mouse control has been disabled.")
+                                : Texts::tr("Remote keyboard and mouse control has been denied."));
     m_state.viewerHasControl = false;
     emit m_orv.participantsChanged();
+}
+
+void RemoteControl::applyOrganizerParameters(const QByteArray& payload)
+{
+    // The asker's parameters: an XML text whose "screen_colors" is the picture quality it wants to see.
+    XMLItem parameters;
+    if (payload.isEmpty() || !parameters.parse(payload.constData()))
+        return;
+    const XMLItem* colors = parameters.getSubItem("screen_colors");
+    if (!colors)
+        return;
+    const int level = Convert::str2int(colors->m_value);
+    if (level >= session::settings::PictureQuality::kLowest && level <= session::settings::PictureQuality::kHighest)
+        m_orv.sessionCommunicator().getSessionSettings().setPictureQualityValue(level);
 }
 
 void RemoteControl::onWatchOrWatchControl(const ControllerEvent& event)
@@ -183,6 +211,7 @@ void RemoteControl::onWatchOrWatchControl(const ControllerEvent& event)
     auto& communicator = m_orv.sessionCommunicator();
     if (sender == 0 || (sender != communicator.getOrganizerId() && sender != communicator.getPresenterId()))
         return;
+    applyOrganizerParameters(event.payload());
     if (m_state.watchConfirmed) {
         m_orv.sendModuleMessage(MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED, sender, {});
         emit m_orv.firstScreenReceived();
@@ -211,6 +240,16 @@ void RemoteControl::onRemoteControl(const ControllerEvent& event)
     if (id == m_orv.getParticipantID())
         m_state.viewerHasControl = active;
     emit m_orv.remoteControlIconChanged(id, active, fields.value(2));
+}
+
+void RemoteControl::sendAltF4ToPresenter()
+{
+    const auto presenter = m_orv.participants().getPresenter();
+    if (!Orv::isViewer() || !m_state.viewerHasControl || !presenter)
+        return;
+    QByteArray payload;
+    session::communicator::channel::wire::appendUint32(payload, kAltF4Combination);
+    m_orv.sendModuleMessage(MM_REMOTE_KEYBOARD_COMBINATIONS, presenter->getId(), payload);
 }
 
 void RemoteControl::onRemoteKeyboardCombination(const ControllerEvent& event)

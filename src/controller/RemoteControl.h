@@ -2,6 +2,7 @@
 
 #include "controller/IControllerService.h"
 
+#include <QByteArray>
 #include <QString>
 
 class Orv;
@@ -41,6 +42,9 @@ public:
     void grantRemoteControl(int participant);
     void denyRemoteControl(int participant);
     /// Takes control back; `notify` shows the notice. The notice shows once, however the stop is reported.
+    /// The viewer in control pressed Alt+F4 in the viewer window: the combination goes to the presenter, whose
+    /// client does not replay it.
+    void sendAltF4ToPresenter();
     void stopRemoteControl(bool notify);
     /// Tells `recipient` who holds control: "id;start;m" or "id;stop;m" (the platform letter is fixed).
     void sendRemoteStatusToSelectedParticipant(int recipient, int holder, bool started);
@@ -56,6 +60,8 @@ private:
     void onVRemoteControlStarted(const ControllerEvent& event);
     void onVRemoteControlDenied(const ControllerEvent& event);
     void onWatchOrWatchControl(const ControllerEvent& event);
+    /// Takes the picture quality that a watch request's parameters ask for; anything else in them is ignored.
+    void applyOrganizerParameters(const QByteArray& payload);
     void onRemoteControl(const ControllerEvent& event);
     void onRemoteKeyboardCombination(const ControllerEvent& event);
 

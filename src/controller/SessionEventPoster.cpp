@@ -69,6 +69,8 @@ constexpr std::array kLoggedModuleMessages{MM_URL_PUSH,
                                            MM_CHECK_GROUP_CHAT_STATUS,
                                            MM_REMOTE_KEYBOARD_COMBINATIONS};
 
+constexpr quint64 kRemoteControlEnded = 1;
+
 void declineCredentials(char* user, int userSize)
 {
     if (user && userSize > 0)
@@ -277,9 +279,22 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
             orv->onCheckGroupChatStatus(sender);
         return;
     }
+    if (id == MM_NOTIFY_SHOW) {
+        if (auto* orv = qobject_cast<Orv*>(&m_receiver))
+            orv->onNotifyShow(sender);
+        return;
+    }
+    if (id == MM_RESP_WATCH_CONTROL_NO || id == MM_RESP_WATCH_CONTROL_NO_CONTROL ||
+        id == MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED) {
+        if (auto* orv = qobject_cast<Orv*>(&m_receiver))
+            orv->onWatchControlAnswer(sender, id);
+        return;
+    }
     if (id == MM_REQ_WATCH || id == MM_REQ_WATCH_CONTROL) {
         auto event = std::make_unique<ControllerEvent>(EVENT_WATCH_REQUEST, id, asParameter(sender));
         event->setSender(sender);
+        if (data && size > 0)
+            event->setPayload(QByteArray(reinterpret_cast<const char*>(data), size));
         post(std::move(event));
         return;
     }
@@ -417,8 +432,12 @@ void SessionEventPoster::onRemoteControlStarted()
 
 void SessionEventPoster::onRemoteControlStopped()
 {
-    // The viewer's control ended, or the presenter took it back: each side's handler reads its own role.
-    post(Orv::isPresenter() ? EVENT_REMOTE_CONTROL_STOPPED : EVENT_REMOTE_CONTROL_DENIED);
+    // The viewer's control ended, or the presenter took it back: each side's handler reads its own role. On the
+    // viewer's side w tells an end (1) from a refusal of the request (0), which are announced differently.
+    if (Orv::isPresenter())
+        post(EVENT_REMOTE_CONTROL_STOPPED);
+    else
+        post(EVENT_REMOTE_CONTROL_DENIED, kRemoteControlEnded);
 }
 
 void SessionEventPoster::onRemoteControlDenied()

@@ -6,6 +6,7 @@
 #include "controller/EventCode.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
+#include "controller/PresenterSwitch.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SharingSelection.h"
@@ -313,6 +314,44 @@ TEST_F(ModulePayloads, AWatchRequestIsConfirmedOnceThenAlreadyConfirmed)
     EXPECT_EQ(brought, 1);
 }
 
+TEST_F(ModulePayloads, AWatchRequestSetsThePictureQualityItsAskerWants)
+{
+    const auto quality = [&] { return orv->sessionCommunicator().getSessionSettings().getPictureQualityValue(); };
+    receive(kOrganizer, MM_REQ_WATCH, QByteArrayLiteral("<organizer><screen_colors>1</screen_colors></organizer>"));
+    EXPECT_EQ(quality(), 1);
+    for (const QByteArray& ignored : {QByteArrayLiteral("<organizer><screen_colors>9</screen_colors></organizer>"),
+                                      QByteArrayLiteral("<organizer/>"), QByteArrayLiteral("not xml <"), QByteArray()})
+        receive(kOrganizer, MM_REQ_WATCH_CONTROL, ignored);
+    EXPECT_EQ(quality(), 1);
+    receive(kBob, MM_REQ_WATCH, QByteArrayLiteral("<organizer><screen_colors>4</screen_colors></organizer>"));
+    EXPECT_EQ(quality(), 1) << "only the organizer or presenter asks";
+}
+
+TEST_F(ModulePayloads, RemoteControlOfTheViewerIsAnnouncedAsItStartsIsRefusedOrEnds)
+{
+    orv->sessionEventPoster().onRemoteControlStarted();
+    drainEvents();
+    EXPECT_TRUE(orv->remoteControl().state().viewerHasControl);
+    orv->sessionEventPoster().onRemoteControlStopped();
+    orv->sessionEventPoster().onRemoteControlDenied();
+    drainEvents();
+    EXPECT_FALSE(orv->remoteControl().state().viewerHasControl);
+    EXPECT_EQ(notices, (QStringList{QStringLiteral("You have remote keyboard and mouse control."),
+                                    QStringLiteral("Remote keyboard and mouse control has been disabled."),
+                                    QStringLiteral("Remote keyboard and mouse control has been denied.")}));
+}
+
+TEST_F(ModulePayloads, OnlyThePresenterAsksToBeShownAsPresenter)
+{
+    receive(kBob, MM_NOTIFY_SHOW, {});
+    drainEvents();
+    EXPECT_FALSE(orv->participants().getParticipantById(kBob)->isPresenter());
+    receive(kOrganizer, MM_NOTIFY_SHOW, {});
+    drainEvents();
+    EXPECT_TRUE(orv->participants().getParticipantById(kOrganizer)->isPresenter());
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Ann\nis now the presenter")});
+}
+
 } // namespace
 
 TEST_F(ModulePayloads, WhiteboardRightsAndAcknowledgementsComeOnlyFromThePresenter)
@@ -355,6 +394,27 @@ TEST_F(ModulePayloads, APresenterGetsViewersRecordsWithTheirRealSender)
     QObject::connect(&orv->whiteboard(), &controller::WhiteboardService::drawingGranted, [&] { ++granted; });
     receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE, {});
     EXPECT_EQ(granted, 0);
+}
+
+TEST_F(ModulePayloads, AViewersAnswerToWatchingIsAnnouncedAndLeavesThePresentersPause)
+{
+    orv->sessionCommunicator().setPresenterId(kCid);
+    orv->setPresenter(true);
+    orv->presenterSwitch().pauseSession();
+    receive(kBob, MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED, {});
+    EXPECT_TRUE(notices.isEmpty());
+    receive(kBob, MM_RESP_WATCH_CONTROL_NO_CONTROL, {});
+    receive(kBob, MM_RESP_WATCH_CONTROL_NO, {});
+    EXPECT_TRUE(orv->presenterSwitch().state().paused) << "the pause is the user's own";
+    EXPECT_EQ(notices, (QStringList{QStringLiteral("The participant refused to give you remote control."),
+                                    QStringLiteral("The participant refused to become the presenter.")}));
+
+    // A viewer's client ignores them: it is not the one who asked.
+    orv->setPresenter(false);
+    ASSERT_FALSE(Orv::isPresenter());
+    const auto before = notices.size();
+    receive(kBob, MM_RESP_WATCH_CONTROL_NO_CONTROL, {});
+    EXPECT_EQ(notices.size(), before);
 }
 
 TEST(PauseCover, TwoBarsOverAHalfDarkenedPreview)
