@@ -125,8 +125,10 @@ TEST_F(SessionWithServer, ThePresenterSeesAGuestComeAndGo)
     const auto rename = guest.m_listener.first(MM_PARTICIPANT_RENAMED);
     EXPECT_EQ(rename->sender, ownId);
     EXPECT_EQ(ModuleText::read(rename->payload), QStringLiteral("%1,0,Ann").arg(ownId));
-    EXPECT_TRUE(guest.m_listener.first(MM_SESSION_SETTINGS).has_value());
-    EXPECT_TRUE(guest.m_listener.first(MM_RECORDING_IN_PROGRESS).has_value()) << "a late joiner hears of the recording";
+    // The settings and the recording notice follow the name.
+    EXPECT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_SESSION_SETTINGS).has_value(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_RECORDING_IN_PROGRESS).has_value(); }))
+        << "a late joiner hears of the recording";
     ASSERT_TRUE(test::waitUntil([&] { return guest.m_listener.first(MM_COMPANY_LOGO).has_value(); }));
     const auto logo = CompanyLogo::fromBytes(guest.m_listener.first(MM_COMPANY_LOGO)->payload);
     ASSERT_TRUE(logo);
