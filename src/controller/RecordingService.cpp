@@ -31,6 +31,8 @@ void RecordingService::addRoutes(EventRoutes&) {}
 void RecordingService::resetSessionState()
 {
     m_state = State{};
+    // The pointer shapes kept for a recording started later in the meeting belong to that meeting's participants.
+    m_orv.recorder().clearRecorderCache();
 }
 
 bool RecordingService::isRecording()

@@ -9,6 +9,7 @@
 #include "settings/ParticipantsManager.h"
 #include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/PanelTitle.h"
+#include "ui/shell/ResourceIcon.h"
 #include "whiteboard/ColorWindow.h"
 #include "whiteboard/GObjectType.h"
 #include "whiteboard/LayeredWindow.h"
@@ -67,7 +68,7 @@ constexpr std::array kTools{
 
 QIcon icon(const char* name)
 {
-    return QIcon(QStringLiteral(":/images/whiteboard/%1.svg").arg(QLatin1StringView(name)));
+    return tools::resourceIcon(QStringLiteral(":/images/whiteboard/%1.svg").arg(QLatin1StringView(name)));
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, int x)

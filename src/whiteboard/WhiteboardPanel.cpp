@@ -13,6 +13,7 @@
 #include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
+#include "ui/shell/ResourceIcon.h"
 #include "whiteboard/AnnotationTool.h"
 #include "whiteboard/HighlightToolbar.h"
 #include "whiteboard/LayeredWindow.h"
@@ -25,7 +26,8 @@ namespace {
 
 QPixmap toolbarPicture(const char* name)
 {
-    return QIcon(QStringLiteral(":/images/toolbar/%1.svg").arg(QLatin1StringView(name))).pixmap(QSize(24, 24));
+    return tools::resourceIcon(QStringLiteral(":/images/toolbar/%1.svg").arg(QLatin1StringView(name)))
+        .pixmap(QSize(24, 24));
 }
 
 /// What the sharing panel reports for the whole desktop.

@@ -1,4 +1,6 @@
 #include "OrvFixture.h"
+#include "RecordingReader.h"
+#include "RecordingSamples.h"
 #include "controller/ChatService.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
@@ -15,12 +17,14 @@
 #include "controller/VoiceService.h"
 #include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/communicator/SessionRecorder.h"
 #include "session/presenter/WindowMonitor.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -157,6 +161,35 @@ TEST_F(SessionClear, TwentySessionsInARowLeaveNothingBehind)
         if (HasFailure())
             break;
     }
+}
+
+TEST_F(SessionClear, ARecordingHoldsNoPointerShapeOfAnEarlierMeeting)
+{
+    const QByteArray earlier = test::cursorShape(5);
+    const QByteArray later = test::cursorShape(6);
+    for (const QByteArray& shape : {earlier, later}) {
+        enterSession(kOwnId, true);
+        orv->recorder().onControlData(test::bytesOf(shape), static_cast<int>(shape.size()), 0);
+        if (shape == earlier)
+            orv->clearSession(false, {}, false);
+    }
+    ASSERT_TRUE(orv->recording().startRecorder(recordings.path()));
+    // The shapes kept so far go into the recording before its first screen.
+    const QByteArray screen = test::screenInfo();
+    ASSERT_TRUE(orv->recorder().onScreenData(test::bytesOf(screen), static_cast<int>(screen.size()), 0));
+    orv->recording().stopRecorder();
+
+    const QDir folder(recordings.path());
+    const QStringList names = folder.entryList(QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    const std::optional<test::Recording> recording = test::readRecording(folder.filePath(names[0]));
+    ASSERT_TRUE(recording);
+    QList<QByteArray> shapes;
+    for (const test::RecordedUnit& unit : recording->units)
+        shapes.append(unit.data);
+    EXPECT_TRUE(shapes.contains(later));
+    EXPECT_FALSE(shapes.contains(earlier));
+    orv->clearSession(false, {}, false);
 }
 
 TEST_F(SessionClear, TheNextPresenterSharesTheScreenAsTheFirstDid)

@@ -1,11 +1,16 @@
 #include "ui/shell/Tools.h"
 
 #include "QtPrinters.h"
+#include "ui/session/ParticipantSigns.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/ResourceIcon.h"
 
+#include <QPixmap>
 #include <QTimeZone>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using testing::DoubleNear;
 
@@ -120,6 +125,27 @@ TEST(ToolsTest, UtcOffsetsReadAsSignedHoursAndMinutes)
     }
     EXPECT_THAT(Tools::createUTCdelayString().toStdString(), testing::MatchesRegex("\\(UTC[-+][0-9]{2}:[0-9]{2}\\)"));
     EXPECT_FALSE(Tools::getLocalTimeZoneFromOS().isEmpty());
+}
+
+// A picture drawn again at the same size must come out of the pixmap cache: an icon rendered afresh each time leaves
+// one more cache entry behind on every list row, balloon and button of every meeting.
+TEST(ResourceIconTest, PicturesDrawnAgainComeFromTheCache)
+{
+    const QString path = QStringLiteral(":/images/participants/presenter.svg");
+    const QIcon& icon = tools::resourceIcon(path);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(&tools::resourceIcon(path), &icon);
+    EXPECT_NE(&tools::resourceIcon(QStringLiteral(":/images/participants/muted.svg")), &icon);
+
+    const std::function<QPixmap()> drawings[] = {
+        [&] { return tools::resourceIcon(path).pixmap(18, 18); },
+        [] { return participant_signs::voiceIcon(1).pixmap(participant_signs::kIconSize); },
+    };
+    for (const auto& draw : drawings) {
+        const QPixmap first = draw();
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(draw().cacheKey(), first.cacheKey());
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/session/ParticipantsListCustomDelegate.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/QCustomComboBox.h"
+#include "ui/shell/ResourceIcon.h"
 #include "ui/shell/Tools.h"
 #include "ui/shell/tray/ParticipantMenus.h"
 
@@ -68,7 +69,7 @@ QIcon swatch(const QColor& color)
 
 QIcon resourceIcon(const char* name)
 {
-    return QIcon(QStringLiteral(":/images/participants/%1.svg").arg(QLatin1String(name)));
+    return tools::resourceIcon(QStringLiteral(":/images/participants/%1.svg").arg(QLatin1String(name)));
 }
 
 QString boldText(const QString& text)

@@ -1,5 +1,7 @@
 #include "ui/session/ParticipantSigns.h"
 
+#include "ui/shell/ResourceIcon.h"
+
 #include <QCoreApplication>
 #include <QPixmap>
 
@@ -44,7 +46,7 @@ QIcon picture(const char* file)
     if (!file)
         return {};
     const QString path = QStringLiteral(":/images/participants/%1.svg").arg(QLatin1String(file));
-    return QIcon(QIcon(path).pixmap(kIconSize, kIconSize));
+    return QIcon(tools::resourceIcon(path).pixmap(kIconSize, kIconSize));
 }
 
 template <std::size_t N>

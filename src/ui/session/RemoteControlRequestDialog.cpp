@@ -1,5 +1,7 @@
 #include "ui/session/RemoteControlRequestDialog.h"
 
+#include "ui/shell/ResourceIcon.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +31,7 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("m_lblImageORV"));
-    icon->setPixmap(QIcon(QStringLiteral(":/images/tray/orv_icon.svg")).pixmap(kIconSide, kIconSide));
+    icon->setPixmap(tools::resourceIcon(QStringLiteral(":/images/tray/orv_icon.svg")).pixmap(kIconSide, kIconSide));
     icon->setAlignment(Qt::AlignTop);
     m_labelMainText->setObjectName(QStringLiteral("m_labelMainText"));
     m_lblParticipant->setObjectName(QStringLiteral("m_lblParticipant"));

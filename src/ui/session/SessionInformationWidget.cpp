@@ -17,6 +17,7 @@
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/InlinePicture.h"
 #include "ui/shell/PanelTitle.h"
+#include "ui/shell/ResourceIcon.h"
 #include "ui/shell/Tools.h"
 
 #include <QAction>
@@ -163,7 +164,7 @@ void SessionInformationWidget::createControls()
     m_btnInvitation = new QToolButton(m_frameInvite);
     m_btnInvitation->setObjectName(QStringLiteral("m_btnInvitation"));
     m_btnInvitation->setStyleSheet(QStringLiteral("border:none"));
-    m_btnInvitation->setIcon(QIcon(QLatin1StringView(kInvitationIcon)));
+    m_btnInvitation->setIcon(tools::resourceIcon(QLatin1StringView(kInvitationIcon)));
     m_btnInvitation->setCursor(Qt::PointingHandCursor);
     m_lblTimeLeft = makeLabel(m_frameInvite, "m_lblTimeLeft", 8);
     m_lblTimeLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

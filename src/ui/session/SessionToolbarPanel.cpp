@@ -13,6 +13,7 @@
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ResourceIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -35,7 +36,8 @@ QPixmap toolbarPixmap(const char* icon)
 {
     // Drawn at the button's size in device pixels, so the picture stays sharp at any scale.
     const int side = tools::DPI::scaledWidth(SessionToolbarWidget::kIconSize);
-    return QIcon(QStringLiteral(":/images/session_toolbar/%1.svg").arg(QLatin1StringView(icon))).pixmap(side, side);
+    return tools::resourceIcon(QStringLiteral(":/images/session_toolbar/%1.svg").arg(QLatin1StringView(icon)))
+        .pixmap(side, side);
 }
 
 } // namespace

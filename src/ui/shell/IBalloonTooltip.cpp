@@ -1,6 +1,7 @@
 #include "ui/shell/IBalloonTooltip.h"
 
 #include "ui/shell/DPI.h"
+#include "ui/shell/ResourceIcon.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -63,7 +64,7 @@ IBalloonTooltip::IBalloonTooltip(const QString& text, QWidget* parent, QObject* 
 
     m_lblIcon->setAlignment(Qt::AlignCenter);
     m_lblIcon->setFixedSize(iconSide, iconSide);
-    m_lblIcon->setPixmap(QIcon(QString::fromLatin1(kIconPath)).pixmap(iconSide, iconSide));
+    m_lblIcon->setPixmap(tools::resourceIcon(QString::fromLatin1(kIconPath)).pixmap(iconSide, iconSide));
 
     QPalette textPalette = m_lblText->palette();
     textPalette.setColor(QPalette::WindowText, kTextColor);
@@ -86,7 +87,7 @@ IBalloonTooltip::IBalloonTooltip(const QString& text, QWidget* parent, QObject* 
     m_btnClose->setFocusPolicy(Qt::NoFocus);
     m_btnClose->setFixedSize(closeSide, closeSide);
     m_btnClose->setIconSize(QSize(closeSide, closeSide));
-    m_btnClose->setIcon(QIcon(QString::fromLatin1(kCloseIconPath)));
+    m_btnClose->setIcon(tools::resourceIcon(QString::fromLatin1(kCloseIconPath)));
     m_btnClose->setToolTip(QCoreApplication::translate("IBalloonTooltip", "Close"));
 
     // The box and its text are two widgets so that a long translation can wrap; a click on the text toggles the box.

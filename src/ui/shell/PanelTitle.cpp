@@ -1,6 +1,7 @@
 #include "ui/shell/PanelTitle.h"
 
 #include "ui/shell/DPI.h"
+#include "ui/shell/ResourceIcon.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -30,7 +31,7 @@ const char* const kRolledUpPicture = ":/images/decoration/drawer_rollup.svg";
 
 QIcon picture(const char* path)
 {
-    return QIcon(QString::fromLatin1(path));
+    return tools::resourceIcon(QString::fromLatin1(path));
 }
 
 QFont titleFont(QFont font)
