@@ -44,6 +44,8 @@ LOGO_COLOURS = ((0xFF, 0x80, 0x00), (0x60, 0x00, 0xA0))
 FIRST_ROW_BELOW_SIGN = 55
 ROW_STEP = 21
 ROW_HALF = 9
+# From a swatch's middle to a point of the row beside it, clear of the dot.
+SWATCH_CLEARANCE = 8
 SWATCH_CELL = 8
 SIGN_CELL = 157
 VOICE_CELL = 199
@@ -241,14 +243,20 @@ def list_rows(pictures, client):
     return found
 
 
-def has_swatch(rows, x, y):
-    """Whether a colour swatch lies at (x, y), to a pixel: every pointer colour is far from grey."""
+def coloured(rows, x, y):
+    """Whether a pixel near (x, y) is coloured: every pointer colour is far from grey."""
     for dy in range(-1, 2):
         for dx in range(-1, 2):
             pixel = rows[y + dy][3 * (x + dx):3 * (x + dx) + 3]
             if max(pixel) - min(pixel) > 100:
                 return True
     return False
+
+
+def has_swatch(rows, x, y):
+    """Whether a colour swatch lies at (x, y): a small dot, with the row's light background beside it, unlike the
+    organizer's logo that may stand right under the list."""
+    return coloured(rows, x, y) and not coloured(rows, x + SWATCH_CLEARANCE, y)
 
 
 def wait_rows(pictures, client, count):
