@@ -73,6 +73,25 @@ class Children:
                 process.stdout.close()
 
 
+def script_arguments(description, out, binaries="the folder of nevaro, nevaro-server and the helpers"):
+    """The arguments every whole-program script takes: where the programs are, where the screenshots go, and whether
+    to keep the temporary folder."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", default="build/bin", help=binaries)
+    parser.add_argument("--out", default=out, help="where the screenshots go")
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
+    return parser.parse_args()
+
+
+def missing_tool(script, tools):
+    """Says which of the programs `tools` is missing, on behalf of `script`, and whether one was."""
+    for tool in tools:
+        if shutil.which(tool) is None:
+            print(f"{script}: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
+            return True
+    return False
+
+
 def wait_until(condition, what, patience=PATIENCE):
     deadline = time.monotonic() + patience
     while True:

@@ -23,7 +23,6 @@ shows, and of each form. Exit status 0 only when every step showed what it shoul
 ended by process id before it exits.
 """
 
-import argparse
 import re
 import shutil
 import signal
@@ -254,15 +253,9 @@ def run(arguments, work, children, displays):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--bin", default="build/bin", help="the folder of nevaro, nevaro-server and the helpers")
-    parser.add_argument("--out", default="build/failures-languages", help="where the screenshots go")
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
-    arguments = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool"):
-        if shutil.which(tool) is None:
-            print(f"failures: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
-            return 1
+    arguments = demo.script_arguments(__doc__, "build/failures-languages")
+    if demo.missing_tool("failures", ("Xvfb", "openbox", "xdotool")):
+        return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     children = demo.Children()
     displays = {}

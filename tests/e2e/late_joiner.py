@@ -18,7 +18,6 @@ Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of
 output folder.
 """
 
-import argparse
 import shutil
 import signal
 import subprocess
@@ -340,13 +339,8 @@ class Failure(demo.Failure):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--bin", default="build/bin", help="the folder of nevaro, nevaro-server and the helpers")
-    parser.add_argument("--out", default="build/late-joiner", help="where the screenshots go")
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
-    arguments = parser.parse_args()
-    for tool in [tool for tool in ("Xvfb", "openbox", "xdotool") if shutil.which(tool) is None] + sound.missing_tools():
-        print(f"late joiner: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
+    arguments = demo.script_arguments(__doc__, "build/late-joiner")
+    if demo.missing_tool("late joiner", ("Xvfb", "openbox", "xdotool", *sound.TOOLS)):
         return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     children = demo.Children()

@@ -21,7 +21,6 @@ settings, "Arno" confirms them and answers the telephone notice. The script chec
 Exit status 0 when all of this held; 1 otherwise. Screenshots of the presenter's display go to the output folder.
 """
 
-import argparse
 import re
 import shutil
 import signal
@@ -388,15 +387,10 @@ def run(arguments, work, children, displays, out):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--bin", default="build/bin", help="the folder of nevaro, nevaro-server and scripted_peer")
-    parser.add_argument("--out", default="build/scripted-peer", help="where the screenshots go")
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
-    arguments = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "xclip"):
-        if shutil.which(tool) is None:
-            print(f"scripted peer: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
-            return 1
+    arguments = demo.script_arguments(__doc__, "build/scripted-peer",
+                                      "the folder of nevaro, nevaro-server and scripted_peer")
+    if demo.missing_tool("scripted peer", ("Xvfb", "openbox", "xdotool", "xclip")):
+        return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     children = demo.Children()
     displays = {}

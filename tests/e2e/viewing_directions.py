@@ -17,7 +17,6 @@ Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of
 as it was asked, go to the output folder.
 """
 
-import argparse
 import re
 import secrets
 import shutil
@@ -254,15 +253,9 @@ def meeting_view_and_control(arguments, work, children, displays, out):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--bin", default="build/bin", help="the folder of nevaro, nevaro-server and the helpers")
-    parser.add_argument("--out", default="build/viewing-directions", help="where the screenshots go")
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder, and say where it is")
-    arguments = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "xclip"):
-        if shutil.which(tool) is None:
-            print(f"viewing directions: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
-            return 1
+    arguments = demo.script_arguments(__doc__, "build/viewing-directions")
+    if demo.missing_tool("viewing directions", ("Xvfb", "openbox", "xdotool", "xclip")):
+        return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     out = Path(arguments.out).resolve()
     out.mkdir(parents=True, exist_ok=True)
