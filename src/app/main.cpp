@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 /// The log may well be off when start-up fails, so the reason also goes to standard error.
@@ -20,10 +24,24 @@ int failed(const QString& reason)
     return EXIT_FAILURE;
 }
 
+/// Screens are buffers of several MiB, freed and made again by the threads that capture, encode and draw them. Left
+/// to itself, glibc raises its threshold for mapping large blocks each time one is freed, and the buffers then stay at
+/// the top of those threads' heaps, which are never shortened: with each presenter turn a screen's worth remains. A
+/// fixed threshold maps and unmaps every such buffer, which costs no measurable time at sixty frames a second.
+void returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    constexpr int threshold = 256 * 1024;
+    if (std::getenv("MALLOC_MMAP_THRESHOLD_") == nullptr)
+        mallopt(M_MMAP_THRESHOLD, threshold);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    returnLargeBlocksToTheSystem();
     try {
         qInstallMessageHandler(myMessageOutput);
         LogGroup::Instance()->setEnabled(true);
