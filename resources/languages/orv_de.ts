@@ -3153,7 +3153,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation>Schwerwiegend</translation>
+        <translation>Fatal</translation>
     </message>
     <message>
         <source>Critical</source>
@@ -3169,7 +3169,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Debug</source>
-        <translation>Fehlersuche</translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3177,7 +3177,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Develop</source>
-        <translation>Entwicklung</translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>No Proxy</source>

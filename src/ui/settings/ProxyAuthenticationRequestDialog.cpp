@@ -123,8 +123,9 @@ QString ProxyAuthenticationRequestDialog::domain() const
 
 void ProxyAuthenticationRequestDialog::onBtnOk()
 {
-    // Blanks count as text: some proxies take them.
-    if (!m_editProxyUsername->text().isEmpty() && !m_editProxyPassword->text().isEmpty()) {
+    // Blanks count as text: some proxies take them. A SOCKS4 proxy knows no password, so its box is not asked for.
+    const bool passwordGiven = !m_editProxyPassword->isEnabled() || !m_editProxyPassword->text().isEmpty();
+    if (!m_editProxyUsername->text().isEmpty() && passwordGiven) {
         accept();
         return;
     }

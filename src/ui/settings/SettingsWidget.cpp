@@ -496,7 +496,7 @@ void SettingsWidget::retranslate()
 
     QString version = tr(kVersionText);
     version.replace(QStringLiteral("[app_name]"), productName().toHtmlEscaped())
-        .replace(QStringLiteral("[version]"), QCoreApplication::applicationVersion().toHtmlEscaped());
+        .replace(QStringLiteral("[version]"), Orv::getBuildVersion().toHtmlEscaped());
     ui.lblVersion->setText(version);
 
     // The default pause text follows the language; a text of the user's own stays.

@@ -293,6 +293,16 @@ TEST_F(ProxyCredentialsDialogTest, OkNeedsANameAndAPasswordAndTheNoticeStays)
     EXPECT_TRUE(child<QLabel>(dialog, "m_lblErrorEmptyUsernamePassword")->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.userName(), QStringLiteral("alice"));
     EXPECT_EQ(dialog.password(), QStringLiteral(" "));
+
+    // SOCKS4 sends a user name only: the name alone is enough there.
+    ProxyAuthenticationRequestDialog socks4(nullptr, QStringLiteral("p : 1"), ProxyInfo::PT_SOCKS4, false);
+    socks4.show();
+    child<QPushButton>(socks4, "m_btnOk")->click();
+    EXPECT_TRUE(socks4.isVisible()) << "a name is still needed";
+    QTest::keyClicks(child<QCustomLineEdit>(socks4, "m_editProxyUsername"), QStringLiteral("bob"));
+    child<QPushButton>(socks4, "m_btnOk")->click();
+    EXPECT_EQ(socks4.result(), QDialog::Accepted);
+    EXPECT_EQ(socks4.userName(), QStringLiteral("bob"));
 }
 
 TEST_F(ProxyCredentialsDialogTest, EveryWayOfDecliningEmptiesTheBoxes)

@@ -18,6 +18,7 @@
 #include "ui/shell/QCustomLineEdit.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -135,6 +136,8 @@ TEST_F(SettingsPageTest, WithoutAConfigurationTheDefaultsShowAndOpeningThePageWr
     // Rows that do not apply on this desktop are not there at all.
     EXPECT_EQ(page()->findChild<QWidget*>("m_chkDisableAero"), nullptr);
     EXPECT_EQ(page()->findChild<QWidget*>("m_chkAutoStart"), nullptr);
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        m_window->grab().save(QDir(folder).filePath(QStringLiteral("settings_page.png")));
 
     // Loading stores nothing back: the dismissed balloon stays dismissed.
     QApplication::processEvents();
@@ -285,8 +288,8 @@ TEST_F(SettingsPageTest, ALanguagePickRetranslatesThePageAndTheDefaultPauseTextF
     EXPECT_EQ(combo("m_comboProxySource")->shownText(), "Proxyserver verwenden");
     EXPECT_EQ(combo("m_comboProxySource")->item(0)->text(), "Einstellungen automatisch erkennen");
     EXPECT_EQ(combo("m_comboProxyType")->shownText(), "Kein Proxy");
-    EXPECT_TRUE(child<QLabel>("m_lblVersion")->text().startsWith("Nevaro-DE version"))
-        << child<QLabel>("m_lblVersion")->text().toStdString();
+    // The same build version as the in-session pages show: the release and the day it was built.
+    EXPECT_EQ(child<QLabel>("m_lblVersion")->text(), "Nevaro-DE version " + Orv::getBuildVersion());
     EXPECT_EQ(field("m_editPauseText")->text(), "SITZUNG ANGEHALTEN");
     EXPECT_EQ(stored(appKey(Keys::ITEM_LANGUAGE)).toString(), "de");
 
@@ -332,6 +335,8 @@ TEST_F(SettingsPageTest, PickingASourceStoresItAndRearrangesTheGroupWithThePage)
     EXPECT_EQ(page()->height() - automaticHeight, 46);
     EXPECT_EQ(m_window->contentHeight() - automaticWindow, 46);
     EXPECT_FALSE(errorLine()->isVisible()) << "no check without address and port";
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        m_window->grab().save(QDir(folder).filePath(QStringLiteral("settings_page_manual_proxy.png")));
 
     // Back and forth again: the arrangements do not add up.
     test::pickRow(*combo("m_comboProxySource"), 0);
