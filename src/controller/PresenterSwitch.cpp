@@ -140,8 +140,7 @@ void PresenterSwitch::onWatchControlAnswer(int sender, int message)
     // The pause stays: this client never pauses to wait for a viewer's answer, so a pause is the user's own, and no
     // viewer may lift it.
     if (refused) {
-        if (auto* commands = m_orv.sessionCommands(); commands && sender > 0 && sender != m_orv.getParticipantID())
-            commands->disconnectViewer(sender);
+        m_orv.disconnectViewer(sender);
         m_orv.notify(Texts::tr("The participant refused to become the presenter."));
     }
     emit m_orv.trayStateChanged();

@@ -3,7 +3,6 @@
 #include "controller/Orv.h"
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
-#include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
@@ -755,8 +754,7 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes || !m_orv.participants().hasParticipantById(participantId))
         return;
-    if (auto* commands = m_orv.sessionCommands())
-        commands->disconnectViewer(participantId);
+    m_orv.disconnectViewer(participantId);
 }
 
 void ParticipantListWidget::retranslate()
