@@ -224,9 +224,6 @@ void ParticipantListWidget::connectController()
     connect(&m_orv, &Orv::switchPresenterChanged, this, &ParticipantListWidget::updateSwitchPresenterName);
     connect(&m_orv, &Orv::participantColorChanged, this, &ParticipantListWidget::updateParticipantColor);
     connect(&m_orv, &Orv::participantRenamed, this, [this](int id, const QString& name) {
-        // The name this client gives for itself follows its own participant only, never a namesake.
-        if (id == m_orv.getParticipantID() && id != 0)
-            m_orv.sessionCommunicator().setScreenName(name);
         displayRenamedParticipantName(id, name);
         updateParticipantList();
     });
