@@ -56,6 +56,7 @@
 #include <QGuiApplication>
 #include <QTime>
 #include <QTimer>
+#include <QWidget>
 
 using namespace controller;
 using session::communicator::SessionCommunicator;
@@ -480,6 +481,9 @@ void Orv::joinSession(const QString& key, const QString& password, const QString
 
 void Orv::leaveSession()
 {
+    // The organizer's question and the pages after the session open over the main window: it must be in sight.
+    if (auto* window = qobject_cast<QWidget*>(m_mainWindow.data()); window && window->isMinimized())
+        window->showNormal();
     // The organizer of a running session may stay, end it for all, or hand the role over first. An end for all
     // comes back from the server as the session's end, which tears down; leaving as well could overtake it.
     if (m_organizerQuitPrompt && !m_organizerQuitAsked && m_lifecycle->state().running &&
@@ -497,6 +501,16 @@ void Orv::sendSwitchOrganizer(int participant)
 {
     if (auto* commands = sessionCommands(); commands && participant > 0 && participant != getParticipantID())
         commands->sendSwitchOrganizer(participant);
+}
+
+void Orv::disconnectViewer(int viewer)
+{
+    auto* commands = sessionCommands();
+    if (!commands || viewer <= 0 || viewer == getParticipantID())
+        return;
+    logDebug("disconnectViewer: %1", viewer);
+    commands->disconnectViewer(viewer);
+    emit trayStateChanged();
 }
 
 void Orv::endSession(bool leaveOnly)

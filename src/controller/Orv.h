@@ -222,6 +222,8 @@ public:
     void setOrganizerQuitPrompt(std::function<OrganizerQuit()> prompt) { m_organizerQuitPrompt = std::move(prompt); }
     /// Asks the server to make `participant` the organizer.
     void sendSwitchOrganizer(int participant);
+    /// Asks the server to disconnect a viewer; the status icon follows.
+    void disconnectViewer(int viewer);
     /// Ends the session for everybody; with `leaveOnly` only leaves it.
     void endSession(bool leaveOnly);
     /// The viewer window, as its maker registers it; null without one.

@@ -77,6 +77,12 @@ ParticipantService::ParticipantService(Orv& orv)
     m_resendTimer.setSingleShot(true);
     m_resendTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_resendTimer, &QTimer::timeout, &m_resendTimer, [this] { onResendSessionSettings(); });
+    // Renamed here or by the organizer, the local participant goes by the new name from then on, whether or not the
+    // participant list was ever shown. Only its own id counts, never a namesake.
+    QObject::connect(&orv, &Orv::participantRenamed, &m_resendTimer, [this](int id, const QString& name) {
+        if (id != 0 && id == m_orv.getParticipantID())
+            m_orv.sessionCommunicator().setScreenName(name);
+    });
 }
 
 ParticipantService::~ParticipantService() = default;

@@ -140,8 +140,7 @@ void PresenterSwitch::onWatchControlAnswer(int sender, int message)
     // The pause stays: this client never pauses to wait for a viewer's answer, so a pause is the user's own, and no
     // viewer may lift it.
     if (refused) {
-        if (auto* commands = m_orv.sessionCommands(); commands && sender > 0 && sender != m_orv.getParticipantID())
-            commands->disconnectViewer(sender);
+        m_orv.disconnectViewer(sender);
         m_orv.notify(Texts::tr("The participant refused to become the presenter."));
     }
     emit m_orv.trayStateChanged();
@@ -248,8 +247,10 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
         m_state.controlForRequester = 0;
     }
     emit m_orv.busy(false, {});
-    // Also for a guest who never saw a picture before presenting: the details are then new to its panel.
-    emit m_orv.sessionInformationReady(false);
+    // The organizer presenting again sees the session's details; any other presenter's panel holds them for when it
+    // is opened.
+    if (m_orv.sessionCommunicator().isCreator())
+        emit m_orv.sessionInformationReady(false);
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();

@@ -178,6 +178,13 @@ TEST_F(ModulePayloads, RenamesKeepCommasAndComeFromTheOneRenamedOrTheOrganizer)
         receive(kBob, MM_PARTICIPANT_RENAMED, ModuleText::write(QString::fromLatin1(cut)));
     receive(kBob, MM_PARTICIPANT_RENAMED, bytes({'6', 0, ',', 0, '1', 0, ',', 0, 'Z'}));
     EXPECT_EQ(nameOf(kBob), QStringLiteral("Robert"));
+
+    // Renamed by the organizer, this client goes by the new name, with no participant list ever shown.
+    const QString ownName = orv->sessionCommunicator().getScreenName();
+    receive(kBob, MM_PARTICIPANT_RENAMED, ModuleText::write(QStringLiteral("7,1,Cid")));
+    EXPECT_EQ(orv->sessionCommunicator().getScreenName(), ownName);
+    receive(kOrganizer, MM_PARTICIPANT_RENAMED, ModuleText::write(QStringLiteral("7,1,Cid, renamed")));
+    EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Cid, renamed"));
 }
 
 TEST_F(ModulePayloads, SignsComeOnlyFromTheirOwner)

@@ -1,7 +1,7 @@
 #include "audio/ui/AudioFAQDialog.h"
 
-#include "audio/ui/DialogPlacement.h"
 #include "scheduler/TextTemplates.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "audio/ui/AudioSettingsDialog.h"
 
 #include "audio/engine/AUDIOClient.h"
-#include "audio/ui/DialogPlacement.h"
 #include "audio/ui/IVoiceController.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/DialogPlacement.h"
 #include "ui/shell/PictureQualitySlider.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "audio/ui/EndVoiceConferenceDialog.h"
 
-#include "audio/ui/DialogPlacement.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>

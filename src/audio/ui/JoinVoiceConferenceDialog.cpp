@@ -2,12 +2,12 @@
 
 #include "audio/engine/AUDIOClient.h"
 #include "audio/ui/DeviceMenu.h"
-#include "audio/ui/DialogPlacement.h"
 #include "audio/ui/IVoiceController.h"
 #include "audio/ui/VoiceMessageDialog.h"
 #include "settings/ConfigurationManager.h"
 #include "ui/shell/AudioProgressBar.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QComboBox>
 #include <QCursor>

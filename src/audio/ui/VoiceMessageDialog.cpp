@@ -1,7 +1,7 @@
 #include "audio/ui/VoiceMessageDialog.h"
 
-#include "audio/ui/DialogPlacement.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QCoreApplication>
 #include <QLabel>

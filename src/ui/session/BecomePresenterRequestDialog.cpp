@@ -1,9 +1,9 @@
 #include "ui/session/BecomePresenterRequestDialog.h"
 
 #include "ui/settings/SharingPreviewWidget.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -73,8 +73,7 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool allowRemoteContr
     setFixedHeight(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
     // In the middle of the screen, not over the main window at its edge: the question must not be missed, and a
     // window placed by hand is not moved again when it shows.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnPrimaryScreen(*this, true, true);
 }
 
 void BecomePresenterRequestDialog::retranslate()

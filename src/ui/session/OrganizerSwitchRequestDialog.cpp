@@ -3,6 +3,7 @@
 #include "controller/Orv.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -93,6 +94,7 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(Orv& orv, QWidget* pa
     initParticipantList();
     adjustSize();
     setFixedSize(size());
+    centerOnPrimaryScreen(*this, true, true);
 }
 
 void OrganizerSwitchRequestDialog::retranslate()

@@ -3,7 +3,6 @@
 #include "controller/Orv.h"
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
-#include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
@@ -225,9 +224,6 @@ void ParticipantListWidget::connectController()
     connect(&m_orv, &Orv::switchPresenterChanged, this, &ParticipantListWidget::updateSwitchPresenterName);
     connect(&m_orv, &Orv::participantColorChanged, this, &ParticipantListWidget::updateParticipantColor);
     connect(&m_orv, &Orv::participantRenamed, this, [this](int id, const QString& name) {
-        // The name this client gives for itself follows its own participant only, never a namesake.
-        if (id == m_orv.getParticipantID() && id != 0)
-            m_orv.sessionCommunicator().setScreenName(name);
         displayRenamedParticipantName(id, name);
         updateParticipantList();
     });
@@ -755,8 +751,7 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes || !m_orv.participants().hasParticipantById(participantId))
         return;
-    if (auto* commands = m_orv.sessionCommands())
-        commands->disconnectViewer(participantId);
+    m_orv.disconnectViewer(participantId);
 }
 
 void ParticipantListWidget::retranslate()

@@ -1,5 +1,6 @@
 #include "ui/session/RemoteControlRequestDialog.h"
 
+#include "ui/shell/DialogPlacement.h"
 #include "ui/shell/ResourceIcon.h"
 
 #include <QEvent>
@@ -62,6 +63,7 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     m_buttonYes->setMinimumWidth(m_buttonYes->sizeHint().width() + kButtonPadding);
     setFixedWidth(qMax(kWidth, sizeHint().width()));
     setFixedHeight(heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+    centerOnPrimaryScreen(*this, true, true);
 }
 
 void RemoteControlRequestDialog::retranslate()

@@ -19,6 +19,7 @@
 #include "ui/session/SessionPasswordRequestDialog.h"
 #include "ui/settings/ApplicationSelectionWidget.h"
 #include "ui/settings/ApplicationSelectionWindowWidget.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -143,6 +144,7 @@ void SessionDialogs::showProgress()
 {
     if (!m_progress)
         m_progress = new PresenterSwitchProgressDialog(nullptr);
+    centerOnPrimaryScreen(*m_progress, true, true);
     m_progress->showNormal();
     m_progress->activateWindow();
 }
@@ -177,6 +179,7 @@ void SessionDialogs::onRemoteControlRequested(int participant, const QString& na
 void SessionDialogs::onSessionPasswordRequested(const QString& key)
 {
     auto* dialog = new SessionPasswordRequestDialog(displayKey(key), m_parent);
+    centerOnPrimaryScreen(*dialog, true, true);
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
         if (result == QDialog::Accepted)
             m_orv.lifecycle().supplySessionPassword(dialog->getPassword());

@@ -1,5 +1,7 @@
 #include "ui/session/SessionEndNotificationDialog.h"
 
+#include "ui/shell/DialogPlacement.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +27,7 @@ SessionEndNotificationDialog::SessionEndNotificationDialog(QWidget* parent)
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     retranslate();
     setFixedSize(qMax(256, sizeHint().width()), sizeHint().height());
+    centerOnPrimaryScreen(*this, true, true);
 }
 
 void SessionEndNotificationDialog::retranslate()

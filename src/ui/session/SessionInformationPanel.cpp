@@ -20,7 +20,12 @@ SessionInformationPanel::SessionInformationPanel(IPanelHost& host, Orv& orv, QOb
 {
     initializeToolbarButton();
     connect(&m_orv, &Orv::sessionInformationReady, this, &SessionInformationPanel::onSessionInformationReady);
-    connect(&m_orv, &Orv::stateChangedPresenter, this, [this](bool) { updateGUI(); });
+    connect(&m_orv, &Orv::stateChangedPresenter, this, [this](bool presenter) {
+        // A new presenter may never have seen a picture, and so no details, before.
+        if (presenter)
+            fillSessionDetails();
+        updateGUI();
+    });
     connect(&m_orv, &Orv::participantsChanged, this, &SessionInformationPanel::onUpdateParticipantList);
     connect(&m_orv, &Orv::clearSessionPanels, this, &SessionInformationPanel::clear);
 }
@@ -66,6 +71,8 @@ IPanelWidget* SessionInformationPanel::createWidget(QWidget*)
 {
     if (!m_widget) {
         m_widget = new SessionInformationWidget(*this, host().panelParent());
+        if (!ApplicationState::isIdle())
+            fillSessionDetails();
         ParticipantListWidget* list = m_widget->participantList();
         connect(list, &ParticipantListWidget::audioIconClicked, m_voice, &ParticipantVoice::executeAudioIconClick);
         connect(list, &ParticipantListWidget::urlPushRequested, this,
@@ -149,7 +156,14 @@ void SessionInformationPanel::onSessionInformationReady(bool viewerView)
     setWidgetState(viewerView ? VIEWER_VIEW : PRESENTER_VIEW, true);
     if (!m_widget)
         return;
+    fillSessionDetails();
+    m_widget->updateGUI();
+}
+
+void SessionInformationPanel::fillSessionDetails()
+{
+    if (!m_widget)
+        return;
     m_widget->setSessionID(m_orv.lifecycle().state().sessionKey);
     m_widget->setSessionPassword(m_orv.sessionPassword());
-    m_widget->updateGUI();
 }

@@ -63,6 +63,8 @@ public slots:
 private:
     /// Opens the panel and hands it the controller's key and password.
     void onSessionInformationReady(bool viewerView);
+    /// Hands the widget, when there is one, the running session's key and password.
+    void fillSessionDetails();
 
     Orv& m_orv;
     WidgetState m_widgetState = PRESENTER_VIEW;

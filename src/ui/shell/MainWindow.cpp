@@ -14,6 +14,7 @@
 #include "ui/shell/CompanyLogoPanel.h"
 #include "ui/shell/ControlbarPanel.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/DialogPlacement.h"
 #include "ui/shell/IPanelWidget.h"
 #include "ui/shell/WaitingDialog.h"
 #include "ui/shell/tray/ORVTray.h"
@@ -858,6 +859,7 @@ void MainWindow::onEndSession(bool viewer)
     box.addButton(tr("No"), QMessageBox::NoRole);
     box.setIcon(QMessageBox::Information);
     box.setWindowOpacity(kEndSessionBoxOpacity);
+    centerOnPrimaryScreen(box, true, true);
     box.exec();
     if (box.clickedButton() != yes)
         return;

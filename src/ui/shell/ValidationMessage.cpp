@@ -1,9 +1,9 @@
 #include "ui/shell/ValidationMessage.h"
 
+#include "ui/shell/DialogPlacement.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 void ValidationMessage::show(QWidget* parent, const QString& text, bool titled)
 {
@@ -11,14 +11,9 @@ void ValidationMessage::show(QWidget* parent, const QString& text, bool titled)
     box.setIcon(QMessageBox::Information);
     if (titled)
         box.setWindowFlags(Qt::Window | Qt::WindowTitleHint);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QCoreApplication::translate("QObject", "Nevaro"));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size = box.sizeHint().isValid() ? box.sizeHint() : box.size();
-        const QRect area = screen->availableGeometry();
-        box.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-    }
+    centerOnPrimaryScreen(box, true, true);
     box.exec();
 }

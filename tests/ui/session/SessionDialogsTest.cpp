@@ -102,7 +102,7 @@ TEST_F(SessionDialogsTest, AWithdrawnPresenterRequestClosesItsDialog)
     EXPECT_FALSE(dialogs->progressDialog());
 }
 
-TEST_F(SessionDialogsTest, ThePresenterQuestionOpensInTheMiddleOfTheScreen)
+TEST_F(SessionDialogsTest, TheSessionsQuestionsOpenInTheMiddleOfTheScreenAboveOtherWindows)
 {
     // The main window stands at the screen's right edge, where a question centred over it would be half hidden.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -111,14 +111,41 @@ TEST_F(SessionDialogsTest, ThePresenterQuestionOpensInTheMiddleOfTheScreen)
     mainWindow.show();
     dialogs = std::make_unique<SessionDialogs>(*orv, &mainWindow);
     enterAsViewer();
+    const auto expectCentred = [&area](QWidget* dialog, const char* which) {
+        ASSERT_TRUE(dialog) << which;
+        ASSERT_TRUE(dialog->isVisible()) << which;
+        EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << which;
+        // Up to a window frame's few pixels.
+        const QPoint offset = dialog->geometry().center() - area.center();
+        EXPECT_LE(offset.manhattanLength(), 10)
+            << which << ": centre " << dialog->geometry().center().x() << "," << dialog->geometry().center().y();
+    };
+
     askToPresent(false);
-    QPointer<BecomePresenterRequestDialog> dialog = dialogs->becomePresenterDialog();
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(dialog->isVisible());
-    // Up to a window frame's few pixels.
-    const QPoint offset = dialog->geometry().center() - area.center();
-    EXPECT_LE(offset.manhattanLength(), 10)
-        << "centre " << dialog->geometry().center().x() << "," << dialog->geometry().center().y();
+    QPointer<BecomePresenterRequestDialog> question = dialogs->becomePresenterDialog();
+    expectCentred(question, "become presenter");
+    question->findChild<QPushButton*>(QStringLiteral("m_btnYes"))->click();
+    expectCentred(dialogs->progressDialog(), "switch progress");
+    emit orv->busy(false, {});
+
+    addParticipant(9, QStringLiteral("Zo\u00eb"));
+    emit orv->remoteControlRequested(9, QStringLiteral("Zo\u00eb"));
+    auto* remote = openDialog<RemoteControlRequestDialog>();
+    expectCentred(remote, "remote control");
+    remote->reject();
+    drainEvents();
+
+    emit orv->sessionPasswordRequested(QStringLiteral("123456789"));
+    auto* password = openDialog<SessionPasswordRequestDialog>();
+    expectCentred(password, "session password");
+    password->reject();
+    drainEvents();
+
+    emit orv->sessionEndNotice();
+    auto* notice = openDialog<SessionEndNotificationDialog>();
+    expectCentred(notice, "session ended");
+    notice->accept();
+    drainEvents();
     dialogs.reset();
 }
 

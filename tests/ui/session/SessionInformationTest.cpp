@@ -82,6 +82,7 @@ TEST_F(SessionInformation, TheKeyShowsInThreeGroupsWhateverItsForm)
 }
 
 // A guest asked to present before anyone shared a screen has seen no picture, and so no session details, yet.
+// The panel opens by itself only for the organizer; a guest finds the details when opening it.
 TEST_F(SessionInformation, AGuestWhoPresentsBeforeSeeingAnyPictureIsShownTheKey)
 {
     // The key the guest joined with, as a link hands it over.
@@ -91,8 +92,8 @@ TEST_F(SessionInformation, AGuestWhoPresentsBeforeSeeingAnyPictureIsShownTheKey)
     orv->postEvent(controller::EVENT_START_PRESENTER_REQUESTED);
     drainEvents();
     ASSERT_TRUE(Orv::isPresenter());
-    EXPECT_TRUE(panel->isPanelVisible());
-    EXPECT_EQ(panel->widgetState(), SessionInformationPanel::PRESENTER_VIEW);
+    EXPECT_FALSE(panel->isPanelVisible()) << "not the organizer";
+    panel->showPanel();
     EXPECT_EQ(control("m_lblSessionID").text(), QStringLiteral("987-654-321"));
     EXPECT_TRUE(shows("m_lblSessionID"));
 }

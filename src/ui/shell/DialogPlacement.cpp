@@ -1,4 +1,4 @@
-#include "audio/ui/DialogPlacement.h"
+#include "ui/shell/DialogPlacement.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -14,7 +14,9 @@ void centerOnPrimaryScreen(QWidget& widget, bool horizontally, bool vertically)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize size = widget.sizeHint().isValid() ? widget.sizeHint() : widget.size();
+    // A form of fixed size is as large as it will show; any other takes its hint's size when it shows.
+    const bool fixed = widget.minimumSize() == widget.maximumSize();
+    const QSize size = !fixed && widget.sizeHint().isValid() ? widget.sizeHint() : widget.size();
     QPoint position = widget.pos();
     if (horizontally)
         position.setX(area.x() + (area.width() - size.width()) / 2);
