@@ -814,6 +814,10 @@ one minute.</source>
         <translation>ستنتهي الجلسة خلال
 10 دقائق.</translation>
     </message>
+    <message>
+        <source>The connection with the server has been restored.</source>
+        <translation>تمت استعادة الاتصال بالخادم.</translation>
+    </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
@@ -1033,6 +1037,72 @@ You have been disconnected by the presenter.</source>
     <message>
         <source>Audio Server was shutdown!</source>
         <translation>تم إيقاف تشغيل خادم الصوت!</translation>
+    </message>
+    <message>
+        <source>Detecting connection...</source>
+        <translation>جارٍ اكتشاف الاتصال...</translation>
+    </message>
+    <message>
+        <source>Waiting up to one minute for the return.</source>
+        <translation>في انتظار العودة لمدة أقصاها دقيقة واحدة.</translation>
+    </message>
+    <message>
+        <source>Waiting up to %1 minutes for the return.</source>
+        <translation>في انتظار العودة لمدة أقصاها %1 دقيقة.</translation>
+    </message>
+    <message>
+        <source>The presenter %1
+has lost the connection.</source>
+        <translation>فقد المقدّم %1
+الاتصال.</translation>
+    </message>
+    <message>
+        <source>The presenter has lost the connection.
+This picture is the last one received.</source>
+        <translation>فقد المقدّم الاتصال.
+هذه الصورة هي آخر صورة تم استلامها.</translation>
+    </message>
+    <message>
+        <source>%1
+has lost the connection.</source>
+        <translation>%1
+فقد الاتصال.</translation>
+    </message>
+    <message>
+        <source>%1
+is connected again.</source>
+        <translation>%1
+متصل مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The presenter has left the session.
+This picture is the last one received.</source>
+        <translation>غادر المقدّم الجلسة.
+هذه الصورة هي آخر صورة تم استلامها.</translation>
+    </message>
+    <message>
+        <source>The participant refused to give you remote control.</source>
+        <translation>رفض المشارك منحك التحكم عن بُعد.</translation>
+    </message>
+    <message>
+        <source>The participant refused to become the presenter.</source>
+        <translation>رفض المشارك أن يصبح المقدّم.</translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation>استعراض المجلدات</translation>
+    </message>
+    <message>
+        <source>You have remote keyboard and mouse control.</source>
+        <translation>لديك التحكم عن بُعد في لوحة المفاتيح والفأرة.</translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been disabled.</source>
+        <translation>تم تعطيل التحكم عن بُعد في لوحة المفاتيح والفأرة.</translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been denied.</source>
+        <translation>تم رفض التحكم عن بُعد في لوحة المفاتيح والفأرة.</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3854,12 @@ when the organizer starts the session.</source>
     <message>
         <source>Show the session panel</source>
         <translation>إظهار لوحة الجلسة</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost.
+Trying to restore it.</source>
+        <translation>انقطع الاتصال بالخادم.
+جارٍ محاولة استعادته.</translation>
     </message>
 </context>
 <context>

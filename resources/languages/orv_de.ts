@@ -814,6 +814,10 @@ einer Minute ab.</translation>
         <translation>Die Sitzung läuft in
 10 Minuten ab.</translation>
     </message>
+    <message>
+        <source>The connection with the server has been restored.</source>
+        <translation>Die Verbindung zum Server wurde wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
@@ -1033,6 +1037,72 @@ Der Präsentator hat Ihre Verbindung getrennt.</translation>
     <message>
         <source>Audio Server was shutdown!</source>
         <translation>Der Audioserver wurde heruntergefahren!</translation>
+    </message>
+    <message>
+        <source>Detecting connection...</source>
+        <translation>Verbindung wird ermittelt...</translation>
+    </message>
+    <message>
+        <source>Waiting up to one minute for the return.</source>
+        <translation>Es wird bis zu einer Minute auf die Rückkehr gewartet.</translation>
+    </message>
+    <message>
+        <source>Waiting up to %1 minutes for the return.</source>
+        <translation>Es wird bis zu %1 Minuten auf die Rückkehr gewartet.</translation>
+    </message>
+    <message>
+        <source>The presenter %1
+has lost the connection.</source>
+        <translation>Der Präsentator %1
+hat die Verbindung verloren.</translation>
+    </message>
+    <message>
+        <source>The presenter has lost the connection.
+This picture is the last one received.</source>
+        <translation>Der Präsentator hat die Verbindung verloren.
+Dieses Bild ist das zuletzt empfangene.</translation>
+    </message>
+    <message>
+        <source>%1
+has lost the connection.</source>
+        <translation>%1
+hat die Verbindung verloren.</translation>
+    </message>
+    <message>
+        <source>%1
+is connected again.</source>
+        <translation>%1
+ist wieder verbunden.</translation>
+    </message>
+    <message>
+        <source>The presenter has left the session.
+This picture is the last one received.</source>
+        <translation>Der Präsentator hat die Sitzung verlassen.
+Dieses Bild ist das zuletzt empfangene.</translation>
+    </message>
+    <message>
+        <source>The participant refused to give you remote control.</source>
+        <translation>Der Teilnehmer hat abgelehnt, Ihnen die Fernsteuerung zu überlassen.</translation>
+    </message>
+    <message>
+        <source>The participant refused to become the presenter.</source>
+        <translation>Der Teilnehmer hat abgelehnt, Präsentator zu werden.</translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>You have remote keyboard and mouse control.</source>
+        <translation>Sie haben die Fernsteuerung von Tastatur und Maus.</translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been disabled.</source>
+        <translation>Die Fernsteuerung von Tastatur und Maus wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been denied.</source>
+        <translation>Die Fernsteuerung von Tastatur und Maus wurde verweigert.</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3854,12 @@ sobald der Organisator die Sitzung startet.</translation>
     <message>
         <source>Show the session panel</source>
         <translation>Sitzungsbedienfeld zeigen</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost.
+Trying to restore it.</source>
+        <translation>Die Verbindung zum Server wurde unterbrochen.
+Sie wird wiederhergestellt.</translation>
     </message>
 </context>
 <context>

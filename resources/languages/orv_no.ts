@@ -781,6 +781,10 @@ one minute.</source>
 10 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection with the server has been restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
@@ -992,6 +996,67 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting up to one minute for the return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting up to %1 minutes for the return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presenter %1
+has lost the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presenter has lost the connection.
+This picture is the last one received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+has lost the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+is connected again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presenter has left the session.
+This picture is the last one received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant refused to give you remote control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant refused to become the presenter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have remote keyboard and mouse control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been denied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3731,6 +3796,11 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Show the session panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost.
+Trying to restore it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

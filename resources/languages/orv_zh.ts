@@ -814,6 +814,10 @@ one minute.</source>
         <translation>会议将在
 10 分钟后过期。</translation>
     </message>
+    <message>
+        <source>The connection with the server has been restored.</source>
+        <translation>与服务器的连接已恢复。</translation>
+    </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
@@ -1033,6 +1037,72 @@ You have been disconnected by the presenter.</source>
     <message>
         <source>Audio Server was shutdown!</source>
         <translation>音频服务器已关闭！</translation>
+    </message>
+    <message>
+        <source>Detecting connection...</source>
+        <translation>正在检测连接...</translation>
+    </message>
+    <message>
+        <source>Waiting up to one minute for the return.</source>
+        <translation>最多等待一分钟以待其返回。</translation>
+    </message>
+    <message>
+        <source>Waiting up to %1 minutes for the return.</source>
+        <translation>最多等待 %1 分钟以待其返回。</translation>
+    </message>
+    <message>
+        <source>The presenter %1
+has lost the connection.</source>
+        <translation>演示者 %1
+已断开连接。</translation>
+    </message>
+    <message>
+        <source>The presenter has lost the connection.
+This picture is the last one received.</source>
+        <translation>演示者已断开连接。
+此画面是最后收到的画面。</translation>
+    </message>
+    <message>
+        <source>%1
+has lost the connection.</source>
+        <translation>%1
+已断开连接。</translation>
+    </message>
+    <message>
+        <source>%1
+is connected again.</source>
+        <translation>%1
+已重新连接。</translation>
+    </message>
+    <message>
+        <source>The presenter has left the session.
+This picture is the last one received.</source>
+        <translation>演示者已离开会议。
+此画面是最后收到的画面。</translation>
+    </message>
+    <message>
+        <source>The participant refused to give you remote control.</source>
+        <translation>该参与者拒绝将远程控制权交给您。</translation>
+    </message>
+    <message>
+        <source>The participant refused to become the presenter.</source>
+        <translation>该参与者拒绝成为演示者。</translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation>浏览文件夹</translation>
+    </message>
+    <message>
+        <source>You have remote keyboard and mouse control.</source>
+        <translation>您已获得键盘和鼠标的远程控制权。</translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been disabled.</source>
+        <translation>键盘和鼠标的远程控制已被禁用。</translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been denied.</source>
+        <translation>键盘和鼠标的远程控制请求已被拒绝。</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3854,12 @@ when the organizer starts the session.</source>
     <message>
         <source>Show the session panel</source>
         <translation>显示会议面板</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost.
+Trying to restore it.</source>
+        <translation>与服务器的连接已断开。
+正在尝试恢复。</translation>
     </message>
 </context>
 <context>

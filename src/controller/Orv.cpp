@@ -343,9 +343,9 @@ void Orv::initializeAudio(AudioSessionPanel& panel)
     m_telephone->resetCredentialsTelco();
 }
 
-void Orv::requestTelcoListForWaitingLounge(const QString& sessionKey, int retry)
+void Orv::onGetTelcoListForWaitingLounge(const QString& sessionKey, int retry)
 {
-    m_commThread->commThread()->requestTelcoListForWaitingLounge(sessionKey, retry);
+    m_telephone->onGetTelcoListForWaitingLounge(sessionKey, retry);
 }
 
 void Orv::initialize()
@@ -629,8 +629,7 @@ void Orv::notify(const QString& text)
 
 void Orv::onGetTelcoListOffline(int retry)
 {
-    if (const QSharedPointer<CommThread>& worker = m_commThread->commThread())
-        worker->requestTelcoListOffline(retry);
+    m_telephone->onGetTelcoListOffline(retry);
 }
 
 void Orv::onApplySessionSettings(bool received)

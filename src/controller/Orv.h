@@ -177,7 +177,7 @@ public:
     /// The name the user last started or joined with.
     const QString& screenName() const;
     /// Asks the web-service worker for the dial-in numbers of a planned meeting ("retry" counts the repeats).
-    void requestTelcoListForWaitingLounge(const QString& sessionKey, int retry);
+    void onGetTelcoListForWaitingLounge(const QString& sessionKey, int retry);
 
     /// The local participant's id in the running session; 0 before the server gave one.
     int getParticipantID();

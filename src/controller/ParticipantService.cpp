@@ -486,6 +486,17 @@ void ParticipantService::sendRenameToSelectedParticipant(int recipient, int part
                    QStringLiteral("%1,%2,%3").arg(participant).arg(notify ? 1 : 0).arg(name));
 }
 
+void ParticipantService::sendAudioRemoteQueryToSelectedParticipant(int recipient, int participant, bool flag)
+{
+    sendStatusText(MM_AUDIO_REMOTE_QUERY_SEND, recipient, QStringLiteral("%1;%2").arg(participant).arg(flag ? 1 : 0));
+}
+
+void ParticipantService::sendAudioRemoteResponseToSelectedParticipant(int recipient, int participant, bool flag)
+{
+    sendStatusText(MM_AUDIO_REMOTE_RESPONSE_SEND, recipient,
+                   QStringLiteral("%1;%2").arg(participant).arg(flag ? 1 : 0));
+}
+
 void ParticipantService::sendCompanyLogo(int recipient)
 {
     const QString file =

@@ -73,6 +73,9 @@ public:
     void sendAudioStatusToSelectedParticipant(int recipient, int participant, int status, bool notify);
     void sendAudioCommandToSelectedParticipant(int recipient, int participant, int command, bool notify);
     void sendRenameToSelectedParticipant(int recipient, int participant, const QString& name, bool notify);
+    /// The voice conference's question to its master, whether it runs, and the master's answer: "id;flag".
+    void sendAudioRemoteQueryToSelectedParticipant(int recipient, int participant, bool flag);
+    void sendAudioRemoteResponseToSelectedParticipant(int recipient, int participant, bool flag);
 
     /// A participant confirmed the session settings (session thread's signal, handled here).
     void onConfirmSessionSettings(int participant);

@@ -76,6 +76,13 @@ void TelephoneService::onGetTelcoListOffline(int retry)
     m_orv.commThreadController().commThread()->requestTelcoListOffline(retry);
 }
 
+void TelephoneService::onGetTelcoListForWaitingLounge(const QString& sessionKey, int retry)
+{
+    if (!m_orv.isInitialized())
+        return;
+    m_orv.commThreadController().commThread()->requestTelcoListForWaitingLounge(sessionKey, retry);
+}
+
 void TelephoneService::resetCredentialsTelco()
 {
     m_state.announcerId = -1;

@@ -48,6 +48,8 @@ public:
     void onGetTelcoList(int retry);
     /// The dial-in list for planned meetings, outside a session.
     void onGetTelcoListOffline(int retry);
+    /// The dial-in list the waiting lounge shows: for the session key without "-", `retry` counting the repeats.
+    void onGetTelcoListForWaitingLounge(const QString& sessionKey, int retry);
     /// Forgets the announcer, and the voice panel its announcement.
     void resetCredentialsTelco();
 

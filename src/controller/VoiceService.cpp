@@ -192,89 +192,33 @@ void VoiceService::connectEngine(AUDIOClient& engine)
     connect(&engine, &AUDIOClient::ts3client_connection_established, this,
             &VoiceService::onAUDIOServerConnectionEstablished, queued);
     connect(&engine, &AUDIOClient::ts3client_disconnected, this, &VoiceService::onAUDIOServerDisconnected, queued);
-    connect(
-        &engine, qOverload<QString, QString>(&AUDIOClient::ts3client_onNewChannel_Event), this,
-        [](const QString& channel, const QString& parent) {
-            logDebug("Orv::onAudioClientNewChannelEvent channelName: %1 channelParentName: %2", channel, parent);
-        },
-        queued);
-    connect(
-        &engine, qOverload<QString, QString, QString>(&AUDIOClient::ts3client_onNewChannelCreated_Event), this,
-        [](const QString& channel, const QString& parent, const QString& invoker) {
-            logDebug("Orv::onAudioClientNewChannelCreatedEvent channelName: %1 channelParentName: %2 invokerName: %3",
-                     channel, parent, invoker);
-        },
-        queued);
-    connect(
-        &engine, qOverload<QString, QString>(&AUDIOClient::ts3client_onDelChannel_Event), this,
-        [](const QString& channel, const QString& invoker) {
-            logDebug("Orv::onAudioClientDelChannelEvent channelName: %1 invokerName: %2", channel, invoker);
-        },
-        queued);
-    connect(
-        &engine, qOverload<QString, QString, QString>(&AUDIOClient::ts3client_onChannelMove_Event), this,
-        [](const QString& channel, const QString& parent, const QString& invoker) {
-            logDebug("Orv::onAudioClientChannelMoveEvent channelName: %1 newChannelParentName: %2 invokerName: %3",
-                     channel, parent, invoker);
-        },
-        queued);
-    connect(
-        &engine, qOverload<QString, QString, QString, bool>(&AUDIOClient::ts3client_onClientMove_Event), this,
-        [](const QString& client, const QString& from, const QString& to, bool local) {
-            logDebug(QStringLiteral("Orv::onAudioClientMoveEvent clientName: %1 oldChannelName: %2 newChannelName: %3 "
-                                    "localClient: %4")
-                         .arg(client, from, to, flag(local)));
-        },
-        queued);
-    connect(
-        &engine,
-        qOverload<QString, QString, QString, QString, QString, bool>(&AUDIOClient::ts3client_onClientMoveMoved_Event),
-        this,
-        [](const QString& client, const QString& from, const QString& to, const QString& mover, const QString& message,
-           bool local) {
-            logDebug(
-                QStringLiteral("Orv::onAudioClientMoveMovedEvent clientName: %1 oldChannelName: %2 newChannelName: "
-                               "%3 moverName: %4 moveMessage: %5 localClient: %6")
-                    .arg(client, from, to, mover, message, flag(local)));
-        },
-        queued);
-    connect(
-        &engine,
-        qOverload<QString, QString, QString, QString, QString, bool>(
-            &AUDIOClient::ts3client_onClientKickFromChannel_Event),
-        this,
-        [this](const QString& client, const QString& from, const QString& to, const QString& kicker,
-               const QString& message, bool local) {
-            onKicked(QStringLiteral("KickFromChannel"), {client, from, to, kicker, message}, local);
-        },
-        queued);
-    connect(
-        &engine,
-        qOverload<QString, QString, QString, QString, QString, bool>(
-            &AUDIOClient::ts3client_onClientKickFromServer_Event),
-        this,
-        [this](const QString& client, const QString& from, const QString& to, const QString& kicker,
-               const QString& message, bool local) {
-            onKicked(QStringLiteral("KickFromServer"), {client, from, to, kicker, message}, local);
-        },
-        queued);
+    connect(&engine, qOverload<QString, QString>(&AUDIOClient::ts3client_onNewChannel_Event), this,
+            &VoiceService::onAUDIOClientNewChannelEvent, queued);
+    connect(&engine, qOverload<QString, QString, QString>(&AUDIOClient::ts3client_onNewChannelCreated_Event), this,
+            &VoiceService::onAUDIOClientNewChannelCreatedEvent, queued);
+    connect(&engine, qOverload<QString, QString>(&AUDIOClient::ts3client_onDelChannel_Event), this,
+            &VoiceService::onAUDIOClientDelChannelEvent, queued);
+    connect(&engine, qOverload<QString, QString, QString>(&AUDIOClient::ts3client_onChannelMove_Event), this,
+            &VoiceService::onAUDIOClientChannelMoveEvent, queued);
+    connect(&engine, qOverload<QString, QString, QString, bool>(&AUDIOClient::ts3client_onClientMove_Event), this,
+            &VoiceService::onAUDIOClientMoveEvent, queued);
+    using MoveSignal = void (AUDIOClient::*)(QString, QString, QString, QString, QString, bool);
+    connect(&engine, MoveSignal(&AUDIOClient::ts3client_onClientMoveMoved_Event), this,
+            &VoiceService::onAUDIOClientMoveMovedEvent, queued);
+    connect(&engine, MoveSignal(&AUDIOClient::ts3client_onClientKickFromChannel_Event), this,
+            &VoiceService::onAUDIOClientKickFromChannelEvent, queued);
+    connect(&engine, MoveSignal(&AUDIOClient::ts3client_onClientKickFromServer_Event), this,
+            &VoiceService::onAUDIOClientKickFromServerEvent, queued);
     connect(&engine, qOverload<QString, bool, int, bool>(&AUDIOClient::ts3client_onTalkStatusChange_Event), this,
             &VoiceService::onAUDIOClientTalkStatusChangeEvent, queued);
-    connect(
-        &engine, qOverload<bool>(&AUDIOClient::ts3client_onUpdateChannel_Event), this,
-        [this](bool local) { onAUDIOClientUpdateChannelEvent(local); }, queued);
-    connect(
-        &engine, qOverload<bool>(&AUDIOClient::ts3client_onUpdateChannelEdited_Event), this,
-        [this](bool local) {
-            logDebug("Orv::onAudioClientUpdateChannelEditedEvent: localChannel: %1", local ? 1 : 0);
-            onAUDIOClientUpdateChannelEvent(local);
-        },
-        queued);
+    connect(&engine, qOverload<bool>(&AUDIOClient::ts3client_onUpdateChannel_Event), this,
+            &VoiceService::onAUDIOClientUpdateChannelEvent, queued);
+    connect(&engine, qOverload<bool>(&AUDIOClient::ts3client_onUpdateChannelEdited_Event), this,
+            &VoiceService::onAUDIOClientUpdateChannelEditedEvent, queued);
     connect(&engine, qOverload<QString>(&AUDIOClient::ts3client_onServerStop_Event), this,
             &VoiceService::onAUDIOClientServerStopEvent, queued);
-    connect(
-        &engine, &AUDIOClient::ts3client_onSoundDeviceListChanged_Signal, this,
-        [this](int) { emit m_orv.soundDeviceListChanged(); }, queued);
+    connect(&engine, &AUDIOClient::ts3client_onSoundDeviceListChanged_Signal, this,
+            &VoiceService::onAUDIOClientSoundDeviceListChangedEvent, queued);
     // The voice data come on the engine's audio thread and are handled there.
     connect(&engine, &AUDIOClient::ts3client_onEditCapturedVoiceDataEvent_Signal, this,
             &VoiceService::onAUDIOClientEditCapturedVoiceDataEvent, Qt::DirectConnection);
@@ -348,7 +292,7 @@ void VoiceService::onGetAudioInitInfo(int retry)
         return;
     const auto& communicator = m_orv.sessionCommunicator();
     m_orv.commThreadController().commThread()->requestAudioInitInfo(
-        communicator.getSessionID(), m_orv.getParticipantID(), QCoreApplication::applicationVersion(), retry);
+        communicator.getSessionID(), m_orv.getParticipantID(), Orv::getVersionNumber(), retry);
 }
 
 // Join, end and leave.
@@ -516,8 +460,8 @@ void VoiceService::onAudioSessionRemoteQuery()
     const auto master = m_orv.participants().getAudioMaster();
     if (!master)
         return;
-    m_orv.sendModuleMessage(MM_AUDIO_REMOTE_QUERY_SEND, master->getId(),
-                            ModuleText::write(QStringLiteral("%1;1").arg(m_orv.getParticipantID())));
+    m_orv.participantService().sendAudioRemoteQueryToSelectedParticipant(master->getId(), m_orv.getParticipantID(),
+                                                                         true);
 }
 
 void VoiceService::onJoinAudioSessionModalWindow(bool show)
@@ -540,7 +484,7 @@ void VoiceService::onAudioRemoteQuery(const ControllerEvent& event)
     const int ownId = m_orv.getParticipantID();
     if (const auto own = m_orv.participants().getParticipantById(ownId))
         m_orv.participantService().sendAudioStatusToSelectedParticipant(asker, ownId, own->getAudioStatus(), false);
-    m_orv.sendModuleMessage(MM_AUDIO_REMOTE_RESPONSE_SEND, asker, ModuleText::write(QStringLiteral("%1;1").arg(ownId)));
+    m_orv.participantService().sendAudioRemoteResponseToSelectedParticipant(asker, ownId, true);
 }
 
 void VoiceService::onAudioRemoteResponse(const ControllerEvent& event)
@@ -629,7 +573,7 @@ void VoiceService::onAUDIOServerConnectionEstablishing()
     logDebug("Orv::onAudioServerConnectionEstablishing");
     try {
         AUDIOClient* engine = usableEngine(
-            "AUDIOProto::onAUDIOServerConnected: libAudio Instance returned 0, possible memmory allocation failure!");
+            "AUDIOProto::onServerConnected: libAudio Instance returned 0, possible memmory allocation failure!");
         if (!engine || !engine->isInitialised())
             return;
         if (!engine->initialiseCustomDevicePlayBack(storedDevice(Keys::ITEM_AUDIO_DEVICE_PLAYBACK)) &&
@@ -652,7 +596,7 @@ void VoiceService::onAUDIOServerConnectionEstablished()
     logDebug("Orv::onAudioServerConnectionEstablished");
     try {
         AUDIOClient* engine = usableEngine(
-            "AUDIOProto::onAUDIOServerConnectionEstablished: libAudio Instance returned 0, possible memmory allocation "
+            "AUDIOProto::onServerConnectionEstablished: libAudio Instance returned 0, possible memmory allocation "
             "failure!");
         if (!engine)
             return;
@@ -698,8 +642,8 @@ void VoiceService::onAUDIOServerDisconnected()
     if (!voicePanel)
         return;
     if (voicePanel->page() == IVoicePanel::VoipTools) {
-        AUDIOClient* engine = usableEngine("AUDIOProto::onAUDIOServerDisconnected: libAudio Instance returned 0, "
-                                           "possible memmory allocation failure!");
+        AUDIOClient* engine = usableEngine(
+            "AUDIOProto::onServerDisconnected: libAudio Instance returned 0, possible memmory allocation failure!");
         if (engine && engine->isInitialised()) {
             if (!engine->closeCustomDevicePlayBack(storedDevice(Keys::ITEM_AUDIO_DEVICE_PLAYBACK)))
                 logError("Orv::onAudioServerDisconnected: Playback device close error");
@@ -715,13 +659,72 @@ void VoiceService::onAUDIOServerDisconnected()
     refreshTray();
 }
 
-void VoiceService::onKicked(const QString& kind, const QStringList& arguments, bool localClient)
+void VoiceService::onAUDIOClientNewChannelEvent(const QString& channelName, const QString& parentName)
 {
-    logDebug(QStringLiteral("Orv::onAudioClient%1Event clientName: %2 oldChannelName: %3 newChannelName: %4 "
-                            "moverName: %5 moveMessage: %6 localClient: %7")
-                 .arg(kind, arguments.value(0), arguments.value(1), arguments.value(2), arguments.value(3),
-                      arguments.value(4), flag(localClient)));
-    if (!localClient || !panel())
+    logDebug("Orv::onAudioClientNewChannelEvent channelName: %1 channelParentName: %2", channelName, parentName);
+}
+
+void VoiceService::onAUDIOClientNewChannelCreatedEvent(const QString& channelName, const QString& parentName,
+                                                       const QString& invokerName)
+{
+    logDebug("Orv::onAudioClientNewChannelCreatedEvent channelName: %1 channelParentName: %2 invokerName: %3",
+             channelName, parentName, invokerName);
+}
+
+void VoiceService::onAUDIOClientDelChannelEvent(const QString& channelName, const QString& invokerName)
+{
+    logDebug("Orv::onAudioClientDelChannelEvent channelName: %1 invokerName: %2", channelName, invokerName);
+}
+
+void VoiceService::onAUDIOClientChannelMoveEvent(const QString& channelName, const QString& newParentName,
+                                                 const QString& invokerName)
+{
+    logDebug("Orv::onAudioClientChannelMoveEvent channelName: %1 newChannelParentName: %2 invokerName: %3", channelName,
+             newParentName, invokerName);
+}
+
+void VoiceService::onAUDIOClientMoveEvent(const QString& clientName, const QString& oldChannel,
+                                          const QString& newChannel, bool localClient)
+{
+    logDebug(QStringLiteral("Orv::onAudioClientMoveEvent clientName: %1 oldChannelName: %2 newChannelName: %3 "
+                            "localClient: %4")
+                 .arg(clientName, oldChannel, newChannel, flag(localClient)));
+}
+
+void VoiceService::onAUDIOClientMoveMovedEvent(const QString& clientName, const QString& oldChannel,
+                                               const QString& newChannel, const QString& moverName,
+                                               const QString& moveMessage, bool localClient)
+{
+    logDebug(QStringLiteral("Orv::onAudioClientMoveMovedEvent clientName: %1 oldChannelName: %2 newChannelName: %3 "
+                            "moverName: %4 moveMessage: %5 localClient: %6")
+                 .arg(clientName, oldChannel, newChannel, moverName, moveMessage, flag(localClient)));
+}
+
+void VoiceService::onAUDIOClientKickFromChannelEvent(const QString& clientName, const QString& oldChannel,
+                                                     const QString& newChannel, const QString& moverName,
+                                                     const QString& moveMessage, bool localClient)
+{
+    logDebug(QStringLiteral("Orv::onAudioClientKickFromChannelEvent clientName: %1 oldChannelName: %2 "
+                            "newChannelName: %3 moverName: %4 moveMessage: %5 localClient: %6")
+                 .arg(clientName, oldChannel, newChannel, moverName, moveMessage, flag(localClient)));
+    if (localClient)
+        onKicked();
+}
+
+void VoiceService::onAUDIOClientKickFromServerEvent(const QString& clientName, const QString& oldChannel,
+                                                    const QString& newChannel, const QString& moverName,
+                                                    const QString& moveMessage, bool localClient)
+{
+    logDebug(QStringLiteral("Orv::onAudioClientKickFromServerEvent clientName: %1 oldChannelName: %2 "
+                            "newChannelName: %3 moverName: %4 moveMessage: %5 localClient: %6")
+                 .arg(clientName, oldChannel, newChannel, moverName, moveMessage, flag(localClient)));
+    if (localClient)
+        onKicked();
+}
+
+void VoiceService::onKicked()
+{
+    if (!panel())
         return;
     onAudioSessionEnd();
     refreshTray();
@@ -763,6 +766,17 @@ void VoiceService::onAUDIOClientUpdateChannelEvent(bool localChannel)
     logDebug("Orv::onAudioClientUpdateChannelEvent: localChannel: %1", localChannel ? 1 : 0);
     if (localChannel)
         emit m_orv.updateAudioChannelData();
+}
+
+void VoiceService::onAUDIOClientUpdateChannelEditedEvent(bool localChannel)
+{
+    logDebug("Orv::onAudioClientUpdateChannelEditedEvent: localChannel: %1", localChannel ? 1 : 0);
+    onAUDIOClientUpdateChannelEvent(localChannel);
+}
+
+void VoiceService::onAUDIOClientSoundDeviceListChangedEvent(int)
+{
+    emit m_orv.soundDeviceListChanged();
 }
 
 void VoiceService::onAUDIOClientEditCapturedVoiceDataEvent(const QSharedPointer<QByteArray>& samples, int sampleCount,

@@ -141,11 +141,30 @@ private:
     void onAUDIOServerConnectionEstablishing();
     void onAUDIOServerConnectionEstablished();
     void onAUDIOServerDisconnected();
-    void onKicked(const QString& kind, const QStringList& arguments, bool localClient);
+    void onAUDIOClientNewChannelEvent(const QString& channelName, const QString& parentName);
+    void onAUDIOClientNewChannelCreatedEvent(const QString& channelName, const QString& parentName,
+                                             const QString& invokerName);
+    void onAUDIOClientDelChannelEvent(const QString& channelName, const QString& invokerName);
+    void onAUDIOClientChannelMoveEvent(const QString& channelName, const QString& newParentName,
+                                       const QString& invokerName);
+    void onAUDIOClientMoveEvent(const QString& clientName, const QString& oldChannel, const QString& newChannel,
+                                bool localClient);
+    void onAUDIOClientMoveMovedEvent(const QString& clientName, const QString& oldChannel, const QString& newChannel,
+                                     const QString& moverName, const QString& moveMessage, bool localClient);
+    void onAUDIOClientKickFromChannelEvent(const QString& clientName, const QString& oldChannel,
+                                           const QString& newChannel, const QString& moverName,
+                                           const QString& moveMessage, bool localClient);
+    void onAUDIOClientKickFromServerEvent(const QString& clientName, const QString& oldChannel,
+                                          const QString& newChannel, const QString& moverName,
+                                          const QString& moveMessage, bool localClient);
+    /// The local client was kicked: its part in the conference ends.
+    void onKicked();
     void onAUDIOClientServerStopEvent(const QString& message);
     void onAUDIOClientTalkStatusChangeEvent(const QString& clientName, bool talking, int isReceivedWhisper,
                                             bool localClient);
     void onAUDIOClientUpdateChannelEvent(bool localChannel);
+    void onAUDIOClientUpdateChannelEditedEvent(bool localChannel);
+    void onAUDIOClientSoundDeviceListChangedEvent(int);
     /// Audio thread.
     void onAUDIOClientEditCapturedVoiceDataEvent(const QSharedPointer<QByteArray>& samples, int sampleCount,
                                                  int channels);

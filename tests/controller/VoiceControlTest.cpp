@@ -1,4 +1,6 @@
 #include "OrvFixture.h"
+#include "StandInResources.h"
+#include "audio/engine/AUDIOClient.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
 #include "controller/IVoicePanel.h"
@@ -263,6 +265,60 @@ TEST_F(VoiceControl, OnlyTheAnnouncerEndsTheTelephoneConference)
 
     EXPECT_TRUE(test::waitUntil([&] { return panel.m_shown; },
                                 std::chrono::milliseconds(TelephoneService::kShowPanelAfterNoticeMs + 2000)));
+}
+
+// The engine's reports lead the voice panel: "connected" shows the voice tools and "established" enters the channel
+// named after the session key. The "disconnected" that follows the user's own end is quiet; one that comes while
+// the server's host is still held is a lost server, which is said and offers help. A muted microphone never shows
+// as speaking.
+TEST_F(VoiceControl, TheEngineLeadsThePanelAndOnlyALostServerOffersHelp)
+{
+    using audio::ts3sdk::AUDIOClient;
+    const test::StandInResources standIn;
+    ASSERT_TRUE(standIn.isMounted());
+    enterAsViewer();
+    addParticipant(kOwnId, QStringLiteral("Me"));
+    orv->sessionCommunicator().setSessionKey(QStringLiteral("123-456-789"));
+    answerHelpWith(QDialog::Rejected);
+    ASSERT_TRUE(orv->voice().initializeAudioClientLib());
+    AUDIOClient* engine = AUDIOClient::Instance();
+    QSignalSpy widgetData(orv.get(), &Orv::updateAudioWidgetData);
+
+    const auto join = [&] {
+        orv->voice().onAudioSessionJoin(QStringLiteral("127.0.0.1"), QStringLiteral("digest"), 8472, 10);
+        ASSERT_FALSE(orv->voice().credentials().host.isEmpty());
+        ASSERT_TRUE(test::waitUntil([&] { return !widgetData.isEmpty(); })) << "established";
+        widgetData.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(join());
+    EXPECT_EQ(panel.page(), IVoicePanel::VoipTools);
+    EXPECT_EQ(engine->getClientChannelName(), QStringLiteral("123456789"));
+    EXPECT_EQ(orv->voice().channelSize(), 10);
+
+    QSignalSpy speaking(orv.get(), &Orv::audioMicrofoneSpeaking);
+    orv->participants().setAudioStatusById(kOwnId, ParticipantVoice::StatusMuted);
+    emit engine->ts3client_onTalkStatusChange_Event(QString::number(kOwnId), true, 0, true);
+    drainEvents();
+    orv->participants().setAudioStatusById(kOwnId, ParticipantVoice::StatusUnmuted);
+    emit engine->ts3client_onTalkStatusChange_Event(QStringLiteral("Ann"), true, 0, false);
+    drainEvents();
+    EXPECT_TRUE(speaking.isEmpty()) << "muted, then another client";
+    emit engine->ts3client_onTalkStatusChange_Event(QString::number(kOwnId), true, 0, true);
+    ASSERT_TRUE(speaking.wait());
+
+    orv->voice().onAudioSessionEnd();
+    EXPECT_TRUE(orv->voice().credentials().host.isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return panel.page() == IVoicePanel::ModeChoice; }));
+    drainEvents();
+    EXPECT_EQ(helpDialogsShown, 0);
+    EXPECT_FALSE(notices.contains(QStringLiteral("Unable to connect to the Audio Server.")));
+
+    ASSERT_NO_FATAL_FAILURE(join());
+    emit engine->ts3client_disconnected();
+    ASSERT_TRUE(test::waitUntil([&] { return helpDialogsShown == 1; }));
+    EXPECT_EQ(panel.page(), IVoicePanel::ModeChoice);
+    EXPECT_TRUE(notices.contains(QStringLiteral("Unable to connect to the Audio Server.")));
+    EXPECT_TRUE(orv->voice().credentials().host.isEmpty());
 }
 
 } // namespace

@@ -742,9 +742,10 @@ void ParticipantListWidget::disconnectParticipant(int participantId)
     const auto participant = m_orv.participants().getParticipantById(participantId);
     if (!participant || participant->isPresenter() || participant->isOrganizer())
         return;
-    QMessageBox question(QMessageBox::Question, QCoreApplication::translate("QObject", "Nevaro"),
-                         Texts::tr("Are you sure you want to disconnect \n <participant>?")
-                             .replace(QLatin1StringView("<participant>"), participant->getName()),
+    // Worded apart from the dialog: a translate() call before it in the same expression hides the text's context.
+    const QString text = Texts::tr("Are you sure you want to disconnect \n <participant>?")
+                             .replace(QLatin1StringView("<participant>"), participant->getName());
+    QMessageBox question(QMessageBox::Question, QCoreApplication::translate("QObject", "Nevaro"), text,
                          QMessageBox::Yes | QMessageBox::No, window(), Qt::Dialog | Qt::WindowTitleHint);
     question.setObjectName(QStringLiteral("disconnectQuestion"));
     question.setTextFormat(Qt::PlainText);

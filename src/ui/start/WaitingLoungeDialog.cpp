@@ -179,7 +179,7 @@ void WaitingLoungeDialog::open()
         return;
     m_telcoRetryCount = 0;
     m_pictures.newWaitingPeriod();
-    m_orv.requestTelcoListForWaitingLounge(retrieveSessionKeyForTelcoListRequest(), m_telcoRetryCount);
+    m_orv.onGetTelcoListForWaitingLounge(retrieveSessionKeyForTelcoListRequest(), m_telcoRetryCount);
     QTimer::singleShot(kOpenDelayMs, this, [this] {
         if (!m_orv.lifecycle().state().waitingForPresenter)
             return;
@@ -279,7 +279,7 @@ void WaitingLoungeDialog::onCommThreadError(int)
 
 void WaitingLoungeDialog::onTimerGetTelcoListForWaitingLounge()
 {
-    m_orv.requestTelcoListForWaitingLounge(retrieveSessionKeyForTelcoListRequest(), m_telcoRetryCount);
+    m_orv.onGetTelcoListForWaitingLounge(retrieveSessionKeyForTelcoListRequest(), m_telcoRetryCount);
 }
 
 QString WaitingLoungeDialog::getFilePath() const
