@@ -120,6 +120,14 @@ Orv::Orv(QObject* parent)
     // The session worker may store the name on its own thread; the name itself lives on the GUI thread.
     connect(m_configuration.get(), &ConfigurationManager::screenNameChanged, this,
             [this](const QString& name) { m_lifecycle->setScreenName(name); });
+    // The name this client gives for itself follows its own participant only, never a namesake: the controller's
+    // copy and the one the session sends again when it reconnects.
+    connect(this, &Orv::participantRenamed, this, [this](int participant, const QString& name) {
+        if (participant == 0 || participant != getParticipantID())
+            return;
+        m_lifecycle->setScreenName(name);
+        sessionCommunicator().setScreenName(name);
+    });
     m_poster->setCredentialsProvider(m_proxyCredentials.get());
     // Session thread: only what the two sides keep in atomics.
     m_poster->setClipboardSource([this](int sender) {

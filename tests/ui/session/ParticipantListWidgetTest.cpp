@@ -161,6 +161,7 @@ TEST_F(ParticipantList, RenameChangesTheNamedParticipantOnly)
     widget->applyRename(5, QStringLiteral("Ann, the host"));
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Ann, the host"));
     EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Ann, the host"));
+    EXPECT_EQ(orv->screenName(), QStringLiteral("Ann, the host")) << "the controller's own copy";
 
     // A name that looks like markup shows as it is, also in its tooltip.
     widget->applyRename(7, QStringLiteral("<b>Bo</b> & Co"));
