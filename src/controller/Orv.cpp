@@ -616,8 +616,8 @@ bool Orv::isIdle()
 void Orv::sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes)
 {
     if (recipient < 0) {
-        logWarning("Orv::sendModuleMessage: Dropped sending module message: %1, invalid recipientID: %2", type,
-                   recipient);
+        logError("Orv::sendModuleMessage: Dropped sending module message: %1, invalid recipientID: %2", type,
+                 recipient);
         return;
     }
     sessionCommunicator().sendModuleMessage(type, recipient, reinterpret_cast<const unsigned char*>(bytes.data()),

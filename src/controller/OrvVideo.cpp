@@ -23,7 +23,7 @@ bool Orv::initializeVideoClientLib()
             Qt::QueuedConnection);
     const bool started = client->initializeVideoBridge();
     if (started)
-        logInfo("Orv::initializeVideoClientLib: the video application was started");
+        logInfo("Orv::initializeVideoClientLib: Successfully initialized the video bridge!");
     else
         logError("Orv::initializeVideoClientLib: the video application could not be started");
     return started;
