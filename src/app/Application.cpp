@@ -208,7 +208,7 @@ void Application::runStartup()
 
     m_orv->webServiceHost().setAutoUpdate(m_update.get());
     connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);
-    connect(m_orv.get(), &Orv::checkForUpdate, m_update.get(), &AutoUpdate::checkForUpdate);
+    connect(m_orv.get(), &Orv::checkForUpdate, this, &Application::checkForUpdate);
     m_orv->initialize();
     connectBrandingPictures();
     // A viewer waits here for a planned meeting's organizer; the dialog opens itself when the join reports that.
@@ -329,8 +329,24 @@ void Application::onCheckForAutoJoin()
 {
     const bool found = m_autoJoin->checkForAutoJoin(arguments(), applicationFilePath(), QLatin1StringView(kLinkScheme));
     logDebug("Application::onCheckForAutoJoin: %1", found ? "a join is waiting" : "nothing to join");
-    if (found)
-        m_bridge->keepForStartup(m_autoJoin->result().request());
+    if (!found)
+        return;
+    m_bridge->keepForStartup(m_autoJoin->result().request());
+    m_linkHandlerPending = m_linkHandlerPending || m_autoJoin->result().request().createURI;
+}
+
+void Application::checkForUpdate()
+{
+    m_update->checkForUpdate();
+    if (std::exchange(m_linkHandlerPending, false))
+        recordLinkHandler();
+}
+
+void Application::recordLinkHandler()
+{
+    m_uriUpdate.checkURIUpdate(applicationName(), applicationFilePath(),
+                               m_orv->configuration().getFolderSettings().getServiceDir(),
+                               QLatin1StringView(kLinkScheme));
 }
 
 void Application::onLinkReceived(const QString& link)
@@ -352,7 +368,9 @@ void Application::retryURL()
     if (m_pendingUrl.isEmpty())
         return;
     const QString link = std::exchange(m_pendingUrl, {});
-    m_autoJoin->deliverLink(link, applicationFilePath(), QLatin1StringView(kLinkScheme), *m_bridge);
+    if (m_autoJoin->deliverLink(link, applicationFilePath(), QLatin1StringView(kLinkScheme), *m_bridge) &&
+        m_autoJoin->result().request().createURI)
+        recordLinkHandler();
 }
 
 void Application::showMainWindow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppExitThread.h"
+#include "app/URIUpdate.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -85,6 +86,10 @@ private:
     void switchOnConnectionLog();
     void onCheckForAutoJoin();
     void onLinkReceived(const QString& link);
+    /// The update check of the start-up, and the link handler's data when the start-up's join asked for it.
+    void checkForUpdate();
+    /// Hands the link handler what it registers: program, executable, service folder and scheme.
+    void recordLinkHandler();
     void showMainWindow();
     /// Finishes a recording and leaves a running session, waiting a bounded time for the server's answer before the
     /// connections are dropped.
@@ -94,6 +99,9 @@ private:
     bool m_initialized = false;
     /// The raw text of the last link handed over.
     QString m_pendingUrl;
+    /// The start-up's join asked for the link handler ("uri"); it is recorded with the update check.
+    bool m_linkHandlerPending = false;
+    update::URIUpdate m_uriUpdate;
 
     QSharedPointer<Orv> m_orv;
     std::unique_ptr<ControllerBridge> m_bridge;
