@@ -12,12 +12,15 @@
 #include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -58,6 +61,8 @@ public:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 m_text = box->text();
                 m_title = box->windowTitle();
+                m_onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                m_frame = box->frameGeometry();
                 box->accept();
             }
         });
@@ -66,11 +71,15 @@ public:
 
     const QString& text() const { return m_text; }
     const QString& title() const { return m_title; }
+    bool onTop() const { return m_onTop; }
+    const QRect& frame() const { return m_frame; }
 
 private:
     QTimer m_timer;
     QString m_text;
     QString m_title;
+    bool m_onTop = false;
+    QRect m_frame;
 };
 
 class SessionIdLineEditTest : public testing::Test {
@@ -205,6 +214,10 @@ TEST_F(SessionIdLineEditTest, ValidationAsksForWhatIsMissing)
         m_edit.validate(&m_edit, ok);
         EXPECT_EQ(reader.text(), QStringLiteral("Please enter a 9-digit session ID."));
         EXPECT_EQ(reader.title(), QStringLiteral("Nevaro"));
+        EXPECT_TRUE(reader.onTop());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(std::abs(reader.frame().center().x() - area.center().x()), 1) << "in the middle of the screen";
+        EXPECT_LE(std::abs(reader.frame().center().y() - area.center().y()), 1);
     }
     EXPECT_FALSE(ok);
     m_edit.setText(QStringLiteral("123456789"));

@@ -4,17 +4,16 @@
 #include "settings/ConfigurationManager.h"
 #include "ui/settings/PortValidator.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/DialogPlacement.h"
 #include "ui/shell/QCustomLineEdit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -240,15 +239,10 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(QWidget
     ui.choices->addButton(ui.radioButtonUseScriptProxy, kScriptChoice);
     ui.choices->addButton(ui.radioButtonUseAutomaticProxy, kAutomaticChoice);
 
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     initProxyInfo();
     retranslate();
     // Centred on the primary screen, over every other window, in the size the texts needed.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame({}, size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centerOnPrimaryScreen(*this, true, true);
 }
 
 ConnectionFailureNotificationDialog::~ConnectionFailureNotificationDialog() = default;
