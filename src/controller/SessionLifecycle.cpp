@@ -585,18 +585,24 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
     m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);
     if (code == kDirectorySessionAlreadyStarted)
         emit m_orv.plannedSessionAlreadyStarted();
+    returnToStartPage(wasCreating);
     if (code == kDirectoryAuthenticationFailed) {
+        // The refused login is put right in the account panel, which shows alone: after the start or join page has
+        // gone back to its form, which its panel does once this event is handled. Its error names the user's own
+        // login, never the built-in shared account's.
         const auto login = m_orv.account().authInfo().login();
         const bool ownAccount = !login.isEmpty() && login != m_orv.configuration().getSharedAccountAuthInfo().login();
-        if (wasCreating)
-            emit m_orv.setPanelStartStateInstantSessions(false);
-        if (ownAccount)
-            emit m_orv.showAccountInformationPanelOnlyWithError();
-        else
-            emit m_orv.showAccountInformationPanelOnly();
-        return;
+        Orv* orv = &m_orv;
+        QMetaObject::invokeMethod(
+            orv,
+            [orv, ownAccount] {
+                if (ownAccount)
+                    emit orv->showAccountInformationPanelOnlyWithError();
+                else
+                    emit orv->showAccountInformationPanelOnly();
+            },
+            Qt::QueuedConnection);
     }
-    returnToStartPage(wasCreating);
 }
 
 void SessionLifecycle::onCancelJoinSession(const ControllerEvent&)

@@ -182,6 +182,46 @@ TEST_F(Lifecycle, EachFailureGivesItsOwnNoticeAndPage)
     }
 }
 
+// A refused login sends the start or join page back to its form, so that the next attempt starts from it, and then
+// shows the account panel alone; with the error only for a login of the user's own.
+TEST_F(Lifecycle, ARefusedLoginReturnsTheFormThenShowsTheAccountPanel)
+{
+    QStringList shown;
+    QObject::connect(orv.get(), &Orv::setPanelJoinStateJoinSession, orv.get(), [&] { shown.append("join form"); });
+    QObject::connect(orv.get(), &Orv::setPanelStartStateInstantSessions, orv.get(),
+                     [&](bool) { shown.append("start page"); });
+    QObject::connect(orv.get(), &Orv::showAccountInformationPanelOnly, orv.get(), [&] { shown.append("account"); });
+    QObject::connect(orv.get(), &Orv::showAccountInformationPanelOnlyWithError, orv.get(),
+                     [&] { shown.append("account with error"); });
+    const QString shared = orv->configuration().getSharedAccountAuthInfo().login();
+    struct Case {
+        bool creating;
+        QString login;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {false, QStringLiteral("ann"), {"join form", "account with error"}},
+        {false, shared, {"join form", "account"}},
+        {true, QStringLiteral("ann"), {"start page", "account with error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.creating ? "creating" : "joining");
+        orv->configuration().setAccountAuthInfo(AccountAuthInfo(c.login, QStringLiteral("token")));
+        if (c.creating) {
+            orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+        } else {
+            orv->joinSession(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));
+            drainEvents();
+        }
+        shown.clear();
+        notices.clear();
+        post(EVENT_DIRECTORY_ERROR, 6);
+        EXPECT_EQ(shown, c.expected) << c.login.toStdString();
+        EXPECT_EQ(notices.size(), 1);
+        EXPECT_FALSE(Orv::isPresenter() || Orv::isViewer());
+    }
+}
+
 TEST_F(Lifecycle, TheFirstJoinerIsAskedToPresentWhenTheCreatorOnlyWatches)
 {
     orv->configuration().setAccountAuthInfo(AccountAuthInfo(QStringLiteral("ann"), QStringLiteral("token")));
