@@ -10,6 +10,8 @@
 #include "settings/FolderSettings.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/ProfileConfigurationPreferences.h"
+#include "settings/SessionSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,7 +109,20 @@ void RecordingService::onRecordingNotice(int sender, bool started)
 
 void RecordingService::onSessionCreated()
 {
-    m_orv.recorder().setSessionKey(m_orv.sessionCommunicator().getSessionKey().toLatin1().constData());
+    auto& communicator = m_orv.sessionCommunicator();
+    m_orv.recorder().setSessionKey(communicator.getSessionKey().toLatin1().constData());
+    if (!communicator.getSessionSettings().getProfileConfigurationPreferences()->isAutomaticallyStartRecordingEnabled())
+        return;
+    // Nobody is asked for a folder while the session comes up: the one last chosen, else the default one.
+    auto& configuration = m_orv.configuration();
+    QString folder =
+        configuration.getAppSettingString(ConfigurationManager::ApplicationSettings::ITEM_SAVEDRECLOCATION, {});
+    if (folder.isEmpty())
+        folder = m_orv.recorder().getFolder();
+    if (folder.isEmpty())
+        folder = configuration.getFolderSettings().getRecorderFolder();
+    logInfo("Orv::onSessionCreated: the profile starts the recording in %1", folder);
+    startRecorder(folder);
 }
 
 void RecordingService::announce()

@@ -38,7 +38,8 @@ public:
     /// A participant told that it records (`started`), or that the session is being recorded.
     void onRecordingNotice(int sender, bool started);
     bool isRecording();
-    /// A session of the local user's began: the recorder learns its key.
+    /// A session of the local user's began: the recorder learns its key, and records at once when the session's
+    /// profile asks for it.
     void onSessionCreated();
 
 private:

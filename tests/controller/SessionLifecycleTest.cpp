@@ -5,6 +5,7 @@
 #include "controller/EventCode.h"
 #include "controller/ParticipantService.h"
 #include "controller/PresenterSwitch.h"
+#include "controller/RecordingService.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionRoles.h"
 #include "session/communicator/ISessionConnector.h"
@@ -15,11 +16,13 @@
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/ProfileConfigurationPreferences.h"
 #include "settings/SessionSettings.h"
 #include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
 #include "ui/shell/ApplicationState.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -220,6 +223,28 @@ TEST_F(Lifecycle, ARefusedLoginReturnsTheFormThenShowsTheAccountPanel)
         EXPECT_EQ(notices.size(), 1);
         EXPECT_FALSE(Orv::isPresenter() || Orv::isViewer());
     }
+}
+
+// A profile that records starts the recording as soon as the session is there, in the folder last chosen, without
+// asking for one.
+TEST_F(Lifecycle, AProfileThatRecordsStartsTheRecordingWithTheSession)
+{
+    QTemporaryDir folder;
+    orv->configuration().setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_SAVEDRECLOCATION, folder.path());
+    orv->configuration().setAccountAuthInfo(AccountAuthInfo(QStringLiteral("ann"), QStringLiteral("token")));
+    for (const bool records : {false, true}) {
+        orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+        orv->sessionCommunicator()
+            .getSessionSettings()
+            .getProfileConfigurationPreferences()
+            ->setAutomaticallyStartRecordingIsEnabled(records);
+        orv->sessionCommunicator().setPartyId(5);
+        post(EVENT_SESSION_CREATED);
+        EXPECT_EQ(orv->recording().isRecording(), records);
+        EXPECT_EQ(orv->recording().state().recordingAnnounced, records);
+        orv->clearSession(false, {}, true);
+    }
+    EXPECT_FALSE(QDir(folder.path()).isEmpty());
 }
 
 TEST_F(Lifecycle, TheFirstJoinerIsAskedToPresentWhenTheCreatorOnlyWatches)
