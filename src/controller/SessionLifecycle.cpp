@@ -279,6 +279,7 @@ void SessionLifecycle::runPendingAutoJoin()
     if (!m_state.pendingAutoJoin)
         return;
     m_state.pendingAutoJoin = false;
+    m_automaticJoinRan = true;
     // Copies: the join clears the state that holds them before it reads them.
     const QString key = m_state.sessionKey;
     const QString password = m_state.sessionPassword;
@@ -339,6 +340,7 @@ void SessionLifecycle::tellVideoApplicationLeft()
 
 void SessionLifecycle::tearDown(bool showEndNotice)
 {
+    m_automaticJoinRan = false;
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelAllFileTransfers();
     m_orv.voice().onSessionFinished();

@@ -78,6 +78,9 @@ public:
     /// called (once the profiles are there).
     void setPendingAutoJoin(const QString& key, const QString& password, const QString& screenName);
     void runPendingAutoJoin();
+    /// An automatic join waits, or ran and its session has not been left or ended: its outcome chooses the panel
+    /// the user sees (the viewer window, the join form or the account panel), so no other opens on its own.
+    bool isAutomaticJoinUnderWay() const { return m_state.pendingAutoJoin || m_automaticJoinRan; }
     /// The viewer window keeps its last picture, marked with `text` as no longer live, until the screen changes
     /// again; nothing while no viewer window is open.
     void showViewerStill(const QString& text);
@@ -140,6 +143,8 @@ private:
     Orv& m_orv;
     State m_state;
     QString m_screenName;
+    /// Outlives the clearing that the join itself begins with, and a failed join's; a session left or ended drops it.
+    bool m_automaticJoinRan = false;
     /// The presenter's screen for the local viewer: made at the first picture of a session, dropped when the session
     /// is cleared. It reads the viewer side, which the controller keeps until after this service.
     std::unique_ptr<session::view::ViewerDlg> m_viewerWindow;

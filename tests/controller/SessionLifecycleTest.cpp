@@ -77,6 +77,26 @@ TEST_F(Lifecycle, AJoinThatReachesNoServerSaysSoAndReturnsToTheForm)
     EXPECT_EQ(startPages, 0);
 }
 
+// The outcome of an automatic join chooses what the user sees, a failed one too: the main window opens no first panel
+// of its own beside it until a session has been left.
+TEST_F(Lifecycle, AnAutomaticJoinKeepsTheFirstPanelAwayUntilItsSessionIsLeft)
+{
+    orv->sessionCommunicator().setConnector(nullptr);
+    orv->initialize();
+    SessionLifecycle& lifecycle = orv->lifecycle();
+    EXPECT_FALSE(lifecycle.isAutomaticJoinUnderWay());
+    lifecycle.setPendingAutoJoin(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));
+    EXPECT_TRUE(lifecycle.isAutomaticJoinUnderWay());
+    lifecycle.runPendingAutoJoin();
+    ASSERT_TRUE(test::waitUntil([&] { return joinForms == 1; }));
+    EXPECT_EQ(notices.last(), QStringLiteral("Unable to connect to the Nevaro server."));
+    EXPECT_TRUE(lifecycle.isAutomaticJoinUnderWay()) << "after the failed join";
+
+    enterSession(5, false);
+    post(EVENT_SESSION_LEFT);
+    EXPECT_FALSE(lifecycle.isAutomaticJoinUnderWay());
+}
+
 TEST_F(Lifecycle, ACancelTheUserAskedForOpensNoFailureDialog)
 {
     enterSession(5, false);

@@ -758,7 +758,7 @@ void MainWindow::onShowAPanelAtInitialization()
         return;
     }
     m_firstPanelPending = false;
-    if (m_orv.lifecycle().state().pendingAutoJoin)
+    if (m_orv.lifecycle().isAutomaticJoinUnderWay())
         return;
     if (isStoredLoginEmpty(m_orv)) {
         showAccountInformationPanel();
