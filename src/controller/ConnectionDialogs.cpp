@@ -75,25 +75,27 @@ ConnectionDialogs::~ConnectionDialogs()
 int ConnectionDialogs::showConnectionFailureDialog()
 {
     if (QThread::currentThread() == thread())
-        onConnectionFailureDialog();
-    else
-        QMetaObject::invokeMethod(this, &ConnectionDialogs::onConnectionFailureDialog, Qt::BlockingQueuedConnection);
-    return m_failureDialogResult.load();
+        return onConnectionFailureDialog();
+    int result = 0;
+    QMetaObject::invokeMethod(this, &ConnectionDialogs::onConnectionFailureDialog, Qt::BlockingQueuedConnection,
+                              &result);
+    return result;
 }
 
-void ConnectionDialogs::onConnectionFailureDialog()
+int ConnectionDialogs::onConnectionFailureDialog()
 {
-    // A join that the quit itself ends is no failure to ask about, and a dialog now would hold the quit up.
-    if (m_failureDialogOpen || m_orv.webServiceHost().isExiting()) {
-        m_failureDialogResult.store(0);
-        return;
-    }
+    // A join that the quit itself ends is no failure to ask about, and a dialog now would hold the quit up. While
+    // the dialog is open, a second request is declined: a retry before the user has answered would only fail the
+    // same way again, and ask again at once.
+    if (m_failureDialogOpen || m_orv.webServiceHost().isExiting())
+        return 0;
     m_failureDialogOpen = true;
     Orv* orv = &m_orv;
     ConnectionFailureNotificationDialog dialog(m_dialogParent, m_orv.configuration(),
                                                [orv] { orv->emitClearProxyBlacklists(); });
-    m_failureDialogResult.store(dialog.exec() == QDialog::Accepted ? 1 : 0);
+    const int result = dialog.exec() == QDialog::Accepted ? 1 : 0;
     m_failureDialogOpen = false;
+    return result;
 }
 
 } // namespace controller

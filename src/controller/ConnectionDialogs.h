@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 
 class Orv;
@@ -17,8 +16,8 @@ namespace controller {
 /// and without it they decline.
 ///
 /// The failure dialog is offered only while the main window (the parent's window) is on the screen and the program
-/// is not quitting. Only one failure dialog is shown at a time: a request while one is open returns the result of the
-/// previous one. GUI thread, except `showConnectionFailureDialog`.
+/// is not quitting. Only one failure dialog is shown at a time: a request while one is open is declined at once. GUI
+/// thread, except `showConnectionFailureDialog`.
 class ConnectionDialogs : public QObject {
     Q_OBJECT
 
@@ -37,13 +36,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onConnectionFailureDialog();
+    int onConnectionFailureDialog();
 
     Orv& m_orv;
     QPointer<QWidget> m_dialogParent;
     std::function<void()> m_hideAllPanels;
     bool m_failureDialogOpen = false;
-    std::atomic<int> m_failureDialogResult = 0;
 };
 
 } // namespace controller

@@ -30,9 +30,12 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -368,6 +371,25 @@ TEST_F(ConnectionDialogsProxyTest, AJoinTheSessionEndedOffersOneDialogAtATime)
         test::waitUntil([&] { return driver.failureDialogs == 1 && !dialogs->isConnectionFailureDialogOpen(); }));
     EXPECT_EQ(shownWhileOpen, 1);
     drainEvents();
+    EXPECT_EQ(driver.failureDialogs, 1);
+}
+
+// A worker waits for the user's own answer to its dialog; a request made while that dialog is open is declined, and
+// does not change the answer the worker gets.
+TEST_F(ConnectionDialogsProxyTest, EachRequestGetsItsOwnAnswer)
+{
+    int answerWhileOpen = -1;
+    driver.onFailureDialog = [&](ConnectionFailureNotificationDialog& dialog) {
+        answerWhileOpen = dialogs->showConnectionFailureDialog();
+        dialog.findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    };
+    std::atomic<int> workerAnswer = -1;
+    std::unique_ptr<QThread> worker(QThread::create([&] { workerAnswer = dialogs->showConnectionFailureDialog(); }));
+    worker->start();
+    ASSERT_TRUE(test::waitUntil([&] { return workerAnswer.load() != -1; }));
+    worker->wait();
+    EXPECT_EQ(answerWhileOpen, 0);
+    EXPECT_EQ(workerAnswer.load(), 1);
     EXPECT_EQ(driver.failureDialogs, 1);
 }
 
