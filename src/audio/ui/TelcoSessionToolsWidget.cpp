@@ -299,11 +299,15 @@ void TelcoSessionToolsWidget::preselectSystemCountry()
             return;
         }
     }
+    // The locale's country, the two letters after "_" (de_DE). The C locale names none, and its one letter would
+    // match every flag that ends in it.
     const QString locale = QLocale().name();
-    const QString localFlag = locale.right(2).toLower() + QStringLiteral(".png");
-    if (const qsizetype row = rowWithFlag(localFlag); row > 0) {
-        onComboCountryItemClicked(static_cast<int>(row));
-        return;
+    if (locale.size() > 2 && locale.at(locale.size() - 3) == QLatin1Char('_')) {
+        const QString localFlag = locale.right(2).toLower() + QStringLiteral(".png");
+        if (const qsizetype row = rowWithFlag(localFlag); row > 0) {
+            onComboCountryItemClicked(static_cast<int>(row));
+            return;
+        }
     }
     m_countryDropdown->setItemText(0, kPromptIndent + QCoreApplication::translate("QObject", "Choose your country"));
     onComboCountryItemClicked(0);

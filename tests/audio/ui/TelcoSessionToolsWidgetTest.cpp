@@ -170,6 +170,13 @@ TEST_F(TelcoSessionToolsWidgetTest, TheRememberedCountryWinsAndAnUnknownOneFalls
     widget->onComboCountryItemClicked(1);
     EXPECT_TRUE(countries.itemText(0).isEmpty());
     EXPECT_EQ(QString(), m_controller.stored(Keys::ITEM_TELCO_COUNTRY));
+
+    // The C locale names no country, so no row is guessed from it.
+    fillDialInList({{"EC", "Ecuador", "+593 2 4444"}});
+    QLocale::setDefault(QLocale::c());
+    widget->onUpdateTelcoWidgetDisplay(false);
+    EXPECT_EQ(0, countries.currentIndex());
+    EXPECT_TRUE(part<QLabel>(*widget, "m_numberField").text().isEmpty());
 }
 
 TEST_F(TelcoSessionToolsWidgetTest, EndingAsksFirstAndADeclineKeepsTheButton)
