@@ -44,7 +44,10 @@ bool DeviceMenu::rebuild(const QStringList& descriptors, const QStringList& name
         const QString& descriptor = descriptors.at(i);
         const bool selected = !inUse.isEmpty() && inUse == descriptor;
         marked = marked || selected;
-        QAction* action = m_menu->addAction(selected ? m_iconSelected : m_iconNotSelected, names.at(i));
+        // A lone "&" in a device's name ("Line Out & Headphones") would be taken as a shortcut mark.
+        QString shown = names.at(i);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = m_menu->addAction(selected ? m_iconSelected : m_iconNotSelected, shown);
         action->setData(descriptor);
         action->setCheckable(false);
         action->setProperty("selected", selected);

@@ -11,6 +11,7 @@
 #include "ui/shell/AudioProgressBar.h"
 #include "ui/shell/PictureQualitySlider.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -335,6 +336,22 @@ TEST(DeviceDescriptors, TheStoredFormSpellsEveryEngineMarkAsAudiodummy)
     EXPECT_EQ(0, levelAtPress(0, 196));
     EXPECT_EQ(99, levelAtPress(195, 196));
     EXPECT_EQ(QPoint(1, 11), DeviceMenu::popupPosition(QPoint(50, 1), 120));
+}
+
+TEST(DeviceMenuEntries, ShowEachNameAsItIsAndChooseByDescriptor)
+{
+    QWidget anchor;
+    DeviceMenu menu(&anchor);
+    const QStringList names{QStringLiteral("Line Out & Headphones"), QStringLiteral("R&&D Mic")};
+    EXPECT_TRUE(menu.rebuild({QStringLiteral("ts3.a"), QStringLiteral("ts3.b")}, names, QStringLiteral("ts3.b")));
+    ASSERT_EQ(2, menu.entries().size());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(names.at(i), menu.entries().at(i)->iconText());
+    EXPECT_EQ(QStringLiteral("ts3.b"), menu.markedDescriptor());
+    QSignalSpy chosen(&menu, &DeviceMenu::chosen);
+    menu.entries().at(0)->trigger();
+    ASSERT_EQ(1, chosen.size());
+    EXPECT_EQ(QStringLiteral("ts3.a"), chosen.at(0).at(0).toString());
 }
 
 } // namespace
