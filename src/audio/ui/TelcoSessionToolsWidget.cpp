@@ -103,6 +103,8 @@ TelcoSessionToolsWidget::TelcoSessionToolsWidget(IPanelHost& host, IVoiceControl
     QFont bold = m_numberField->font();
     bold.setBold(true);
     m_numberField->setFont(bold);
+    // The number comes from the web service and the key from the user: both are shown as they are.
+    m_numberField->setTextFormat(Qt::PlainText);
     m_numberField->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_accessCodeLabel = makeLabel(this, "m_accessCodeLabel", {10, 100, 85, 21}, true);
     m_accessCodeField = makeLabel(this, "m_accessCodeField", {100, 100, 75, 21}, false);
@@ -111,6 +113,7 @@ TelcoSessionToolsWidget::TelcoSessionToolsWidget(IPanelHost& host, IVoiceControl
     code.setBold(true);
     m_accessCodeField->setFont(code);
     m_accessCodeField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_accessCodeField->setTextFormat(Qt::PlainText);
     m_accessCodeField->setTextInteractionFlags(Qt::TextSelectableByMouse);
     PhoneButtonAccessCode = makeKeyCap(this, QStringLiteral("PhoneButtonAccessCode"), {177, 100, 21, 21});
     m_keysGroup = new QGroupBox(this);
