@@ -52,6 +52,15 @@ constexpr int kFormKeyPixels = 14;
 const QString kRowIndent = QStringLiteral("   ");
 const QString kPromptIndent = QString(8, QLatin1Char(' '));
 
+/// A number to dial, kept left to right on a right-to-left page, where its blank-separated groups would otherwise
+/// run from the right and "123 456" would show as "456 123".
+QString asDialled(const QWidget& field, const QString& number)
+{
+    if (!field.isRightToLeft() || number.isEmpty())
+        return number;
+    return QChar(0x2066) + number + QChar(0x2069);
+}
+
 QPushButton* makeKeyCap(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* key = new QPushButton(QStringLiteral("*"), parent);
@@ -321,7 +330,7 @@ void TelcoSessionToolsWidget::onComboCountryItemClicked(int row)
     if (!m_countryDropdown || row < 0 || row >= m_countryDropdown->count())
         return;
     m_countryDropdown->setCurrentIndex(row);
-    m_numberField->setText(m_dialInNumbers.value(row));
+    m_numberField->setText(asDialled(*m_numberField, m_dialInNumbers.value(row)));
     if (row == 0)
         return;
     m_countryDropdown->setItemText(0, QString());
@@ -343,7 +352,7 @@ QString TelcoSessionToolsWidget::formatAccessCode(QString sessionKey)
 
 void TelcoSessionToolsWidget::displayAccessCode()
 {
-    m_accessCodeField->setText(formatAccessCode(m_controller.currentSessionKey()));
+    m_accessCodeField->setText(asDialled(*m_accessCodeField, formatAccessCode(m_controller.currentSessionKey())));
     QFont font = PhoneButtonAccessCode->font();
     font.setBold(!m_isTelcoMaster);
     PhoneButtonAccessCode->setFont(font);
@@ -453,7 +462,11 @@ void TelcoSessionToolsWidget::onBtnClose()
 
 void TelcoSessionToolsWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        reselectCurrentRow();
+        displayAccessCode();
+    }
     IPanelWidget::changeEvent(event);
 }
