@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,4 +92,10 @@ int levelAtPress(int x, int width)
     if (x <= 0 || width <= 0)
         return 0;
     return std::min(x, width - 1) * 100 / width;
+}
+
+int pressOffset(const QWidget& bar, const QMouseEvent& press)
+{
+    const int x = static_cast<int>(press.position().x());
+    return bar.isRightToLeft() ? bar.width() - 1 - x : x;
 }
