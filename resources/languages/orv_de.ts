@@ -91,6 +91,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation>Nevaro-Sprachkonferenz</translation>
+    </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
@@ -468,6 +472,10 @@ Wenn Sie weiterhin keine Verbindung herstellen können, suchen Sie bitte im Supp
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation>Nevaro-Sprachkonferenz</translation>
+    </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
@@ -482,6 +490,10 @@ Wenn Sie weiterhin keine Verbindung herstellen können, suchen Sie bitte im Supp
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation>Nevaro-Sprachkonferenz</translation>
     </message>
 </context>
 <context>

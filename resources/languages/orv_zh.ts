@@ -91,6 +91,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation>Nevaro 语音会议</translation>
+    </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
@@ -468,6 +472,10 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation>Nevaro 语音会议</translation>
+    </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
@@ -482,6 +490,10 @@ If you are still unable to connect, please search for a solution in the Support 
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation>Nevaro 语音会议</translation>
     </message>
 </context>
 <context>

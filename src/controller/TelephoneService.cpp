@@ -193,6 +193,10 @@ void TelephoneService::onTelcoStartedReceived(const ControllerEvent& event)
     auto& list = m_orv.participants();
     if (!list.hasParticipantById(sender))
         return;
+    // A guest that joins at once from a link can hear of the conference before its voice panel exists, and the
+    // panel's start would forget it again. Left unconfirmed, the notice comes back with the announcer's repetition.
+    if (!m_orv.voicePanel())
+        return;
     for (const int id : list.idKeys())
         if (const auto participant = list.getParticipantById(id))
             participant->updateActiveTelcoBool(false);

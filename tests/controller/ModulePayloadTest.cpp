@@ -1,3 +1,4 @@
+#include "FakeVoicePanel.h"
 #include "OrvFixture.h"
 #include "controller/ChatService.h"
 #include "controller/ColorRecord.h"
@@ -247,6 +248,8 @@ TEST_F(ModulePayloads, KeyCombinationsPlayOnlyOnThePresenterFromTheHolder)
 
 TEST_F(ModulePayloads, TheTelephoneConferenceIsConfirmedToItsAnnouncer)
 {
+    test::FakeVoicePanel panel;
+    orv->setVoicePanel(&panel);
     receive(kOrganizer, MM_CALL_INFO, ModuleText::write(QStringLiteral("Dial +1 555")));
     EXPECT_EQ(orv->telephone().getConferenceCallInfo(), QStringLiteral("Dial +1 555"));
     receive(999, MM_TELCO_STARTED_SEND, {});
@@ -255,6 +258,7 @@ TEST_F(ModulePayloads, TheTelephoneConferenceIsConfirmedToItsAnnouncer)
     EXPECT_EQ(orv->telephone().state().announcerId, kOrganizer);
     receive(kOrganizer, MM_TELCO_ENDED_SEND, {});
     EXPECT_EQ(orv->telephone().state().announcerId, -1);
+    orv->setVoicePanel(nullptr);
 }
 
 TEST_F(ModulePayloads, TheLogoComesOnlyFromTheOrganizerAndGoesWithTheSession)

@@ -1,3 +1,4 @@
+#include "FakeVoicePanel.h"
 #include "OrvFixture.h"
 #include "StandInResources.h"
 #include "audio/engine/AUDIOClient.h"
@@ -22,34 +23,9 @@
 #include <functional>
 
 using namespace controller;
+using test::FakeVoicePanel;
 
 namespace {
-
-/// The voice panel as the services see it: its page and flags, and what they asked of it.
-class FakeVoicePanel : public IVoicePanel {
-public:
-    Page page() const override { return m_page; }
-    void setPage(Page page, bool show) override
-    {
-        m_page = page;
-        m_shown = m_shown || show;
-        if (page == TelcoTools)
-            m_telcoStarted = true;
-        if (page == ModeChoice)
-            m_telcoStarted = false;
-    }
-    bool isAudioSessionStarted() const override { return false; }
-    bool isTelcoSessionStarted() const override { return m_telcoStarted; }
-    bool isTelcoInitiator() const override { return m_initiator; }
-    void resetTelcoCredentials() override { m_initiator = false; }
-    bool isShown() const override { return m_shown; }
-    void show() override { m_shown = true; }
-
-    Page m_page = ModeChoice;
-    bool m_shown = false;
-    bool m_telcoStarted = false;
-    bool m_initiator = false;
-};
 
 class VoiceControl : public test::OrvFixture {
 protected:
@@ -319,6 +295,24 @@ TEST_F(VoiceControl, TheEngineLeadsThePanelAndOnlyALostServerOffersHelp)
     EXPECT_EQ(panel.page(), IVoicePanel::ModeChoice);
     EXPECT_TRUE(notices.contains(QStringLiteral("Unable to connect to the Audio Server.")));
     EXPECT_TRUE(orv->voice().credentials().host.isEmpty());
+}
+
+// A guest that joined from a link before its voice part started leaves the start notice unconfirmed, and takes the
+// announcer's repetition once its voice panel is there.
+TEST_F(VoiceControl, AStartNoticeBeforeTheVoicePanelExistsWaitsForTheRepetition)
+{
+    enterAsViewer();
+    orv->setVoicePanel(nullptr);
+    QSignalSpy started(orv.get(), &Orv::telcoSessionRemoteStarted);
+    post(EVENT_TELCO_STARTED, kPresenterId);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(orv->telephone().state().announcerId, -1);
+
+    orv->setVoicePanel(&panel);
+    orv->telephone().resetCredentialsTelco();
+    post(EVENT_TELCO_STARTED, kPresenterId);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(orv->telephone().state().announcerId, kPresenterId);
 }
 
 } // namespace

@@ -81,5 +81,5 @@ void AudioFAQDialog::retranslate()
     m_lblJoinMessage->setText(messageText(link));
     m_btnYes->setText(tr("Try again"));
     m_btnNo->setText(tr("Cancel"));
-    retranslateTitle();
+    retranslateTitle(tr("Nevaro Voice Conference"));
 }

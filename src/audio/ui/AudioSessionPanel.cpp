@@ -118,6 +118,12 @@ IPanelWidget* AudioSessionPanel::createModeChoicePage(QWidget* parent)
     connect(this, &AudioSessionPanel::resetTelcoLists, page, &Page::onResetTelcoLists);
     // The tool bar asks `canShowInMainWindow()` again once the access data or the dial-in list changed it.
     connect(page, &Page::updateActionButtons, this, &AudioSessionPanel::updateActionButtons, Qt::QueuedConnection);
+    // A dial-in list that arrives after the telephone page opened (its notice can beat the web service's answer)
+    // fills the page then.
+    connect(page, &Page::updateActionButtons, this, [this] {
+        if (m_telcoSessionToolsWidget && m_isTelcoSessionStarted)
+            emit telcoWidgetUpdate(m_isTelcoInitiator);
+    });
 
     emit audioSessionMaster(m_isAudioMaster);
     emit audioSessionRemoteStarted(m_isAudioSessionStarted);

@@ -266,16 +266,16 @@ bool AudioSessionToolsWidget::eventFilter(QObject* watched, QEvent* event)
             menu->exec(QCursor::pos());
         return true;
     }
-    const int x = static_cast<int>(press->position().x());
     if (watched == m_progressBar_Microphone || watched == m_progressBar_Loudspeaker) {
         auto* bar = static_cast<AudioProgressBar*>(watched);
-        bar->setValue(levelAtPress(x, bar->width()));
+        bar->setValue(levelAtPress(pressOffset(*bar, *press), bar->width()));
         bar->repaint();
         return true;
     }
     if (watched == m_progressBar_QualityLvl) {
         if (m_controller.isPresenter()) {
             const int width = std::max(1, m_progressBar_QualityLvl->width());
+            const int x = pressOffset(*m_progressBar_QualityLvl, *press);
             progressBar_QualityLvl_valueChanged(std::clamp(x, 0, width - 1) * kQualityMaximum / width + 1);
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,7 +45,10 @@ bool DeviceMenu::rebuild(const QStringList& descriptors, const QStringList& name
         const QString& descriptor = descriptors.at(i);
         const bool selected = !inUse.isEmpty() && inUse == descriptor;
         marked = marked || selected;
-        QAction* action = m_menu->addAction(selected ? m_iconSelected : m_iconNotSelected, names.at(i));
+        // A lone "&" in a device's name ("Line Out & Headphones") would be taken as a shortcut mark.
+        QString shown = names.at(i);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = m_menu->addAction(selected ? m_iconSelected : m_iconNotSelected, shown);
         action->setData(descriptor);
         action->setCheckable(false);
         action->setProperty("selected", selected);
@@ -88,4 +92,10 @@ int levelAtPress(int x, int width)
     if (x <= 0 || width <= 0)
         return 0;
     return std::min(x, width - 1) * 100 / width;
+}
+
+int pressOffset(const QWidget& bar, const QMouseEvent& press)
+{
+    const int x = static_cast<int>(press.position().x());
+    return bar.isRightToLeft() ? bar.width() - 1 - x : x;
 }

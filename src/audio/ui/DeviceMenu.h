@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QMouseEvent;
 class QWidget;
 
 /// The pop-up list of the sound devices of one side (loudspeakers or microphones) that the voice tools page and the
@@ -54,3 +55,6 @@ QString fromStoredDescriptor(QString stored);
 
 /// The level 0..99 that a press at `x` on a level bar `width` pixels wide sets: x × 100 / width.
 int levelAtPress(int x, int width);
+/// How far from a level bar's start a press lies, in pixels: from its left edge, or from its right edge on a
+/// right-to-left page, where the bar fills from the right.
+int pressOffset(const QWidget& bar, const QMouseEvent& press);

@@ -43,5 +43,5 @@ void EndTelcoDialog::retranslate()
            "information at any time later. Are you sure you want to proceed?"));
     m_btnYes->setText(tr("Yes"));
     m_btnNo->setText(tr("No"));
-    retranslateTitle();
+    retranslateTitle(tr("Nevaro Voice Conference"));
 }

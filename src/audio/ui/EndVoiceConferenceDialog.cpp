@@ -40,5 +40,5 @@ void EndVoiceConferenceDialog::retranslate()
     m_lblJoinMessage->setText(tr("Are you sure you want to end the voice conference for all participants?"));
     m_btnYes->setText(tr("Yes"));
     m_btnNo->setText(tr("No"));
-    retranslateTitle();
+    retranslateTitle(tr("Nevaro Voice Conference"));
 }

@@ -301,8 +301,7 @@ bool JoinVoiceConferenceDialog::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_progressBar_Microphone_dialog || watched == m_progressBar_Loudspeaker_dialog) {
         auto* bar = static_cast<AudioProgressBar*>(watched);
-        const int level =
-            levelAtPress(static_cast<int>(static_cast<QMouseEvent*>(event)->position().x()), bar->width());
+        const int level = levelAtPress(pressOffset(*bar, *static_cast<QMouseEvent*>(event)), bar->width());
         bar->setValue(level);
         (bar == m_progressBar_Microphone_dialog ? m_microphoneVolume : m_loudspeakerVolume) = level;
         return true;

@@ -52,6 +52,15 @@ constexpr int kFormKeyPixels = 14;
 const QString kRowIndent = QStringLiteral("   ");
 const QString kPromptIndent = QString(8, QLatin1Char(' '));
 
+/// A number to dial, kept left to right on a right-to-left page, where its blank-separated groups would otherwise
+/// run from the right and "123 456" would show as "456 123".
+QString asDialled(const QWidget& field, const QString& number)
+{
+    if (!field.isRightToLeft() || number.isEmpty())
+        return number;
+    return QChar(0x2066) + number + QChar(0x2069);
+}
+
 QPushButton* makeKeyCap(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* key = new QPushButton(QStringLiteral("*"), parent);
@@ -103,6 +112,8 @@ TelcoSessionToolsWidget::TelcoSessionToolsWidget(IPanelHost& host, IVoiceControl
     QFont bold = m_numberField->font();
     bold.setBold(true);
     m_numberField->setFont(bold);
+    // The number comes from the web service and the key from the user: both are shown as they are.
+    m_numberField->setTextFormat(Qt::PlainText);
     m_numberField->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_accessCodeLabel = makeLabel(this, "m_accessCodeLabel", {10, 100, 85, 21}, true);
     m_accessCodeField = makeLabel(this, "m_accessCodeField", {100, 100, 75, 21}, false);
@@ -111,6 +122,7 @@ TelcoSessionToolsWidget::TelcoSessionToolsWidget(IPanelHost& host, IVoiceControl
     code.setBold(true);
     m_accessCodeField->setFont(code);
     m_accessCodeField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_accessCodeField->setTextFormat(Qt::PlainText);
     m_accessCodeField->setTextInteractionFlags(Qt::TextSelectableByMouse);
     PhoneButtonAccessCode = makeKeyCap(this, QStringLiteral("PhoneButtonAccessCode"), {177, 100, 21, 21});
     m_keysGroup = new QGroupBox(this);
@@ -299,11 +311,15 @@ void TelcoSessionToolsWidget::preselectSystemCountry()
             return;
         }
     }
+    // The locale's country, the two letters after "_" (de_DE). The C locale names none, and its one letter would
+    // match every flag that ends in it.
     const QString locale = QLocale().name();
-    const QString localFlag = locale.right(2).toLower() + QStringLiteral(".png");
-    if (const qsizetype row = rowWithFlag(localFlag); row > 0) {
-        onComboCountryItemClicked(static_cast<int>(row));
-        return;
+    if (locale.size() > 2 && locale.at(locale.size() - 3) == QLatin1Char('_')) {
+        const QString localFlag = locale.right(2).toLower() + QStringLiteral(".png");
+        if (const qsizetype row = rowWithFlag(localFlag); row > 0) {
+            onComboCountryItemClicked(static_cast<int>(row));
+            return;
+        }
     }
     m_countryDropdown->setItemText(0, kPromptIndent + QCoreApplication::translate("QObject", "Choose your country"));
     onComboCountryItemClicked(0);
@@ -314,7 +330,7 @@ void TelcoSessionToolsWidget::onComboCountryItemClicked(int row)
     if (!m_countryDropdown || row < 0 || row >= m_countryDropdown->count())
         return;
     m_countryDropdown->setCurrentIndex(row);
-    m_numberField->setText(m_dialInNumbers.value(row));
+    m_numberField->setText(asDialled(*m_numberField, m_dialInNumbers.value(row)));
     if (row == 0)
         return;
     m_countryDropdown->setItemText(0, QString());
@@ -336,7 +352,7 @@ QString TelcoSessionToolsWidget::formatAccessCode(QString sessionKey)
 
 void TelcoSessionToolsWidget::displayAccessCode()
 {
-    m_accessCodeField->setText(formatAccessCode(m_controller.currentSessionKey()));
+    m_accessCodeField->setText(asDialled(*m_accessCodeField, formatAccessCode(m_controller.currentSessionKey())));
     QFont font = PhoneButtonAccessCode->font();
     font.setBold(!m_isTelcoMaster);
     PhoneButtonAccessCode->setFont(font);
@@ -446,7 +462,11 @@ void TelcoSessionToolsWidget::onBtnClose()
 
 void TelcoSessionToolsWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        reselectCurrentRow();
+        displayAccessCode();
+    }
     IPanelWidget::changeEvent(event);
 }

@@ -27,9 +27,9 @@ VoiceMessageDialog::VoiceMessageDialog(const Layout& layout, QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
-void VoiceMessageDialog::retranslateTitle()
+void VoiceMessageDialog::retranslateTitle(const QString& title)
 {
-    setWindowTitle(withProductName(QStringLiteral("Nevaro Voice Conference")));
+    setWindowTitle(withProductName(title));
 }
 
 QString withProductName(QString text)

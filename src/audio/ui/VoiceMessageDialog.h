@@ -25,8 +25,9 @@ public:
 protected:
     VoiceMessageDialog(const Layout& layout, QWidget* parent);
 
-    /// The window title "Nevaro Voice Conference", with the product named as its translation says.
-    void retranslateTitle();
+    /// Sets the window title, a text the subclass translated in its own context, with the product named as the
+    /// translation of "Nevaro" says.
+    void retranslateTitle(const QString& title);
 
     QLabel* m_lblJoinMessage;
     QPushButton* m_btnYes;

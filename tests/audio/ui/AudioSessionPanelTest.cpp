@@ -2,9 +2,12 @@
 
 #include "VoiceUiFixture.h"
 #include "audio/ui/AudioSessionWidget.h"
+#include "audio/ui/TelcoList.h"
+#include "audio/ui/TelcoSessionToolsWidget.h"
 #include "base/XMLItem.h"
 #include "ui/shell/ApplicationState.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -164,6 +167,28 @@ TEST_F(AudioSessionPanelTest, RelaysBetweenTheJoinPageAndTheController)
     EXPECT_FALSE(page->isJoinMode());
     m_panel->onAudioSessionRemoteStarted(true);
     EXPECT_TRUE(page->isJoinMode());
+}
+
+TEST_F(AudioSessionPanelTest, ADialInListArrivingAfterTheTelephonePageOpenedFillsIt)
+{
+    const SessionState state(ApplicationState::STATE_VIEWING);
+    AudioSessionWidget* page = createJoinPage();
+    TelcoList::Instance()->clearTelcoLists();
+    m_panel->onTelcoSessionRemoteStarted(true);
+    auto* telephone = dynamic_cast<TelcoSessionToolsWidget*>(m_panel->getWidget());
+    ASSERT_NE(nullptr, telephone);
+    auto* countries = telephone->findChild<QComboBox*>(QStringLiteral("m_countryDropdown"));
+    EXPECT_EQ(1, countries->count()) << "only the prompt";
+
+    XMLItem answer("answer");
+    answer.addSubItem(XMLItem("reason", "Success"));
+    XMLItem& entry = answer.addSubItem(XMLItem("entry"));
+    entry.addSubItem(XMLItem("abb", "DE"));
+    entry.addSubItem(XMLItem("name", "Deutschland"));
+    entry.addSubItem(XMLItem("num", "+49 30 1111"));
+    page->onCommThreadResponse(answer, 60);
+    EXPECT_EQ(2, countries->count());
+    TelcoList::Instance()->clearTelcoLists();
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,24 @@ void answerNextDialog(bool accept)
         else
             answerNextDialog(accept);
     });
+}
+
+/// Whether the first group of digits in `text` shows left of its last group, laid out in a paragraph of `direction`.
+/// Measured between two digits of each group, where the cursor's place is unambiguous.
+bool readsLeftToRight(const QString& text, Qt::LayoutDirection direction)
+{
+    QTextLayout layout(text);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    const QRegularExpression twoDigits(QStringLiteral("\\d\\d"));
+    const int first = static_cast<int>(text.indexOf(twoDigits)) + 1;
+    const int last = static_cast<int>(text.lastIndexOf(twoDigits)) + 1;
+    return line.cursorToX(first) < line.cursorToX(last);
 }
 
 class TelcoSessionToolsWidgetTest : public ::testing::Test {
@@ -170,6 +190,13 @@ TEST_F(TelcoSessionToolsWidgetTest, TheRememberedCountryWinsAndAnUnknownOneFalls
     widget->onComboCountryItemClicked(1);
     EXPECT_TRUE(countries.itemText(0).isEmpty());
     EXPECT_EQ(QString(), m_controller.stored(Keys::ITEM_TELCO_COUNTRY));
+
+    // The C locale names no country, so no row is guessed from it.
+    fillDialInList({{"EC", "Ecuador", "+593 2 4444"}});
+    QLocale::setDefault(QLocale::c());
+    widget->onUpdateTelcoWidgetDisplay(false);
+    EXPECT_EQ(0, countries.currentIndex());
+    EXPECT_TRUE(part<QLabel>(*widget, "m_numberField").text().isEmpty());
 }
 
 TEST_F(TelcoSessionToolsWidgetTest, EndingAsksFirstAndADeclineKeepsTheButton)
@@ -183,6 +210,20 @@ TEST_F(TelcoSessionToolsWidgetTest, EndingAsksFirstAndADeclineKeepsTheButton)
     answerNextDialog(true);
     widget->onTelcoSessionEnd();
     EXPECT_EQ(1, ends.count());
+}
+
+TEST_F(TelcoSessionToolsWidgetTest, NumbersToDialReadLeftToRightOnARightToLeftPage)
+{
+    ASSERT_FALSE(readsLeftToRight(QStringLiteral("123 456 789"), Qt::RightToLeft));
+    auto widget = makeWidget(false);
+    auto& code = part<QLabel>(*widget, "m_accessCodeField");
+    auto& number = part<QLabel>(*widget, "m_numberField");
+    widget->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_TRUE(readsLeftToRight(code.text(), Qt::RightToLeft)) << code.text().toStdString();
+    EXPECT_TRUE(readsLeftToRight(number.text(), Qt::RightToLeft)) << number.text().toStdString();
+    widget->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(QStringLiteral("123 456 789"), code.text());
+    EXPECT_EQ(QStringLiteral("+1 555 0100"), number.text());
 }
 
 TEST(TelcoAccessCode, GroupsTheKeyInThrees)

@@ -4,10 +4,12 @@
 #include "audio/ui/EndVoiceConferenceDialog.h"
 #include "scheduler/TextTemplates.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,31 @@ TEST(VoiceDialogs, TheHelpTextLinksTheHelpPageInTheInterfaceLanguage)
     EXPECT_TRUE(text.contains(QStringLiteral("Unable to connect to the Nevaro Audio Server.")));
     EXPECT_EQ(QStringLiteral("Nevaro Voice Conference"), dialog.windowTitle());
     EXPECT_EQ(QStringLiteral("Try again"), dialog.findChild<QPushButton*>(QStringLiteral("m_btnYes"))->text());
+}
+
+/// A language in which the dialogs' title reads otherwise and the product has another name.
+class RenamingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(source, "Nevaro Voice Conference") == 0 && qstrcmp(context, "QObject") != 0)
+            return QStringLiteral("Sprachkonferenz von Nevaro");
+        if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Nevaro") == 0)
+            return QStringLiteral("Orvo");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(VoiceDialogs, TheTitleIsTranslatedAndNamesTheProductAsTheTranslationSays)
+{
+    RenamingTranslator language;
+    QCoreApplication::installTranslator(&language);
+    const QString expected = QStringLiteral("Sprachkonferenz von Orvo");
+    EXPECT_EQ(expected, AudioFAQDialog(QStringLiteral("https://x.test")).windowTitle());
+    EXPECT_EQ(expected, EndVoiceConferenceDialog().windowTitle());
+    EXPECT_EQ(expected, EndTelcoDialog().windowTitle());
+    QCoreApplication::removeTranslator(&language);
 }
 
 } // namespace

@@ -11,10 +11,13 @@
 #include "ui/shell/AudioProgressBar.h"
 #include "ui/shell/PictureQualitySlider.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +47,37 @@ void onNextDialog(std::function<void(Dialog&)> step)
         else
             onNextDialog<Dialog>(step);
     });
+}
+
+/// Whether `bar` shows filled around `x`: whether a colour that only the full bar shows appears there.
+bool filledAt(AudioProgressBar& bar, int x)
+{
+    const QSignalBlocker quiet(bar);
+    const int value = bar.value();
+    auto row = [&bar](int shown) {
+        bar.setValue(shown);
+        const QImage picture = bar.grab().toImage();
+        QList<QRgb> pixels;
+        for (int column = 0; column < picture.width(); ++column)
+            pixels.append(picture.pixel(column, picture.height() / 2));
+        return std::pair{pixels, picture.devicePixelRatio()};
+    };
+    const QList<QRgb> empty = row(bar.minimum()).first;
+    const QList<QRgb> full = row(bar.maximum()).first;
+    const auto [now, ratio] = row(value);
+    QSet<QRgb> filling;
+    for (const QRgb pixel : full) {
+        if (!empty.contains(pixel))
+            filling.insert(pixel);
+    }
+    EXPECT_FALSE(filling.isEmpty()) << "the full bar looks like the empty one";
+    const auto first = static_cast<qsizetype>(std::max(0.0, (x - 6) * ratio));
+    const auto last = std::min(now.size() - 1, static_cast<qsizetype>((x + 6) * ratio));
+    for (qsizetype column = first; column <= last; ++column) {
+        if (filling.contains(now.at(column)))
+            return true;
+    }
+    return false;
 }
 
 class VoiceEngineUiTest : public ::testing::Test {
@@ -181,6 +215,22 @@ TEST_F(VoiceEngineUiTest, TheMenusListTheDevicesAndMarkTheOneInUse)
     EXPECT_TRUE(headsetMarked);
     tools().show();
     test::keepScreenshot(tools(), QStringLiteral("voice_tools_presenter"));
+}
+
+TEST_F(VoiceEngineUiTest, APressFillsALevelBarFromItsStartUpToThePressInEitherDirection)
+{
+    ASSERT_NO_FATAL_FAILURE(connectEngine());
+    tools().show();
+    auto& microphone = part<AudioProgressBar>(tools(), "m_progressBar_Microphone");
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        tools().setLayoutDirection(direction);
+        const int quarter = microphone.width() / 4;
+        press(microphone, quarter);
+        // A right-to-left bar starts at its right edge.
+        const bool leftToRight = direction == Qt::LeftToRight;
+        EXPECT_EQ(leftToRight, filledAt(microphone, quarter / 2)) << direction;
+        EXPECT_EQ(!leftToRight, filledAt(microphone, microphone.width() / 2)) << direction;
+    }
 }
 
 TEST_F(VoiceEngineUiTest, LevelBarsTakeThePressedValueAndTheQualityBarIsThePresentersOnly)
@@ -335,6 +385,22 @@ TEST(DeviceDescriptors, TheStoredFormSpellsEveryEngineMarkAsAudiodummy)
     EXPECT_EQ(0, levelAtPress(0, 196));
     EXPECT_EQ(99, levelAtPress(195, 196));
     EXPECT_EQ(QPoint(1, 11), DeviceMenu::popupPosition(QPoint(50, 1), 120));
+}
+
+TEST(DeviceMenuEntries, ShowEachNameAsItIsAndChooseByDescriptor)
+{
+    QWidget anchor;
+    DeviceMenu menu(&anchor);
+    const QStringList names{QStringLiteral("Line Out & Headphones"), QStringLiteral("R&&D Mic")};
+    EXPECT_TRUE(menu.rebuild({QStringLiteral("ts3.a"), QStringLiteral("ts3.b")}, names, QStringLiteral("ts3.b")));
+    ASSERT_EQ(2, menu.entries().size());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(names.at(i), menu.entries().at(i)->iconText());
+    EXPECT_EQ(QStringLiteral("ts3.b"), menu.markedDescriptor());
+    QSignalSpy chosen(&menu, &DeviceMenu::chosen);
+    menu.entries().at(0)->trigger();
+    ASSERT_EQ(1, chosen.size());
+    EXPECT_EQ(QStringLiteral("ts3.a"), chosen.at(0).at(0).toString());
 }
 
 } // namespace
