@@ -86,8 +86,8 @@ QString RecordingService::chooseFolder()
 {
     auto& configuration = m_orv.configuration();
     const QString start = configuration.getFolderSettings().getRecorderFolder() + QDir::separator();
-    const QString chosen = QFileDialog::getExistingDirectory(
-        nullptr, QCoreApplication::translate("Orv", "Browse for folder"), start, QFileDialog::ShowDirsOnly);
+    QString chosen = QFileDialog::getExistingDirectory(nullptr, QCoreApplication::translate("Orv", "Browse for folder"),
+                                                       start, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return {};
     configuration.getFolderSettings().setRecorderFolder(chosen);
