@@ -866,7 +866,7 @@ void MainWindow::onEndSession(bool viewer)
     if (viewer)
         m_orv.leaveSession();
     else
-        m_orv.sessionCommunicator().endSession();
+        m_orv.endSession(false);
 }
 
 void MainWindow::hideMainWindow()

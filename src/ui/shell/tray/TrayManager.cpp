@@ -623,7 +623,7 @@ void TrayManager::onMenuEndSession()
             onTrayIconClick();
     }
     m_orv.participants().setSwitchingPresenterViewer(ParticipantInfo());
-    m_orv.sessionCommunicator().endSession();
+    m_orv.endSession(false);
 }
 
 void TrayManager::onMenuPauseSession()
