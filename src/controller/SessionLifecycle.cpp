@@ -354,8 +354,9 @@ void SessionLifecycle::tearDown(bool showEndNotice)
 
 void SessionLifecycle::returnToStartPage(bool wasCreating)
 {
+    // Shown, not only prepared: a start that began without the page, as the automatic one, must end on a usable form.
     if (wasCreating)
-        emit m_orv.setPanelStartStateInstantSessions(false);
+        emit m_orv.setPanelStartStateInstantSessions(true);
     else
         emit m_orv.setPanelJoinStateJoinSession();
 }

@@ -38,7 +38,10 @@ protected:
     {
         OrvFixture::SetUp();
         QObject::connect(orv.get(), &Orv::setPanelJoinStateJoinSession, orv.get(), [this] { ++joinForms; });
-        QObject::connect(orv.get(), &Orv::setPanelStartStateInstantSessions, orv.get(), [this](bool) { ++startPages; });
+        QObject::connect(orv.get(), &Orv::setPanelStartStateInstantSessions, orv.get(), [this](bool show) {
+            ++startPages;
+            startPageShown = show;
+        });
         QObject::connect(orv.get(), &Orv::connectionFailureDialog, orv.get(), [this] { ++failureDialogs; });
         QObject::connect(orv.get(), &Orv::sessionEndNotice, orv.get(), [this] { ++endNotices; });
     }
@@ -51,6 +54,8 @@ protected:
 
     int joinForms = 0;
     int startPages = 0;
+    /// Whether the last start page asked for is shown, not only prepared.
+    bool startPageShown = false;
     int failureDialogs = 0;
     int endNotices = 0;
 };
@@ -187,6 +192,7 @@ TEST_F(Lifecycle, EachFailureGivesItsOwnNoticeAndPage)
          "Cannot start session. The maximum number of concurrent sessions has been reached."},
         {false, EVENT_UNABLE_TO_COMMUNICATE, 0, "Failed to join the session.\nUnable to communicate with the server."},
         {false, EVENT_SERVER_UNREACHABLE, 0, "Unable to connect to the Nevaro server."},
+        {true, EVENT_SERVER_UNREACHABLE, 0, "Unable to connect to the Nevaro server."},
     };
     for (const Case& c : cases) {
         notices.clear();
@@ -201,6 +207,9 @@ TEST_F(Lifecycle, EachFailureGivesItsOwnNoticeAndPage)
         EXPECT_EQ(notices, QStringList{QString::fromUtf8(c.notice)}) << c.code << " " << c.w;
         EXPECT_EQ(joinForms, c.creating ? 0 : 1) << c.code;
         EXPECT_EQ(startPages > startPagesBefore, c.creating) << c.code;
+        // A start that was begun without the start page, as the automatic one, ends on it as well.
+        if (c.creating)
+            EXPECT_TRUE(startPageShown) << c.code;
         EXPECT_FALSE(Orv::isPresenter() || Orv::isViewer()) << c.code;
     }
 }

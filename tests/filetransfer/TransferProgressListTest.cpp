@@ -278,12 +278,16 @@ TEST_F(TransferProgressListTest, ThreeRowsShowTheirBarsUnderTheStyleSheet)
     EXPECT_EQ(m_list->height(), 3 * kRow);
     EXPECT_EQ(m_owner.height(), test::OwnerWidget::kHeight + 3 * kRow);
     const QImage picture = m_list->grab().toImage();
+    // The picture has the screen's pixels; the list lays out in the widget's own.
+    const auto colourAt = [&](int x, int y) {
+        return picture.pixelColor(QPointF(QPointF(x, y) * picture.devicePixelRatio()).toPoint());
+    };
     const int barsLeft = m_list->columnWidth(0) + 3;
     // Anna's row: a green pair above a red pair; Jonas's: red only.
-    EXPECT_EQ(picture.pixelColor(barsLeft, 4), QColor(0, 180, 0));
-    EXPECT_EQ(picture.pixelColor(barsLeft, kRow - 5), QColor(220, 0, 0));
-    EXPECT_EQ(picture.pixelColor(barsLeft, kRow + 4), QColor(Qt::white));
-    EXPECT_EQ(picture.pixelColor(barsLeft, 2 * kRow - 5), QColor(220, 0, 0));
+    EXPECT_EQ(colourAt(barsLeft, 4), QColor(0, 180, 0));
+    EXPECT_EQ(colourAt(barsLeft, kRow - 5), QColor(220, 0, 0));
+    EXPECT_EQ(colourAt(barsLeft, kRow + 4), QColor(Qt::white));
+    EXPECT_EQ(colourAt(barsLeft, 2 * kRow - 5), QColor(220, 0, 0));
     for (int i = 0; i < rows(); ++i) {
         const QRect name = m_list->visualItemRect(row(i));
         EXPECT_GE(m_list->columnWidth(0), m_list->fontMetrics().horizontalAdvance(row(i)->text(0)));

@@ -4,6 +4,7 @@
 #include "SchedulerPanelFixture.h"
 #include "base/XMLItem.h"
 #include "net/HttpPeer.h"
+#include "scheduler/ReservationData.h"
 #include "scheduler/ScheduledSessionEdit.h"
 #include "scheduler/SchedulerErrorDialog.h"
 #include "scheduler/SchedulerSessionsList.h"
@@ -13,6 +14,8 @@
 #include "support/Wait.h"
 #include "ui/start/SSTodayWidget.h"
 #include "ui/start/StartSessionInstantSessionsWidget.h"
+#include "web/CommThread.h"
+#include "web/CommThreadController.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -296,6 +299,28 @@ TEST_F(SchedulerRequests, ReopeningWithinTheIntervalSendsNoListRequest)
     ASSERT_TRUE(test::waitUntil([&] { return listRequests() == 2 && !loading(); }));
     EXPECT_EQ(listRequests(), 2);
     EXPECT_EQ(list().rowCount(), 1);
+}
+
+// Today's meetings on the start page are asked for where the scheduler is; a window without it asks for none.
+TEST_F(SchedulerRequests, TheStartPageAsksForTodaysMeetingsOnlyBesideTheScheduler)
+{
+    start->setWidgetState(StartSessionPanel::INSTANT_SESSIONS, true);
+    ASSERT_TRUE(test::waitUntil([&] { return listRequests() == 1; }));
+
+    test::PanelStackWindow bare;
+    const auto alone = QSharedPointer<StartSessionPanel>::create(bare, *orv);
+    bare.addPanel(alone);
+    bare.show();
+    alone->setWidgetState(StartSessionPanel::INSTANT_SESSIONS, true);
+    drainEvents();
+    ASSERT_TRUE(alone->instantSessionsWidget()->todayWidget()->isVisible());
+    // The worker asks in order: a list request of the bare window would reach the service before this one. Its
+    // answer may come after the test, so the record outlives it.
+    static ReservationData gone;
+    gone.m_key = QStringLiteral("100000009");
+    orv->commThreadController().commThread()->requestSchedulerDelete(&gone, gone.fields());
+    ASSERT_TRUE(test::waitUntil([&] { return service.requests("delete").size() == 1; }));
+    EXPECT_EQ(listRequests(), 1);
 }
 
 // Rows sort by their next occurrence, whatever order the service lists them in; today's are orange and bold, a

@@ -16,6 +16,7 @@
 #include "ui/shell/CompanyLogoPanel.h"
 #include "ui/shell/ControlbarPanel.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/FullScreenPresentation.h"
 #include "ui/shell/MainWindowPlatform.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
@@ -809,6 +810,49 @@ TEST_F(MainWindowTest, ASlowProfileAnswerOpensTheAccountPanelWithoutTheLoginErro
     EXPECT_TRUE(panel(IPanel::PANEL_ACCOUNT_INFORMATION).isPanelVisible());
     EXPECT_EQ(withError.count(), 0);
     EXPECT_TRUE(m_orv->configuration().getAccountAuthInfo().isValid());
+}
+
+// The topmost window of another program decides: a presentation program's that covers a monitor.
+TEST(FullScreenPresentationTest, OnlyAnotherProgramsPresentationOverAWholeMonitorInFrontCounts)
+{
+    using platform::WindowInfo;
+    using platform::WindowType;
+    constexpr qint64 kOwn = 100;
+    const QList<platform::Monitor> monitors{{QStringLiteral("left"), QRect(0, 0, 1920, 1080), true},
+                                            {QStringLiteral("right"), QRect(1920, 0, 1280, 1024), false}};
+    const auto window = [](const char* application, QRect geometry, qint64 process = 200,
+                           WindowType type = WindowType::Normal) {
+        WindowInfo info;
+        info.application = QString::fromLatin1(application);
+        info.geometry = geometry;
+        info.frameGeometry = geometry;
+        info.processId = process;
+        info.type = type;
+        info.viewable = true;
+        return info;
+    };
+    const WindowInfo slides = window("libreoffice-impress", QRect(1920, 0, 1280, 1024));
+    const WindowInfo editor = window("XTerm", QRect(10, 10, 600, 400));
+    WindowInfo minimised = slides;
+    minimised.minimised = true;
+    const struct {
+        const char* what;
+        QList<WindowInfo> windows;
+        bool inFront;
+    } cases[] = {
+        {"slides on the second monitor", {editor, slides}, true},
+        {"our own window above them", {editor, slides, window("nevaro", QRect(0, 0, 250, 200), kOwn)}, true},
+        {"a notification above them", {slides, window("dunst", QRect(0, 0, 300, 80), 300, WindowType::Popup)}, true},
+        {"another program above them", {slides, editor}, false},
+        {"slides in a window", {window("libreoffice-impress", QRect(0, 0, 1000, 700))}, false},
+        {"a full-screen player", {window("mpv", QRect(0, 0, 1920, 1080))}, false},
+        {"the slides minimised", {editor, minimised}, false},
+        {"our own presentation program", {window("pdfpc", QRect(0, 0, 1920, 1080), kOwn)}, false},
+        {"nothing", {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FullScreenPresentation::isInFront(c.windows, monitors, kOwn), c.inFront) << c.what;
+    EXPECT_TRUE(FullScreenPresentation::isPresentationProgram(QStringLiteral("WPP")));
 }
 
 TEST(MainWindowPlatformTest, WhilePresentingTheWindowStepsAsideForAFullScreenPresentationAndComesBack)

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <ctime>
+#include <limits>
 
 #include <poll.h>
 
@@ -353,13 +354,16 @@ void SessionCommunicator::leaveSession()
         if (compareAndSetState(state, next))
             break;
     }
+    if (m_state == CS_LEAVING_SESSION)
+        startFarewellClock();
     queueLeaveRequest();
 }
 
 void SessionCommunicator::sendLeaveSession()
 {
     queueLeaveRequest();
-    moveState({CS_RELAY, CS_RECONNECTING_SESSION, CS_LEAVING_SESSION}, CS_LEAVING_SESSION);
+    if (moveState({CS_RELAY, CS_RECONNECTING_SESSION, CS_LEAVING_SESSION}, CS_LEAVING_SESSION))
+        startFarewellClock();
 }
 
 void SessionCommunicator::endSession()
@@ -367,6 +371,20 @@ void SessionCommunicator::endSession()
     logInfo("SessionCommunicator::endSession");
     sendControl(QSharedPointer<PData>::create(static_cast<unsigned char>(control::REQ_SESSION_END)));
     m_endRequested = true;
+    startFarewellClock();
+}
+
+void SessionCommunicator::startFarewellClock()
+{
+    std::int64_t none = 0;
+    m_farewellDeadline.compare_exchange_strong(none, steadyMillis() + std::max(0, int(m_farewellWait)));
+    wake();
+}
+
+bool SessionCommunicator::isFarewellOverdue() const
+{
+    const std::int64_t deadline = m_farewellDeadline;
+    return deadline > 0 && steadyMillis() >= deadline;
 }
 
 void SessionCommunicator::disconnect()
@@ -408,7 +426,7 @@ bool SessionCommunicator::moveState(std::initializer_list<int> from, int desired
 
 void SessionCommunicator::checkCancelConnect() const
 {
-    if (m_state == CS_CANCEL_CONNECTION) {
+    if (m_state == CS_CANCEL_CONNECTION || (m_state == CS_RECONNECTING_SESSION && isFarewellOverdue())) {
         logDebug("SessionCommunicator::checkCancelConnect: throw CancelConnectProcessException");
         throw CancelConnectProcessException();
     }
@@ -522,6 +540,8 @@ void SessionCommunicator::noteSessionBoundary(int state)
     const int serial = m_sessionSerial;
     if (serial == m_openSession)
         return;
+    m_endRequested = false;
+    m_farewellDeadline = 0;
     if (m_openSession != 0) {
         reportSessionEnded();
         // The earlier session went straight into this one: what its end queued must not reach the new one.
@@ -625,6 +645,7 @@ void SessionCommunicator::onStepException(const QString& sender, bool known)
 void SessionCommunicator::onIdle()
 {
     m_endRequested = false;
+    m_farewellDeadline = 0;
     // A disconnect from another thread leaves the sockets to this one.
     if (m_control.socket() != 0 || m_screen.socket() != 0)
         closeChannels();
@@ -682,11 +703,15 @@ void SessionCommunicator::updateExpireTime()
 int SessionCommunicator::relayTimeout() const
 {
     const int wait = m_relayWait;
-    const std::int64_t pingTime = getPingTime();
-    if (pingTime <= 0)
+    std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
+    if (const std::int64_t pingTime = getPingTime(); pingTime > 0)
+        nearest = std::min(pingTime, getIdleExpireTime());
+    if (const std::int64_t farewell = m_farewellDeadline; farewell > 0)
+        nearest = std::min(nearest, farewell);
+    if (nearest == std::numeric_limits<std::int64_t>::max())
         return wait;
-    // Wake just past the nearer deadline, so that it has passed when the idle check looks.
-    const std::int64_t left = std::max<std::int64_t>(0, std::min(pingTime, getIdleExpireTime()) - steadyMillis() + 1);
+    // Wake just past the nearer deadline, so that it has passed when the checks look.
+    const std::int64_t left = std::max<std::int64_t>(0, nearest - steadyMillis() + 1);
     return static_cast<int>(wait < 0 ? std::min<std::int64_t>(left, INT_MAX) : std::min<std::int64_t>(wait, left));
 }
 
@@ -750,6 +775,11 @@ void SessionCommunicator::relayLoop(Channel& current)
             m_screen.sendQueue();
 
         checkIdleTime();
+        if (isRelaying() && isFarewellOverdue()) {
+            logInfo("SessionCommunicator::doRelay: The server did not answer the end or leave in time. The session "
+                    "is left.");
+            finishLeaving();
+        }
     }
 }
 

@@ -42,6 +42,7 @@ class SessionCommunicator : public ISessionCommunicator {
     Q_OBJECT
     Q_PROPERTY(int relayWait READ getRelayWait WRITE setRelayWait)
     Q_PROPERTY(int idlePause READ getIdlePause WRITE setIdlePause)
+    Q_PROPERTY(int farewellWait READ getFarewellWait WRITE setFarewellWait)
 
 public:
     /// The stored values are fixed: the log names them.
@@ -61,6 +62,8 @@ public:
     static constexpr int kDefaultSessionEstablishmentTimeout = 40;
     /// Milliseconds that a cancel spends at most handing its leave request to a server that was just connected.
     static constexpr int kCancelSendMs = 1000;
+    /// Milliseconds that the server has to answer an end or a leave; past them the session ends on this side.
+    static constexpr int kDefaultFarewellWait = 5000;
 
     explicit SessionCommunicator(QObject* parent = nullptr);
     ~SessionCommunicator() override;
@@ -93,11 +96,13 @@ public:
                              const QString& sessionPassword, const QString& screenName, bool keepState);
     /// Cancels a create or join, or leaves a running or reconnecting session; does nothing in other states.
     void leaveSession();
-    /// Asks the server to end the session for everyone; its answer ends it. The state does not change.
+    /// Asks the server to end the session for everyone; its answer ends it. The state does not change. Without an
+    /// answer within the farewell wait, the session is left here as if the server had answered.
     void endSession();
     /// Drops the session's connections without a word to the server: both channels are closed, the state is idle.
     void disconnect();
-    /// Queues REQ_PARTICIPANT_LEAVE and enters `CS_LEAVING_SESSION`, whose relay runs until the server answers.
+    /// Queues REQ_PARTICIPANT_LEAVE and enters `CS_LEAVING_SESSION`, whose relay runs until the server answers or
+    /// the farewell wait has passed.
     void sendLeaveSession();
 
     // The thread.
@@ -116,6 +121,10 @@ public:
     void setRelayWait(int ms) { m_relayWait = ms; }
     int getIdlePause() const { return m_idlePause; }
     void setIdlePause(int ms) { m_idlePause = ms; }
+    int getFarewellWait() const { return m_farewellWait; }
+    void setFarewellWait(int ms) { m_farewellWait = ms; }
+    /// An end or a leave of this session has waited longer than the farewell wait for the server's answer.
+    bool isFarewellOverdue() const;
 
     // The state, for the steps and their connector.
 
@@ -124,7 +133,8 @@ public:
     void setState(int state);
     /// Moves the state from `expected` to `desired` unless another thread changed it first; wakes the thread.
     bool compareAndSetState(int expected, int desired);
-    /// Throws `CancelConnectProcessException` when a cancel is pending.
+    /// Throws `CancelConnectProcessException` when a cancel is pending, or when a reconnection would only carry a
+    /// farewell that is overdue.
     void checkCancelConnect() const;
     /// Gives the channels up and begins reconnecting: the channels are closed, then the listener hears
     /// `onConnectionLost()`; messages queued from then on go out after the reconnection. A session that is being
@@ -245,6 +255,8 @@ private:
     void receiveControlMessage();
     void receiveScreenMessage();
     void checkIdleTime();
+    /// Starts the farewell wait unless one runs already. Any thread.
+    void startFarewellClock();
     /// The leave is over, answered or not: channels closed, idle, `onSessionLeft()`.
     void finishLeaving();
     void queueLeaveRequest();
@@ -276,6 +288,9 @@ private:
     std::atomic<int> m_idlePause = kDefaultIdlePause;
 
     std::atomic<bool> m_endRequested = false;
+    std::atomic<int> m_farewellWait = kDefaultFarewellWait;
+    /// Steady milliseconds by which the server must have answered the end or leave; 0 while none is asked.
+    std::atomic<std::int64_t> m_farewellDeadline = 0;
     LockedValue<QString> m_accountName;
     LockedValue<QString> m_accountPassword;
     std::atomic<bool> m_strictKey = false;

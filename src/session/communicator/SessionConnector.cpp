@@ -110,7 +110,7 @@ bool SessionConnector::pause(SessionCommunicator& communicator, int state, int m
 {
     const std::int64_t until = nowMs() + ms;
     for (;;) {
-        if (communicator.getState() != state || communicator.isStopping())
+        if (communicator.getState() != state || communicator.isStopping() || communicator.isFarewellOverdue())
             return false;
         const std::int64_t left = until - nowMs();
         if (left <= 0)
@@ -267,7 +267,10 @@ void SessionConnector::failJoin(SessionCommunicator& communicator) const
 void SessionConnector::endLeftReconnection(SessionCommunicator& communicator) const
 {
     communicator.closeChannels();
-    if (communicator.compareAndSetState(State::CS_LEAVING_SESSION, State::CS_IDLE))
+    // An end that the server could not be told of in time is over as well.
+    if (communicator.compareAndSetState(State::CS_LEAVING_SESSION, State::CS_IDLE) ||
+        (communicator.isFarewellOverdue() &&
+         communicator.compareAndSetState(State::CS_RECONNECTING_SESSION, State::CS_IDLE)))
         communicator.listener().onSessionLeft();
 }
 

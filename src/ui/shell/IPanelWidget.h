@@ -59,6 +59,13 @@ public:
     void setProcessing(bool processing) { m_processing = processing; }
     bool isProcessing() const { return m_processing; }
 
+    /// Whether Return may act for `button`: the page and the button are shown and the panel is not rolled up, so
+    /// the user sees what the key does. A disabled button counts; the page decides what the key does then.
+    bool isReturnReachable(const QWidget* button) const
+    {
+        return button && isVisible() && !m_rolledUp && button->isVisible();
+    }
+
 private:
     int m_originalHeight = 0;
     int m_labelWidth = 0;

@@ -15,6 +15,7 @@
 #include "ui/shell/ControlbarPanel.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/DialogPlacement.h"
+#include "ui/shell/FullScreenPresentation.h"
 #include "ui/shell/IPanelWidget.h"
 #include "ui/shell/WaitingDialog.h"
 #include "ui/shell/tray/ORVTray.h"
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -176,6 +178,8 @@ void MainWindow::initMainWindow()
     updateActionButtons();
     if (const QSharedPointer<Panel> files = getPanel(IPanel::PANEL_FILE_TRANSFER))
         files->createWidget(centralWidget());
+    m_platform.setFullScreenCheck(
+        [presentation = std::make_shared<FullScreenPresentation>()] { return presentation->isInFrontNow(); });
     if (m_activationTimerId < 0)
         m_activationTimerId = startTimer(MainWindowPlatform::kTickMs);
 }
@@ -866,7 +870,7 @@ void MainWindow::onEndSession(bool viewer)
     if (viewer)
         m_orv.leaveSession();
     else
-        m_orv.sessionCommunicator().endSession();
+        m_orv.endSession(false);
 }
 
 void MainWindow::hideMainWindow()

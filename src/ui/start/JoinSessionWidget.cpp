@@ -151,7 +151,8 @@ void JoinSessionWidget::showEvent(QShowEvent* event)
 void JoinSessionWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        onBtnJoinMeeting();
+        if (isReturnReachable(m_btnJoinSession))
+            onBtnJoinMeeting();
         return;
     }
     IPanelWidget::keyPressEvent(event);

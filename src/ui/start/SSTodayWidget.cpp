@@ -290,6 +290,11 @@ void SSTodayWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     sortList();
+    // Planned meetings come from the scheduler: a window without it has none to list and asks for none.
+    const auto scheduler =
+        m_panel.host().getPanel(session::view::panel::IPanel::PANEL_SCHEDULER).objectCast<SchedulerPanel>();
+    if (!scheduler)
+        return;
     // There is no timer: the list is asked for on the first show, after a change of the system's time zone, and
     // on a show once the last answer is old enough.
     const QString zone = Tools::getLocalTimeZoneFromOS();
@@ -302,9 +307,7 @@ void SSTodayWidget::showEvent(QShowEvent* event)
         return;
     // The scheduler's list, once it exists, keeps its own limit of one request in 600 seconds and shows that it
     // loads; its answer arrives here too.
-    const auto scheduler =
-        m_panel.host().getPanel(session::view::panel::IPanel::PANEL_SCHEDULER).objectCast<SchedulerPanel>();
-    if (scheduler && scheduler->schedulerList() && m_panel.orv().isInitialized())
+    if (scheduler->schedulerList() && m_panel.orv().isInitialized())
         scheduler->schedulerList()->getReservations();
     else
         requestList();

@@ -117,7 +117,8 @@ void StartSessionInstantSessionsWidget::onBtnClose()
 void StartSessionInstantSessionsWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        onBtnStartSession();
+        if (m_start && isReturnReachable(m_start->startButton()))
+            onBtnStartSession();
         return;
     }
     IPanelWidget::keyPressEvent(event);

@@ -67,7 +67,8 @@ bool StartSessionSetPasswordWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            onBtnOk();
+            if (isReturnReachable(m_btnOk))
+                onBtnOk();
             return true;
         }
     } else if (event->type() == QEvent::LanguageChange && watched == this) {

@@ -129,7 +129,8 @@ void StartSessionViewingDirectionWidget::changeEvent(QEvent* event)
 void StartSessionViewingDirectionWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        onBtnOkClicked();
+        if (isReturnReachable(m_btnOK))
+            onBtnOkClicked();
         return;
     }
     IPanelWidget::keyPressEvent(event);

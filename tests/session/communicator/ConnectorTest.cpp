@@ -348,6 +348,23 @@ TEST_F(ConnectorTest, AReconnectedSessionRepeatsAPendingEndRequest)
     EXPECT_EQ(communicator().getState(), SessionCommunicator::CS_RELAY);
 }
 
+TEST_F(ConnectorTest, AnEndThatALostServerCannotBeToldOfEndsHereAfterTheFarewellWait)
+{
+    network->setDefault(reply(120));
+    communicator().setFarewellWait(300);
+    join();
+    ASSERT_TRUE(log.waitFor(QStringLiteral("onJoinSuccess")));
+    ASSERT_TRUE(server.waitForConnections(1));
+    script(QList<Attempt>(50, refuse(107)));
+    communicator().endSession();
+    server.drop(ScriptedServer::Control);
+    ASSERT_TRUE(log.waitFor(QStringLiteral("onSessionLeft")));
+    ASSERT_TRUE(waitForState(SessionCommunicator::CS_IDLE));
+    EXPECT_EQ(log.count(QStringLiteral("onReconnectFailed")), 0);
+    EXPECT_EQ(log.count(QStringLiteral("onSessionReconnected")), 0);
+    EXPECT_EQ(log.count(QStringLiteral("onSessionLeft")), 1);
+}
+
 TEST_F(ConnectorTest, AReconnectionGivesUpWhenItsTimeIsUsedUp)
 {
     network->setDefault(reply(1));

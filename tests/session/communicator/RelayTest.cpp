@@ -268,6 +268,29 @@ TEST_F(RelayTest, LeavingASilentServerEndsAtTheIdleTimeWithoutReconnecting)
     EXPECT_EQ(server.connectionCount(ScriptedServer::Control), 1);
 }
 
+TEST_F(RelayTest, AnEndOrLeaveThatASilentServerNeverAnswersEndsHereAfterTheFarewellWait)
+{
+    constexpr int kFarewell = 300;
+    const struct {
+        const char* name;
+        void (SessionCommunicator::*request)();
+    } cases[] = {{"end", &SessionCommunicator::endSession}, {"leave", &SessionCommunicator::leaveSession}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        communicator().setFarewellWait(kFarewell);
+        join();
+        const std::int64_t asked = test::steadyMillis();
+        (communicator().*c.request)();
+        ASSERT_TRUE(log.waitFor(QStringLiteral("onSessionLeft")));
+        EXPECT_GE(test::steadyMillis() - asked, kFarewell);
+        EXPECT_TRUE(waitForState(SessionCommunicator::CS_IDLE));
+        EXPECT_EQ(log.count(QStringLiteral("onConnectionLost")), 0);
+        EXPECT_EQ(log.count(QStringLiteral("onSessionLeft")), 1);
+        EXPECT_FALSE(communicator().isEndRequested());
+    }
+}
+
 TEST_F(RelayTest, ALostConnectionIsReconnectedAndCarriesWhatWasQueuedSince)
 {
     join();

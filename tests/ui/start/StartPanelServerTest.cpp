@@ -1,6 +1,7 @@
 #include "StartPanelFixture.h"
 #include "controller/SessionLifecycle.h"
 #include "scheduler/ReservationData.h"
+#include "scheduler/SchedulerPanel.h"
 #include "server/ServerProcess.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
@@ -34,6 +35,9 @@ protected:
     void SetUp() override
     {
         StartPanelFixture::SetUp();
+        // Today's list is fed by the scheduler's requests, as in the main window.
+        scheduler = QSharedPointer<SchedulerPanel>::create(*window, *orv);
+        window->addPanel(scheduler);
         server.addAccount(QStringLiteral("ann"), QStringLiteral("ann-password"));
         server.start();
         setWebServiceAddress(QStringLiteral("http://127.0.0.1:%1/getServer.aspx").arg(server.webPort()));
@@ -61,6 +65,13 @@ protected:
 
     bool running() { return orv->lifecycle().state().running; }
 
+    void TearDown() override
+    {
+        scheduler.reset();
+        StartPanelFixture::TearDown();
+    }
+
+    QSharedPointer<SchedulerPanel> scheduler;
     servertest::ServerProcess server;
     /// What the last request for the busy overlay asked.
     bool busy = false;

@@ -173,6 +173,16 @@ TEST_F(StartPanel, TheInstantPageOffersTheProfilesAndStartsWithTheChosenOne)
     ASSERT_EQ(starts.count(), 2);
     EXPECT_FALSE(starts.first().first().toBool());
     EXPECT_EQ(store.getSelectedProfileID(), 5);
+    // Return starts only where the user sees the button: not on the rolled-up panel, nor with the button hidden.
+    panel->rollUpPanel();
+    QTest::keyClick(&page, Qt::Key_Return);
+    panel->rollDownPanel();
+    button->hide();
+    QTest::keyClick(&page, Qt::Key_Enter);
+    button->show();
+    EXPECT_EQ(starts.count(), 2);
+    QTest::keyClick(&page, Qt::Key_Return);
+    EXPECT_EQ(starts.count(), 3);
 
     // One profile: no choice, no balloon, the profile part is only its title high.
     store.deleteProfileSettings(3);

@@ -61,8 +61,10 @@ public:
     void hideAllPanels() override { ++hiddenAll; }
     void checkStateAndHideAllPanels() override {}
     bool isAlwaysOnTop() const override { return true; }
+    QWidget* backMonitorWindow() const override { return backMonitor; }
 
     QWidget window;
+    QWidget* backMonitor = nullptr;
     int hiddenAll = 0;
 };
 
@@ -192,6 +194,31 @@ TEST_F(TrayManagerTest, PresenterMenuListsParticipantsInBothSubmenus)
     orv->participants().removeParticipant(orv->participants().getParticipantById(kCarol));
     emit orv->participantsChanged();
     EXPECT_THAT(texts(switchMenu()), ElementsAre("Bob"));
+}
+
+TEST_F(TrayManagerTest, ThePresenterMenuOffersOneBackMonitorTheWindowWhereItExists)
+{
+    QWidget monitor;
+    window.backMonitor = &monitor;
+    presentTo();
+    ASSERT_EQ(tray->contextMenuKind(), MenuKind::Presenter);
+    EXPECT_EQ(texts(tray->contextMenu()).count(QStringLiteral("Back Monitor")), 1);
+    QAction* shown = tray->action(TrayManager::BackMonitorWindow);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(tray->action(TrayManager::ApplicationSelection)->isVisible());
+    monitor.show();
+    tray->updateBackMonitorState();
+    EXPECT_TRUE(shown->isChecked());
+
+    // A viewer has no back-monitor window: the window goes and the panel's entry is the one.
+    orv->sessionCommunicator().setCreator(false);
+    orv->setPresenter(false);
+    orv->setViewer(true);
+    emit orv->trayStateChanged();
+    ASSERT_EQ(tray->contextMenuKind(), MenuKind::Viewer);
+    EXPECT_EQ(texts(tray->contextMenu()).count(QStringLiteral("Back Monitor")), 1);
+    EXPECT_FALSE(monitor.isVisible());
+    EXPECT_FALSE(shown->isChecked());
 }
 
 TEST_F(TrayManagerTest, PresenterAloneHasAnEmptyGiveControlAndItsOwnNameDisabled)

@@ -448,6 +448,9 @@ void TrayManager::updateBackMonitorState()
     QWidget* backMonitor = m_window ? m_window->backMonitorWindow() : nullptr;
     QAction* action = m_actions[BackMonitorWindow];
     action->setVisible(backMonitor && Orv::isPresenter());
+    // Both entries read "Back Monitor": where the window is offered, the panel stays on the main window's tool bar.
+    if (action->isVisible())
+        m_actions[ApplicationSelection]->setVisible(false);
     if (!backMonitor)
         return;
     if (Orv::isPresenter()) {
@@ -623,7 +626,7 @@ void TrayManager::onMenuEndSession()
             onTrayIconClick();
     }
     m_orv.participants().setSwitchingPresenterViewer(ParticipantInfo());
-    m_orv.sessionCommunicator().endSession();
+    m_orv.endSession(false);
 }
 
 void TrayManager::onMenuPauseSession()
