@@ -208,8 +208,9 @@ TEST_F(Lifecycle, EachFailureGivesItsOwnNoticeAndPage)
         EXPECT_EQ(joinForms, c.creating ? 0 : 1) << c.code;
         EXPECT_EQ(startPages > startPagesBefore, c.creating) << c.code;
         // A start that was begun without the start page, as the automatic one, ends on it as well.
-        if (c.creating)
+        if (c.creating) {
             EXPECT_TRUE(startPageShown) << c.code;
+        }
         EXPECT_FALSE(Orv::isPresenter() || Orv::isViewer()) << c.code;
     }
 }
