@@ -91,6 +91,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
@@ -444,6 +448,10 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
@@ -457,6 +465,10 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nevaro Voice Conference</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
