@@ -17,7 +17,7 @@ mapfile -t generators < <(ninja -C build -t targets all | sed -n 's/^\([A-Za-z0-
 cmake --build build --target "${generators[@]}" >/dev/null
 
 # clang cannot read GCC's precompiled headers, so the database that it reads leaves them out: each file is then
-# checked with only the headers that it includes itself.
+# checked with only the headers that it includes itself. Options that only GCC knows go too.
 readonly database=build/tidy
 mkdir -p "$database"
 python3 - build/compile_commands.json "$database/compile_commands.json" <<'EOF'
@@ -30,6 +30,8 @@ for entry in entries:
         if word == "-Winvalid-pch" or word.endswith("cmake_pch.hxx"):
             if kept and kept[-1] == "-include":
                 kept.pop()
+            continue
+        if word.startswith("-fvect-cost-model="):
             continue
         kept.append(word)
     entry["command"] = shlex.join(kept)
