@@ -49,7 +49,6 @@ FILE_SIZE = 48 * 1024 * 1024
 UPLOAD_RATE = 1_500_000
 SMALL_DISK = "16m"
 # Places within the windows, from their screenshots.
-FILES_BUTTON = ("116", "21")
 ADD_BUTTON = ("59", "204")
 SEND_BUTTON = ("59", "295")
 # The server's reconnection time, and some.
@@ -334,7 +333,7 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     with open(source, "wb") as handle:
         handle.write(os.urandom(FILE_SIZE))
     digest = hashlib.sha256(source.read_bytes()).hexdigest()
-    send_file(presenter, guests, source)
+    send_file(presenter, guests, source, demo.Buttons(meeting.binaries))
     for guest in guests:
         accept_file(guest)
     wait_until(lambda: all((g.files_folder / (FILE_NAME + ".part")).exists() for g in guests),
@@ -436,9 +435,10 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     return 0
 
 
-def send_file(presenter, guests, source):
+def send_file(presenter, guests, source, buttons):
     """Adds the file on the presenter's file transfer panel and sends it to everybody, as both are ticked."""
-    click(presenter, "^Nevaro$", FILES_BUTTON)
+    window = wait_until(lambda: presenter.display.windows("--name", "^Nevaro$"), "the presenter's main window")[0]
+    buttons.open(presenter.display, window, "file_transfer")
     click(presenter, "^Nevaro$", ADD_BUTTON)
     dialog = wait_until(lambda: presenter.display.windows("--name", "^Select files$"), "the file chooser")[0]
     presenter.display.xdotool("windowactivate", "--sync", dialog)
