@@ -14,8 +14,8 @@ Then, in turn: each client's link is cut, the server is stopped and continued, t
 second guest is killed, and last the presenter is killed. After each fault every surviving client must still answer
 (its windows answer the window manager's ping), the users concerned are told (read from their logs, which hold each
 notice shown), the meeting goes on where it can (the guests see the presenter's screen again), and no file lies under
-its final name unless it is whole. A killed client's place is kept for the server's reconnection time (two minutes)
-before the others are told that it left, so a run takes about six minutes.
+its final name unless it is whole. The others may be told that a killed client left only once the server's
+reconnection time (two minutes) is up, so the script waits that long for it, and a run takes a few minutes.
 
 Exit status 0 only when all of that holds; 1 otherwise, with the fault that failed. Screenshots of each display after
 each fault go to the output folder. Whatever the script started is ended by process id, and the file system it
