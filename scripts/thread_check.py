@@ -302,8 +302,8 @@ def run(arguments, work, out, children, programs):
             dialog = guest.window("^Nevaro Voice Conference$")
             guest.display.xdotool("windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Return")
             told(guest, "Orv::onAudioServerConnectionEstablished", "the guest in the voice conference")
-        presenter.sound.play_tone(children, "presenter tone", voice_demo.PRESENTER_TONE)
-        guests[0].sound.play_tone(children, "guest tone", voice_demo.GUEST_TONE)
+        presenter.sound.play_tone(voice_demo.PRESENTER_TONE)
+        guests[0].sound.play_tone(voice_demo.GUEST_TONE)
 
         def heard():
             at_guest = voice_demo.tone_amplitude(guests[1].sound.record(2)[voice_demo.RATE // 2:],
