@@ -8,14 +8,15 @@ small HTTPS proxy of this script's, one per client, given to the client as its p
 and can cut every connection of its client or hold them still; it keeps the presenter's upload under a rate, so that
 a transfer lasts. Once the guests see the presenter's screen, the presenter sends a large file to both guests from
 its file transfer panel; the first guest saves it on a small file system of its own, mounted for the run (which
-needs root).
+needs root), and the presenter starts recording.
 
 Then, in turn: each client's link is cut, the server is stopped and continued, the first guest's disk fills up, the
 second guest is killed, and last the presenter is killed. After each fault every surviving client must still answer
 (its windows answer the window manager's ping), the users concerned are told (read from their logs, which hold each
 notice shown), the meeting goes on where it can (the guests see the presenter's screen again), and no file lies under
-its final name unless it is whole. The others may be told that a killed client left only once the server's
-reconnection time (two minutes) is up, so the script waits that long for it, and a run takes a few minutes.
+its final name unless it is whole: the recording, which must grow through the faults, is no finished recording once
+the presenter is killed. The others may be told that a killed client left only once the server's reconnection time
+(two minutes) is up, so the script waits that long for it, and a run takes a few minutes.
 
 Exit status 0 only when all of that holds; 1 otherwise, with the fault that failed. Screenshots of each display after
 each fault go to the output folder. Whatever the script started is ended by process id, and the file system it
@@ -38,6 +39,8 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+import clients as e2e  # noqa: E402
 import demo  # noqa: E402
 import xdisplay  # noqa: E402
 from demo import Children, Display, Failure, Meeting, log_text, token, wait_until, write_config  # noqa: E402
@@ -273,6 +276,11 @@ def no_false_file(folder, size, digest):
     return True, "whole"
 
 
+def recording_size(folder):
+    """Bytes written so far to the recordings under way in `folder`."""
+    return sum(path.stat().st_size for path in folder.glob("*.$$$"))
+
+
 def outcome(fault, text):
     OUTCOMES.append((fault, text))
     print(f"faults: {fault}: {text}")
@@ -304,11 +312,13 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     wait_until(lambda: presenter.display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern window")
 
     # The presenter starts the meeting by itself and shares its screen; the guests join with its link.
+    recordings = work / "recordings"
+    recordings.mkdir()
     start_client(children, work, meeting, presenter, [],
                  [f"username={meeting.login}", f"password={token(meeting.login, meeting.password)}",
                   "display_name=Presenter"],
                  ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={meeting.key}",
-                  "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter"])
+                  "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter", f"SAVED_REC_LOCATION={recordings}"])
     told(presenter, "Orv::onSessionCreated: " + meeting.key, "the meeting started")
     click(presenter, "^Nevaro$", ("18", "21"))
     # The first guest's files go to a small file system of their own.
@@ -338,6 +348,10 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
         accept_file(guest)
     wait_until(lambda: all((g.files_folder / (FILE_NAME + ".part")).exists() for g in guests),
                "the file under way to both guests")
+    e2e.Pictures(meeting.binaries).click_button(presenter.display, presenter.display.windows("--name", "^Nevaro$")[0],
+                                                e2e.RECORDING, "recorder_off", then="recorder_on")
+    recorded_at_start = wait_until(lambda: recording_size(recordings) > 10_000 and recording_size(recordings),
+                                   "the recording under way")
     for client in clients.values():
         client.snap("transfer")
         client.mark()
@@ -421,7 +435,9 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     outcome("guest2 killed", f"{'while receiving, ' if receiving else ''}the others were told and go on; "
                              f"its file: {state}{', its partial file left as .part' if partial else ''}")
 
-    # The presenter, killed.
+    # The presenter, killed, while it records.
+    recorded = wait_until(lambda: recording_size(recordings) > recorded_at_start and recording_size(recordings),
+                          "the recording to go on through the faults")
     for other in clients.values():
         other.mark()
     presenter.process.send_signal(signal.SIGKILL)
@@ -432,6 +448,11 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     files_sound("after the presenter died")
     guest1.snap("presenter-killed")
     outcome("presenter killed", "guest1 told and answering")
+    finished = sorted(path.name for path in recordings.iterdir() if not path.name.endswith(".$$$"))
+    if finished:
+        raise Failure(f"a recording cut short lies under a finished name: {', '.join(finished)}")
+    outcome("recording", f"went on through the faults ({recorded_at_start // 1024} KiB, then {recorded // 1024} KiB); "
+                         "cut short by the presenter's death, nothing lies under a finished recording's name")
     return 0
 
 
