@@ -89,6 +89,17 @@ std::optional<std::pair<int, int>> twoNumbers(const QString& text)
     return std::pair{first, second};
 }
 
+/// The log line of a client that somebody moved or kicked, under the handler's name.
+void logMovedBySomeone(const char* handler, const QString& clientName, const QString& oldChannel,
+                       const QString& newChannel, const QString& moverName, const QString& moveMessage,
+                       bool localClient)
+{
+    logDebug(QStringLiteral("Orv::%1 clientName: %2 oldChannelName: %3 newChannelName: %4 moverName: %5 "
+                            "moveMessage: %6 localClient: %7")
+                 .arg(QLatin1StringView(handler), clientName, oldChannel, newChannel, moverName, moveMessage,
+                      flag(localClient)));
+}
+
 } // namespace
 
 VoiceService::VoiceService(Orv& orv)
@@ -695,18 +706,16 @@ void VoiceService::onAUDIOClientMoveMovedEvent(const QString& clientName, const 
                                                const QString& newChannel, const QString& moverName,
                                                const QString& moveMessage, bool localClient)
 {
-    logDebug(QStringLiteral("Orv::onAudioClientMoveMovedEvent clientName: %1 oldChannelName: %2 newChannelName: %3 "
-                            "moverName: %4 moveMessage: %5 localClient: %6")
-                 .arg(clientName, oldChannel, newChannel, moverName, moveMessage, flag(localClient)));
+    logMovedBySomeone("onAudioClientMoveMovedEvent", clientName, oldChannel, newChannel, moverName, moveMessage,
+                      localClient);
 }
 
 void VoiceService::onAUDIOClientKickFromChannelEvent(const QString& clientName, const QString& oldChannel,
                                                      const QString& newChannel, const QString& moverName,
                                                      const QString& moveMessage, bool localClient)
 {
-    logDebug(QStringLiteral("Orv::onAudioClientKickFromChannelEvent clientName: %1 oldChannelName: %2 "
-                            "newChannelName: %3 moverName: %4 moveMessage: %5 localClient: %6")
-                 .arg(clientName, oldChannel, newChannel, moverName, moveMessage, flag(localClient)));
+    logMovedBySomeone("onAudioClientKickFromChannelEvent", clientName, oldChannel, newChannel, moverName, moveMessage,
+                      localClient);
     if (localClient)
         onKicked();
 }
@@ -715,9 +724,8 @@ void VoiceService::onAUDIOClientKickFromServerEvent(const QString& clientName, c
                                                     const QString& newChannel, const QString& moverName,
                                                     const QString& moveMessage, bool localClient)
 {
-    logDebug(QStringLiteral("Orv::onAudioClientKickFromServerEvent clientName: %1 oldChannelName: %2 "
-                            "newChannelName: %3 moverName: %4 moveMessage: %5 localClient: %6")
-                 .arg(clientName, oldChannel, newChannel, moverName, moveMessage, flag(localClient)));
+    logMovedBySomeone("onAudioClientKickFromServerEvent", clientName, oldChannel, newChannel, moverName, moveMessage,
+                      localClient);
     if (localClient)
         onKicked();
 }
