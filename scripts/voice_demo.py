@@ -13,7 +13,8 @@ The guest's sound then moves to a headset plugged in mid-call, and back to its s
 
 The guest's activation level is 0 in its settings: a quiet tone in its microphone (about 50 dB below full scale)
 is not sent, and the presenter's participant list shows no speaking sign for it; the guest's normal tone is heard
-again and shows it.
+again and shows it. A click at the start of the guest's microphone bar turns its level down so far that its tone no
+longer reaches the activation level: the presenter hears nothing of it. A click at the bar's end brings it back.
 
 Then the presenter mutes, force-mutes and opens the guest's microphone from its participant list, and the guest's
 tone stops and comes back with it. Then the voice server dies without a word: both clients offer the voice help
@@ -60,6 +61,9 @@ TRY_AGAIN = (90, 192)
 # The guest's speaker menu on its voice panel, and the menu's second and third device.
 SPEAKER_MENU = ("230", "181")
 SPEAKER_CHOICE = ("160", "230")
+# The guest's microphone bar on its voice panel: its start and its end.
+MICROPHONE_LOW = ("11", "131")
+MICROPHONE_FULL = ("205", "131")
 HEADSET_CHOICE = ("160", "254")
 SHOTS = []
 
@@ -157,6 +161,7 @@ def run(arguments, work, children, displays):
     buttons.open(presenter_display, presenter_window, "session_information_panel")
     snap(presenter_display, "presenter-participants")
     quiet_sound_stays_with_the_guest(presenter_display, presenter_window, presenter_sound, guest_tone)
+    the_guests_microphone_bar_sets_its_level(guest_display, presenter_sound)
 
     # From the participant list, the presenter mutes the guest (its icon shows it speaking), then force-mutes it
     # (muted), then opens its microphone again (force-muted). Only while it is open does its tone arrive.
@@ -229,6 +234,27 @@ def quiet_sound_stays_with_the_guest(display, window, presenter_sound, guest_ton
     snap(display, "presenter-participants-guest-speaking")
     print("voice demo: the guest's quiet tone stayed below its activation level: not sent, no speaking sign; "
           "its normal tone is heard and shows")
+
+
+def the_guests_microphone_bar_sets_its_level(display, presenter_sound):
+    """The guest's microphone bar sets the level of what it sends: at its start the tone falls below the activation
+    level and nothing reaches the presenter; at its end the tone is heard again."""
+    window = display.windows("--name", "^Nevaro$")[0]
+
+    def at_presenter():
+        amplitude = tone_amplitude(presenter_sound.record(1.5)[RATE // 4:], GUEST_TONE)
+        print(f"voice demo: the guest's tone at the presenter {amplitude:.4f}")
+        return amplitude
+
+    before = xdisplay.grab(display.name)
+    display.xdotool("mousemove", "--window", window, *MICROPHONE_LOW, "click", "1")
+    snap_new_picture(display, "guest-microphone-low", before)
+    wait_until(lambda: at_presenter() < 0.0005, "the guest's tone gone with its microphone bar down", patience=20)
+    if at_presenter() >= 0.0005:
+        raise Failure("the guest's tone came through with its microphone bar down")
+    display.xdotool("mousemove", "--window", window, *MICROPHONE_FULL, "click", "1")
+    wait_until(lambda: at_presenter() > 0.02, "the guest's tone at the presenter again", patience=20)
+    print("voice demo: with its microphone bar down the guest sent nothing; with it up again, its tone is heard")
 
 
 def red_pixels(picture):
