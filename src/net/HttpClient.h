@@ -125,6 +125,8 @@ public:
     /// The last request as sent, and the status line and headers of its answer (status 0 while none was read).
     const HttpRequest& request() const { return m_request; }
     const HttpResponse& response() const { return m_response; }
+    /// The answer came from the configured proxy rather than from the server.
+    bool answerFromProxy() const { return m_answerFromProxy; }
     bool isConnected() const { return m_connection.descriptor != 0; }
 
 private:

@@ -204,7 +204,12 @@ TcpHttpProxyN::Answer TcpHttpProxyN::failedAnswer() const
     // The client forgets each answer when the next request begins, so this one belongs to the request that failed;
     // a 200 whose body broke off carries nothing usable.
     const int status = m_client.response().m_code;
-    return Answer{status == kStatusOk ? 0 : status, {}};
+    if (status == kStatusOk)
+        return {};
+    // Only the proxy may ask for the proxy's credentials; a server that does is a bad gateway.
+    if (status == kStatusProxyAuthenticationRequired && !m_client.answerFromProxy())
+        return Answer{kStatusBadGateway, {}};
+    return Answer{status, {}};
 }
 
 bool TcpHttpProxyN::relayQueue()

@@ -29,6 +29,7 @@ public:
     static constexpr int kListenBacklog = 128;
     static constexpr std::chrono::milliseconds kRequestTimeout = std::chrono::seconds(30);
     static constexpr int kStatusOk = 200;
+    static constexpr int kStatusProxyAuthenticationRequired = 407;
     /// Answered to the local client when a create request got no HTTP status at all; any status it got, a proxy's
     /// 407 included, is passed on as it is.
     static constexpr int kStatusBadGateway = 502;

@@ -251,6 +251,31 @@ TEST(TcpHttpProxyN, BehindAProxyThatWantsCredentialsTheRefusalReachesTheLocalCli
     }
 }
 
+TEST(TcpHttpProxyN, AServersRefusalOfTheCreateRequestReachesTheLocalClientAsAFailedConnection)
+{
+    struct Case {
+        QByteArray answer;
+        const char* lastError;
+    };
+    const Case cases[] = {
+        {test::HttpPeer::answer(503, {}, "busy"), "Bad HTTP Proxy response code: 503"},
+        // Reached directly, the server has no business asking for proxy credentials.
+        {test::HttpPeer::answer(407, "Proxy-Authenticate: Basic realm=\"r\"\r\n", "log in"),
+         "Bad HTTP Proxy response code: 502"},
+    };
+    for (const Case& c : cases) {
+        test::ScriptedPeer server([&](test::PeerConnection& connection, int) {
+            if (connection.readHead().endsWith("\r\n\r\n"))
+                connection.send(c.answer);
+        });
+        ProxyClient client;
+        client.setTunnelAddress(QStringLiteral("http://127.0.0.1:%1/tcp").arg(server.port()));
+        TCPSocket socket;
+        EXPECT_THROW(connectThroughTunnel(client, socket, 9), ProxyClient::HostException) << c.lastError;
+        EXPECT_EQ(client.lastError(), c.lastError);
+    }
+}
+
 TEST(TcpHttpProxyN, EmptyTunnelAddressThrows)
 {
     ProxyClient client;
