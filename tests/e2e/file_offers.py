@@ -123,13 +123,16 @@ def flood(children, binaries, meeting, target, presenter_id, out):
         raise Failure(f"{most} questions open at once after {FLOOD} offers")
     if grown > FLOOD_GROWTH:
         raise Failure(f"the presenter grew by {grown // 2**20} MiB under the flood")
-    refused = target.log().count("FileTransferWidget: refused an offer")
     # The flooder leaves: its question closes, and the offers that waited are never asked.
     mallory.process.stdin.write(b"leave\n")
     mallory.process.stdin.flush()
     wait_until(lambda: not target.questions(), "Mallory's question to close after she left")
+    refused = wait_until(lambda: re.findall(r"FileTransferWidget: refused (\d+) offers from \d+ in all", target.log()),
+                         "the count of refused offers in the log")
+    if target.log().count("FileTransferWidget: refused an offer") != 1 or refused != [str(FLOOD - 4)]:
+        raise Failure(f"the refused offers were logged as {refused}")
     stays(target.questions, 3, "a question of Mallory's came after she left")
-    print(f"file offers: {FLOOD} offers, one question at a time ({refused} refused), {grown / 2**20:.1f} MiB more; "
+    print(f"file offers: {FLOOD} offers, one question at a time ({refused[0]} refused), {grown / 2**20:.1f} MiB more; "
           "closed when the sender left")
     return grown
 

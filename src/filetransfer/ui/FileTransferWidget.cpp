@@ -419,8 +419,10 @@ void FileTransferWidget::onFileRequest(int senderId, const FileRequestList& file
     if (m_openQuestions.contains(senderId)) {
         QList<FileRequestList>& waiting = m_waitingOffers[senderId];
         if (waiting.size() >= kMaxWaitingOffers) {
-            logWarning("FileTransferWidget: refused an offer of %1 files from %2, who has %3 offers waiting",
-                       QString::number(files.count()), QString::number(senderId), QString::number(waiting.size()));
+            // A sender decides how many offers come: the first refusal is logged, the rest counted.
+            if (m_refusedOffers[senderId]++ == 0)
+                logWarning("FileTransferWidget: refused an offer of %1 files from %2, who has %3 offers waiting",
+                           QString::number(files.count()), QString::number(senderId), QString::number(waiting.size()));
             return;
         }
         waiting.append(files);
@@ -431,6 +433,9 @@ void FileTransferWidget::onFileRequest(int senderId, const FileRequestList& file
     while (!m_waitingOffers.value(senderId).isEmpty() && m_service.mayOffer(senderId))
         answerOffer(senderId, m_waitingOffers[senderId].takeFirst());
     m_waitingOffers.remove(senderId);
+    if (const int refused = m_refusedOffers.take(senderId); refused > 0)
+        logWarning("FileTransferWidget: refused %1 offers from %2 in all while it was asked", QString::number(refused),
+                   QString::number(senderId));
 }
 
 void FileTransferWidget::answerOffer(int senderId, const FileRequestList& files)

@@ -124,6 +124,8 @@ private:
     /// The request dialog open for a sender, and the offers of that sender that wait for it to close.
     QHash<int, QPointer<FileTransferRqDialog>> m_openQuestions;
     QHash<int, QList<session::communicator::file::FileRequestList>> m_waitingOffers;
+    /// How many offers each sender had refused while asked.
+    QHash<int, int> m_refusedOffers;
     bool m_isShown = false;
 
     PanelTitle* m_frTitle = nullptr;
