@@ -79,8 +79,9 @@ bool FileReceiveManager::queueFile(int sender, const QString& fileName, std::int
                    size);
         return false;
     }
-    const QString path = TransferPaths::distinctPath(QDir::cleanPath(savePath),
-                                                     [this](const QString& taken) { return isPending(taken); });
+    const QString wanted = QDir::cleanPath(savePath);
+    const QString path = TransferPaths::distinctPath(
+        wanted, [this](const QString& taken) { return isPending(taken); }, m_nextNumbers[wanted]);
     if (path != QDir::cleanPath(savePath))
         logInfo("FileReceiveManager: \"%1\" is saved as \"%2\", since another file is received there",
                 TransferPaths::printable(savePath), TransferPaths::printable(path));
@@ -94,6 +95,7 @@ bool FileReceiveManager::queueFile(int sender, const QString& fileName, std::int
     auto file = std::make_unique<FileInfo>();
     file->fileName = fileName;
     file->savePath = path;
+    m_pendingPaths.insert(path);
     file->time = time;
     file->size = size;
     user->queue.push_back(std::move(file));
@@ -186,6 +188,7 @@ void FileReceiveManager::onFileEnd(int sender)
         return;
     }
     user->doneBytes += current.size;
+    m_pendingPaths.remove(current.savePath);
     user->queue.pop_front();
     logDebug("S: MM_FILE_SEND_ACK");
     send(modules::MM_FILE_SEND_ACK, sender);
@@ -350,10 +353,7 @@ bool FileReceiveManager::hasQueuedFiles(int sender) const
 
 bool FileReceiveManager::isPending(const QString& path) const
 {
-    return std::any_of(m_users.begin(), m_users.end(), [&](const auto& user) {
-        return std::any_of(user->queue.begin(), user->queue.end(),
-                           [&](const auto& file) { return file->savePath == path; });
-    });
+    return m_pendingPaths.contains(path);
 }
 
 bool FileReceiveManager::openCurrentFile(UserInfo& user)
@@ -436,6 +436,7 @@ void FileReceiveManager::cleanUserTransfers(int sender)
         std::find_if(m_users.begin(), m_users.end(), [&](const auto& user) { return user->sender == sender; });
     if (found != m_users.end()) {
         for (const auto& file : (*found)->queue) {
+            m_pendingPaths.remove(file->savePath);
             if (!file->created)
                 continue;
             file->file.close();
@@ -445,6 +446,8 @@ void FileReceiveManager::cleanUserTransfers(int sender)
         }
         m_users.erase(found);
     }
+    if (m_users.empty())
+        m_nextNumbers.clear();
     updateGUI();
 }
 

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -179,6 +181,10 @@ private:
     mutable std::mutex m_mutex;
     IFileReceive* m_listener = nullptr;
     std::vector<std::unique_ptr<UserInfo>> m_users;
+    /// The save paths of every queued file, and per wanted path the number its last distinct path took: an offer of
+    /// many equal names is queued in time linear in its length.
+    QSet<QString> m_pendingPaths;
+    QHash<QString, int> m_nextNumbers;
 };
 
 } // namespace session::communicator::file

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace session::communicator::file {
 
 namespace {
@@ -59,6 +61,13 @@ bool TransferPaths::isSafeName(const QString& name)
 
 QString TransferPaths::distinctPath(const QString& path, const std::function<bool(const QString&)>& isTaken)
 {
+    int number = 2;
+    return distinctPath(path, isTaken, number);
+}
+
+QString TransferPaths::distinctPath(const QString& path, const std::function<bool(const QString&)>& isTaken,
+                                    int& number)
+{
     if (!isTaken(path))
         return path;
     const QFileInfo wanted(path);
@@ -67,7 +76,7 @@ QString TransferPaths::distinctPath(const QString& path, const std::function<boo
     const bool hasStem = !wanted.completeBaseName().isEmpty();
     const QString stem = hasStem ? wanted.completeBaseName() : wanted.fileName();
     const QString suffix = hasStem && !wanted.suffix().isEmpty() ? QLatin1Char('.') + wanted.suffix() : QString();
-    for (int number = 2;; ++number) {
+    for (number = std::max(number, 2);; ++number) {
         QString candidate = join(folder, QStringLiteral("%1 (%2)%3").arg(stem, QString::number(number), suffix));
         if (!isTaken(candidate) && !QFileInfo::exists(candidate))
             return candidate;

@@ -20,6 +20,9 @@ public:
     /// The path itself unless `isTaken` says another pending file has it; else the same folder with " (2)", " (3)"
     /// ... before the name's last suffix, the first that is neither taken nor an existing file.
     static QString distinctPath(const QString& path, const std::function<bool(const QString&)>& isTaken);
+    /// The same, trying numbers from `number` on (at least 2), which is left at the number taken; so a caller that
+    /// keeps it per path finds the next distinct path of many equal names at once.
+    static QString distinctPath(const QString& path, const std::function<bool(const QString&)>& isTaken, int& number);
     /// The name an offered file is saved and shown under: control characters (NUL included) and the marks that
     /// reorder text on screen, such as U+202E, each become "_", so that the name on disk reads as it is stored.
     static QString localName(const QString& offeredName);

@@ -374,6 +374,24 @@ TEST_F(ScriptedPeerTest, NamesAreSavedAsTheyReadOnScreen)
     EXPECT_EQ(TransferPaths::printable(QString(300, u'z')), QString(200, u'z') + QStringLiteral("..."));
 }
 
+// Many files of one name in one offer each get a path of their own, numbered in offer order.
+TEST_F(ScriptedPeerTest, EqualNamesInOneOfferGetNumberedPaths)
+{
+    constexpr int kFiles = 3000;
+    FileRequestList list;
+    for (int index = 0; index < kFiles; ++index)
+        list.append({QStringLiteral("same.txt"), QStringLiteral("/far"), 1, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+    const auto queue = m_engine.receiveManager().getUserQueue(kPeer);
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->size(), std::size_t(kFiles));
+    EXPECT_EQ(queue->front().savePath, m_folder.filePath(QStringLiteral("same.txt")));
+    for (int index = 1; index < kFiles; ++index)
+        ASSERT_EQ((*queue)[std::size_t(index)].savePath,
+                  m_folder.filePath(QStringLiteral("same (%1).txt").arg(index + 1)));
+    m_engine.cancelAllFileTransfers();
+}
+
 TEST_F(ScriptedPeerTest, ChunksOutsideTheAcceptedSizeCancelAndLeaveNothing)
 {
     const struct {
