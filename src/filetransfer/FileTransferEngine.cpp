@@ -55,13 +55,14 @@ bool FileTransferEngine::onModuleMessage(int sender, unsigned char id, QByteArra
 {
     if (!isFileTransferMessage(id))
         return false;
-    const QString described =
-        QStringLiteral("onSysModuleMessage sender: %1, command: %2 - %3")
-            .arg(QString::number(sender), QString::number(id), tools::Text::sessionMessageModuleStringification(id));
+    const QString sent = QString::number(sender);
+    const QString number = QString::number(id);
+    const QString name = tools::Text::sessionMessageModuleStringification(id);
     if (id == modules::MM_FILE_SEND_DATA)
-        logDebug(QStringLiteral("%1, size %2").arg(described, QString::number(payload.size())));
+        logDebug(QStringLiteral("onSysModuleMessage sender: %1, command: %2 - %3, size %4")
+                     .arg(sent, number, name, QString::number(payload.size())));
     else
-        logDebug(described);
+        logDebug(QStringLiteral("onSysModuleMessage sender: %1, command: %2 - %3").arg(sent, number, name));
     switch (id) {
     case modules::MM_REQ_FILE_SEND:
         // Also an offer without files, or with none that this side takes, reaches the listener.
