@@ -247,6 +247,9 @@ TEST_F(FileTransferWidgetTest, OffersFromARoleWithoutFileTransferAreDropped)
     // nothing.
     orv->participants().getParticipantById(kBob)->setPresenter(true);
     orv->sessionCommunicator().getSessionSettings().getPresenterFeatures()->setFileTransferIsAllowed(true);
+    emit orv->fileTransfer().receiveAdapter().fileRequest(kBob, FileRequestList());
+    drainEvents();
+    EXPECT_EQ(dialogs, 0) << "an offer that lists no file asks nothing";
     offer(kBob);
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(widget->rememberedFolder(kBob).isEmpty());
