@@ -109,7 +109,9 @@ def flood(children, binaries, meeting, target, presenter_id, out):
     mallory = Peer(children, binaries, meeting, "Mallory")
     wait_until(mallory.joined, "Mallory's join")
     before = resident(target.process)
-    for index in range(FLOOD):
+    # The first offer, which is asked about, shows names that would reorder or hide characters as they are saved.
+    mallory.send(OFFER, presenter_id, offer(("report.pdf\u202etxt.exe", 100), ("bell\x07.txt", 100)))
+    for index in range(1, FLOOD):
         mallory.send(OFFER, presenter_id, offer((f"file{index}.txt", 100)))
     wait_until(target.questions, "the question of Mallory's first offer")
     most = 0
