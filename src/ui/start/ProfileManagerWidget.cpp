@@ -2,6 +2,7 @@
 
 #include "controller/Orv.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/InlinePicture.h"
@@ -392,6 +393,8 @@ QString ProfileManagerWidget::getTranslatedText() const
 
 void ProfileManagerWidget::retranslate()
 {
+    // A new balloon in the new language takes the old one's place.
+    setBalloon(new BalloonTooltip(getTranslatedText(), this, m_orv.configuration(), nullptr));
     m_frTitle->setTitle(tr("Profile Manager"));
     m_New->setToolTip(tr("New"));
     m_Delete->setToolTip(tr("Delete"));
