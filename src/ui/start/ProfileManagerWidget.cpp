@@ -486,7 +486,7 @@ void ProfileManagerWidget::setupObjectsWithScaleFactorDPI()
     m_lblHQuality->setGeometry(tools::DPI::scaledWidth(185), tools::DPI::scaledHeight(24), pictureSide, pictureSide);
     m_lblHSpeed->setPixmap(QIcon(QStringLiteral(":/images/profiles/circle_minus.svg")).pixmap(pictureSide));
     m_lblHQuality->setPixmap(QIcon(QStringLiteral(":/images/profiles/circle_plus.svg")).pixmap(pictureSide));
-    place(*m_sliderQuality, {30, 20, 150, 30});
+    place(*m_sliderQuality, {30, 22, 150, 20});
 
     place(*m_grpApplication, {7, 78, 210, 131});
     for (int i = 0; i < kApplicationSwitchCount; ++i)
