@@ -63,7 +63,7 @@ void WhiteboardPanel::connectController()
     connect(&service, &controller::WhiteboardService::sessionCleared, this, [this] {
         // Nothing drawn in this meeting may show in the next one.
         m_showFlag = false;
-        m_blinking.stopBlinking(getToolbarButton());
+        m_orv.stopPanelBtnBlink(getID());
         if (m_widget) {
             m_widget->close();
             m_widget->clearWhiteboard();
@@ -173,6 +173,8 @@ IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent)
 void WhiteboardPanel::showPanel()
 {
     followRole();
+    // The whiteboard is open exactly while the button is checked: a blink must not hand it back its old state.
+    m_orv.stopPanelBtnBlink(getID());
     Panel::showPanel();
     if (isPanelVisible() && m_widget)
         m_widget->open();
@@ -180,6 +182,7 @@ void WhiteboardPanel::showPanel()
 
 void WhiteboardPanel::hidePanel()
 {
+    m_orv.stopPanelBtnBlink(getID());
     Panel::hidePanel();
     if (m_widget)
         m_widget->close();
@@ -227,13 +230,9 @@ void WhiteboardPanel::getInactiveIcon(QPixmap& picture)
 void WhiteboardPanel::onGranted()
 {
     if (QPushButton* button = getToolbarButton()) {
-        QPixmap active;
-        QPixmap inactive;
-        getActiveIcon(active);
-        getInactiveIcon(inactive);
         // Blinking flips the button's checked look; it must not open or close the whiteboard.
         const QSignalBlocker blocker(button);
-        m_blinking.startBlinking(button, active, inactive, kBlinkMs);
+        m_orv.startPanelBtnBlink(getID(), kBlinkMs);
     }
     m_showFlag = true;
     if (m_widget)
@@ -243,7 +242,7 @@ void WhiteboardPanel::onGranted()
 
 void WhiteboardPanel::onRevoked()
 {
-    m_blinking.stopBlinking(getToolbarButton());
+    m_orv.stopPanelBtnBlink(getID());
     m_showFlag = false;
     if (isPanelVisible())
         hidePanel();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/shell/BlinkingManager.h"
 #include "ui/shell/Panel.h"
 
 #include <memory>
@@ -60,6 +59,5 @@ private:
     std::unique_ptr<WhiteboardWidget> m_widget;
     QWidget* m_parent = nullptr;
     bool m_showFlag = false;
-    BlinkingManager m_blinking;
     std::unique_ptr<AnnotationTool> m_annotation;
 };

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -175,6 +176,7 @@ protected:
                                     return QSharedPointer<WhiteboardPanel>::create(host, controller);
                                 });
         window->initMainWindow();
+        orv->setMainWindow(window.get());
         enterSession(kSelf, false);
         addParticipant(kBob, QStringLiteral("Bob"));
         orv->sessionCommunicator().setPresenterId(kBob);
@@ -235,3 +237,31 @@ TEST_F(WhiteboardRoles, AGrantOpensTheWayAndAPresenterSwitchRebuildsTheLayer)
     EXPECT_FALSE(panel->canShowInMainWindow());
     EXPECT_EQ(panel->annotationTool(), nullptr);
 }
+
+namespace {
+
+// The grant's blink runs in the main window's one manager, so that opening the whiteboard during it ends it: the
+// button stays checked over the open whiteboard.
+TEST_F(WhiteboardRoles, OpeningWhileTheGrantBlinksLeavesTheButtonCheckedOverTheOpenWhiteboard)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    QPushButton* button = panel->getToolbarButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(window->blinkingManager().isBlinking(button));
+
+    button->click();
+    drainEvents();
+    EXPECT_FALSE(window->blinkingManager().isBlinking(button));
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_TRUE(panel->whiteboard()->isOpen());
+    EXPECT_TRUE(button->isChecked());
+
+    button->click();
+    drainEvents();
+    EXPECT_FALSE(panel->whiteboard()->isOpen());
+    EXPECT_FALSE(button->isChecked());
+}
+
+} // namespace
