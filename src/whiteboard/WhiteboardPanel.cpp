@@ -238,6 +238,8 @@ void WhiteboardPanel::onGranted()
     if (m_widget)
         m_widget->setResetOnOpen();
     emit m_orv.updateActionButtons();
+    // The panels decide again what may show, as after any change of the participants.
+    emit m_orv.participantsChanged();
 }
 
 void WhiteboardPanel::onRevoked()

@@ -1,4 +1,7 @@
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
 #include "controller/OrvFixture.h"
+#include "controller/PresenterSwitch.h"
 #include "controller/SessionEventPoster.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
@@ -17,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -262,6 +266,28 @@ TEST_F(WhiteboardRoles, OpeningWhileTheGrantBlinksLeavesTheButtonCheckedOverTheO
     drainEvents();
     EXPECT_FALSE(panel->whiteboard()->isOpen());
     EXPECT_FALSE(button->isChecked());
+}
+
+// A viewer who agrees to present gives up the right to draw as a viewer: the whiteboard closes.
+TEST_F(WhiteboardRoles, AgreeingToPresentEndsTheViewersRightToDraw)
+{
+    QSignalSpy refreshes(orv.get(), &Orv::participantsChanged);
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    EXPECT_GE(refreshes.count(), 1) << "the panels decide again on the grant";
+    panel->createWidget(window.get());
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+
+    auto asked = std::make_unique<controller::ControllerEvent>(controller::EVENT_BECOME_PRESENTER_REQUESTED, 0, 0);
+    asked->setSender(kBob);
+    asked->setText(QStringLiteral("Bob"));
+    orv->postEvent(std::move(asked));
+    drainEvents();
+    orv->presenterSwitch().acceptBecomePresenter();
+    drainEvents();
+    EXPECT_FALSE(panel->showFlag());
+    EXPECT_FALSE(panel->whiteboard()->isOpen());
+    EXPECT_FALSE(panel->isPanelVisible());
 }
 
 } // namespace
