@@ -386,6 +386,8 @@ void HighlightToolbar::onBtnSaveClicked()
     for (const QByteArray& format : QImageWriter::supportedImageFormats())
         filters += QStringLiteral(";;%1 (*.%2)")
                        .arg(QString::fromLatin1(format).toUpper(), QString::fromLatin1(format).toLower());
+    // The layer takes the mouse again after the dialog as it did before: with a tool chosen, strokes stay its own.
+    const bool catching = m_layer.isCatchingInput();
     m_layer.prehide();
     QString selected;
     // The overwrite question is asked below, about the name the picture is really written to.
@@ -393,6 +395,7 @@ void HighlightToolbar::onBtnSaveClicked()
         nullptr, tr("Save File"), folder + QDir::separator() + QStringLiteral("Untitled"), filters, &selected,
         QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     m_layer.showLayeredWindow();
+    m_layer.setInputCatching(catching);
     QCoreApplication::processEvents();
     if (chosen.isEmpty())
         return;

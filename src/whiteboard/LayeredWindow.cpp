@@ -279,6 +279,7 @@ void LayeredWindow::setUsedTool(int tool)
     commitText();
     deleteCurrentObject();
     m_tool = tool;
+    m_eraserChosen = type == GObjectType::Eraser;
     switch (type) {
     case GObjectType::Pointer:
         setPointerCursor(false);
@@ -318,6 +319,11 @@ void LayeredWindow::setUsedTool(int tool)
         break;
     }
     setInputCatching(m_tool != 0);
+}
+
+int LayeredWindow::chosenToolId() const
+{
+    return m_eraserChosen && m_tool == toolId(GObjectType::FreeHand) ? toolId(GObjectType::Eraser) : m_tool;
 }
 
 void LayeredWindow::createGObject()

@@ -10,18 +10,21 @@
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/MainWindow.h"
 #include "whiteboard/FakeWhiteboardHost.h"
+#include "whiteboard/GObjectType.h"
 #include "whiteboard/HighlightToolbar.h"
 #include "whiteboard/LayeredWindow.h"
 #include "whiteboard/WhiteboardPanel.h"
 #include "whiteboard/WhiteboardWidget.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -150,6 +153,32 @@ TEST_F(RightsMenu, GrantsAndWithdrawalsFollowTheCheckMarks)
 namespace {
 
 /// A viewer's main window with the whiteboard panel, in a session whose presenter is Bob.
+// After the save dialog the layer shows again and takes the mouse as before: strokes do not go to the desktop.
+TEST_F(RightsMenu, AfterSavingTheLayerTakesTheMouseAgain)
+{
+    layer->showLayeredWindow();
+    layer->setUsedTool(static_cast<int>(GObjectType::FreeHand));
+    ASSERT_TRUE(layer->isCatchingInput());
+    bool dialogSeen = false;
+    // The dialog runs its own loop; it is answered with Cancel once it shows.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            EXPECT_FALSE(layer->isVisible()) << "the layer stays out of the picture and the dialog's way";
+            dialog->reject();
+        }
+    });
+    answer.start();
+    toolbar->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+    answer.stop();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_TRUE(layer->isCatchingInput());
+    EXPECT_EQ(layer->usedToolId(), static_cast<int>(GObjectType::FreeHand));
+}
+
 TEST_F(RightsMenu, TheToolMenuStaysOnTheScreenUnderALowToolBar)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -266,6 +295,25 @@ TEST_F(WhiteboardRoles, OpeningWhileTheGrantBlinksLeavesTheButtonCheckedOverTheO
     drainEvents();
     EXPECT_FALSE(panel->whiteboard()->isOpen());
     EXPECT_FALSE(button->isChecked());
+}
+
+// Closing and opening the whiteboard keeps the eraser chosen, rather than the pen it draws with.
+TEST_F(WhiteboardRoles, ReopeningAfterTheEraserBringsTheEraserBack)
+{
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    panel->createWidget(window.get());
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+    LayeredWindow& layer = panel->whiteboard()->layer();
+    layer.setUsedTool(static_cast<int>(GObjectType::Eraser));
+    ASSERT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Eraser));
+    window->hidePanel(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_FALSE(panel->whiteboard()->isOpen());
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+    EXPECT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Eraser));
+    layer.setUsedTool(static_cast<int>(GObjectType::Line));
+    EXPECT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Line));
 }
 
 // A viewer who agrees to present gives up the right to draw as a viewer: the whiteboard closes.
