@@ -13,6 +13,7 @@
 #include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
+#include "ui/shell/PanelTitle.h"
 #include "ui/shell/ResourceIcon.h"
 #include "whiteboard/AnnotationTool.h"
 #include "whiteboard/HighlightToolbar.h"
@@ -151,7 +152,16 @@ void WhiteboardPanel::followRole()
     m_widget.reset();
     m_widget = std::make_unique<WhiteboardWidget>(m_orv, presenter, m_parent);
     m_widget->setResetOnOpen();
-    connect(m_widget->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
+    connectToolbar();
+}
+
+void WhiteboardPanel::connectToolbar()
+{
+    HighlightToolbar* toolbar = m_widget->toolbar();
+    connect(toolbar, &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
+    // The title strip's roll button rolls the panel up or down, as on every panel.
+    if (PanelTitle* title = toolbar->getWidgetTitle())
+        connect(title, &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
 }
 
 IPanelWidget* WhiteboardPanel::getWidget()
@@ -165,7 +175,7 @@ IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent)
         m_parent = parent;
         m_widget = std::make_unique<WhiteboardWidget>(m_orv, Orv::isPresenter(), parent);
         m_widget->setResetOnOpen();
-        connect(m_widget->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
+        connectToolbar();
     }
     return m_widget->toolbar();
 }

@@ -50,6 +50,8 @@ private:
     void connectController();
     /// Rebuilds the whiteboard when the local role is not the one it was built for.
     void followRole();
+    /// The tool bar's title strip closes and rolls this panel.
+    void connectToolbar();
     void restartAnnotationTool();
     void dropAnnotationTool();
     void onGranted();

@@ -9,6 +9,7 @@
 #include "settings/ParticipantsManager.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/PanelTitle.h"
 #include "whiteboard/FakeWhiteboardHost.h"
 #include "whiteboard/GObjectType.h"
 #include "whiteboard/HighlightToolbar.h"
@@ -314,6 +315,26 @@ TEST_F(WhiteboardRoles, ReopeningAfterTheEraserBringsTheEraserBack)
     EXPECT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Eraser));
     layer.setUsedTool(static_cast<int>(GObjectType::Line));
     EXPECT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Line));
+}
+
+// The title strip's roll button rolls the whiteboard panel up, which closes the whiteboard, and down again.
+TEST_F(WhiteboardRoles, TheRollButtonRollsThePanel)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+    PanelTitle* title = panel->whiteboard()->toolbar()->getWidgetTitle();
+    ASSERT_NE(title, nullptr);
+    emit title->btnRollPanel();
+    drainEvents();
+    EXPECT_TRUE(panel->isRolledUp());
+    EXPECT_FALSE(panel->whiteboard()->isOpen());
+    emit title->btnRollPanel();
+    drainEvents();
+    EXPECT_FALSE(panel->isRolledUp());
+    EXPECT_TRUE(panel->whiteboard()->isOpen());
 }
 
 // A viewer who agrees to present gives up the right to draw as a viewer: the whiteboard closes.
