@@ -180,6 +180,36 @@ TEST_F(RightsMenu, AfterSavingTheLayerTakesTheMouseAgain)
     EXPECT_EQ(layer->usedToolId(), static_cast<int>(GObjectType::FreeHand));
 }
 
+// The buttons that open a menu carry its marker; the colour button shows the colour in a small square, the eraser's
+// colour hatched.
+TEST_F(RightsMenu, ButtonPicturesShowTheMenuMarkerAndTheColourSquare)
+{
+    const auto pictureOf = [&](const char* button) {
+        auto* found = toolbar->findChild<QPushButton*>(QLatin1StringView(button));
+        EXPECT_NE(found, nullptr) << button;
+        return found ? found->icon().pixmap(found->iconSize()).toImage() : QImage();
+    };
+    const QRgb marker = qRgb(0x50, 0x69, 0x8a);
+    for (const char* button : {"m_btnTools", "m_btnStrength", "m_btnEraser", "m_btnParticipants"}) {
+        const QImage picture = pictureOf(button);
+        ASSERT_EQ(picture.size(), QSize(30, 30)) << button;
+        EXPECT_EQ(picture.pixel(25, 26) & 0xFFFFFF, marker & 0xFFFFFF) << button;
+    }
+    for (const char* button : {"m_btnText", "m_btnSave", "m_btnColor"})
+        EXPECT_NE(pictureOf(button).pixel(25, 26) & 0xFFFFFF, marker & 0xFFFFFF) << button;
+
+    toolbar->newChosenColor(Qt::red);
+    QImage colour = pictureOf("m_btnColor");
+    EXPECT_EQ(colour.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(colour.pixel(2, 2), qRgb(255, 120, 120)) << "the outline in the contrast colour";
+    EXPECT_NE(colour.pixel(9, 9), qRgb(255, 0, 0)) << "the square ends at (7, 7)";
+    toolbar->newChosenColor(Qt::transparent);
+    colour = pictureOf("m_btnColor");
+    EXPECT_EQ(colour.pixel(3, 3), QColor(Qt::gray).rgb());
+    EXPECT_EQ(colour.pixel(4, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(colour.pixel(3, 6), qRgb(255, 255, 255));
+}
+
 TEST_F(RightsMenu, TheToolMenuStaysOnTheScreenUnderALowToolBar)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
