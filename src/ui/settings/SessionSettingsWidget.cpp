@@ -362,7 +362,8 @@ void SessionSettingsWidget::loadGroup(QGroupBox*& group, const char* objectName,
             box = nullptr;
             continue;
         }
-        if (!box) {
+        const bool created = box == nullptr;
+        if (created) {
             box = new QCheckBox(tr(spec.title), group);
             box->setObjectName(QLatin1StringView(spec.objectName));
             box->setFixedHeight(tools::DPI::scaledHeight(kSwitchHeight));
@@ -374,7 +375,9 @@ void SessionSettingsWidget::loadGroup(QGroupBox*& group, const char* objectName,
             const auto which = static_cast<Switch>(index);
             connect(box, &QCheckBox::toggled, this, [this, which](bool on) { onSwitchToggled(which, on); });
         }
-        const QSignalBlocker blocker(box);
+        // A box made now starts from the session's value; an existing one that differs runs its switch, so that
+        // the page, the session and the others agree again.
+        const QSignalBlocker blocker(created ? box : nullptr);
         box->setChecked(spec.read(settings));
     }
     group->show();

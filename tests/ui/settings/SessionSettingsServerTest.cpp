@@ -346,6 +346,11 @@ TEST_F(InSessionSettings, ThePageReloadsOnlyWhenTheControllerSaysTheSettingsChan
     ASSERT_TRUE(panel->preshow());
     EXPECT_FALSE(page()->viewerGroup());
     EXPECT_FALSE(page()->switchBox(SessionSettingsWidget::PresenterChat)->isChecked());
+    // The chat box changed with the reload: its switch ran, and the others heard the session's settings once.
+    ASSERT_TRUE(test::waitUntil([&] { return !changes().empty(); }));
+    drainEvents();
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_FALSE(documentOf(changes().front().payload)->getPresenterFeatures()->isChatAllowed());
     EXPECT_EQ(scale->shownText(), QStringLiteral("50 %"));
     EXPECT_EQ(page()->zoomPercent(), 50);
     offered.setPointerEnabled(true);
@@ -353,6 +358,8 @@ TEST_F(InSessionSettings, ThePageReloadsOnlyWhenTheControllerSaysTheSettingsChan
     ASSERT_TRUE(panel->preshow());
     ASSERT_TRUE(page()->viewerGroup());
     EXPECT_EQ(page()->viewerGroup()->title(), QStringLiteral("Viewer"));
+    drainEvents();
+    EXPECT_EQ(changes().size(), 1u) << "boxes made by a reload start from the session and send nothing";
     EXPECT_EQ(page()->presenterGroup()->title(), QStringLiteral("Presenter"));
 }
 
