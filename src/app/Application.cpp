@@ -252,6 +252,10 @@ void Application::createMainWindow()
     registerVideoPanels(*m_mainWindow);
     registerVoicePanel(*m_mainWindow);
     m_mainWindow->initMainWindow();
+    // The account page exists from the start, so that the default display name is in place before it first opens.
+    if (const QSharedPointer<Panel> account =
+            m_mainWindow->getPanel(session::view::panel::IPanel::PANEL_ACCOUNT_INFORMATION))
+        account->createWidget(m_mainWindow->centralWidget());
     m_orv->setMainWindow(m_mainWindow.get());
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_sessionDialogs->setSharingHost(m_mainWindow.get());

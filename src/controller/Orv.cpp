@@ -431,6 +431,8 @@ void Orv::customEvent(QEvent* event)
 void Orv::setPresenter(bool presenter)
 {
     s_isPresenter = presenter;
+    if (presenter)
+        m_sessionSettings->markSettingsChanged();
     sessionCommunicator().setPresenterRole(presenter);
     emit stateChangedPresenter(presenter);
 }
@@ -585,6 +587,7 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     // The next session starts from what a new process has: a presenter would otherwise begin with the last
     // session's single-application sharing and show its viewers nothing until it chose a window.
     communicator.getSessionSettings().reset();
+    m_sessionSettings->markSettingsChanged();
     const bool wasPresenter = isPresenter();
     s_isViewer = false;
     s_isPresenter = false;

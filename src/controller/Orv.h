@@ -248,10 +248,12 @@ public:
     QString getCurrentShortLanguage() const;
 
     // Panels, the viewer window's requests and what the program tells about itself (OrvPanels.cpp).
+    static constexpr int kPanelBlinkMs = 10000;
     /// The main window whose panels the controller draws attention to; set by the start-up, held weakly.
     void setMainWindow(MainWindow* window);
-    /// The tool-bar button of a registered panel blinks for 10 s; nothing for a panel that is not registered.
-    void startPanelBtnBlink(int panelId);
+    /// The tool-bar button of a registered panel blinks, for 10 s unless told otherwise; nothing for a panel that is
+    /// not registered. The main window's one blinking manager runs it, and a click on the button ends it.
+    void startPanelBtnBlink(int panelId, int durationMs = kPanelBlinkMs);
     void stopPanelBtnBlink(int panelId);
     /// A settings update switched chat, file transfer or the participant list on (blink) or off (stop).
     void onChatPanelBtnBlink(bool on);

@@ -48,7 +48,7 @@ void Orv::setMainWindow(MainWindow* window)
             this, &Orv::onSessionInformationPanelBtnBlink, Qt::QueuedConnection);
 }
 
-void Orv::startPanelBtnBlink(int panelId)
+void Orv::startPanelBtnBlink(int panelId, int durationMs)
 {
     auto* window = qobject_cast<MainWindow*>(m_mainWindow.data());
     const QSharedPointer<Panel> panel = window ? window->getPanel(IPanel::PanelID(panelId)) : nullptr;
@@ -58,7 +58,7 @@ void Orv::startPanelBtnBlink(int panelId)
     QPixmap inactive;
     panel->getActiveIcon(active);
     panel->getInactiveIcon(inactive);
-    window->blinkingManager().startBlinking(panel->getToolbarButton(), active, inactive, kAttentionMs);
+    window->blinkingManager().startBlinking(panel->getToolbarButton(), active, inactive, durationMs);
 }
 
 void Orv::stopPanelBtnBlink(int panelId)

@@ -11,6 +11,7 @@
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
 #include "controller/VoiceService.h"
+#include "controller/WhiteboardService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -106,6 +107,7 @@ void PresenterSwitch::acceptBecomePresenter()
         return;
     handler->sendBecomePresenterOK();
     m_state.askingParticipantId = 0;
+    m_orv.whiteboard().dropViewerRight();
     emit m_orv.busy(true, Texts::tr("Switching presenter..."));
 }
 

@@ -392,6 +392,7 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     emit m_orv.busy(false, {});
     m_state.running = true;
     m_state.sessionKey = event.text();
+    m_orv.sessionSettings().markSettingsChanged();
     ApplicationState::setEndedByTheOrganizer(false);
     m_orv.configuration().setHideAutostartRecFlag(false);
     m_orv.recorder().setSessionKey(event.text().toLatin1().constData());

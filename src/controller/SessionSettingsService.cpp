@@ -67,6 +67,7 @@ void SessionSettingsService::setPresenterScale(int percent)
 {
     if (percent <= 0)
         return;
+    m_preferences.setZoomPercent(percent);
     m_orv.roles().presenter().setZoomPercent(percent);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 class Orv;
 
 namespace controller {
@@ -33,15 +35,23 @@ public:
     /// The running session's picture quality (0 to 4), which the presenter's stream applies from its next frame.
     /// Sent to nobody: it travels with the next settings document.
     void setPictureQuality(int level);
-    /// The presenter's scale in percent, applied from the next full picture; nothing is stored.
+    /// The presenter's scale in percent, applied from the next full picture. The session's copy of the preferences
+    /// keeps it, so the settings page shows it again after a reload; config.ini does not.
     void setPresenterScale(int percent);
     /// The running session's instant screen build-up.
     void setInstantScreenBuildup(bool on);
     /// Switches the connection log file on or off for the rest of the run; config.ini keeps its value.
     void setConnectionLog(bool on);
 
+    /// Raised at start-up, when a session is created or ends, and when the local participant becomes presenter.
+    void markSettingsChanged() { m_sessionSettingsChanged = true; }
+    /// True once after each raising: the organizer's settings page reloads its tabs only then, and between reloads
+    /// shows what its own handlers set.
+    bool takeSettingsChanged() { return std::exchange(m_sessionSettingsChanged, false); }
+
 private:
     Orv& m_orv;
+    bool m_sessionSettingsChanged = true;
     ConfigurationPreferences m_preferences;
 };
 

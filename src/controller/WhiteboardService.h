@@ -46,6 +46,8 @@ public:
     /// Where the shared area's top-left corner lies from the virtual desktop's: what a viewer's record, made in
     /// picture coordinates, is moved by.
     QPoint captureOffset() const;
+    /// The local user agreed to present: a right to draw as a viewer ends here, and the whiteboard closes.
+    void dropViewerRight() { emit drawingRevoked(); }
     /// Starts the highlighter's drawing mode (the session tool bar's button).
     void startAnnotationToolDrawing() { emit annotationRequested(); }
 
@@ -55,6 +57,7 @@ public:
 signals:
     /// The presenter granted the local viewer the right to draw.
     void drawingGranted();
+    /// The right to draw is gone: revoked by the presenter, or given up to present.
     void drawingRevoked();
     /// A viewer's record arrived at the local presenter.
     void objectReceived(int sender, const QByteArray& record);

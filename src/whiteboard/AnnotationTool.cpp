@@ -277,10 +277,8 @@ void AnnotationTool::timerEvent(QTimerEvent* event)
             m_window->dropBackdrop();
         m_window->refreshShape();
     } else {
-        m_opacity = std::max(0.0, m_opacity - kFadeStep);
-        // Exactly 0 would never be "at or below" after a rounding step above it; the next tick wipes.
-        if (m_opacity < kFadeStep / 2)
-            m_opacity = 0;
+        // Thirty steps leave a rounding rest above 0, the 31st goes just below it, and the 32nd tick wipes.
+        m_opacity -= kFadeStep;
     }
     m_window->update();
     emit imageChanged();
@@ -290,6 +288,6 @@ void AnnotationTool::paint(QPainter& painter, const QRect& exposed, bool blended
 {
     // A window cut to the strokes shows them over nothing: the fade then shows as a fading to black would, so the
     // strokes keep their strength until they are wiped.
-    painter.setOpacity(blended ? m_opacity : 1.0);
+    painter.setOpacity(blended ? std::max(0.0, m_opacity) : 1.0);
     painter.drawImage(exposed, m_image, exposed);
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 class AnnotationTool;
@@ -70,7 +71,8 @@ public:
     void activateDrawingMode();
     void deactivateDrawingMode();
     bool isDrawingMode() const;
-    session::view::overlay::Image getImage() const { return {m_image, m_opacity}; }
+    session::view::overlay::Image getImage() const { return {m_image, std::max(0.0, m_opacity)}; }
+    /// Just below 0 on the last tick before the wipe.
     double opacity() const { return m_opacity; }
     WId getOverlayWindowId() const;
     overlay::Window& window() { return *m_window; }

@@ -8,6 +8,7 @@
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "ui/shell/BalloonTooltip.h"
+#include "ui/shell/DPI.h"
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/ResourceIcon.h"
 #include "whiteboard/ColorWindow.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
@@ -39,31 +41,47 @@ namespace {
 
 using namespace session::communicator::channel::modules;
 
+// The form at 96 DPI.
+constexpr int kWidth = 250;
+constexpr int kHeight = 60;
+constexpr int kTitleHeight = 23;
+constexpr int kButtonsTop = 25;
+constexpr int kButtonsHeight = 35;
+constexpr int kFirstButtonX = 4;
+constexpr int kButtonPitch = 33;
 constexpr int kButtonSide = 30;
 constexpr int kAllUsers = 0;
 
 struct ToolEntry {
     GObjectType tool;
     const char* tip;
+    /// What the Tools button shows while the tool is in use.
     const char* icon;
+    /// The tool's entry in the tool menu.
+    const char* entry;
 };
 
-// The tool menu, in its order; the icon is also what the Tools button shows for the tool in use.
+// The tool menu, in its order.
 constexpr std::array kTools{
-    ToolEntry{GObjectType::FreeHand, QT_TRANSLATE_NOOP("HighlightToolbar", "Free Hand"), "tool_freehand"},
-    ToolEntry{GObjectType::Line, QT_TRANSLATE_NOOP("HighlightToolbar", "Line"), "tool_line"},
-    ToolEntry{GObjectType::Rectangle, QT_TRANSLATE_NOOP("HighlightToolbar", "Rectangle"), "tool_rectangle"},
+    ToolEntry{GObjectType::FreeHand, QT_TRANSLATE_NOOP("HighlightToolbar", "Free Hand"), "tool_freehand", "btn_pen"},
+    ToolEntry{GObjectType::Line, QT_TRANSLATE_NOOP("HighlightToolbar", "Line"), "tool_line", "btn_line"},
+    ToolEntry{GObjectType::Rectangle, QT_TRANSLATE_NOOP("HighlightToolbar", "Rectangle"), "tool_rectangle",
+              "btn_frame"},
     ToolEntry{GObjectType::FilledRectangle, QT_TRANSLATE_NOOP("HighlightToolbar", "Filled rectangle"),
-              "tool_rectangle_full"},
-    ToolEntry{GObjectType::Ellipse, QT_TRANSLATE_NOOP("HighlightToolbar", "Ellipse"), "tool_ellipse"},
-    ToolEntry{GObjectType::FilledEllipse, QT_TRANSLATE_NOOP("HighlightToolbar", "Filled ellipse"), "tool_ellipse_full"},
-    ToolEntry{GObjectType::RightArrow, QT_TRANSLATE_NOOP("HighlightToolbar", "Right arrow"), "tool_arrow_right"},
-    ToolEntry{GObjectType::LeftArrow, QT_TRANSLATE_NOOP("HighlightToolbar", "Left arrow"), "tool_arrow_left"},
+              "tool_rectangle_full", "btn_rect"},
+    ToolEntry{GObjectType::Ellipse, QT_TRANSLATE_NOOP("HighlightToolbar", "Ellipse"), "tool_ellipse", "btn_ellipse"},
+    ToolEntry{GObjectType::FilledEllipse, QT_TRANSLATE_NOOP("HighlightToolbar", "Filled ellipse"), "tool_ellipse_full",
+              "btn_ellipseFill"},
+    ToolEntry{GObjectType::RightArrow, QT_TRANSLATE_NOOP("HighlightToolbar", "Right arrow"), "tool_arrow_right",
+              "btn_rightarrow"},
+    ToolEntry{GObjectType::LeftArrow, QT_TRANSLATE_NOOP("HighlightToolbar", "Left arrow"), "tool_arrow_left",
+              "btn_leftarrow"},
     ToolEntry{GObjectType::FilledRightArrow, QT_TRANSLATE_NOOP("HighlightToolbar", "Filled right arrow"),
-              "tool_arrow_right_full"},
+              "tool_arrow_right_full", "btn_frightarrow"},
     ToolEntry{GObjectType::FilledLeftArrow, QT_TRANSLATE_NOOP("HighlightToolbar", "Filled left arrow"),
-              "tool_arrow_left_full"},
-    ToolEntry{GObjectType::Pointer, QT_TRANSLATE_NOOP("HighlightToolbar", "Laser pointer"), "tool_laser_pointer"},
+              "tool_arrow_left_full", "btn_fleftarrow"},
+    ToolEntry{GObjectType::Pointer, QT_TRANSLATE_NOOP("HighlightToolbar", "Laser pointer"), "tool_laser_pointer",
+              "btn_laserpointer"},
 };
 
 QIcon icon(const char* name)
@@ -71,15 +89,34 @@ QIcon icon(const char* name)
     return tools::resourceIcon(QStringLiteral(":/images/whiteboard/%1.svg").arg(QLatin1StringView(name)));
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, int x)
+/// The side of a button and of its picture on this display: the buttons stay square.
+int buttonSide()
+{
+    return static_cast<int>(kButtonSide * tools::DPI::getWScaleFactorDPI());
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1StringView(name));
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(x, 0, kButtonSide, kButtonSide);
-    button->setIconSize(QSize(kButtonSide - 4, kButtonSide - 4));
     return button;
+}
+
+/// The picture with the marker of a button that opens a menu drawn over it, at the button's picture size.
+QIcon withMarker(const QPixmap& picture)
+{
+    QPixmap marked = picture.scaled(buttonSide(), buttonSide(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&marked);
+    painter.drawPixmap(0, 0, icon("submenu").pixmap(QSize(buttonSide(), buttonSide())));
+    painter.end();
+    return QIcon(marked);
+}
+
+QIcon withMarker(const char* name)
+{
+    return withMarker(icon(name).pixmap(QSize(buttonSide(), buttonSide())));
 }
 
 void preparePopup(QWidget* popup, QObject* filter)
@@ -100,16 +137,15 @@ HighlightToolbar::HighlightToolbar(Orv& orv, LayeredWindow& layer, RightsSender 
 {
     setObjectName(QStringLiteral("HighlightWndClass"));
     m_title->setObjectName(QStringLiteral("m_frTitle"));
-    auto* buttons = new QFrame(this);
-    buttons->setObjectName(QStringLiteral("m_frameWBBtns"));
-    buttons->setGeometry(0, 25, 251, 35);
-    m_btnTools = makeButton(buttons, "m_btnTools", 4);
-    m_btnColor = makeButton(buttons, "m_btnColor", 37);
-    m_btnStrength = makeButton(buttons, "m_btnStrength", 70);
-    m_btnText = makeButton(buttons, "m_btnText", 103);
-    m_btnEraser = makeButton(buttons, "m_btnEraser", 136);
-    m_btnSave = makeButton(buttons, "m_btnSave", 169);
-    m_btnParticipants = makeButton(buttons, "m_btnParticipants", 202);
+    m_buttons = new QFrame(this);
+    m_buttons->setObjectName(QStringLiteral("m_frameWBBtns"));
+    m_btnTools = makeButton(m_buttons, "m_btnTools");
+    m_btnColor = makeButton(m_buttons, "m_btnColor");
+    m_btnStrength = makeButton(m_buttons, "m_btnStrength");
+    m_btnText = makeButton(m_buttons, "m_btnText");
+    m_btnEraser = makeButton(m_buttons, "m_btnEraser");
+    m_btnSave = makeButton(m_buttons, "m_btnSave");
+    m_btnParticipants = makeButton(m_buttons, "m_btnParticipants");
     setupObjectsWithScaleFactorDPI();
 
     m_toolsPopup = new QToolBar;
@@ -118,7 +154,7 @@ HighlightToolbar::HighlightToolbar(Orv& orv, LayeredWindow& layer, RightsSender 
     m_toolsPopup->setStyleSheet(QStringLiteral("background-color: white"));
     m_toolsPopup->setIconSize(QSize(kButtonSide - 6, kButtonSide - 6));
     for (const ToolEntry& entry : kTools) {
-        QAction* action = m_toolsPopup->addAction(icon(entry.icon), QString());
+        QAction* action = m_toolsPopup->addAction(icon(entry.entry), QString());
         action->setData(static_cast<int>(entry.tool));
         connect(action, &QAction::triggered, this, [this, tool = static_cast<int>(entry.tool)] {
             // Hidden first: where the layer shows a snapshot of the desktop, the menu must not be in it.
@@ -200,8 +236,20 @@ HighlightToolbar::~HighlightToolbar()
 
 void HighlightToolbar::setupObjectsWithScaleFactorDPI()
 {
-    setFixedSize(250, 60);
-    m_title->setGeometry(0, 0, 250, 23);
+    const double w = tools::DPI::getWScaleFactorDPI();
+    const double h = tools::DPI::getHScaleFactorDPI();
+    const auto byW = [w](int length) { return static_cast<int>(length * w); };
+    const auto byH = [h](int length) { return static_cast<int>(length * h); };
+    // The height follows the width factor, as the square buttons do.
+    setFixedSize(byW(kWidth), byW(kHeight));
+    m_title->setGeometry(0, 0, byW(kWidth), byH(kTitleHeight));
+    m_buttons->setGeometry(0, byH(kButtonsTop), byW(kWidth + 1), byW(kButtonsHeight));
+    QPushButton* const row[] = {m_btnTools,  m_btnColor, m_btnStrength,    m_btnText,
+                                m_btnEraser, m_btnSave,  m_btnParticipants};
+    for (int index = 0; index < int(std::size(row)); ++index) {
+        row[index]->setGeometry(byW(kFirstButtonX + index * kButtonPitch), 0, buttonSide(), buttonSide());
+        row[index]->setIconSize(QSize(buttonSide(), buttonSide()));
+    }
     setOriginalHeight(height());
     setCurrentHeight(height());
     setLabelHeight(m_title->height());
@@ -237,9 +285,9 @@ void HighlightToolbar::retranslate()
     m_btnSave->setToolTip(tr("Save"));
     m_btnParticipants->setToolTip(tr("Participants"));
     m_btnText->setIcon(icon("tool_text"));
-    m_btnEraser->setIcon(icon("tool_erase"));
+    m_btnEraser->setIcon(withMarker("tool_erase"));
     m_btnSave->setIcon(icon("tool_save"));
-    m_btnParticipants->setIcon(icon("tool_participants"));
+    m_btnParticipants->setIcon(withMarker("tool_participants"));
     for (QAction* action : m_toolsPopup->actions())
         for (const ToolEntry& entry : kTools)
             if (action->data().toInt() == static_cast<int>(entry.tool)) {
@@ -305,7 +353,7 @@ void HighlightToolbar::onUsedTool(int tool)
     for (const ToolEntry& entry : kTools)
         if (static_cast<int>(entry.tool) == tool)
             name = entry.icon;
-    m_btnTools->setIcon(icon(name));
+    m_btnTools->setIcon(withMarker(name));
 }
 
 QColor HighlightToolbar::modifyColor(const QColor& color)
@@ -317,22 +365,24 @@ QColor HighlightToolbar::modifyColor(const QColor& color)
 
 void HighlightToolbar::paintColorButton(const QColor& color)
 {
-    QPixmap picture = icon("tool_color").pixmap(QSize(kButtonSide, kButtonSide));
+    QPixmap picture = icon("tool_color").pixmap(QSize(buttonSide(), buttonSide()));
     QPainter painter(&picture);
-    const QRect square(3, 3, 11, 11);
+    const QRect square(QPoint(2, 2), QPoint(7, 7));
     if (color.alpha() == 0) {
+        // The eraser's colour: grey, hatched white.
         painter.fillRect(square, Qt::gray);
-        painter.setPen(Qt::white);
-        for (int step = 3; step <= 14; step += 3) {
-            painter.drawLine(step, 3, step, 13);
-            painter.drawLine(3, step, 13, step);
-        }
         painter.setPen(Qt::gray);
+        painter.drawRect(square);
+        painter.setPen(Qt::white);
+        for (int step = 2; step <= 8; step += 2) {
+            painter.drawLine(step, 2, step, 8);
+            painter.drawLine(2, step, 8, step);
+        }
     } else {
         painter.fillRect(square, color);
         painter.setPen(modifyColor(color));
+        painter.drawRect(square);
     }
-    painter.drawRect(square);
     painter.end();
     m_btnColor->setIcon(QIcon(picture));
 }
@@ -348,7 +398,7 @@ void HighlightToolbar::newChosenWidth(int width)
 {
     hidePopups();
     emit penWidthChanged(width);
-    m_btnStrength->setIcon(QIcon(PenWidthWindow::sample(PenWidthWindow::stepOfWidth(width))));
+    m_btnStrength->setIcon(withMarker(PenWidthWindow::sample(PenWidthWindow::stepOfWidth(width))));
 }
 
 QString HighlightToolbar::fileNameWithSuffix(const QString& chosen, const QString& filter)
@@ -386,6 +436,8 @@ void HighlightToolbar::onBtnSaveClicked()
     for (const QByteArray& format : QImageWriter::supportedImageFormats())
         filters += QStringLiteral(";;%1 (*.%2)")
                        .arg(QString::fromLatin1(format).toUpper(), QString::fromLatin1(format).toLower());
+    // The layer takes the mouse again after the dialog as it did before: with a tool chosen, strokes stay its own.
+    const bool catching = m_layer.isCatchingInput();
     m_layer.prehide();
     QString selected;
     // The overwrite question is asked below, about the name the picture is really written to.
@@ -393,6 +445,7 @@ void HighlightToolbar::onBtnSaveClicked()
         nullptr, tr("Save File"), folder + QDir::separator() + QStringLiteral("Untitled"), filters, &selected,
         QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     m_layer.showLayeredWindow();
+    m_layer.setInputCatching(catching);
     QCoreApplication::processEvents();
     if (chosen.isEmpty())
         return;

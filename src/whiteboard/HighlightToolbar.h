@@ -16,6 +16,7 @@
 class LayeredWindow;
 class Orv;
 class PanelTitle;
+class QFrame;
 class QAction;
 class QPushButton;
 
@@ -104,6 +105,7 @@ private:
     QPushButton* m_btnEraser;
     QPushButton* m_btnSave;
     QPushButton* m_btnParticipants;
+    QFrame* m_buttons = nullptr;
     QPointer<QToolBar> m_toolsPopup;
     QPointer<ColorWindow> m_colorWindow;
     QPointer<PenWidthWindow> m_penWidthWindow;

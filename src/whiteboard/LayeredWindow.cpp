@@ -257,7 +257,9 @@ void LayeredWindow::setUsedTool(int tool)
 {
     const auto type = static_cast<GObjectType>(tool);
     if (type == GObjectType::EraseAll) {
-        if (m_presenter) {
+        // A viewer whose whiteboard starts afresh at its next opening has nothing of the presenter's to erase:
+        // only its own layer is cleared.
+        if (m_presenter || m_host.isResetPending()) {
             clearImage(m_main);
             clearImage(m_backup);
             clearPointerComposite();
@@ -277,6 +279,7 @@ void LayeredWindow::setUsedTool(int tool)
     commitText();
     deleteCurrentObject();
     m_tool = tool;
+    m_eraserChosen = type == GObjectType::Eraser;
     switch (type) {
     case GObjectType::Pointer:
         setPointerCursor(false);
@@ -316,6 +319,11 @@ void LayeredWindow::setUsedTool(int tool)
         break;
     }
     setInputCatching(m_tool != 0);
+}
+
+int LayeredWindow::chosenToolId() const
+{
+    return m_eraserChosen && m_tool == toolId(GObjectType::FreeHand) ? toolId(GObjectType::Eraser) : m_tool;
 }
 
 void LayeredWindow::createGObject()
@@ -362,7 +370,8 @@ void LayeredWindow::commitText()
 void LayeredWindow::onColorChanged(const QColor& color)
 {
     m_color = color;
-    setUsedTool(m_tool == 0 ? toolId(GObjectType::FreeHand) : m_tool);
+    // Without a tool (after Esc or a right click on the pointer) the new colour waits for the next tool.
+    setUsedTool(m_tool);
     emit usedTool(m_tool);
     emit colorChanged(color);
 }
@@ -370,7 +379,7 @@ void LayeredWindow::onColorChanged(const QColor& color)
 void LayeredWindow::onPenWidthChanged(int width)
 {
     m_penWidth = std::clamp(width, 1, GObject::kMaxPenWidth);
-    setUsedTool(m_tool == 0 ? toolId(GObjectType::FreeHand) : m_tool);
+    setUsedTool(m_tool);
     emit usedTool(m_tool);
 }
 

@@ -55,10 +55,14 @@ public:
 
     bool isPresenterMode() const { return m_presenter; }
     int usedToolId() const { return m_tool; }
+    /// The tool last chosen, as the tool bar offers it: the eraser while erasing (which draws as free hand).
+    int chosenToolId() const;
     QColor currentColorValue() const { return m_color; }
     int penWidth() const { return m_penWidth; }
     bool isDrawing() const { return m_drawing; }
     bool isCatchingInput() const { return m_catching; }
+    /// Takes the mouse, or lets it through to the desktop, and follows with the fallback shape.
+    void setInputCatching(bool catching);
     const QImage& mainImage() const { return m_main; }
     /// What the layer shows and shares now: the pointer composite while a viewer points, else the drawing.
     QImage sharedImage() const;
@@ -123,8 +127,6 @@ private:
     void createGObject();
     void deleteCurrentObject();
     void onRightClickOrEscKey();
-    /// Takes the mouse, or lets it through to the desktop, and follows with the fallback shape.
-    void setInputCatching(bool catching);
     void applyWindowShape();
     void takeSnapshot();
     void followViewerWindow();
@@ -168,6 +170,7 @@ private:
     bool m_drawing = false;
     bool m_cancelStroke = true;
     bool m_catching = false;
+    bool m_eraserChosen = false;
     bool m_compositor = true;
     /// The desktop under the layer, shown where no compositor blends it.
     QPixmap m_backdrop;

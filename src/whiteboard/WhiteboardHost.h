@@ -22,6 +22,8 @@ public:
     virtual void setWhiteboardImage(const QImage& image) = 0;
     /// The presenter's participant id, or -1 while none is known.
     virtual int presenterId() const = 0;
+    /// Viewer side: the whiteboard starts afresh at its next opening (a new right to draw).
+    virtual bool isResetPending() const { return false; }
     virtual int participantId() const = 0;
     /// Presenter side: the zoom percent of the local screen sharing, which viewers' records are made in.
     virtual int presenterZoomPercent() const = 0;

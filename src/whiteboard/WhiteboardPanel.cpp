@@ -13,6 +13,7 @@
 #include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/IPanelHost.h"
+#include "ui/shell/PanelTitle.h"
 #include "ui/shell/ResourceIcon.h"
 #include "whiteboard/AnnotationTool.h"
 #include "whiteboard/HighlightToolbar.h"
@@ -63,7 +64,7 @@ void WhiteboardPanel::connectController()
     connect(&service, &controller::WhiteboardService::sessionCleared, this, [this] {
         // Nothing drawn in this meeting may show in the next one.
         m_showFlag = false;
-        m_blinking.stopBlinking(getToolbarButton());
+        m_orv.stopPanelBtnBlink(getID());
         if (m_widget) {
             m_widget->close();
             m_widget->clearWhiteboard();
@@ -151,7 +152,16 @@ void WhiteboardPanel::followRole()
     m_widget.reset();
     m_widget = std::make_unique<WhiteboardWidget>(m_orv, presenter, m_parent);
     m_widget->setResetOnOpen();
-    connect(m_widget->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
+    connectToolbar();
+}
+
+void WhiteboardPanel::connectToolbar()
+{
+    HighlightToolbar* toolbar = m_widget->toolbar();
+    connect(toolbar, &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
+    // The title strip's roll button rolls the panel up or down, as on every panel.
+    if (PanelTitle* title = toolbar->getWidgetTitle())
+        connect(title, &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
 }
 
 IPanelWidget* WhiteboardPanel::getWidget()
@@ -165,7 +175,7 @@ IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent)
         m_parent = parent;
         m_widget = std::make_unique<WhiteboardWidget>(m_orv, Orv::isPresenter(), parent);
         m_widget->setResetOnOpen();
-        connect(m_widget->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { host().hidePanel(getID()); });
+        connectToolbar();
     }
     return m_widget->toolbar();
 }
@@ -173,6 +183,8 @@ IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent)
 void WhiteboardPanel::showPanel()
 {
     followRole();
+    // The whiteboard is open exactly while the button is checked: a blink must not hand it back its old state.
+    m_orv.stopPanelBtnBlink(getID());
     Panel::showPanel();
     if (isPanelVisible() && m_widget)
         m_widget->open();
@@ -180,6 +192,7 @@ void WhiteboardPanel::showPanel()
 
 void WhiteboardPanel::hidePanel()
 {
+    m_orv.stopPanelBtnBlink(getID());
     Panel::hidePanel();
     if (m_widget)
         m_widget->close();
@@ -227,23 +240,21 @@ void WhiteboardPanel::getInactiveIcon(QPixmap& picture)
 void WhiteboardPanel::onGranted()
 {
     if (QPushButton* button = getToolbarButton()) {
-        QPixmap active;
-        QPixmap inactive;
-        getActiveIcon(active);
-        getInactiveIcon(inactive);
         // Blinking flips the button's checked look; it must not open or close the whiteboard.
         const QSignalBlocker blocker(button);
-        m_blinking.startBlinking(button, active, inactive, kBlinkMs);
+        m_orv.startPanelBtnBlink(getID(), kBlinkMs);
     }
     m_showFlag = true;
     if (m_widget)
         m_widget->setResetOnOpen();
     emit m_orv.updateActionButtons();
+    // The panels decide again what may show, as after any change of the participants.
+    emit m_orv.participantsChanged();
 }
 
 void WhiteboardPanel::onRevoked()
 {
-    m_blinking.stopBlinking(getToolbarButton());
+    m_orv.stopPanelBtnBlink(getID());
     m_showFlag = false;
     if (isPanelVisible())
         hidePanel();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/shell/BlinkingManager.h"
 #include "ui/shell/Panel.h"
 
 #include <memory>
@@ -51,6 +50,8 @@ private:
     void connectController();
     /// Rebuilds the whiteboard when the local role is not the one it was built for.
     void followRole();
+    /// The tool bar's title strip closes and rolls this panel.
+    void connectToolbar();
     void restartAnnotationTool();
     void dropAnnotationTool();
     void onGranted();
@@ -60,6 +61,5 @@ private:
     std::unique_ptr<WhiteboardWidget> m_widget;
     QWidget* m_parent = nullptr;
     bool m_showFlag = false;
-    BlinkingManager m_blinking;
     std::unique_ptr<AnnotationTool> m_annotation;
 };

@@ -62,7 +62,8 @@ void WhiteboardWidget::open()
         m_resetOnOpen = false;
         startInitialState();
     }
-    int tool = m_layer->usedToolId();
+    // The eraser comes back as the eraser, not as the pen it draws with.
+    int tool = m_layer->chosenToolId();
     if (tool == 0)
         tool = static_cast<int>(GObjectType::FreeHand);
     m_layer->setUsedTool(tool);

@@ -44,6 +44,7 @@ private:
     void sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes) override;
     void setWhiteboardImage(const QImage& image) override;
     int presenterId() const override;
+    bool isResetPending() const override { return m_resetOnOpen; }
     int participantId() const override;
     int presenterZoomPercent() const override;
     QPoint captureOffset() const override;

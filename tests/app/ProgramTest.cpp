@@ -172,6 +172,20 @@ TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)
                           "AppExitThread::run SessionWorkerThread Exit"});
 }
 
+TEST_F(ProgramTest, TheDefaultDisplayNameIsStoredAtStartUpBeforeAnyPanelOpens)
+{
+    QSettings config(QDir::homePath() + kUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    config.setValue(QStringLiteral("APPLICATION_SETTINGS/SAVE_ACCOUNT_INFO"), true);
+    config.sync();
+    // Started hidden: the window shows no panel, and the first one would come a second after the start at the
+    // earliest.
+    start({QStringLiteral("-asp")});
+    config.sync();
+    EXPECT_EQ(config.value(QStringLiteral("ACCOUNT_INFORMATION/display_name")).toString(),
+              QDir(QDir::homePath()).dirName());
+    EXPECT_TRUE(quitWith(SIGTERM));
+}
+
 TEST_F(ProgramTest, HiddenStartIsShownByALaterStartAndClosingTheWindowKeepsItRunning)
 {
     // This display has no status area, so the window starts minimised: nothing else could bring it back.

@@ -25,6 +25,8 @@
 #include "ui/start/JoinConnectingWidget.h"
 #include "ui/start/JoinSessionPanel.h"
 #include "ui/start/JoinSessionWidget.h"
+#include "ui/start/ProfileManagerPanel.h"
+#include "ui/start/ProfileManagerWidget.h"
 #include "ui/start/StartSessionInstantSessionsWidget.h"
 #include "ui/start/StartSessionLoadingWidget.h"
 #include "ui/start/StartSessionPanel.h"
@@ -35,10 +37,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -958,6 +962,52 @@ TEST_F(MainWindowTest, HostsTheProgramsStartJoinAndAccountPanels)
         EXPECT_FALSE(account->isPanelVisible()) << "one panel at a time while idle";
         expectHeightFollowsContent("join");
         screenshot(QStringLiteral("main-window-join"));
+    }
+}
+
+// The real join and profile panels explain themselves with their own balloons, made anew in a new language.
+TEST_F(MainWindowTest, TheJoinAndProfilePanelsShowTheirOwnBalloonsAndRenewThemOnALanguageChange)
+{
+    m_window->setPanelFactory(IPanel::PANEL_JOIN_SESSION, factoryOf<JoinSessionPanel>());
+    m_window->setPanelFactory(IPanel::PANEL_PROFILE_MANAGER, factoryOf<ProfileManagerPanel>());
+    ConfigurationManager& settings = m_orv->configuration();
+    settings.setAppSetting(QString(ConfigurationManager::ApplicationSettings::ITEM_SHOWBALLOONHELP), true);
+    storeLogin();
+    start();
+    const auto textOf = [](IBalloonTooltip* balloon) {
+        QString all;
+        for (const QLabel* label : balloon->findChildren<QLabel*>())
+            all += label->text();
+        return all;
+    };
+    const struct {
+        PanelID id;
+        const char* phrase;
+    } panels[] = {{IPanel::PANEL_JOIN_SESSION, "9-digit session ID"},
+                  {IPanel::PANEL_PROFILE_MANAGER, "The profile manager allows you"}};
+    for (const auto& [id, phrase] : panels) {
+        SCOPED_TRACE(phrase);
+        const QSharedPointer<Panel> panel = m_window->getPanel(id);
+        ASSERT_TRUE(panel);
+        m_window->updatePanelsDependencyAction(id);
+        ASSERT_TRUE(panel->isPanelVisible());
+        IBalloonTooltip* balloon = panel->getWidget()->getBalloon();
+        ASSERT_TRUE(balloon);
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_THAT(textOf(balloon).toStdString(), testing::HasSubstr(phrase));
+        screenshot(QStringLiteral("balloon-%1").arg(int(id)));
+
+        QPointer<IBalloonTooltip> old = balloon;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(panel->getWidget(), &change);
+        IBalloonTooltip* renewed = panel->getWidget()->getBalloon();
+        ASSERT_TRUE(renewed);
+        EXPECT_TRUE(old.isNull()) << "the old balloon goes";
+        EXPECT_THAT(textOf(renewed).toStdString(), testing::HasSubstr(phrase));
+        m_window->hidePanel(id);
+        m_window->updatePanelsDependencyAction(id);
+        EXPECT_TRUE(renewed->isVisible()) << "the new one shows with its panel";
+        m_window->hidePanel(id);
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 /// Alice, Bob (disabled), Carol and Dave, with Alice current, in a shown and active window.
@@ -92,27 +94,38 @@ TEST_F(QCustomComboBoxTest, ADisabledEntryCannotBeChosen)
     EXPECT_EQ(m_chosen.count() + m_activated.count() + m_indexChanges.count(), 0);
 }
 
-TEST_F(QCustomComboBoxTest, KeysAndTheWheelOnTheClosedBoxStepOverDisabledEntriesWithoutChoosingAny)
+TEST_F(QCustomComboBoxTest, KeysAndTheWheelOnTheClosedBoxChooseTheNextEnabledEntry)
 {
-    QTest::keyClick(&m_combo, Qt::Key_Down);
-    EXPECT_EQ(m_combo.currentIndex(), 2);
-    EXPECT_EQ(m_combo.shownText(), QStringLiteral("Carol"));
-    wheel(-120);
-    EXPECT_EQ(m_combo.currentIndex(), 3);
-    QTest::keyClick(&m_combo, Qt::Key_Down);
-    EXPECT_EQ(m_combo.currentIndex(), 3);
-    wheel(120);
-    EXPECT_EQ(m_combo.currentIndex(), 2);
-    QTest::keyClick(&m_combo, Qt::Key_Up);
-    EXPECT_EQ(m_combo.currentIndex(), 0);
-    wheel(120);
-    EXPECT_EQ(m_combo.currentIndex(), 0);
-    EXPECT_EQ(m_combo.shownText(), QStringLiteral("Alice"));
+    // Each step lands on an entry (or stays at an end); a landing is a choice, as a click is.
+    const std::function<void()> down = [this] { QTest::keyClick(&m_combo, Qt::Key_Down); };
+    const std::function<void()> up = [this] { QTest::keyClick(&m_combo, Qt::Key_Up); };
+    const std::function<void()> wheelDown = [this] { wheel(-120); };
+    const std::function<void()> wheelUp = [this] { wheel(120); };
+    const struct {
+        std::function<void()> step;
+        int landsOn; // -1: nothing changes at the end of the list
+    } steps[] = {{down, 2}, {wheelDown, 3}, {down, -1}, {wheelDown, -1}, {wheelUp, 2}, {up, 0}, {wheelUp, -1}};
 
-    // Passing over an entry makes it current, but never chooses it.
-    EXPECT_EQ(m_chosen.count(), 0);
-    EXPECT_EQ(m_activated.count(), 0);
-    EXPECT_EQ(m_indexChanges.count(), 4);
+    int expectedRow = 0;
+    int expectedChoices = 0;
+    for (const auto& [step, landsOn] : steps) {
+        step();
+        if (landsOn >= 0) {
+            expectedRow = landsOn;
+            ++expectedChoices;
+        }
+        const QString shown = m_combo.item(expectedRow)->text();
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_EQ(m_combo.currentIndex(), expectedRow);
+        EXPECT_EQ(m_combo.shownText(), shown);
+        ASSERT_EQ(m_chosen.count(), expectedChoices);
+        ASSERT_EQ(m_activated.count(), expectedChoices);
+        if (landsOn >= 0) {
+            EXPECT_EQ(m_chosen.last().first().value<QListWidgetItem*>(), m_combo.item(landsOn));
+            EXPECT_EQ(m_activated.last().first().toInt(), landsOn);
+        }
+    }
+    EXPECT_EQ(m_indexChanges.count(), expectedChoices);
     EXPECT_FALSE(m_combo.isPopupVisible());
 }
 

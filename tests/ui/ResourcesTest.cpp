@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "ui/shell/PictureQualitySlider.h"
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -62,6 +64,38 @@ TEST(ResourcesTest, EveryPictureRenders)
         EXPECT_FALSE(icon.pixmap(QSize(16, 16)).isNull()) << path.toStdString();
     }
     EXPECT_GE(pictures, 7);
+}
+
+// The quality slider draws its groove and its pointer with pictures of the program's own; the pointer stands over the
+// chosen level's mark.
+TEST(ResourcesTest, TheQualitySliderDrawsItsOwnGrooveAndPointer)
+{
+    PictureQualitySlider slider;
+    slider.setRange(0, 4);
+    slider.setGeometry(0, 0, 150, 20);
+    QStringList pictures;
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    for (const QRegularExpressionMatch& match : url.globalMatch(slider.styleSheet()))
+        pictures << match.captured(1);
+    EXPECT_THAT(pictures,
+                testing::ElementsAre(":/images/decoration/slider_groove.svg", ":/images/decoration/slider_handle.svg"));
+    for (const QString& picture : pictures)
+        EXPECT_TRUE(QFile::exists(picture)) << picture.toStdString();
+
+    // The pointer's outline colour, in the left or the right fifth of the slider.
+    const auto pointerIn = [&](int value, int fromX, int toX) {
+        slider.setValue(value);
+        const QImage shown = slider.grab().toImage();
+        for (int x = fromX; x < toX; ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                if (qAbs(qRed(shown.pixel(x, y)) - 0x50) < 16 && qAbs(qBlue(shown.pixel(x, y)) - 0x8a) < 16)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(pointerIn(0, 0, 30));
+    EXPECT_FALSE(pointerIn(0, 120, 150));
+    EXPECT_TRUE(pointerIn(4, 120, 150));
+    EXPECT_FALSE(pointerIn(4, 0, 30));
 }
 
 } // namespace

@@ -29,6 +29,7 @@ public:
     }
     int presenterId() const override { return presenter; }
     int participantId() const override { return self; }
+    bool isResetPending() const override { return resetPending; }
     int presenterZoomPercent() const override { return zoom; }
     QPoint captureOffset() const override { return offset; }
     session::view::ViewerDlg* viewerWindow() const override { return viewer; }
@@ -43,6 +44,7 @@ public:
     QPoint offset;
     session::view::ViewerDlg* viewer = nullptr;
     int receivedZoom = 100;
+    bool resetPending = false;
 };
 
 } // namespace test

@@ -116,11 +116,10 @@ TEST(Highlighter, StrokesHoldThenFadeAndDrawingBringsThemBack)
     moveTo(tool, {310, 100});
     EXPECT_DOUBLE_EQ(tool.opacity(), AnnotationTool::kOpacity) << "drawing during the fade restores the strokes";
 
-    // Each tick takes 1/75; about 30 of them empty the picture, which then starts over at full strength.
+    // Each tick takes 1/75: 31 of them fade the picture out, the 32nd wipes it, and it starts over at full strength.
     const int before = changes.count();
     ASSERT_TRUE(test::waitUntil([&] { return !marked(tool, onStroke); }));
-    EXPECT_GE(changes.count() - before, 30);
-    EXPECT_LE(changes.count() - before, 33);
+    EXPECT_EQ(changes.count() - before, 32);
     EXPECT_DOUBLE_EQ(tool.opacity(), AnnotationTool::kOpacity);
     EXPECT_GE(tool.getImage().opacity, 0.0);
 }

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -313,6 +314,17 @@ TEST_F(PresenterLayer, AnOpenTextBoxIsKeptThroughToolColourAndEscape)
     stroke(layer, {{10, 10}, {20, 20}});
     escape(layer);
     EXPECT_EQ(layer.usedToolId(), 0);
+    // Without a tool, a new colour or pen width waits for the next tool: nothing draws, and the tool stays none.
+    QSignalSpy reported(&layer, &LayeredWindow::usedTool);
+    const int painted = paintedPixels(layer.mainImage());
+    layer.onColorChanged(Qt::blue);
+    layer.onPenWidthChanged(6);
+    EXPECT_EQ(layer.usedToolId(), 0);
+    ASSERT_EQ(reported.count(), 2);
+    EXPECT_EQ(reported.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(reported.at(1).at(0).toInt(), 0);
+    stroke(layer, {{30, 30}, {300, 300}});
+    EXPECT_EQ(paintedPixels(layer.mainImage()), painted);
 
     // After a committed box, Esc in the middle of a pen stroke cancels that stroke and leaves nothing drawing.
     layer.setUsedTool(static_cast<int>(GObjectType::Text));
@@ -396,6 +408,16 @@ TEST(ViewerLayer, AStrokeGoesToThePresenterOnceAndLeavesTheLayerEmpty)
     layer.updatePresenterId();
     stroke(layer, {{50, 50}, {60, 55}});
     EXPECT_EQ(host.sent.size(), 3u);
+
+    // With a new right to draw pending, erase all clears only this layer: the presenter's drawing is not touched.
+    host.presenter = 7;
+    layer.updatePresenterId();
+    host.resetPending = true;
+    const std::size_t before = host.sent.size();
+    layer.setUsedTool(static_cast<int>(GObjectType::EraseAll));
+    EXPECT_EQ(host.sent.size(), before);
+    EXPECT_EQ(paintedPixels(layer.mainImage()), 0);
+    EXPECT_EQ(layer.usedToolId(), static_cast<int>(GObjectType::FreeHand));
 }
 
 TEST(ViewerLayer, ThePointerHasOneRecordInFlightAndEndsWithOneRelease)

@@ -1,4 +1,7 @@
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
 #include "controller/OrvFixture.h"
+#include "controller/PresenterSwitch.h"
 #include "controller/SessionEventPoster.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
@@ -6,17 +9,23 @@
 #include "settings/ParticipantsManager.h"
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/PanelTitle.h"
 #include "whiteboard/FakeWhiteboardHost.h"
+#include "whiteboard/GObjectType.h"
 #include "whiteboard/HighlightToolbar.h"
 #include "whiteboard/LayeredWindow.h"
 #include "whiteboard/WhiteboardPanel.h"
 #include "whiteboard/WhiteboardWidget.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -145,6 +154,62 @@ TEST_F(RightsMenu, GrantsAndWithdrawalsFollowTheCheckMarks)
 namespace {
 
 /// A viewer's main window with the whiteboard panel, in a session whose presenter is Bob.
+// After the save dialog the layer shows again and takes the mouse as before: strokes do not go to the desktop.
+TEST_F(RightsMenu, AfterSavingTheLayerTakesTheMouseAgain)
+{
+    layer->showLayeredWindow();
+    layer->setUsedTool(static_cast<int>(GObjectType::FreeHand));
+    ASSERT_TRUE(layer->isCatchingInput());
+    bool dialogSeen = false;
+    // The dialog runs its own loop; it is answered with Cancel once it shows.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            EXPECT_FALSE(layer->isVisible()) << "the layer stays out of the picture and the dialog's way";
+            dialog->reject();
+        }
+    });
+    answer.start();
+    toolbar->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
+    answer.stop();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_TRUE(layer->isCatchingInput());
+    EXPECT_EQ(layer->usedToolId(), static_cast<int>(GObjectType::FreeHand));
+}
+
+// The buttons that open a menu carry its marker; the colour button shows the colour in a small square, the eraser's
+// colour hatched.
+TEST_F(RightsMenu, ButtonPicturesShowTheMenuMarkerAndTheColourSquare)
+{
+    const auto pictureOf = [&](const char* button) {
+        auto* found = toolbar->findChild<QPushButton*>(QLatin1StringView(button));
+        EXPECT_NE(found, nullptr) << button;
+        return found ? found->icon().pixmap(found->iconSize()).toImage() : QImage();
+    };
+    const QRgb marker = qRgb(0x50, 0x69, 0x8a);
+    for (const char* button : {"m_btnTools", "m_btnStrength", "m_btnEraser", "m_btnParticipants"}) {
+        const QImage picture = pictureOf(button);
+        ASSERT_EQ(picture.size(), QSize(30, 30)) << button;
+        EXPECT_EQ(picture.pixel(25, 26) & 0xFFFFFF, marker & 0xFFFFFF) << button;
+    }
+    for (const char* button : {"m_btnText", "m_btnSave", "m_btnColor"})
+        EXPECT_NE(pictureOf(button).pixel(25, 26) & 0xFFFFFF, marker & 0xFFFFFF) << button;
+
+    toolbar->newChosenColor(Qt::red);
+    QImage colour = pictureOf("m_btnColor");
+    EXPECT_EQ(colour.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(colour.pixel(2, 2), qRgb(255, 120, 120)) << "the outline in the contrast colour";
+    EXPECT_NE(colour.pixel(9, 9), qRgb(255, 0, 0)) << "the square ends at (7, 7)";
+    toolbar->newChosenColor(Qt::transparent);
+    colour = pictureOf("m_btnColor");
+    EXPECT_EQ(colour.pixel(3, 3), QColor(Qt::gray).rgb());
+    EXPECT_EQ(colour.pixel(4, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(colour.pixel(3, 6), qRgb(255, 255, 255));
+}
+
 TEST_F(RightsMenu, TheToolMenuStaysOnTheScreenUnderALowToolBar)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -175,6 +240,7 @@ protected:
                                     return QSharedPointer<WhiteboardPanel>::create(host, controller);
                                 });
         window->initMainWindow();
+        orv->setMainWindow(window.get());
         enterSession(kSelf, false);
         addParticipant(kBob, QStringLiteral("Bob"));
         orv->sessionCommunicator().setPresenterId(kBob);
@@ -235,3 +301,92 @@ TEST_F(WhiteboardRoles, AGrantOpensTheWayAndAPresenterSwitchRebuildsTheLayer)
     EXPECT_FALSE(panel->canShowInMainWindow());
     EXPECT_EQ(panel->annotationTool(), nullptr);
 }
+
+namespace {
+
+// The grant's blink runs in the main window's one manager, so that opening the whiteboard during it ends it: the
+// button stays checked over the open whiteboard.
+TEST_F(WhiteboardRoles, OpeningWhileTheGrantBlinksLeavesTheButtonCheckedOverTheOpenWhiteboard)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    QPushButton* button = panel->getToolbarButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(window->blinkingManager().isBlinking(button));
+
+    button->click();
+    drainEvents();
+    EXPECT_FALSE(window->blinkingManager().isBlinking(button));
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_TRUE(panel->whiteboard()->isOpen());
+    EXPECT_TRUE(button->isChecked());
+
+    button->click();
+    drainEvents();
+    EXPECT_FALSE(panel->whiteboard()->isOpen());
+    EXPECT_FALSE(button->isChecked());
+}
+
+// Closing and opening the whiteboard keeps the eraser chosen, rather than the pen it draws with.
+TEST_F(WhiteboardRoles, ReopeningAfterTheEraserBringsTheEraserBack)
+{
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    panel->createWidget(window.get());
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+    LayeredWindow& layer = panel->whiteboard()->layer();
+    layer.setUsedTool(static_cast<int>(GObjectType::Eraser));
+    ASSERT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Eraser));
+    window->hidePanel(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_FALSE(panel->whiteboard()->isOpen());
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+    EXPECT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Eraser));
+    layer.setUsedTool(static_cast<int>(GObjectType::Line));
+    EXPECT_EQ(layer.chosenToolId(), static_cast<int>(GObjectType::Line));
+}
+
+// The title strip's roll button rolls the whiteboard panel up, which closes the whiteboard, and down again.
+TEST_F(WhiteboardRoles, TheRollButtonRollsThePanel)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+    PanelTitle* title = panel->whiteboard()->toolbar()->getWidgetTitle();
+    ASSERT_NE(title, nullptr);
+    emit title->btnRollPanel();
+    drainEvents();
+    EXPECT_TRUE(panel->isRolledUp());
+    EXPECT_FALSE(panel->whiteboard()->isOpen());
+    emit title->btnRollPanel();
+    drainEvents();
+    EXPECT_FALSE(panel->isRolledUp());
+    EXPECT_TRUE(panel->whiteboard()->isOpen());
+}
+
+// A viewer who agrees to present gives up the right to draw as a viewer: the whiteboard closes.
+TEST_F(WhiteboardRoles, AgreeingToPresentEndsTheViewersRightToDraw)
+{
+    QSignalSpy refreshes(orv.get(), &Orv::participantsChanged);
+    receive(kBob, MM_WHITEBOARD_VIEWER_ENABLE);
+    EXPECT_GE(refreshes.count(), 1) << "the panels decide again on the grant";
+    panel->createWidget(window.get());
+    window->updatePanelsDependencyAction(session::view::panel::IPanel::PANEL_WHITEBOARD);
+    ASSERT_TRUE(panel->whiteboard()->isOpen());
+
+    auto asked = std::make_unique<controller::ControllerEvent>(controller::EVENT_BECOME_PRESENTER_REQUESTED, 0, 0);
+    asked->setSender(kBob);
+    asked->setText(QStringLiteral("Bob"));
+    orv->postEvent(std::move(asked));
+    drainEvents();
+    orv->presenterSwitch().acceptBecomePresenter();
+    drainEvents();
+    EXPECT_FALSE(panel->showFlag());
+    EXPECT_FALSE(panel->whiteboard()->isOpen());
+    EXPECT_FALSE(panel->isPanelVisible());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "ui/session/BecomePresenterRequestDialog.h"
 
+#include "ui/session/SessionDialogLook.h"
 #include "ui/settings/SharingPreviewWidget.h"
 #include "ui/shell/DialogPlacement.h"
 
@@ -28,6 +29,7 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool allowRemoteContr
     , m_btnApplicationSelection(new QPushButton(this))
     , m_container(new QWidget(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("BecomePresenterRequestDialog"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     m_lblQuestion->setObjectName(QStringLiteral("m_lblQuestion"));

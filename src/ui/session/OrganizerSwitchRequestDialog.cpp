@@ -3,6 +3,7 @@
 #include "controller/Orv.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "ui/session/SessionDialogLook.h"
 #include "ui/shell/DialogPlacement.h"
 
 #include <QButtonGroup>
@@ -33,6 +34,7 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(Orv& orv, QWidget* pa
     , m_btnOk(new QPushButton(this))
     , m_btnCancel(new QPushButton(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("OrganizerSwitchRequestDialog"));
     setWindowIcon(QIcon(QStringLiteral(":/images/tray/orv_icon.svg")));
     m_label->setObjectName(QStringLiteral("label"));

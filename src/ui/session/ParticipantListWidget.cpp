@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -33,6 +34,17 @@
 namespace {
 
 constexpr int kRowHeight = 21;
+constexpr int kRowGrowth = 8;
+// Across the panel's width at 96 DPI: the choices, and the tree with its inset or, once it scrolls, without.
+constexpr int kWidth = 250;
+constexpr int kChoicesLeft = 8;
+constexpr int kChoicesRight = 10;
+constexpr int kTreeLeft = 10;
+constexpr int kTreeWidth = 230;
+constexpr int kScrollingTreeLeft = 1;
+constexpr int kScrollingTreeWidth = 248;
+/// What the tree's frame adds to its rows.
+constexpr int kTreeFrame = 3;
 constexpr int kSwatchSize = 10;
 constexpr int kSwatchOutline = -60;
 constexpr double kColorDialogOpacity = 0.9999;
@@ -49,7 +61,9 @@ struct Texts {
 
 int rowHeight()
 {
-    return int(kRowHeight * tools::DPI::getHScaleFactorDPI());
+    // Rows grow a little more than the display, so that the signs keep their room.
+    const double h = tools::DPI::getHScaleFactorDPI();
+    return int(kRowHeight * h) + int((h - 1) * kRowGrowth);
 }
 
 QIcon swatch(const QColor& color)
@@ -123,6 +137,7 @@ void ParticipantListWidget::buildControls()
     choices->addWidget(m_lblControl, 1, 1);
     choices->addWidget(m_comboRemoteControl, 1, 2);
     choices->setColumnStretch(2, 1);
+    choices->setContentsMargins(tools::DPI::scaledWidth(kChoicesLeft), 0, tools::DPI::scaledWidth(kChoicesRight), 0);
     layout->addLayout(choices);
 
     m_lstParticipants = new QTreeWidget(this);
@@ -148,7 +163,9 @@ void ParticipantListWidget::buildControls()
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         m_lstParticipants->setColumnWidth(column, kColumnWidths[std::size_t(column)]);
     }
-    layout->addWidget(m_lstParticipants);
+    m_treeRow = new QHBoxLayout;
+    m_treeRow->addWidget(m_lstParticipants);
+    layout->addLayout(m_treeRow);
     resizeTree();
 
     connect(m_lstParticipants, &QTreeWidget::itemClicked, this, &ParticipantListWidget::onItemClicked);
@@ -771,9 +788,20 @@ void ParticipantListWidget::retranslate()
 void ParticipantListWidget::resizeTree()
 {
     const int rows = rowCount();
-    const int shown = std::clamp(rows, 1, kMaxVisibleRows);
-    const int frame = 2 * m_lstParticipants->frameWidth();
-    m_lstParticipants->setFixedHeight(shown * rowHeight() + frame);
+    const double w = tools::DPI::getWScaleFactorDPI();
+    const double h = tools::DPI::getHScaleFactorDPI();
+    const int frame = static_cast<int>(kTreeFrame * h);
+    const int cap = rowHeight() * kMaxVisibleRows + frame;
+    const int height = std::min(rows * rowHeight() + frame, cap);
+    // Up to ten rows the tree keeps its inset; beyond, it scrolls and takes nearly the whole width.
+    const bool scrolls = rows * rowHeight() + frame > cap;
+    const int left = static_cast<int>((scrolls ? kScrollingTreeLeft : kTreeLeft) * w);
+    const int width = static_cast<int>((scrolls ? kScrollingTreeWidth : kTreeWidth) * w);
+    m_treeRow->setContentsMargins(left, 0, static_cast<int>(kWidth * w) - left - width, 0);
+    m_lstParticipants->setFixedSize(width, height);
+    // The holder reads the new height from the size hint at once, before the layouts have run.
+    m_treeRow->invalidate();
+    layout()->invalidate();
     emit rowCountChanged(rows);
 }
 

@@ -16,6 +16,7 @@ class QColorDialog;
 class QCustomComboBox;
 class QLabel;
 class QListWidgetItem;
+class QHBoxLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -154,6 +155,7 @@ private:
     QLabel* m_lblImgRemoteCtrl = nullptr;
     QCustomComboBox* m_comboSwitchPresenter = nullptr;
     QCustomComboBox* m_comboRemoteControl = nullptr;
+    QHBoxLayout* m_treeRow = nullptr;
     QTreeWidget* m_lstParticipants = nullptr;
     std::unique_ptr<ParticipantMenus> m_menus;
     QAction* m_cancelSwitchAction = nullptr;

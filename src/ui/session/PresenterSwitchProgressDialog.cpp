@@ -1,5 +1,6 @@
 #include "ui/session/PresenterSwitchProgressDialog.h"
 
+#include "ui/session/SessionDialogLook.h"
 #include "ui/shell/BusySpinner.h"
 
 #include <QEvent>
@@ -11,6 +12,7 @@ PresenterSwitchProgressDialog::PresenterSwitchProgressDialog(QWidget* parent)
     , m_spinner(new BusySpinner(this))
     , m_lblConnectingSession(new QLabel(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("PresenterSwitchProgressDialog"));
     setProperty("class", QStringLiteral("whiteBackground dialog"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

@@ -5,6 +5,7 @@
 #include "session/wire/Text.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "ui/session/SessionDialogLook.h"
 #include "ui/shell/QCustomLineEdit.h"
 
 #include <QComboBox>
@@ -21,13 +22,12 @@ PushUrlDialog::PushUrlDialog(Orv& orv, QWidget* parent)
     , m_cmbParticipants(new QComboBox(this))
     , m_btnSend(new QPushButton(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("PushUrlDialogClass"));
     m_leditUrl->setObjectName(QStringLiteral("m_leditUrl"));
     m_lblTo->setObjectName(QStringLiteral("m_lblTo"));
     m_cmbParticipants->setObjectName(QStringLiteral("m_cmbParticipants"));
     m_btnSend->setObjectName(QStringLiteral("m_btnSend"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowOpacity(0.99);
     m_btnSend->setDefault(true);
     m_cmbParticipants->setEnabled(false);
     m_lblTo->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "ui/session/RemoteControlRequestDialog.h"
 
+#include "ui/session/SessionDialogLook.h"
 #include "ui/shell/DialogPlacement.h"
 #include "ui/shell/ResourceIcon.h"
 
@@ -27,6 +28,7 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     , m_buttonYes(new QPushButton(this))
     , m_buttonCancel(new QPushButton(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("RemoteControlRequestDialog"));
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

@@ -1,5 +1,6 @@
 #include "ui/session/SessionEndNotificationDialog.h"
 
+#include "ui/session/SessionDialogLook.h"
 #include "ui/shell/DialogPlacement.h"
 
 #include <QEvent>
@@ -13,6 +14,7 @@ SessionEndNotificationDialog::SessionEndNotificationDialog(QWidget* parent)
     , m_label(new QLabel(this))
     , m_btnOk(new QPushButton(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("SessionEndNotificationDialog"));
     m_label->setObjectName(QStringLiteral("label"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));

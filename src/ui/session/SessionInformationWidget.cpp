@@ -39,7 +39,8 @@ namespace {
 
 constexpr auto kInvitationIcon = ":/images/scheduler/invitation.svg";
 /// The participant list's place in its area: below the divider, inset from both sides.
-constexpr QRect kListPlace(8, 8, 232, 0);
+/// The whole width: the participant list places its choices and its tree within it.
+constexpr QRect kListPlace(0, 8, 250, 0);
 /// Without the invitation button the widget ends this much higher, within the invitation strip.
 constexpr int kViewerTrim = 20;
 constexpr QLatin1StringView kPlainScheme("http://");

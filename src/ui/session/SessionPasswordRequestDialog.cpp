@@ -1,5 +1,6 @@
 #include "ui/session/SessionPasswordRequestDialog.h"
 
+#include "ui/session/SessionDialogLook.h"
 #include "ui/shell/QCustomLineEdit.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@ SessionPasswordRequestDialog::SessionPasswordRequestDialog(const QString& sessio
     , m_txtPassword(new QCustomLineEdit(this))
     , m_btnJoinSession(new QPushButton(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("SessionPasswordRequestDialog"));
     setProperty("class", QStringLiteral("whiteBackground dialog"));
     setWindowTitle(QObject::tr("Nevaro"));

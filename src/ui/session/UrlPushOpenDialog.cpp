@@ -1,5 +1,6 @@
 #include "ui/session/UrlPushOpenDialog.h"
 
+#include "ui/session/SessionDialogLook.h"
 #include "ui/shell/Tools.h"
 
 #include <QDesktopServices>
@@ -25,13 +26,13 @@ UrlPushOpenDialog::UrlPushOpenDialog(QWidget* parent)
     , m_btnYes(new QPushButton(this))
     , m_btnNo(new QPushButton(this))
 {
+    session_dialog::applyLook(*this);
     setObjectName(QStringLiteral("UrlPushOpenDialog"));
     m_lblInfo->setObjectName(QStringLiteral("m_lblInfo"));
     m_lblLink->setObjectName(QStringLiteral("m_lblLink"));
     m_btnYes->setObjectName(QStringLiteral("m_btnYes"));
     m_btnNo->setObjectName(QStringLiteral("m_btnNo"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_lblInfo->setWordWrap(true);
     m_lblLink->setTextFormat(Qt::RichText);
     m_lblLink->setWordWrap(true);

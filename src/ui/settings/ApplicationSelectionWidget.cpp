@@ -5,7 +5,7 @@
 
 ApplicationSelectionWidget::ApplicationSelectionWidget(PanelID id, IPanelHost& host,
                                                        controller::SharingSelection& sharing, QWidget* parent)
-    : SharingPreviewWidget(id, host, sharing, kPreviewTop, parent)
+    : SharingPreviewWidget(id, host, sharing, kPreviewTop, kMonitorBoxesTop, parent)
 {
     setObjectName(QStringLiteral("ApplicationSelectionWndClass"));
     setupObjectsWithScaleFactorDPI();

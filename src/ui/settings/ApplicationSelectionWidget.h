@@ -9,6 +9,8 @@ class ApplicationSelectionWidget : public SharingPreviewWidget {
 
 public:
     static constexpr int kPreviewTop = 29;
+    /// The monitor boxes keep a band of their own below the preview.
+    static constexpr int kMonitorBoxesTop = 391;
 
     ApplicationSelectionWidget(PanelID id, IPanelHost& host, controller::SharingSelection& sharing,
                                QWidget* parent = nullptr);

@@ -22,7 +22,7 @@ QVariant idData(long id)
 ApplicationSelectionWindowWidget::ApplicationSelectionWindowWidget(PanelID id, IPanelHost& host,
                                                                    controller::SharingSelection& sharing,
                                                                    QWidget* parent)
-    : SharingPreviewWidget(id, host, sharing, kPreviewTop, parent)
+    : SharingPreviewWidget(id, host, sharing, kPreviewTop, kMonitorBoxesTop, parent)
     , m_combo(new QCustomComboBox(body()))
 {
     setObjectName(QStringLiteral("ApplicationSelectionWindowWndClass"));

@@ -21,6 +21,8 @@ class ApplicationSelectionWindowWidget : public SharingPreviewWidget {
 
 public:
     static constexpr int kPreviewTop = 59;
+    /// Just under the preview at its full height.
+    static constexpr int kMonitorBoxesTop = 239;
     static constexpr int kMaxVisibleItems = 20;
 
     ApplicationSelectionWindowWidget(PanelID id, IPanelHost& host, controller::SharingSelection& sharing,

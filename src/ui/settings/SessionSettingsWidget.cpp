@@ -254,6 +254,9 @@ void SessionSettingsWidget::prepareDrawer()
 
 void SessionSettingsWidget::updateGuiSettings()
 {
+    // Between the controller's raisings the page shows what its own handlers set.
+    if (!m_orv.sessionSettings().takeSettingsChanged())
+        return;
     loadPreferencesTabSettings();
     loadFeaturesTabSettings();
 }
@@ -342,6 +345,7 @@ void SessionSettingsWidget::loadGroup(QGroupBox*& group, const char* objectName,
     if (!group) {
         group = new QGroupBox(m_tabFeatures);
         group->setObjectName(QLatin1StringView(objectName));
+        group->setTitle(groupTitle(group));
         auto* rows = new QVBoxLayout(group);
         rows->setSpacing(0);
         m_featuresLayout->insertWidget(position, group);
@@ -358,7 +362,8 @@ void SessionSettingsWidget::loadGroup(QGroupBox*& group, const char* objectName,
             box = nullptr;
             continue;
         }
-        if (!box) {
+        const bool created = box == nullptr;
+        if (created) {
             box = new QCheckBox(tr(spec.title), group);
             box->setObjectName(QLatin1StringView(spec.objectName));
             box->setFixedHeight(tools::DPI::scaledHeight(kSwitchHeight));
@@ -370,7 +375,9 @@ void SessionSettingsWidget::loadGroup(QGroupBox*& group, const char* objectName,
             const auto which = static_cast<Switch>(index);
             connect(box, &QCheckBox::toggled, this, [this, which](bool on) { onSwitchToggled(which, on); });
         }
-        const QSignalBlocker blocker(box);
+        // A box made now starts from the session's value; an existing one that differs runs its switch, so that
+        // the page, the session and the others agree again.
+        const QSignalBlocker blocker(created ? box : nullptr);
         box->setChecked(spec.read(settings));
     }
     group->show();
@@ -384,12 +391,16 @@ void SessionSettingsWidget::onSwitchToggled(Switch which, bool on)
     m_orv.sessionSettings().applyFeatureSwitches();
 }
 
+QString SessionSettingsWidget::groupTitle(const QGroupBox* group) const
+{
+    return group == m_grpPresenter ? tr("Presenter") : tr("Viewer");
+}
+
 void SessionSettingsWidget::retranslateFeatures()
 {
-    if (m_grpPresenter)
-        m_grpPresenter->setTitle(tr("Presenter"));
-    if (m_grpViewer)
-        m_grpViewer->setTitle(tr("Viewer"));
+    for (QGroupBox* group : {m_grpPresenter, m_grpViewer})
+        if (group)
+            group->setTitle(groupTitle(group));
     for (int index = 0; index < SwitchCount; ++index)
         if (m_switches[index])
             m_switches[index]->setText(tr(kSwitches[index].title));

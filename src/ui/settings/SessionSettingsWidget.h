@@ -94,6 +94,8 @@ private:
     void loadGroup(QGroupBox*& group, const char* objectName, bool present, int first, int last, int position);
     void onSwitchToggled(Switch which, bool on);
     void retranslateFeatures();
+    /// "Presenter" for the presenter's group, "Viewer" for the viewer's.
+    QString groupTitle(const QGroupBox* group) const;
     void initZoomPercent();
     /// The entry of a stored or chosen percent: one of 10, 20, ... 100, else 100 %.
     static int zoomIndexOf(int percent);

@@ -238,6 +238,8 @@ void SettingsWidget::buildForm()
         label->installEventFilter(this);
     };
     row(ui.chkPanelAlwaysOnTop, ui.lblPanelAlwaysOnTop);
+    // As the window starts without a stored value: a first load of the default then changes nothing.
+    ui.chkPanelAlwaysOnTop->setChecked(true);
     row(ui.chkShowBalloons, ui.lblShowBalloons);
     row(ui.chkCreateConnLog, ui.lblCreateConnLog);
 
@@ -369,8 +371,8 @@ void SettingsWidget::loadPreferencesTabSettings()
     };
     m_languageMenu->showCurrentLanguage();
     loadZoomPercentFromConfig();
-    load(ui.chkPanelAlwaysOnTop,
-         [&](QCheckBox& box) { box.setChecked(settings.getAppSettingBool(Keys::ITEM_PANELALWAYSONTOP, true)); });
+    // Live: where the stored value differs from the box, the main window takes it as well.
+    ui.chkPanelAlwaysOnTop->setChecked(settings.getAppSettingBool(Keys::ITEM_PANELALWAYSONTOP, true));
     load(ui.chkShowBalloons,
          [&](QCheckBox& box) { box.setChecked(settings.getAppSettingBool(Keys::ITEM_SHOWBALLOONHELP, true)); });
     load(ui.chkCreateConnLog,

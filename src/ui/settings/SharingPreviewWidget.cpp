@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kBoxColumns[] = {20, 140};
 constexpr QSize kBoxSize{110, 20};
-/// From the preview's bottom edge to the first row of monitor boxes, at 96 DPI.
-constexpr int kBoxesGap = 10;
 constexpr int kBoxFontPoints = 9;
 /// One translation key per box, as the form names them.
 constexpr const char* kMonitorTexts[] = {"Monitor 1", "Monitor 2", "Monitor 3", "Monitor 4"};
@@ -33,12 +31,13 @@ constexpr int kFirstRowTop = 29;
 } // namespace
 
 SharingPreviewWidget::SharingPreviewWidget(PanelID id, IPanelHost& host, controller::SharingSelection& sharing,
-                                           int previewTop, QWidget* parent)
+                                           int previewTop, int boxesTop, QWidget* parent)
     : IPanelWidget(parent)
     , m_id(id)
     , m_host(host)
     , m_sharing(&sharing)
     , m_previewTop(previewTop)
+    , m_boxesTop(boxesTop)
     , m_title(new PanelTitle(this))
     , m_body(new QFrame(this))
     , m_preview(new QLabel(m_body))
@@ -84,10 +83,9 @@ void SharingPreviewWidget::finishSetup()
     m_title->setGeometry(scaled(0, 0, kWidth, kTitleHeight));
     m_body->setGeometry(0, 0, width(), 0);
     m_preview->setGeometry(scaled(kMargin, m_previewTop, kPreviewSize.width(), kPreviewSize.height()));
-    const int boxesTop = m_previewTop + kPreviewSize.height() + kBoxesGap;
     for (int n = 0; n < kMaxMonitorBoxes; ++n)
         m_monitors[n]->setGeometry(
-            scaled(kBoxColumns[n % 2], boxesTop + (n / 2) * kBoxSize.height(), kBoxSize.width(), kBoxSize.height()));
+            scaled(kBoxColumns[n % 2], m_boxesTop + (n / 2) * kBoxSize.height(), kBoxSize.width(), kBoxSize.height()));
     setLabelHeight(m_title->height());
     setLabelWidth(width());
     m_titleGap = tools::DPI::scaledHeight(kFirstRowTop) - m_title->geometry().bottom();

@@ -78,8 +78,10 @@ signals:
 
 protected:
     /// `previewTop` is the preview's top edge at 96 DPI: what lies between the title strip and it is the page's own.
+    /// `boxesTop` is the first row of monitor boxes at 96 DPI, for the preview's full height; a shorter picture
+    /// moves the boxes up by as much.
     SharingPreviewWidget(PanelID id, IPanelHost& host, controller::SharingSelection& sharing, int previewTop,
-                         QWidget* parent);
+                         int boxesTop, QWidget* parent);
 
     virtual session::view::selector::IWindowSelector& selector() = 0;
     /// The translation context of the form's monitor check boxes.
@@ -111,6 +113,7 @@ private:
     /// The controller's; it may go first at shutdown.
     QPointer<controller::SharingSelection> m_sharing;
     int m_previewTop;
+    int m_boxesTop;
     PanelTitle* m_title;
     QFrame* m_body;
     QLabel* m_preview;

@@ -397,8 +397,12 @@ void QCustomComboBox::choose(int row)
 void QCustomComboBox::step(int direction)
 {
     const int row = nextEnabledRow(m_currentIndex, direction);
-    if (row >= 0)
-        makeCurrent(row);
+    if (row < 0)
+        return;
+    // Stepping chooses, as a click does: panels apply what the box shows on these signals alone.
+    makeCurrent(row);
+    emit itemClicked(item(row));
+    emit activated(row);
 }
 
 void QCustomComboBox::makeCurrent(int index)

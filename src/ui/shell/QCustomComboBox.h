@@ -11,9 +11,10 @@
 ///
 /// Choosing an entry (a click, or Return in the pop-up) makes it current and shown, closes the pop-up and emits
 /// `itemClicked` and `activated`. The arrow keys and the wheel on the closed box step to the next enabled entry and
-/// only make it current (`currentIndexChanged`): passing over an entry never chooses it. Disabled entries cannot be
-/// chosen or stepped to. The current index stays on its entry when others are inserted or removed, and becomes -1
-/// with an empty shown text when its own entry goes. The shown text and icon may also be set on their own
+/// choose it: it becomes current and shown, and `itemClicked` and `activated` are emitted, so that what the box shows
+/// is always what was applied. Disabled entries cannot be chosen or stepped to. The current index stays on its entry
+/// when others are inserted or removed, and becomes -1 with an empty shown text when its own entry goes. The shown text
+/// and icon may also be set on their own
 /// (`setEditText`), as the participant list does. GUI thread.
 class QCustomComboBox : public QComboBox {
     Q_OBJECT
@@ -83,7 +84,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    /// An enabled entry was chosen: it is now current and shown, and the pop-up closed.
+    /// An enabled entry was chosen in the pop-up, or stepped to by key or wheel on the closed box: it is now current
+    /// and shown, and the pop-up closed.
     void itemClicked(QListWidgetItem* item);
     /// The closed box was pressed with any button or opened by key, before the pop-up opens: the last moment to
     /// fill it.

@@ -1,6 +1,7 @@
 #include "ui/start/JoinSessionWidget.h"
 
 #include "controller/Orv.h"
+#include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/DisplayNameLineEdit.h"
 #include "ui/shell/IPanelHost.h"
@@ -74,6 +75,8 @@ QString JoinSessionWidget::getTranslatedText() const
 
 void JoinSessionWidget::retranslate()
 {
+    // A new balloon in the new language takes the old one's place.
+    setBalloon(new BalloonTooltip(getTranslatedText(), this, m_orv.configuration(), nullptr));
     m_frTitle->setTitle(tr("Join Session"));
     start::form::setBoldText(*m_lblSessionId, tr("Session ID"));
     start::form::setBoldText(*m_lblYourName, tr("Your Name"));

@@ -2,6 +2,7 @@
 
 #include "controller/Orv.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/InlinePicture.h"
@@ -392,6 +393,8 @@ QString ProfileManagerWidget::getTranslatedText() const
 
 void ProfileManagerWidget::retranslate()
 {
+    // A new balloon in the new language takes the old one's place.
+    setBalloon(new BalloonTooltip(getTranslatedText(), this, m_orv.configuration(), nullptr));
     m_frTitle->setTitle(tr("Profile Manager"));
     m_New->setToolTip(tr("New"));
     m_Delete->setToolTip(tr("Delete"));
@@ -483,7 +486,7 @@ void ProfileManagerWidget::setupObjectsWithScaleFactorDPI()
     m_lblHQuality->setGeometry(tools::DPI::scaledWidth(185), tools::DPI::scaledHeight(24), pictureSide, pictureSide);
     m_lblHSpeed->setPixmap(QIcon(QStringLiteral(":/images/profiles/circle_minus.svg")).pixmap(pictureSide));
     m_lblHQuality->setPixmap(QIcon(QStringLiteral(":/images/profiles/circle_plus.svg")).pixmap(pictureSide));
-    place(*m_sliderQuality, {30, 20, 150, 30});
+    place(*m_sliderQuality, {30, 22, 150, 20});
 
     place(*m_grpApplication, {7, 78, 210, 131});
     for (int i = 0; i < kApplicationSwitchCount; ++i)

@@ -74,10 +74,9 @@ SSTodayWidget::SSTodayWidget(StartSessionPanel& panel, QWidget* parent)
     m_lstSessions->setIconSize(QSize(kIconSide, kIconSide));
     m_lstSessions->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     const int width = m_lstSessions->width();
-    // The time with its icon and the key in its display form get the room they need; the topic takes the rest.
-    m_lstSessions->setColumnWidth(TimeColumn, width * 29 / 100);
-    m_lstSessions->setColumnWidth(TopicColumn, width * 32 / 100);
-    m_lstSessions->setColumnWidth(KeyColumn, width * 39 / 100);
+    m_lstSessions->setColumnWidth(TimeColumn, width * 26 / 100);
+    m_lstSessions->setColumnWidth(TopicColumn, width * 37 / 100);
+    m_lstSessions->setColumnWidth(KeyColumn, width * 37 / 100);
     retranslate();
     connect(m_lstSessions, &QTreeWidget::doubleClicked, this, &SSTodayWidget::onTodaySessionClicked);
     setFixedHeight(0);

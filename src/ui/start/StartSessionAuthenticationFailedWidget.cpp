@@ -160,11 +160,8 @@ void StartSessionAuthenticationFailedWidget::onBtnOk()
     const QString displayName = m_editYourname->text().trimmed();
     const QString login = m_editUsername->text().trimmed();
     const QString password = m_editPassword->text();
-    const AccountAuthInfo current = m_orv.account().authInfo();
-    // An untouched password field keeps the token in use for the same login: a refusal that was not the account's
-    // fault (the server was slow or busy) must not sign the user out.
-    const bool keepToken = password.isEmpty() && current.isValid() && login == current.login();
-    const AccountAuthInfo credentials = keepToken ? current : AccountAuthInfo::fromPlainPassword(login, password);
+    // The server refused the login: what the user entered now replaces it, and an empty field means no account.
+    const AccountAuthInfo credentials = AccountAuthInfo::fromPlainPassword(login, password);
     m_orv.account().setAuthInfo(credentials);
     ConfigurationManager& settings = m_orv.configuration();
     if (settings.getSaveAccountInfo()) {

@@ -9,10 +9,13 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ParticipantsManager.h"
 #include "ui/session/BecomePresenterRequestDialog.h"
+#include "ui/session/OrganizerSwitchRequestDialog.h"
 #include "ui/session/PresenterSwitchProgressDialog.h"
+#include "ui/session/PushUrlDialog.h"
 #include "ui/session/RemoteControlRequestDialog.h"
 #include "ui/session/SessionEndNotificationDialog.h"
 #include "ui/session/SessionPasswordRequestDialog.h"
+#include "ui/session/UrlPushOpenDialog.h"
 #include "ui/shell/QCustomLineEdit.h"
 
 #include <QApplication>
@@ -67,6 +70,27 @@ protected:
 
     std::unique_ptr<SessionDialogs> dialogs;
 };
+
+// Every dialog of a running session is a shade from opaque and has no context-help button.
+TEST_F(SessionDialogsTest, EverySessionDialogSharesOneLook)
+{
+    std::vector<std::unique_ptr<QDialog>> all;
+    all.push_back(std::make_unique<BecomePresenterRequestDialog>(true, false));
+    all.push_back(std::make_unique<OrganizerSwitchRequestDialog>(*orv));
+    all.push_back(std::make_unique<PresenterSwitchProgressDialog>());
+    all.push_back(std::make_unique<PushUrlDialog>(*orv));
+    all.push_back(std::make_unique<RemoteControlRequestDialog>(QStringLiteral("Zo\u00eb")));
+    all.push_back(std::make_unique<SessionEndNotificationDialog>());
+    all.push_back(std::make_unique<SessionPasswordRequestDialog>(QStringLiteral("123456789")));
+    all.push_back(std::make_unique<UrlPushOpenDialog>());
+    for (const auto& dialog : all) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        EXPECT_NEAR(dialog->windowOpacity(), 0.99, 0.005);
+        EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+        dialog->hide();
+    }
+}
 
 TEST_F(SessionDialogsTest, AWithdrawnPresenterRequestClosesItsDialog)
 {

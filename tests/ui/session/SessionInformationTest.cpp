@@ -226,6 +226,13 @@ TEST_F(SessionInformation, TheListAndTheWindowGrowWithTheParticipants)
         drainEvents();
         heights.append(widget().getOriginalHeight());
         EXPECT_GE(invite.y(), list.mapTo(&widget(), QPoint(0, list.height())).y()) << id;
+        // Up to ten rows the tree is as high as its rows and 3 pixels, 10 pixels in and 230 wide; beyond, it stays
+        // ten rows high, 1 pixel in and 248 wide.
+        const int rows = list.topLevelItemCount();
+        const bool scrolls = rows > 10;
+        EXPECT_EQ(list.height(), std::min(rows, 10) * 21 + 3) << id;
+        EXPECT_EQ(list.mapTo(&widget(), QPoint(0, 0)).x(), scrolls ? 1 : 10) << id;
+        EXPECT_EQ(list.width(), scrolls ? 248 : 230) << id;
         EXPECT_EQ(widget().height(), widget().getOriginalHeight()) << id;
         EXPECT_EQ(window->contentHeight(), test::PanelStackWindow::kToolbarHeight + widget().height()) << id;
     }

@@ -3,6 +3,7 @@
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,17 @@ void pickRow(QCustomComboBox& combo, int row, PickBy by)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     ASSERT_FALSE(combo.isPopupVisible());
+}
+
+void turnWheel(QCustomComboBox& combo, int notches)
+{
+    constexpr int kNotch = 120;
+    const QPointF inside(combo.width() / 2.0, combo.height() / 2.0);
+    for (int turned = 0; turned < std::abs(notches); ++turned) {
+        QWheelEvent event(inside, combo.mapToGlobal(inside), {}, QPoint(0, notches > 0 ? kNotch : -kNotch),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&combo, &event);
+    }
 }
 
 } // namespace test

@@ -11,4 +11,8 @@ enum class PickBy { Click, Return };
 /// shown, active window.
 void pickRow(QCustomComboBox& combo, int row, PickBy by = PickBy::Click);
 
+/// Turns the mouse wheel over the closed box by whole notches: positive away from the user (up the list), negative
+/// towards the user (down the list).
+void turnWheel(QCustomComboBox& combo, int notches);
+
 } // namespace test

@@ -1,6 +1,7 @@
 // The in-session settings pages in the program's main window, during a session on the real local server, with a
 // guest that is a bare session communicator.
 
+#include "ComboPick.h"
 #include "controller/LocalServerSignIn.h"
 #include "controller/ModuleText.h"
 #include "controller/OrvFixture.h"
@@ -266,6 +267,15 @@ TEST_F(InSessionSettings, QualityAndScaleReachTheStreamAndOnlyBalloonsAreStored)
     EXPECT_EQ(presenter.zoomPercent(), 100) << "only Set applies it";
     set->click();
     EXPECT_EQ(presenter.zoomPercent(), 50);
+    // What the wheel and the keys show is what Set applies.
+    test::turnWheel(*scale, -2);
+    EXPECT_EQ(scale->shownText(), QStringLiteral("70 %"));
+    EXPECT_EQ(page()->zoomPercent(), 70);
+    scale->setFocus();
+    QTest::keyClick(scale, Qt::Key_Up);
+    EXPECT_EQ(page()->zoomPercent(), 60);
+    set->click();
+    EXPECT_EQ(presenter.zoomPercent(), 60);
 
     auto* connectionLog = page()->findChild<QCheckBox*>("m_chkCreateConnLog");
     auto* instant = page()->findChild<QCheckBox*>("m_chkInstantScreen");
@@ -292,6 +302,65 @@ TEST_F(InSessionSettings, QualityAndScaleReachTheStreamAndOnlyBalloonsAreStored)
     EXPECT_FALSE(presenter.viewerClicksAllowed());
     ASSERT_TRUE(test::waitUntil([&] { return !changes().empty(); }));
     EXPECT_EQ(documentOf(changes().front().payload)->getPictureQualityValue(), 0);
+}
+
+// Between the controller's raisings the page keeps what its handlers set: a participant change does not reload it,
+// and a reload shows the scale last set.
+TEST_F(InSessionSettings, ThePageReloadsOnlyWhenTheControllerSaysTheSettingsChanged)
+{
+    startWithGuest();
+    auto* scale = page()->findChild<QCustomComboBox*>("m_comboZoomPercent");
+    auto* set = page()->findChild<QPushButton*>("m_btnZoomPercent");
+    ASSERT_TRUE(scale && set);
+    test::turnWheel(*scale, 5);
+    ASSERT_EQ(scale->shownText(), QStringLiteral("50 %"));
+    set->click();
+    ASSERT_EQ(orv->roles().presenter().zoomPercent(), 50);
+    // Changed behind the page's back: only a reload would show it.
+    settings().getPresenterFeatures()->setChatIsAllowed(false);
+
+    int guestId = 0;
+    for (const int id : orv->participants().idKeys())
+        if (id != orv->getParticipantID())
+            guestId = id;
+    guest->send(MM_PARTICIPANT_RENAMED, orv->getParticipantID(),
+                controller::ModuleText::write(QStringLiteral("%1,0,Bobby").arg(guestId)), guestId);
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto entry = orv->participants().getParticipantById(guestId);
+        return entry && entry->getName() == QStringLiteral("Bobby");
+    }));
+    const QSharedPointer<Panel> panel = window->getPanel(IPanel::PANEL_SESSION_SETTINGS);
+    panel->onUpdateParticipantList();
+    ASSERT_TRUE(panel->preshow());
+    EXPECT_EQ(scale->shownText(), QStringLiteral("50 %"));
+    EXPECT_TRUE(page()->switchBox(SessionSettingsWidget::PresenterChat)->isChecked()) << "no reload yet";
+    set->click();
+    EXPECT_EQ(orv->roles().presenter().zoomPercent(), 50) << "a second Set keeps the scale";
+
+    // A reload shows the session's values, the scale last set among them, and a group made anew has its title.
+    auto& offered = *settings().getUserFeatures();
+    offered.setFileTransferEnabled(false);
+    offered.setRecordingEnabled(false);
+    offered.setPointerEnabled(false);
+    orv->sessionSettings().markSettingsChanged();
+    ASSERT_TRUE(panel->preshow());
+    EXPECT_FALSE(page()->viewerGroup());
+    EXPECT_FALSE(page()->switchBox(SessionSettingsWidget::PresenterChat)->isChecked());
+    // The chat box changed with the reload: its switch ran, and the others heard the session's settings once.
+    ASSERT_TRUE(test::waitUntil([&] { return !changes().empty(); }));
+    drainEvents();
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_FALSE(documentOf(changes().front().payload)->getPresenterFeatures()->isChatAllowed());
+    EXPECT_EQ(scale->shownText(), QStringLiteral("50 %"));
+    EXPECT_EQ(page()->zoomPercent(), 50);
+    offered.setPointerEnabled(true);
+    orv->sessionSettings().markSettingsChanged();
+    ASSERT_TRUE(panel->preshow());
+    ASSERT_TRUE(page()->viewerGroup());
+    EXPECT_EQ(page()->viewerGroup()->title(), QStringLiteral("Viewer"));
+    drainEvents();
+    EXPECT_EQ(changes().size(), 1u) << "boxes made by a reload start from the session and send nothing";
+    EXPECT_EQ(page()->presenterGroup()->title(), QStringLiteral("Presenter"));
 }
 
 // A participant that receives a changed document follows it at once: its chat panel goes, its viewer page stays.

@@ -13,6 +13,7 @@
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/SettingsWidget.h"
 #include "ui/shell/ApplicationState.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/QCustomComboBox.h"
 #include "ui/shell/QCustomLineEdit.h"
@@ -238,6 +239,32 @@ TEST_F(SettingsPageTest, EveryControlIsInConfigIniAsSoonAsItChangesAndAReopenedP
     EXPECT_FALSE(box("m_chkPanelAlwaysOnTop")->isChecked());
     EXPECT_FALSE(box("m_chkCreateConnLog")->isChecked());
     EXPECT_EQ(field("m_editRecLocation")->text(), "/srv/recordings");
+}
+
+// Loading the page applies a stored "always on top" that the window does not follow, as a click on the box does.
+TEST_F(SettingsPageTest, LoadingAppliesTheStoredAlwaysOnTopToTheMainWindow)
+{
+    auto window = QSharedPointer<MainWindow>::create(*orv);
+    window->setPanelFactory(IPanel::PANEL_SETTINGS, &SettingsPanel::create);
+    window->initMainWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto showPage = [&] {
+        window->updatePanelsDependencyAction(IPanel::PANEL_SETTINGS);
+        const auto panel = window->getPanel(IPanel::PANEL_SETTINGS).objectCast<SettingsPanel>();
+        return panel && panel->settingsWidget() && panel->settingsWidget()->isVisible();
+    };
+    // Each pass: the value another part of the program stored, and the window's state before the page opens.
+    for (const bool onTop : {false, true, false}) {
+        SCOPED_TRACE(onTop);
+        settings().setAppSetting(Keys::ITEM_PANELALWAYSONTOP, onTop);
+        window->setMainWndAlwaysOnTop(!onTop);
+        ASSERT_TRUE(showPage());
+        EXPECT_EQ(window->isAlwaysOnTop(), onTop);
+        EXPECT_EQ(stored(appKey(Keys::ITEM_PANELALWAYSONTOP)).toBool(), onTop);
+        window->hidePanel(IPanel::PANEL_SETTINGS);
+    }
+    window.reset();
 }
 
 TEST_F(SettingsPageTest, ThePageIsOfferedOnlyWhileIdleAndHidesWhenASessionStarts)

@@ -355,12 +355,16 @@ TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
     }
     QLabel* label = preview("ApplicationSelectionWndClass");
     ASSERT_TRUE(waitFor([&] { return !label->pixmap().isNull(); }));
-    // The boxes sit under the preview, and the window is as high as what it stacks.
+    // The boxes keep their band below the preview, and the window is as high as what it stacks.
     EXPECT_GT(second->mapTo(page, QPoint()).y(), label->geometry().bottom());
     EXPECT_EQ(page->height(), page->getOriginalHeight());
     screenshot(QStringLiteral("sharing-whole-screen"));
 
     ASSERT_TRUE(waitFor([&] { return label->pixmap().width() == 227; }));
+    // Two 400 x 600 monitors side by side fill the preview's 170 rows: the boxes stay at 391, the page ends at 417.
+    EXPECT_EQ(label->height(), 170);
+    EXPECT_EQ(second->y(), 391);
+    EXPECT_EQ(page->getOriginalHeight(), 417);
     second->click();
     EXPECT_FALSE(DesktopMonitor::Instance(false)->captureStruct().isEnabled(1));
     EXPECT_TRUE(DesktopMonitor::Instance(false)->captureStruct().isEnabled(0));

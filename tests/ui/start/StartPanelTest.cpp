@@ -462,6 +462,20 @@ TEST_F(TodayList, ListsTodaysMeetingsInLocalTimeOrder)
     EXPECT_GT(today->height(), 0);
     EXPECT_TRUE(panel->instantSessionsWidget()->findChild<QFrame*>(QStringLiteral("m_divider2"))->isVisible());
     screenshot(QStringLiteral("start-today"));
+    // The columns take 26, 37 and 37 % of the list, and the time with its icon and the key show whole.
+    const int width = tree->width();
+    EXPECT_EQ(tree->columnWidth(0), width * 26 / 100);
+    EXPECT_EQ(tree->columnWidth(1), width * 37 / 100);
+    EXPECT_EQ(tree->columnWidth(2), width * 37 / 100);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = tree->topLevelItem(row);
+        for (const int column : {0, 2}) {
+            const QModelIndex index = tree->model()->index(row, column);
+            const int needed = tree->fontMetrics().horizontalAdvance(item->text(column)) +
+                               (column == 0 ? tree->iconSize().width() : 0);
+            EXPECT_LT(needed, tree->visualRect(index).width()) << item->text(column).toStdString();
+        }
+    }
 
     // A failed list answer empties it, and the page ends below the start part.
     XMLItem failed = answer(records, 3);

@@ -230,7 +230,7 @@ TEST_F(AccountPanelTest, TheSaveBoxFollowsTheSettingAndUncheckedStoresNothing)
     EXPECT_FALSE(again.findChild<QCheckBox*>(QStringLiteral("m_SaveUsernameAndPassword"))->isChecked());
 }
 
-TEST_F(AccountPanelTest, TheLoginFailedPageKeepsAValidTokenAndMarksItsFields)
+TEST_F(AccountPanelTest, TheLoginFailedPageStoresWhatWasEnteredAndMarksItsFields)
 {
     StartSessionAuthenticationFailedWidget page(*panel, *orv, window.get());
     QSignalSpy back(&page, &StartSessionAuthenticationFailedWidget::returnToInstantSessions);
@@ -245,10 +245,12 @@ TEST_F(AccountPanelTest, TheLoginFailedPageKeepsAValidTokenAndMarksItsFields)
     page.show();
     screenshot(page, QStringLiteral("login-failed"));
 
-    const AccountAuthInfo ann = orv->account().authInfo();
+    // An empty password leaves no account: the refused one is not kept, here or in the settings.
+    ASSERT_TRUE(orv->account().authInfo().isValid());
+    ASSERT_TRUE(orv->configuration().getSaveAccountInfo());
     QTest::keyClick(&page, Qt::Key_Return);
-    EXPECT_EQ(orv->account().authInfo(), ann);
-    EXPECT_EQ(orv->configuration().getAccountAuthInfo(), ann);
+    EXPECT_FALSE(orv->account().authInfo().isValid());
+    EXPECT_EQ(orv->configuration().getAccountAuthInfo(), AccountAuthInfo());
     EXPECT_EQ(back.count(), 1);
 
     password->setText(QStringLiteral("new-password"));
