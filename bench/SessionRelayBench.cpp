@@ -4,7 +4,8 @@
 //
 // `relayToViewers` goes in lock step: one update, then every viewer reads it in turn, so its rate includes the
 // bench's own reading. `streamAt30PerSecond` is the stream as a meeting has it: the presenter sends 30 updates a
-// second, each viewer reads on a thread of its own, and the counters tell how late the last viewer had each update.
+// second, each viewer reads on a thread of its own, and the counters tell how late the last viewer had each update;
+// it runs one meeting of 25 viewers, one of 100, and four of 25 side by side.
 
 #include "server/ServerProcess.h"
 #include "server/ServiceClient.h"
@@ -133,56 +134,73 @@ void relayToViewers(benchmark::State& state)
 }
 BENCHMARK(relayToViewers)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+/// One meeting of the streaming run: its presenter, and per viewer the times at which each update came.
+struct Meeting {
+    std::unique_ptr<SessionClient> presenter;
+    std::vector<std::vector<std::chrono::steady_clock::time_point>> arrivals;
+};
+
+/// `state.range(0)` meetings side by side, each of one presenter and `state.range(1)` viewers. Every presenter sends
+/// 30 updates a second; the lateness counters are of the last viewer of any meeting.
 void streamAt30PerSecond(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     constexpr int kUpdates = 150;
     constexpr auto kInterval = std::chrono::microseconds(1000000 / 30);
+    const int meetingCount = static_cast<int>(state.range(0));
+    const int viewerCount = static_cast<int>(state.range(1));
 
     ServerProcess server;
     server.addAccount("alice", "alice-password");
     server.start();
     ServiceClient alice(server.webPort(), "alice", "alice-password");
-    const auto created =
-        alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
-    const SessionClient::Target target{
-        server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}};
-    SessionClient presenter(target, "Presenter");
-    if (presenter.join().refusal != 0) {
-        state.SkipWithError("the presenter could not join");
-        return;
+    std::vector<Meeting> meetings(static_cast<std::size_t>(meetingCount));
+    std::vector<SessionClient::Target> targets;
+    for (Meeting& meeting : meetings) {
+        const auto created =
+            alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
+        targets.push_back(
+            {server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}});
+        meeting.presenter = std::make_unique<SessionClient>(targets.back(), "Presenter");
+        if (meeting.presenter->join().refusal != 0) {
+            state.SkipWithError("a presenter could not join");
+            return;
+        }
+        meeting.presenter->sendControl(QByteArray(1, '\x03'));
+        meeting.presenter->sendControl(SessionClient::command(76, meeting.presenter->partyId()));
+        meeting.arrivals.resize(static_cast<std::size_t>(viewerCount));
     }
-    presenter.sendControl(QByteArray(1, '\x03'));
-    presenter.sendControl(SessionClient::command(76, presenter.partyId()));
 
     // Each viewer lives on its own thread, where its sockets are made, and writes down when each update came.
-    std::vector<std::vector<Clock::time_point>> arrivals(kViewers);
     std::atomic<int> joined = 0;
     std::atomic<int> failures = 0;
     std::vector<std::thread> threads;
-    for (int i = 0; i < kViewers; ++i) {
-        threads.emplace_back([&, i] {
-            SessionClient viewer(target, QStringLiteral("Viewer %1").arg(i));
-            if (viewer.join().refusal != 0) {
-                ++failures;
+    for (int m = 0; m < meetingCount; ++m) {
+        for (int i = 0; i < viewerCount; ++i) {
+            threads.emplace_back([&, m, i] {
+                SessionClient viewer(targets[std::size_t(m)], QStringLiteral("Viewer %1").arg(i));
+                if (viewer.join().refusal != 0) {
+                    ++failures;
+                    ++joined;
+                    return;
+                }
                 ++joined;
-                return;
-            }
-            ++joined;
-            if (!viewer.next(SessionClient::Screen).startsWith(char(kScreenInfo))) {
-                ++failures;
-                return;
-            }
-            for (int update = 0; update < kUpdates; ++update) {
-                if (viewer.next(SessionClient::Screen).size() != kUpdateBytes) {
+                if (!viewer.next(SessionClient::Screen).startsWith(char(kScreenInfo))) {
                     ++failures;
                     return;
                 }
-                arrivals[std::size_t(i)].push_back(Clock::now());
-            }
-        });
+                auto& times = meetings[std::size_t(m)].arrivals[std::size_t(i)];
+                for (int update = 0; update < kUpdates; ++update) {
+                    if (viewer.next(SessionClient::Screen).size() != kUpdateBytes) {
+                        ++failures;
+                        return;
+                    }
+                    times.push_back(Clock::now());
+                }
+            });
+        }
     }
-    while (joined.load() < kViewers)
+    while (joined.load() < meetingCount * viewerCount)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
     const QByteArray update = screenUpdate();
@@ -190,13 +208,15 @@ void streamAt30PerSecond(benchmark::State& state)
     std::vector<Clock::time_point> sent;
     double cpu = 0;
     for (auto _ : state) {
-        presenter.send(SessionClient::Screen, QByteArray(1, char(kScreenInfo)) + QByteArray(1024, 'i'));
+        for (Meeting& meeting : meetings)
+            meeting.presenter->send(SessionClient::Screen, QByteArray(1, char(kScreenInfo)) + QByteArray(1024, 'i'));
         const double cpuBefore = cpuSeconds(pid);
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < kUpdates; ++i) {
             std::this_thread::sleep_until(start + i * kInterval);
             sent.push_back(Clock::now());
-            presenter.send(SessionClient::Screen, update);
+            for (Meeting& meeting : meetings)
+                meeting.presenter->send(SessionClient::Screen, update);
         }
         for (std::thread& thread : threads)
             thread.join();
@@ -211,8 +231,10 @@ void streamAt30PerSecond(benchmark::State& state)
     Clock::time_point last = sent.front();
     for (int i = 0; i < kUpdates; ++i) {
         Clock::time_point latest = sent[std::size_t(i)];
-        for (const auto& times : arrivals)
-            latest = std::max(latest, times[std::size_t(i)]);
+        for (const Meeting& meeting : meetings) {
+            for (const auto& times : meeting.arrivals)
+                latest = std::max(latest, times[std::size_t(i)]);
+        }
         lateness.push_back(std::chrono::duration<double, std::milli>(latest - sent[std::size_t(i)]).count());
         last = std::max(last, latest);
     }
@@ -225,7 +247,14 @@ void streamAt30PerSecond(benchmark::State& state)
     state.counters["server_cores"] = cpu / wall;
     state.counters["server_rss_MB"] = residentMegabytes(pid);
 }
-BENCHMARK(streamAt30PerSecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(streamAt30PerSecond)
+    ->ArgNames({"meetings", "viewers"})
+    ->Args({1, kViewers})
+    ->Args({1, 100})
+    ->Args({4, kViewers})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 
