@@ -37,10 +37,11 @@ constexpr int kUpdateBytes = 200 * 1024;
 constexpr unsigned char kScreenInfo = 233;
 constexpr unsigned char kDataStartEnd = 235;
 
-/// User and system time of the process, in seconds.
-double cpuSeconds(qint64 pid)
+/// User and system time of the process, or with `thread` of that one thread, in seconds.
+double cpuSeconds(qint64 pid, qint64 thread = 0)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(thread == 0 ? QStringLiteral("/proc/%1/stat").arg(pid)
+                           : QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(thread));
     if (!stat.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray text = stat.readAll();
@@ -207,10 +208,12 @@ void streamAt30PerSecond(benchmark::State& state)
     const qint64 pid = server.process().processId();
     std::vector<Clock::time_point> sent;
     double cpu = 0;
+    double mainThreadCpu = 0;
     for (auto _ : state) {
         for (Meeting& meeting : meetings)
             meeting.presenter->send(SessionClient::Screen, QByteArray(1, char(kScreenInfo)) + QByteArray(1024, 'i'));
         const double cpuBefore = cpuSeconds(pid);
+        const double mainThreadBefore = cpuSeconds(pid, pid);
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < kUpdates; ++i) {
             std::this_thread::sleep_until(start + i * kInterval);
@@ -221,6 +224,7 @@ void streamAt30PerSecond(benchmark::State& state)
         for (std::thread& thread : threads)
             thread.join();
         cpu = cpuSeconds(pid) - cpuBefore;
+        mainThreadCpu = cpuSeconds(pid, pid) - mainThreadBefore;
     }
     if (failures.load() != 0) {
         state.SkipWithError("a viewer missed an update");
@@ -245,6 +249,8 @@ void streamAt30PerSecond(benchmark::State& state)
     state.counters["last_viewer_p90_ms"] = lateness[lateness.size() * 9 / 10];
     state.counters["last_viewer_max_ms"] = lateness.back();
     state.counters["server_cores"] = cpu / wall;
+    // The server's own thread, which reads every message and hands out the copies: the one that cannot be shared.
+    state.counters["server_main_thread_cores"] = mainThreadCpu / wall;
     state.counters["server_rss_MB"] = residentMegabytes(pid);
 }
 BENCHMARK(streamAt30PerSecond)

@@ -64,6 +64,14 @@ public:
     /// Sends a message in its wire form, enciphered with this connection's key: a message that goes to many
     /// connections is compressed once, or not at all when it is forwarded as it came.
     void sendWireForm(const WireForm& form);
+
+    /// `sendWireForm` in three steps, so that a relay can encipher and send to many connections on several threads:
+    /// `prepareSend` on the connection's thread; then `encipherAndSend`, on any one thread while the connection's
+    /// thread waits for it, which enciphers and hands the kernel what the socket takes at once when nothing else
+    /// waits to be sent before it; then `completeSend` on the connection's thread, which queues the rest.
+    void prepareSend();
+    void encipherAndSend(const WireForm& form);
+    void completeSend();
     /// What waits unsent.
     qint64 unsent() const;
 
@@ -107,4 +115,12 @@ private:
     QTimer m_liveness;
     QByteArray m_ping;
     bool m_closed = false;
+
+    // The send in steps. Set by `prepareSend`: the descriptor to send on directly, or -1 when bytes wait in the
+    // socket's buffer (they must go first) or the connection is closed.
+    qintptr m_directDescriptor = -1;
+    bool m_sendPrepared = false;
+    unsigned char m_head[XPacket::kHeaderLength] = {};
+    /// The bytes of head and `m_encoded` that the kernel took in `encipherAndSend`.
+    qint64 m_sentDirectly = 0;
 };
