@@ -333,7 +333,8 @@ void GridEncoder::writePasses(ConstPixelSpan frame)
         workers->begin(static_cast<int>(m_jpegBoxes.size()), kJpegGrain, job);
 
     m_writer.writeStreamStart(m_buildUp);
-    const int chunk = m_buildUp ? kChunkThreshold : m_streamingChunk;
+    // Outside build-up mode the stream leaves whole: peers know no chunks of a finished picture.
+    const int chunk = m_buildUp ? kChunkThreshold : 0;
     int jpegItem = 0;
     for (int type = OneColour; type <= Jpeg; ++type) {
         m_writer.writeReset();

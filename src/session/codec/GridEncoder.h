@@ -68,11 +68,6 @@ public:
     /// Build-up mode: the stream leaves in chunks, so the viewer can paint as they arrive.
     void setBuildUp(bool on) { m_buildUp = on; }
     bool isBuildUp() const { return m_buildUp; }
-    /// Outside build-up mode, a stream that grows past `bytes` leaves in chunks of at least that size as well, so
-    /// that sending and decoding start while the rest is still being coded; 0 (the default) keeps it whole. Such a
-    /// stream keeps its build-up flag off, so the viewer still shows it complete.
-    void setStreamingChunk(int bytes) { m_streamingChunk = bytes; }
-    int streamingChunk() const { return m_streamingChunk; }
 
     /// The most threads that code boxes, the calling one included; 1 codes everything on the calling thread.
     void setCodingThreads(int threads);
@@ -109,7 +104,6 @@ private:
     unsigned char m_scale;
     int m_quality = kDefaultQuality;
     bool m_buildUp = false;
-    int m_streamingChunk = 0;
     int m_threadLimit;
     unsigned m_frameNumber = 0;
 };

@@ -25,9 +25,6 @@ constexpr QSize kBlankSize{640, 480};
 constexpr unsigned int kBlankColour = 0x303030;
 constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 400;
-/// A large stream leaves in pieces of about this size: the first is compressed, relayed and decoded while the rest
-/// is still being coded.
-constexpr int kStreamingChunk = 32 * 1024;
 
 } // namespace
 
@@ -35,7 +32,6 @@ ScreenStreamer::ScreenStreamer(communicator::ISessionCommunicator& session, Fram
     : m_session(session)
     , m_filter(filter)
 {
-    m_encoder.setStreamingChunk(kStreamingChunk);
     QObject::connect(&m_encoder, &encoder::IEncoder::dataEncoded, [this](const unsigned char* data, int length) {
         const QByteArray message =
             ScreenResponse::toBytes(m_firstChunk ? screen::RESP_SCREEN_DATA_START : screen::RESP_SCREEN_DATA, m_echo,

@@ -213,37 +213,32 @@ TEST(GridEncoder, ChunksDecodeLikeTheWholeStream)
     whole.send(frame);
     ASSERT_EQ(whole.streams.streams.back().size(), 1u);
 
-    // Build-up chunks are painted one by one; streaming chunks only travel apart, and the picture shows at the end.
-    const struct {
-        bool buildUp;
-        int streamingChunk;
-        std::size_t least;
-    } modes[] = {{true, 0, 20000}, {false, 25000, 25000}};
-    for (const auto& mode : modes) {
-        SCOPED_TRACE(mode.buildUp);
-        Link chunked(640, 480);
-        chunked.encoder.setBuildUp(mode.buildUp);
-        chunked.encoder.setStreamingChunk(mode.streamingChunk);
-        chunked.send(frame);
-        const auto& chunks = chunked.streams.streams.back();
-        ASSERT_GE(chunks.size(), 3u);
-        EXPECT_EQ(chunks[0][1], std::uint8_t(mode.buildUp));
-        for (std::size_t i = 0; i < chunks.size(); ++i) {
-            SCOPED_TRACE(i);
-            if (i + 1 < chunks.size()) {
-                EXPECT_GE(chunks[i].size(), mode.least);
-            }
-            const bool startsStream = chunks[i][0] == boxstream::OP_STREAM_START;
-            EXPECT_EQ(startsStream, i == 0);
-            if (i > 0) {
-                EXPECT_THAT(chunks[i][0],
-                            testing::AnyOf(boxstream::OP_SKIP, boxstream::OP_SKIP_MUL, boxstream::OP_SKIP_MUL_EXT));
-            }
+    // Without build-up the stream leaves whole, however large.
+    EXPECT_GT(whole.streams.streams.back().front().size(), 32u * 1024u);
+    EXPECT_EQ(whole.streams.streams.back().front()[1], 0);
+
+    Link chunked(640, 480);
+    chunked.encoder.setBuildUp(true);
+    chunked.send(frame);
+    const auto& chunks = chunked.streams.streams.back();
+    ASSERT_GE(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0][1], 1);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i + 1 < chunks.size()) {
+            EXPECT_GE(chunks[i].size(), 20000u);
         }
-        EXPECT_EQ(chunked.screen.passes, mode.buildUp ? static_cast<int>(chunks.size()) : 0);
-        EXPECT_EQ(chunked.screen.boxes, whole.screen.boxes);
-        EXPECT_EQ(chunked.screen.colours(), whole.screen.colours());
+        const bool startsStream = chunks[i][0] == boxstream::OP_STREAM_START;
+        EXPECT_EQ(startsStream, i == 0);
+        if (i > 0) {
+            EXPECT_THAT(chunks[i][0],
+                        testing::AnyOf(boxstream::OP_SKIP, boxstream::OP_SKIP_MUL, boxstream::OP_SKIP_MUL_EXT));
+        }
     }
+    // Build-up chunks are painted one by one.
+    EXPECT_EQ(chunked.screen.passes, static_cast<int>(chunks.size()));
+    EXPECT_EQ(chunked.screen.boxes, whole.screen.boxes);
+    EXPECT_EQ(chunked.screen.colours(), whole.screen.colours());
 }
 
 TEST(GridEncoder, UpdateRectanglesLimitTheBoxesExamined)

@@ -344,7 +344,7 @@ TEST_F(PresenterStreamTest, ViewersLearnWhereThePointerIsAndWhatItLooksLike)
     EXPECT_EQ(shape->pixels.size(), shape->width * shape->height);
 }
 
-TEST_F(PresenterStreamTest, BuildUpSendsTheFullScreenInChunksAndZoomScalesIt)
+TEST_F(PresenterStreamTest, AStreamIsOnePieceUnlessBuildUpSendsItInChunksAndZoomScalesIt)
 {
     test::TestWindow window({.geometry = {0, 0, 640, 480}, .colour = 0x000000});
     // Thin stripes of many colours: palette boxes, far more bytes than one chunk holds.
@@ -352,19 +352,31 @@ TEST_F(PresenterStreamTest, BuildUpSendsTheFullScreenInChunksAndZoomScalesIt)
         window.fill({x, 0, 1, 480},
                     0x010101u * static_cast<unsigned>(x % 251) + 0x200000u * static_cast<unsigned>(x % 7));
     shareDesktop();
+    auto receive = [this](unsigned char sequence, QList<qsizetype>& sizes) {
+        QList<unsigned char> commands;
+        m_session.toScreen(full(sequence));
+        while (const auto message = m_session.nextScreen()) {
+            commands.append(static_cast<unsigned char>(message->at(0)));
+            sizes.append(message->size());
+            if (m_viewer.feed(*message))
+                break;
+        }
+        return commands;
+    };
+    // Without build-up the whole stream is one piece, however large.
+    QList<qsizetype> sizes;
+    EXPECT_EQ(receive(1, sizes), (QList<unsigned char>{screen::RESP_SCREEN_INFO, screen::RESP_SCREEN_DATA_START_END}));
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_GT(sizes[1], 64 * 1024);
+    unsigned char sequence = 1;
+    expectPictureIsScreen(sequence);
+
     m_presenter.setUseBuildupScreen(true);
-    QList<unsigned char> commands;
-    m_session.toScreen(full(1));
-    while (const auto message = m_session.nextScreen()) {
-        commands.append(static_cast<unsigned char>(message->at(0)));
-        if (m_viewer.feed(*message))
-            break;
-    }
+    const QList<unsigned char> commands = receive(++sequence, sizes);
     ASSERT_GE(commands.size(), 4);
     EXPECT_EQ(commands[0], screen::RESP_SCREEN_INFO);
     EXPECT_EQ(commands[1], screen::RESP_SCREEN_DATA_START);
     EXPECT_EQ(commands.last(), screen::RESP_SCREEN_DATA_END);
-    unsigned char sequence = 1;
     expectPictureIsScreen(sequence);
 
     m_presenter.setZoomPercent(50);
