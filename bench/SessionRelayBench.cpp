@@ -135,14 +135,16 @@ void relayToViewers(benchmark::State& state)
 }
 BENCHMARK(relayToViewers)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-/// One meeting of the streaming run: its presenter, and per viewer the times at which each update came.
+/// One meeting of the streaming run: its presenter, when it sent each update, and per viewer when each came.
 struct Meeting {
     std::unique_ptr<SessionClient> presenter;
+    std::vector<std::chrono::steady_clock::time_point> sent;
     std::vector<std::vector<std::chrono::steady_clock::time_point>> arrivals;
 };
 
 /// `state.range(0)` meetings side by side, each of one presenter and `state.range(1)` viewers. Every presenter sends
-/// 30 updates a second; the lateness counters are of the last viewer of any meeting.
+/// 30 updates a second, one after the other; the lateness counters are of the last viewer of any meeting, counted
+/// from when its own presenter sent the update.
 void streamAt30PerSecond(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -206,7 +208,6 @@ void streamAt30PerSecond(benchmark::State& state)
 
     const QByteArray update = screenUpdate();
     const qint64 pid = server.process().processId();
-    std::vector<Clock::time_point> sent;
     double cpu = 0;
     double mainThreadCpu = 0;
     for (auto _ : state) {
@@ -217,9 +218,10 @@ void streamAt30PerSecond(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < kUpdates; ++i) {
             std::this_thread::sleep_until(start + i * kInterval);
-            sent.push_back(Clock::now());
-            for (Meeting& meeting : meetings)
+            for (Meeting& meeting : meetings) {
+                meeting.sent.push_back(Clock::now());
                 meeting.presenter->send(SessionClient::Screen, update);
+            }
         }
         for (std::thread& thread : threads)
             thread.join();
@@ -232,18 +234,22 @@ void streamAt30PerSecond(benchmark::State& state)
     }
 
     std::vector<double> lateness;
-    Clock::time_point last = sent.front();
+    const Clock::time_point first = meetings.front().sent.front();
+    Clock::time_point last = first;
     for (int i = 0; i < kUpdates; ++i) {
-        Clock::time_point latest = sent[std::size_t(i)];
+        double worst = 0;
         for (const Meeting& meeting : meetings) {
-            for (const auto& times : meeting.arrivals)
-                latest = std::max(latest, times[std::size_t(i)]);
+            const Clock::time_point sent = meeting.sent[std::size_t(i)];
+            for (const auto& times : meeting.arrivals) {
+                worst =
+                    std::max(worst, std::chrono::duration<double, std::milli>(times[std::size_t(i)] - sent).count());
+                last = std::max(last, times[std::size_t(i)]);
+            }
         }
-        lateness.push_back(std::chrono::duration<double, std::milli>(latest - sent[std::size_t(i)]).count());
-        last = std::max(last, latest);
+        lateness.push_back(worst);
     }
     std::sort(lateness.begin(), lateness.end());
-    const double wall = std::chrono::duration<double>(last - sent.front()).count();
+    const double wall = std::chrono::duration<double>(last - first).count();
     state.counters["updates_per_s"] = double(kUpdates - 1) / wall;
     state.counters["last_viewer_median_ms"] = lateness[lateness.size() / 2];
     state.counters["last_viewer_p90_ms"] = lateness[lateness.size() * 9 / 10];
