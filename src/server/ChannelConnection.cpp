@@ -1,6 +1,7 @@
 #include "server/ChannelConnection.h"
 
 #include "session/wire/ByteReader.h"
+#include "session/wire/Zip.h"
 
 #include <QTcpSocket>
 
@@ -205,6 +206,13 @@ void ChannelConnection::read()
     }
 }
 
+bool ChannelConnection::isForwarded()
+{
+    if (m_forwardedCommands.empty() || !Zip::unzipPrefix(m_wire.items(), m_wire.count(), m_decoded, 1))
+        return false;
+    return std::find(m_forwardedCommands.begin(), m_forwardedCommands.end(), m_decoded[0]) != m_forwardedCommands.end();
+}
+
 bool ChannelConnection::takePacket()
 {
     if (m_buffer.size() < XPacket::kHeaderLength)
@@ -236,7 +244,9 @@ bool ChannelConnection::takePacket()
         }
         m_wireCompression = compression;
         const ByteArray* plain = &m_wire;
-        if (compression != 0) {
+        if (compression == XPacket::FlagZlib && prefix == 0 && isForwarded()) {
+            plain = &m_decoded;
+        } else if (compression != 0) {
             m_decoded.clear();
             if (!m_receiveFilter.decode(m_wire.items(), m_wire.count(), m_decoded, compression)) {
                 abort();

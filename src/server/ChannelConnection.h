@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <vector>
 
 class QTcpSocket;
 
@@ -61,6 +62,10 @@ public:
     /// The wire form of the message that `messageReceived` is handing out, so that a relay can forward it without
     /// compressing it again. Empty outside that signal, and for a message that came with a plain prefix.
     WireForm receivedWireForm() const;
+    /// Messages that begin with one of these bytes and came zlib-compressed without a plain prefix are handed out
+    /// as that first byte alone, without decompressing the rest: their owner only forwards them in their wire form.
+    /// Such a message is then never held whole here, so the packet limit bounds only its compressed length.
+    void setForwardedCommands(std::vector<unsigned char> commands) { m_forwardedCommands = std::move(commands); }
     /// Sends a message in its wire form, enciphered with this connection's key: a message that goes to many
     /// connections is compressed once, or not at all when it is forwarded as it came.
     void sendWireForm(const WireForm& form);
@@ -92,6 +97,9 @@ private:
     void read();
     /// Takes one whole packet off the buffer; false while none is whole. Ends the connection on a malformed one.
     bool takePacket();
+    /// For a zlib-compressed message in `m_wire`: whether it is one of the forwarded commands, its first byte then
+    /// alone in `m_decoded`.
+    bool isForwarded();
     void checkLiveness();
     void write(const QByteArray& message, bool filtered);
     void finish();
@@ -110,6 +118,7 @@ private:
     ByteArray m_wire;
     unsigned char m_wireCompression = 0;
     bool m_wireValid = false;
+    std::vector<unsigned char> m_forwardedCommands;
     QElapsedTimer m_lastReceived;
     QElapsedTimer m_lastPing;
     QTimer m_liveness;

@@ -396,6 +396,10 @@ void SessionServer::attach(Room& room, Party& party, Channel channel, ChannelCon
 {
     disconnect(connection, nullptr, this, nullptr);
     connection->setMaxPacketLength(kMaxPacket);
+    // Screen data is only passed on as it came: the relay needs its first byte, not the picture.
+    if (channel == Screen)
+        connection->setForwardedCommands({screen::RESP_SCREEN_DATA_START, screen::RESP_SCREEN_DATA,
+                                          screen::RESP_SCREEN_DATA_START_END, screen::RESP_SCREEN_DATA_END});
     party.channels[channel] = connection;
     const int sessionId = room.sessionId;
     const int partyId = party.id;
