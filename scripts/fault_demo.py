@@ -50,7 +50,8 @@ FILE_NAME = "minutes.bin"
 FILE_SIZE = 48 * 1024 * 1024
 # The presenter's upload, so that the transfer is still running when the faults come.
 UPLOAD_RATE = 1_500_000
-SMALL_DISK = "16m"
+# The first guest's files folder: room for the whole file when the transfer starts, filled up while it runs.
+SMALL_DISK = "64m"
 # Places within the windows, from their screenshots.
 ADD_BUTTON = ("59", "204")
 SEND_BUTTON = ("59", "295")
@@ -263,6 +264,18 @@ def told(client, pattern, what, patience=demo.PATIENCE, since_mark=True):
     return wait_until(lambda: re.search(pattern, text()), f"{client.name} to be told {what}", patience)
 
 
+def working_file(folder):
+    """Whether a working file of the transfer ("name.XXXXXXXX.part") lies in the folder."""
+    return any(folder.glob(FILE_NAME + ".*.part"))
+
+
+def fill_disk(folder, keep):
+    """Fills the file system of `folder` up to `keep` bytes of free space."""
+    free = shutil.disk_usage(folder).free
+    with open(folder / "filler.bin", "wb") as handle:
+        handle.write(b"\0" * max(free - keep, 0))
+
+
 def no_false_file(folder, size, digest):
     """Whether the folder holds the transfer's file only whole; the file's state."""
     final = folder / FILE_NAME
@@ -346,8 +359,9 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     send_file(presenter, guests, source, demo.Buttons(meeting.binaries))
     for guest in guests:
         accept_file(guest)
-    wait_until(lambda: all((g.files_folder / (FILE_NAME + ".part")).exists() for g in guests),
-               "the file under way to both guests")
+    wait_until(lambda: all(working_file(g.files_folder) for g in guests), "the file under way to both guests")
+    # The first guest's disk had room for the file when it started; now it fills up under the transfer.
+    fill_disk(guest1.files_folder, 4 * 1024 * 1024)
     e2e.Pictures(meeting.binaries).click_button(presenter.display, presenter.display.windows("--name", "^Nevaro$")[0],
                                                 e2e.RECORDING, "recorder_off", then="recorder_on")
     recorded_at_start = wait_until(lambda: recording_size(recordings) > 10_000 and recording_size(recordings),
@@ -406,9 +420,10 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     for other in clients.values():
         other.mark()
     # The disk fills when it fills: the notices may have come during the faults before.
-    told(guest1, r"cannot be written", "that the file cannot be written", patience=120, since_mark=False)
+    told(guest1, r"cannot be written: the disk is full", "that the file cannot be written", patience=120,
+         since_mark=False)
     told(presenter, r"[Cc]ancel", "that the first guest's transfer stopped", since_mark=False)
-    wait_until(lambda: not (guest1.files_folder / (FILE_NAME + ".part")).exists(), "the partial file deleted")
+    wait_until(lambda: not working_file(guest1.files_folder), "the partial file deleted")
     files_sound("after the disk filled")
     everybody_answers("after the disk filled")
     for other in clients.values():
@@ -418,7 +433,7 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     # The second guest, killed.
     for other in clients.values():
         other.mark()
-    receiving = (guest2.files_folder / (FILE_NAME + ".part")).exists()
+    receiving = working_file(guest2.files_folder)
     guest2.process.send_signal(signal.SIGKILL)
     guest2.process.wait()
     # The server keeps a lost participant's place for its reconnection time; then everybody is told.
@@ -431,7 +446,7 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     everybody_answers("after the second guest died")
     for other in clients.values():
         other.snap("guest2-killed")
-    partial = (guest2.files_folder / (FILE_NAME + ".part")).exists()
+    partial = working_file(guest2.files_folder)
     outcome("guest2 killed", f"{'while receiving, ' if receiving else ''}the others were told and go on; "
                              f"its file: {state}{', its partial file left as .part' if partial else ''}")
 

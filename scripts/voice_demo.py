@@ -11,6 +11,11 @@ speaker, and a tone of another pitch into the guest's microphone out of the pres
 
 The guest's sound then moves to a headset plugged in mid-call, and back to its speaker, while its microphone goes on.
 
+The guest's activation level is 0 in its settings: a quiet tone in its microphone (about 50 dB below full scale)
+is not sent, and the presenter's participant list shows no speaking sign for it; the guest's normal tone is heard
+again and shows it. A click at the start of the guest's microphone bar turns its level down so far that its tone no
+longer reaches the activation level: the presenter hears nothing of it. A click at the bar's end brings it back.
+
 Then the presenter mutes, force-mutes and opens the guest's microphone from its participant list, and the guest's
 tone stops and comes back with it. Then the voice server dies without a word: both clients offer the voice help
 dialog, and once the server is back, "Try again" brings both into the conference again. Last, every sound device of
@@ -43,6 +48,9 @@ RATE = sound.RATE
 DISPLAY_SIZE = (1024, 700)
 PRESENTER_TONE = 700.0
 GUEST_TONE = 1100.0
+# The guest sends only what is louder than 40 dB below full scale; the quiet tone lies about 10 dB below that.
+GUEST_ACTIVATION_LEVEL = 0
+QUIET_AMPLITUDE = 0.003
 # Places within the windows, from their screenshots: the guest's voice icon in the participant list, the voice
 # panel's choice of VoIP and its start button, and "Try again" in the help dialog. The tool-bar buttons are found
 # by their pictures.
@@ -53,6 +61,9 @@ TRY_AGAIN = (90, 192)
 # The guest's speaker menu on its voice panel, and the menu's second and third device.
 SPEAKER_MENU = ("230", "181")
 SPEAKER_CHOICE = ("160", "230")
+# The guest's microphone bar on its voice panel: its start and its end.
+MICROPHONE_LOW = ("11", "131")
+MICROPHONE_FULL = ("205", "131")
 HEADSET_CHOICE = ("160", "254")
 SHOTS = []
 
@@ -114,7 +125,8 @@ def run(arguments, work, children, displays):
         raise Failure("the presenter ended early")
 
     guest_home = work / "guest"
-    guest_folder = write_config(guest_home, web, ["display_name=Guest"])
+    guest_folder = write_config(guest_home, web, ["display_name=Guest"],
+                                [f"AUDIO_CONFIG_SETTINGS\\AUDIO_VAD_LEVEL={GUEST_ACTIVATION_LEVEL}"])
     with open(work / "guest.out", "wb") as output:
         guest = children.start("guest", [str(binaries / "nevaro"), f"nevaro://session?sid={key}/sn=Guest"],
                                env=client_environment(work, guest_home, guest_display, guest_sound),
@@ -148,6 +160,8 @@ def run(arguments, work, children, displays):
     presenter_window = presenter_display.windows("--name", "^Nevaro$")[0]
     buttons.open(presenter_display, presenter_window, "session_information_panel")
     snap(presenter_display, "presenter-participants")
+    quiet_sound_stays_with_the_guest(presenter_display, presenter_window, presenter_sound, guest_tone)
+    the_guests_microphone_bar_sets_its_level(guest_display, presenter_sound)
 
     # From the participant list, the presenter mutes the guest (its icon shows it speaking), then force-mutes it
     # (muted), then opens its microphone again (force-muted). Only while it is open does its tone arrive.
@@ -185,6 +199,62 @@ def run(arguments, work, children, displays):
     print("voice demo: after the voice server came back, \"Try again\" joined both clients again")
     pull_out_the_guests_devices(guest_display, presenter_sound, guest_sound, guest_tone)
     return 0
+
+
+def quiet_sound_stays_with_the_guest(display, window, presenter_sound, guest_tone):
+    """Below its activation level the guest's microphone sends nothing: the presenter hears nothing of the quiet
+    tone, and the guest's voice icon in its list keeps the look of a participant who is not speaking. The guest's
+    normal tone comes through again, with the speaking sign."""
+    # Where the clicks on the icon land, on the screen; the pointer then leaves it, so that no hover changes it.
+    display.xdotool("mousemove", "--window", window, *GUEST_VOICE_ICON)
+    place = dict(line.split("=") for line in display.xdotool("getmouselocation", "--shell").splitlines())
+    x, y = int(place["X"]), int(place["Y"])
+    display.xdotool("mousemove", "5", "5")
+
+    def icon():
+        _, _, rows = xdisplay.grab(display.name)
+        return tuple(row[3 * (x - 10):3 * (x + 10)] for row in rows[y - 10:y + 10])
+
+    def guest_tone_at_presenter():
+        return tone_amplitude(presenter_sound.record(1.5)[RATE // 4:], GUEST_TONE)
+
+    speaking = icon()
+    guest_tone.source = lambda block: sound.tone_block(block, GUEST_TONE, QUIET_AMPLITUDE)
+    wait_until(lambda: icon() != speaking, "the guest's speaking sign gone with the quiet tone", patience=20)
+    silent = icon()
+    snap(display, "presenter-participants-guest-quiet")
+    for _ in range(3):
+        amplitude = guest_tone_at_presenter()
+        print(f"voice demo: the guest's quiet tone at the presenter {amplitude:.4f}")
+        if amplitude > QUIET_AMPLITUDE / 10 or icon() != silent:
+            raise Failure("the guest's quiet tone was sent or showed as speaking")
+    guest_tone.source = lambda block: sound.tone_block(block, GUEST_TONE)
+    wait_until(lambda: guest_tone_at_presenter() > 0.02 and icon() == speaking,
+               "the guest's normal tone at the presenter, with its speaking sign", patience=20)
+    snap(display, "presenter-participants-guest-speaking")
+    print("voice demo: the guest's quiet tone stayed below its activation level: not sent, no speaking sign; "
+          "its normal tone is heard and shows")
+
+
+def the_guests_microphone_bar_sets_its_level(display, presenter_sound):
+    """The guest's microphone bar sets the level of what it sends: at its start the tone falls below the activation
+    level and nothing reaches the presenter; at its end the tone is heard again."""
+    window = display.windows("--name", "^Nevaro$")[0]
+
+    def at_presenter():
+        amplitude = tone_amplitude(presenter_sound.record(1.5)[RATE // 4:], GUEST_TONE)
+        print(f"voice demo: the guest's tone at the presenter {amplitude:.4f}")
+        return amplitude
+
+    before = xdisplay.grab(display.name)
+    display.xdotool("mousemove", "--window", window, *MICROPHONE_LOW, "click", "1")
+    snap_new_picture(display, "guest-microphone-low", before)
+    wait_until(lambda: at_presenter() < 0.0005, "the guest's tone gone with its microphone bar down", patience=20)
+    if at_presenter() >= 0.0005:
+        raise Failure("the guest's tone came through with its microphone bar down")
+    display.xdotool("mousemove", "--window", window, *MICROPHONE_FULL, "click", "1")
+    wait_until(lambda: at_presenter() > 0.02, "the guest's tone at the presenter again", patience=20)
+    print("voice demo: with its microphone bar down the guest sent nothing; with it up again, its tone is heard")
 
 
 def red_pixels(picture):

@@ -38,6 +38,9 @@ FileOffer FileOffer::fromBytes(QByteArrayView payload)
     const XMLItem* list = root.getSubItem(kFiles);
     if (list == nullptr)
         return offer;
+    // A peer decides how many files one offer lists, so what is refused is logged once for the whole offer.
+    int refused = 0;
+    FileRequestInfo firstRefused;
     for (int index = 0; index < list->subItemCount(); ++index) {
         const XMLItem& item = list->subItem(index);
         FileRequestInfo file;
@@ -46,11 +49,16 @@ FileOffer FileOffer::fromBytes(QByteArrayView payload)
         file.size = TransferXml::number(item, kSize);
         file.time = TransferXml::time(item, kTime);
         if (!TransferPaths::isSafeName(file.name) || file.size < 0) {
-            logWarning("FileOffer: refused the offered file \"%1\" of %2 bytes", file.name, file.size);
+            if (refused++ == 0)
+                firstRefused = file;
             continue;
         }
         offer.files.append(file);
     }
+    if (refused > 0)
+        logWarning(QStringLiteral("FileOffer: refused %1 of the %2 offered files, the first \"%3\" of %4 bytes")
+                       .arg(QString::number(refused), QString::number(list->subItemCount()),
+                            TransferPaths::printable(firstRefused.name), QString::number(firstRefused.size)));
     return offer;
 }
 

@@ -9,12 +9,31 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace session::communicator::file {
 
 namespace modules = channel::modules;
+
+namespace {
+
+/// Why a write to `file` failed, for the log: `code` is the errno that the write left. A full disk says so, whatever
+/// the system reported; Qt reports some failed writes as "Unknown error".
+QString causeOf(const QFile& file, int code, std::int64_t needed)
+{
+    const QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
+    if (code == ENOSPC || (storage.isValid() && storage.bytesAvailable() < needed))
+        return QStringLiteral("the disk is full (%1 bytes free)").arg(storage.bytesAvailable());
+    if (code != 0)
+        return QString::fromLocal8Bit(std::strerror(code));
+    return file.errorString();
+}
+
+} // namespace
 
 FileReceiveManager::FileReceiveManager(IModuleMessageSender& sender)
     : m_sender(sender)
@@ -56,13 +75,16 @@ bool FileReceiveManager::queueFile(int sender, const QString& fileName, std::int
                                    std::int64_t time)
 {
     if (!TransferPaths::isSafeName(fileName) || size < 0) {
-        logWarning("FileReceiveManager::onFileAccepted: refused \"%1\" of %2 bytes", fileName, size);
+        logWarning("FileReceiveManager::onFileAccepted: refused \"%1\" of %2 bytes", TransferPaths::printable(fileName),
+                   size);
         return false;
     }
-    const QString path = TransferPaths::distinctPath(QDir::cleanPath(savePath),
-                                                     [this](const QString& taken) { return isPending(taken); });
+    const QString wanted = QDir::cleanPath(savePath);
+    const QString path = TransferPaths::distinctPath(
+        wanted, [this](const QString& taken) { return isPending(taken); }, m_nextNumbers[wanted]);
     if (path != QDir::cleanPath(savePath))
-        logInfo("FileReceiveManager: \"%1\" is saved as \"%2\", since another file is received there", savePath, path);
+        logInfo("FileReceiveManager: \"%1\" is saved as \"%2\", since another file is received there",
+                TransferPaths::printable(savePath), TransferPaths::printable(path));
 
     UserInfo* user = findUser(sender);
     if (user == nullptr) {
@@ -73,6 +95,7 @@ bool FileReceiveManager::queueFile(int sender, const QString& fileName, std::int
     auto file = std::make_unique<FileInfo>();
     file->fileName = fileName;
     file->savePath = path;
+    m_pendingPaths.insert(path);
     file->time = time;
     file->size = size;
     user->queue.push_back(std::move(file));
@@ -90,8 +113,8 @@ void FileReceiveManager::onFileStart(int sender)
         FileInfo& current = *user->queue.front();
         if (current.hasData) {
             // A sender starts a file only after the END of the one before, so it has lost count of our queue.
-            failTransfers(sender,
-                          QStringLiteral("a START arrived while \"%1\" was being written").arg(current.fileName));
+            failTransfers(sender, QStringLiteral("a START arrived while \"%1\" was being written")
+                                      .arg(TransferPaths::printable(current.fileName)));
         } else if (openCurrentFile(*user)) {
             current.announced = true;
         }
@@ -110,18 +133,16 @@ void FileReceiveManager::onFileData(int sender, QByteArrayView payload)
     FileInfo& current = *user->queue.front();
     if (!current.file.isOpen()) {
         logWarning("FileReceiveManager::onFileData: a chunk from %1 came before the START of \"%2\"", sender,
-                   current.fileName);
+                   TransferPaths::printable(current.fileName));
         return;
     }
-    if (chunk->position < 0 || chunk->position > current.size || chunk->data.size() > FileChunk::kMaxDataSize) {
-        failTransfers(sender, QStringLiteral("a chunk of %1 bytes at %2 does not fit \"%3\" of %4 bytes")
-                                  .arg(QString::number(chunk->data.size()), QString::number(chunk->position),
-                                       current.fileName, QString::number(current.size)));
+    if (!checkChunk(sender, current, chunk->position, chunk->data.size()))
         return;
-    }
     QString error;
     if (!writeChunk(current, chunk->position, chunk->data, error)) {
-        failTransfers(sender, QStringLiteral("\"%1\" cannot be written: %2").arg(current.savePath, error));
+        failTransfers(
+            sender,
+            QStringLiteral("\"%1\" cannot be written: %2").arg(TransferPaths::printable(current.savePath), error));
         return;
     }
     updateGUI();
@@ -141,31 +162,33 @@ void FileReceiveManager::onFileEnd(int sender)
         send(modules::MM_FILE_SEND_ACK, sender);
         return;
     }
-    if (current.received != current.size) {
-        failTransfers(sender,
-                      QStringLiteral("\"%1\" ended after %2 of its %3 bytes")
-                          .arg(current.fileName, QString::number(current.received), QString::number(current.size)));
-        return;
-    }
+    // What arrived runs without a gap from the first byte, so it is the whole file as its sender read it: one that
+    // grew or shrank since the offer ends where the reading ended.
+    if (current.received != current.size)
+        logInfo("FileReceiveManager: \"%1\" changed its size after the offer: %2 bytes arrived of the %3 offered",
+                TransferPaths::printable(current.fileName), current.received, current.size);
+    errno = 0;
     const bool flushed = current.file.flush();
+    const int code = errno;
     current.file.close();
     if (!flushed || current.file.error() != QFileDevice::NoError) {
-        failTransfers(
-            sender, QStringLiteral("\"%1\" cannot be completed: %2").arg(current.savePath, current.file.errorString()));
+        failTransfers(sender, QStringLiteral("\"%1\" cannot be completed: %2")
+                                  .arg(TransferPaths::printable(current.savePath), causeOf(current.file, code, 0)));
         return;
     }
     // A file already under the name is replaced, as the user agreed when accepting.
     if (QFile::exists(current.savePath) && !QFile::remove(current.savePath)) {
-        failTransfers(sender, QStringLiteral("\"%1\" cannot be replaced").arg(current.savePath));
+        failTransfers(sender,
+                      QStringLiteral("\"%1\" cannot be replaced").arg(TransferPaths::printable(current.savePath)));
         return;
     }
     if (!current.file.rename(current.savePath)) {
-        failTransfers(
-            sender,
-            QStringLiteral("\"%1\" cannot be given its name: %2").arg(current.savePath, current.file.errorString()));
+        failTransfers(sender, QStringLiteral("\"%1\" cannot be given its name: %2")
+                                  .arg(TransferPaths::printable(current.savePath), current.file.errorString()));
         return;
     }
     user->doneBytes += current.size;
+    m_pendingPaths.remove(current.savePath);
     user->queue.pop_front();
     logDebug("S: MM_FILE_SEND_ACK");
     send(modules::MM_FILE_SEND_ACK, sender);
@@ -330,15 +353,7 @@ bool FileReceiveManager::hasQueuedFiles(int sender) const
 
 bool FileReceiveManager::isPending(const QString& path) const
 {
-    return std::any_of(m_users.begin(), m_users.end(), [&](const auto& user) {
-        return std::any_of(user->queue.begin(), user->queue.end(),
-                           [&](const auto& file) { return file->savePath == path; });
-    });
-}
-
-QString FileReceiveManager::partialPath(const QString& savePath)
-{
-    return savePath + QStringLiteral(".part");
+    return m_pendingPaths.contains(path);
 }
 
 bool FileReceiveManager::openCurrentFile(UserInfo& user)
@@ -349,14 +364,20 @@ bool FileReceiveManager::openCurrentFile(UserInfo& user)
     current.started = true;
     const QString folder = QFileInfo(current.savePath).absolutePath();
     if (!QDir().mkpath(folder)) {
-        failTransfers(user.sender, QStringLiteral("the folder \"%1\" cannot be created").arg(folder));
+        failTransfers(user.sender,
+                      QStringLiteral("the folder \"%1\" cannot be created").arg(TransferPaths::printable(folder)));
         return false;
     }
-    current.file.setFileName(partialPath(current.savePath));
-    if (!current.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        failTransfers(
-            user.sender,
-            QStringLiteral("\"%1\" cannot be created: %2").arg(current.file.fileName(), current.file.errorString()));
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() < current.size) {
+        failTransfers(user.sender, QStringLiteral("\"%1\" needs %2 bytes, but the disk has only %3 bytes free")
+                                       .arg(TransferPaths::printable(current.savePath), QString::number(current.size),
+                                            QString::number(storage.bytesAvailable())));
+        return false;
+    }
+    if (!TransferPaths::openWorkingFile(current.file, current.savePath)) {
+        failTransfers(user.sender, QStringLiteral("no working file for \"%1\" can be created: %2")
+                                       .arg(TransferPaths::printable(current.savePath), current.file.errorString()));
         return false;
     }
     current.created = true;
@@ -365,17 +386,36 @@ bool FileReceiveManager::openCurrentFile(UserInfo& user)
     return true;
 }
 
+bool FileReceiveManager::checkChunk(int sender, const FileInfo& file, std::int64_t position, qsizetype size)
+{
+    QString fault;
+    if (size > FileChunk::kMaxDataSize)
+        fault = QStringLiteral("is longer than any chunk");
+    else if (position < 0 || position > file.size)
+        fault = QStringLiteral("starts beyond the offered %1 bytes").arg(file.size);
+    else if (position > file.received)
+        fault = QStringLiteral("would leave a gap after the %1 bytes written").arg(file.received);
+    if (fault.isEmpty())
+        return true;
+    failTransfers(sender, QStringLiteral("a chunk of %1 bytes at %2 of \"%3\" %4")
+                              .arg(QString::number(size), QString::number(position),
+                                   TransferPaths::printable(file.fileName), fault));
+    return false;
+}
+
 bool FileReceiveManager::writeChunk(FileInfo& file, std::int64_t position, QByteArrayView data, QString& error)
 {
     if (file.file.pos() != position && !file.file.seek(position)) {
         error = file.file.errorString();
         return false;
     }
+    errno = 0;
     if (file.file.write(data.data(), data.size()) != data.size()) {
-        error = file.file.errorString();
+        error = causeOf(file.file, errno, data.size());
         return false;
     }
-    file.received = position + data.size();
+    // A repeat, after a resume, writes again over bytes already there.
+    file.received = std::max<std::int64_t>(file.received, position + data.size());
     file.announced = true;
     file.hasData = true;
     return true;
@@ -396,14 +436,18 @@ void FileReceiveManager::cleanUserTransfers(int sender)
         std::find_if(m_users.begin(), m_users.end(), [&](const auto& user) { return user->sender == sender; });
     if (found != m_users.end()) {
         for (const auto& file : (*found)->queue) {
+            m_pendingPaths.remove(file->savePath);
             if (!file->created)
                 continue;
             file->file.close();
             if (!file->file.remove())
-                logWarning("FileReceiveManager: the partly received \"%1\" cannot be deleted", file->file.fileName());
+                logWarning("FileReceiveManager: the partly received \"%1\" cannot be deleted",
+                           TransferPaths::printable(file->file.fileName()));
         }
         m_users.erase(found);
     }
+    if (m_users.empty())
+        m_nextNumbers.clear();
     updateGUI();
 }
 
@@ -428,8 +472,9 @@ void FileReceiveManager::sendResumeAnswer(int sender, const FileInfo* current)
 TransferProgress FileReceiveManager::progressOf(const UserInfo& user) const
 {
     const FileInfo& current = *user.queue.front();
-    return TransferProgress::of({current.started, current.fileName, current.received, current.size}, user.fileCount,
-                                user.doneBytes, user.totalBytes);
+    return TransferProgress::of(
+        {current.started, TransferPaths::localName(current.fileName), current.received, current.size}, user.fileCount,
+        user.doneBytes, user.totalBytes);
 }
 
 void FileReceiveManager::updateGUI()

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -21,10 +23,13 @@ namespace session::communicator::file {
 /// The receiving side of file transfer.
 ///
 /// It hands offers to its listener, keeps per sender a queue of the files the local user accepted, opens each file
-/// when its turn comes, writes the chunks at the positions they carry and acknowledges every START, DATA and END
-/// (233). Files are matched by queue order. A chunk is written only inside the accepted size, and every failure to
-/// create, open, write or close a file cancels the sender's transfers (237 "SENDING") and is reported; only files
-/// that this side really created are deleted again.
+/// when its turn comes, writes the chunks and acknowledges every START, DATA and END (233). Files are matched by
+/// queue order. Each file is written under a working name of its own and gets its name only at its END, once what
+/// arrived runs without a gap from its first byte: a chunk must start within what is written already (a repeat after
+/// a resume) or where it ends, and never beyond the accepted size. A file that grew or shrank after the offer ends
+/// where its sender's reading ended. A file that the disk has no room for, as offered, is refused before its first
+/// byte. Every such refusal and every failure to create, write or close a file cancels the sender's transfers (237
+/// "SENDING") and is reported; only files that this side really created are deleted again.
 ///
 /// It has no thread: received messages arrive on the session thread, the user's acceptances and cancels on the GUI
 /// thread. One data lock guards everything; the listener's reports and the outgoing messages are made inside it.
@@ -88,7 +93,7 @@ public:
     /// MM_FILE_SEND_DATA: writes a chunk into the sender's current file and acknowledges it.
     void onFileData(int sender, QByteArrayView payload);
     /// MM_FILE_SEND_END: closes the current file, gives it its name, acknowledges it and opens the next one. A file
-    /// that ends short of its size, or cannot be completed, cancels the sender's files instead.
+    /// that cannot be completed cancels the sender's files instead.
     void onFileEnd(int sender);
     /// MM_FILE_SEND_RESUME_REQ: tells the sender where its current file stands, with an empty name when there is
     /// none.
@@ -124,13 +129,14 @@ public:
 
 private:
     struct FileInfo {
+        /// As offered: the sender knows the file by it.
         QString fileName;
-        /// Where the file goes once it is complete; until then it is written under `partialPath`, so that no file
-        /// under this name is ever shorter than what was sent, not even after this program died.
+        /// Where the file goes once it is complete; until then it is written under a working name of its own, so
+        /// that no file under this name is ever shorter than what was sent, not even after this program died.
         QString savePath;
         std::int64_t time = 0;
         std::int64_t size = 0;
-        /// The file position that the chunks written so far reach.
+        /// Where the bytes written so far, without a gap from the first, end.
         std::int64_t received = 0;
         /// Its turn has come and opening it was tried.
         bool started = false;
@@ -151,9 +157,6 @@ private:
         int fileCount = 0;
     };
 
-    /// The name a file is written under until it is complete.
-    static QString partialPath(const QString& savePath);
-
     // Everything below runs with m_mutex held.
     UserInfo* findUser(int sender) const;
     bool hasQueuedFiles(int sender) const;
@@ -161,6 +164,9 @@ private:
     bool queueFile(int sender, const QString& fileName, std::int64_t size, const QString& savePath, std::int64_t time);
     /// Opens the first queued file when it is not open yet; false when that failed and cancelled the sender.
     bool openCurrentFile(UserInfo& user);
+    /// Whether the chunk may be written: it starts within or at the end of what is written, and not beyond the
+    /// offered size. Else cancels the sender.
+    bool checkChunk(int sender, const FileInfo& file, std::int64_t position, qsizetype size);
     bool writeChunk(FileInfo& file, std::int64_t position, QByteArrayView data, QString& error);
     /// Cancels the sender after a local failure or a chunk out of bounds.
     void failTransfers(int sender, const QString& reason);
@@ -175,6 +181,10 @@ private:
     mutable std::mutex m_mutex;
     IFileReceive* m_listener = nullptr;
     std::vector<std::unique_ptr<UserInfo>> m_users;
+    /// The save paths of every queued file, and per wanted path the number its last distinct path took: an offer of
+    /// many equal names is queued in time linear in its length.
+    QSet<QString> m_pendingPaths;
+    QHash<QString, int> m_nextNumbers;
 };
 
 } // namespace session::communicator::file

@@ -107,7 +107,8 @@ void FileSendManager::sendFile(int recipient, const QString& path, const QString
     const std::scoped_lock lock(m_mutex);
     const std::optional<Offer> offer = takeOffer(recipient, path);
     if (!offer) {
-        logWarning("FileSendManager::sendFile: refused \"%1\", which was not offered to %2", path, recipient);
+        logWarning("FileSendManager::sendFile: refused \"%1\", which was not offered to %2",
+                   TransferPaths::printable(path), recipient);
         return;
     }
     const QFileInfo info(offer->localPath);
@@ -141,7 +142,6 @@ void FileSendManager::onAck(int recipient)
     UserInfo* user = findUser(recipient);
     if (user == nullptr)
         return;
-    user->resumeRequested = false;
     switch (user->state) {
     case State::StartSent:
         onStartAck(*user);
@@ -163,7 +163,6 @@ void FileSendManager::onDataAck(int recipient)
     UserInfo* user = findUser(recipient);
     if (user == nullptr || user->state != State::DataSent)
         return;
-    user->resumeRequested = false;
     processCurrentFile(*user);
 }
 
@@ -176,20 +175,21 @@ void FileSendManager::onResume(int recipient, const FileResumeResponse& answer)
         // let it drop its queue rather than wait for ever.
         if (!answer.fileName.isEmpty()) {
             logWarning("FileSendManager::onResume: %1 waits for \"%2\", which is not queued", recipient,
-                       answer.fileName);
+                       TransferPaths::printable(answer.fileName));
             sendCancel(recipient);
         }
         return;
     }
-    if (!user->resumeRequested)
-        return; // unasked, or a second answer to one request: the first one has already been acted on
-    user->resumeRequested = false;
+    // Every answer counts, also one that the recipient sends unasked after its own reconnection: it may be the only
+    // word that a message was lost. Two answers to one loss put two messages under way, which the recipient takes.
     switch (user->state) {
     case State::StartSent:
         sendStart(*user); // the recipient may have missed it; a repeated START is harmless
         break;
     case State::DataSent:
-        resumeData(*user, answer.pos);
+        // The recipient answers about the file it is writing, which is ours unless it named another one.
+        if (answer.fileName.isEmpty() || answer.fileName == user->queue.front()->name)
+            resumeData(*user, answer.pos);
         break;
     case State::EndSent:
         // The name still being the current file's means that the END has not arrived. A recipient that did get it
@@ -395,8 +395,6 @@ void FileSendManager::processNextFile(UserInfo& user)
         return;
     }
     user.queue.front()->started = true;
-    // An answer to a resume request sent before this START was written before the recipient saw the START.
-    user.resumeRequested = false;
     sendStart(user);
     if (m_listener != nullptr)
         m_listener->onTransferStarted(user.recipient);
@@ -502,7 +500,6 @@ void FileSendManager::resumeData(UserInfo& user, std::int64_t position)
 
 void FileSendManager::requestResume(UserInfo& user)
 {
-    user.resumeRequested = true;
     send(modules::MM_FILE_SEND_RESUME_REQ, user.recipient);
 }
 

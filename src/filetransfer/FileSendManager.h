@@ -94,8 +94,8 @@ public:
     /// An acknowledgement known to be for a chunk: sends the next chunk, or the END. Ignored unless a chunk is
     /// outstanding, so that it can never put a second message under way.
     void onDataAck(int recipient);
-    /// A resume answer (MM_FILE_SEND_RESUME_RESP). Only the first answer after a resume request counts, so that a
-    /// reconnection never puts two messages under way.
+    /// A resume answer (MM_FILE_SEND_RESUME_RESP), asked for or not: goes on by the recipient's state, from the
+    /// position the answer reports.
     void onResume(int recipient, const FileResumeResponse& answer);
     /// A decline (MM_RESP_FILE_SEND_NO), reported as it is.
     void onSendFileDeclined(const QString& screenName);
@@ -164,8 +164,6 @@ private:
         std::int64_t totalBytes = 0;
         std::int64_t doneBytes = 0;
         int fileCount = 0;
-        /// A resume request went out and no acknowledgement or resume answer has come since.
-        bool resumeRequested = false;
     };
 
     // Everything below runs with m_mutex held.

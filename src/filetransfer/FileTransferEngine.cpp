@@ -1,11 +1,13 @@
 #include "filetransfer/FileTransferEngine.h"
 
+#include "base/Log.h"
 #include "filetransfer/FileAnswer.h"
 #include "filetransfer/FileCancel.h"
 #include "filetransfer/FileOffer.h"
 #include "filetransfer/FileResumeResponse.h"
 #include "filetransfer/TransferPaths.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/Text.h"
 
 #include <vector>
 
@@ -51,14 +53,21 @@ bool FileTransferEngine::isFileTransferMessage(unsigned char id)
 
 bool FileTransferEngine::onModuleMessage(int sender, unsigned char id, QByteArrayView payload)
 {
+    if (!isFileTransferMessage(id))
+        return false;
+    const QString sent = QString::number(sender);
+    const QString number = QString::number(id);
+    const QString name = tools::Text::sessionMessageModuleStringification(id);
+    if (id == modules::MM_FILE_SEND_DATA)
+        logDebug(QStringLiteral("onSysModuleMessage sender: %1, command: %2 - %3, size %4")
+                     .arg(sent, number, name, QString::number(payload.size())));
+    else
+        logDebug(QStringLiteral("onSysModuleMessage sender: %1, command: %2 - %3").arg(sent, number, name));
     switch (id) {
-    case modules::MM_REQ_FILE_SEND: {
-        // An offer with nothing to take, cut short or refused file by file, asks the user nothing.
-        const FileOffer offer = FileOffer::fromBytes(payload);
-        if (!offer.files.isEmpty())
-            m_receive.onFileRequest(sender, offer.files);
+    case modules::MM_REQ_FILE_SEND:
+        // Also an offer without files, or with none that this side takes, reaches the listener.
+        m_receive.onFileRequest(sender, FileOffer::fromBytes(payload).files);
         return true;
-    }
     case modules::MM_RESP_FILE_SEND_OK: {
         const FileAnswer answer = FileAnswer::fromBytes(payload);
         sendManager().sendFile(sender, answer.pathFileName, answer.saveFileName);
@@ -141,11 +150,13 @@ void FileTransferEngine::acceptFileTransfer(int sender, const QString& screenNam
         FileAnswer answer;
         answer.fileName = file.name;
         answer.pathFileName = TransferPaths::join(file.path, file.name);
-        answer.saveFileName = TransferPaths::join(folder, file.name);
+        // The sender only echoes the target in its START, so it learns the name alone, not our folders.
+        answer.saveFileName = TransferPaths::localName(file.name);
         answer.screenName = screenName;
         answer.fileTime = file.time;
         if (accept)
-            accepted.push_back({file.name, file.size, answer.saveFileName, file.time, answer.toBytes()});
+            accepted.push_back(
+                {file.name, file.size, TransferPaths::join(folder, answer.saveFileName), file.time, answer.toBytes()});
         else
             m_sender.sendModuleMessage(modules::MM_RESP_FILE_SEND_NO, sender, answer.toBytes());
     }

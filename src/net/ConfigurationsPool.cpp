@@ -301,7 +301,7 @@ bool ConfigurationsPool::updateConnectionConfigurationCredentials(const ProxyInf
     {
         const QMutexLocker lock(&m_mutex);
         for (const QSharedPointer<ProxyInfo>& entry : std::as_const(m_list)) {
-            if (!entry->hasEqualHostPort(info) || !info.hasBasiclySameType(*entry))
+            if (!entry->hasEqualHostPort(info) || !entry->hasBasiclySameType(info))
                 continue;
             entry->setName(info.name());
             entry->setPassword(info.password());

@@ -71,8 +71,8 @@ public:
     /// null, a script configuration without a script, or `p` already first. The source of `p` itself is made
     /// consistent: direct when it names no proxy, script when it has a script (unless it comes from the system).
     bool saveConnectionConfiguration(const QSharedPointer<ProxyInfo>& p);
-    /// Gives `info`'s user name, password and domain to every entry for the same proxy whose credentials `info`'s
-    /// also are (`hasEqualHostPort`, `hasBasiclySameType`), then saves.
+    /// Gives `info`'s user name, password and domain to every entry of the same proxy whose type takes credentials
+    /// of `info`'s type (the entry's `hasEqualHostPort` and `hasBasiclySameType` with `info`), then saves.
     bool updateConnectionConfigurationCredentials(const ProxyInfo& info);
     bool configurationsPoolFileExists() const;
 

@@ -225,6 +225,7 @@ void HttpClient::forgetProxyAuthorization()
 void HttpClient::prepareRequest(const char* method, const char* url)
 {
     m_request.clear();
+    m_response.clear(); // a request that fails before its answer leaves no earlier answer to be read as its own
     m_tried = {};
     m_redirects = 0;
     m_request.setMethod(method);

@@ -122,9 +122,11 @@ public:
     void setCookiesEnabled(bool enabled) { m_cookiesEnabled = enabled; }
     const CookieStorage& cookies() const { return m_cookies; }
 
-    /// The last request as sent, and the status line and headers of the last answer read.
+    /// The last request as sent, and the status line and headers of its answer (status 0 while none was read).
     const HttpRequest& request() const { return m_request; }
     const HttpResponse& response() const { return m_response; }
+    /// The answer came from the configured proxy rather than from the server.
+    bool answerFromProxy() const { return m_answerFromProxy; }
     bool isConnected() const { return m_connection.descriptor != 0; }
 
 private:

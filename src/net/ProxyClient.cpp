@@ -694,9 +694,19 @@ void ProxyClient::webProxyConnect(TCPSocket& socket)
     SocketSystem::bind(socket.descriptor, local);
     m_tunnel->admitClient(static_cast<quint16>(SocketSystem::getLocalPort(socket.descriptor)));
 
+    // The tunnel hands on the status of a refused create request, a 407 of the proxy it goes through among them,
+    // but no scheme: a demand for credentials is then one of an unknown scheme, and a demand after credentials were
+    // given is their refusal.
+    const bool hadCredentials = !m_configuration.name().isEmpty();
     const ProxyInfo tunnel(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLoopbackHost, m_tunnel->listenPort(), {}, {}, {},
                            {});
-    connect(socket, m_targetHost, m_targetPort, tunnel);
+    try {
+        connect(socket, m_targetHost, m_targetPort, tunnel);
+    } catch (const ProxyAuthenticationRequiredException&) {
+        if (hadCredentials)
+            failWith<ProxyAuthenticationFailedException>(m_lastError, "The proxy refused the tunnel's credentials.");
+        throw;
+    }
 }
 
 bool ProxyClient::parseProxyAddress(const QString& text, ProxyInfo::ProxyType defaultType)

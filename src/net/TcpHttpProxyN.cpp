@@ -174,6 +174,7 @@ void TcpHttpProxyN::sendRequestCreateTunnel(const Tunnel& tunnel)
         logInfo("Created tunnel successfully.");
         return;
     }
+    // The server's or the proxy's own status, 407 included, so that the local client can ask for credentials.
     sendResponse(tunnel, answer.status != 0 ? answer.status : kStatusBadGateway, "Cannot Connect");
     tunnel->stop(false);
     logWarning("Bad response in processWaitingAck, stop the tunnel.");
@@ -189,12 +190,26 @@ TcpHttpProxyN::Answer TcpHttpProxyN::sendRequest(const QByteArray& url, const By
         answer.status = m_client.response().m_code;
     } catch (const Exception& exception) {
         logError1("TcpHttpProxyN::sendRequest: Exception %1", qPrintable(exception.getErrorSender()));
-        answer = {};
+        answer = failedAnswer();
     } catch (...) {
         logError("TcpHttpProxyN::sendRequest: Unhandled C Exception");
-        answer = {};
+        answer = failedAnswer();
     }
     return answer;
+}
+
+TcpHttpProxyN::Answer TcpHttpProxyN::failedAnswer() const
+{
+    // The status of a refusal, a proxy's 407 among them, is what the local client must see to ask for credentials.
+    // The client forgets each answer when the next request begins, so this one belongs to the request that failed;
+    // a 200 whose body broke off carries nothing usable.
+    const int status = m_client.response().m_code;
+    if (status == kStatusOk)
+        return {};
+    // Only the proxy may ask for the proxy's credentials; a server that does is a bad gateway.
+    if (status == kStatusProxyAuthenticationRequired && !m_client.answerFromProxy())
+        return Answer{kStatusBadGateway, {}};
+    return Answer{status, {}};
 }
 
 bool TcpHttpProxyN::relayQueue()

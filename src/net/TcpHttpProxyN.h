@@ -29,7 +29,9 @@ public:
     static constexpr int kListenBacklog = 128;
     static constexpr std::chrono::milliseconds kRequestTimeout = std::chrono::seconds(30);
     static constexpr int kStatusOk = 200;
-    /// Answered to the local client when a create request got no HTTP status at all.
+    static constexpr int kStatusProxyAuthenticationRequired = 407;
+    /// Answered to the local client when a create request got no HTTP status at all; any status it got, a proxy's
+    /// 407 included, is passed on as it is.
     static constexpr int kStatusBadGateway = 502;
 
     TcpHttpProxyN();
@@ -68,6 +70,7 @@ private:
     bool relayQueue();
     void sendRequestCreateTunnel(const Tunnel& tunnel);
     Answer sendRequest(const QByteArray& url, const ByteArray& body);
+    Answer failedAnswer() const;
     Tunnel getTunnelByID(std::int32_t id) const;
     static void sendResponse(const Tunnel& tunnel, int code, const char* text);
     void stopRelayingTunnels();

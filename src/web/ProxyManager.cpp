@@ -582,11 +582,46 @@ bool ProxyManager::getLastWorkingConnectionConfigurationWithoutChecks(const QSha
 {
     if (info.isNull())
         return false;
-    const QSharedPointer<ProxyInfo> entry = m_pool.item(0);
+    // Through `first`, which leaves the walk behind the entry handed out: a request that fails with it goes on with
+    // the second remembered configuration instead of trying the first once more.
+    const QSharedPointer<ProxyInfo> entry = m_pool.first();
     if (entry.isNull())
         return false;
     info->copyInfo(*entry);
     return !info->isNull();
+}
+
+bool ProxyManager::searchWithChangedSettings(const QSharedPointer<ProxyInfo>& info, const QString& url,
+                                             const StoredSettings& stored, int& error)
+{
+    // The user's new settings first, detected automatically for the automatic source; else the remembered ones.
+    // Either way the search has dealt with the settings, and the store's flag goes down.
+    bool found = false;
+    if (stored.proxy) {
+        const auto settings = QSharedPointer<ProxyInfo>::create(*stored.proxy);
+        found = getProxySettingsChanged(QSharedPointer<ProxyInfo>::create(), url, settings, settings->script(), error,
+                                        false);
+        if (found)
+            info->copyInfo(*settings);
+    } else {
+        emit clearFlagIsProxySettingsChanged();
+    }
+    if (!found) {
+        found = getProxyAvailable(info, url, error, false);
+        if (found)
+            saveConnectionConfiguration(info);
+    }
+    if (found)
+        placeWalkBehind(*info);
+    return found;
+}
+
+void ProxyManager::placeWalkBehind(const ProxyInfo& info)
+{
+    // Saving moved the configuration to the head and the walk back to the start, where it would be tried again.
+    const QSharedPointer<ProxyInfo> first = m_pool.first();
+    if (first.isNull() || !first->isEqual(info))
+        m_pool.goFirst();
 }
 
 // --- The controller's connection check -----------------------------------------------------------------------------
@@ -613,15 +648,19 @@ bool ProxyManager::checkConnectionConfiguration(const QSharedPointer<ProxyInfo>&
         return true;
     if (stored.changed)
         onClearProxyBlacklists();
-    const bool skip = stored.changed || !configurationsPoolFileExists();
+    const QString address = url.isEmpty() ? webDbUrl() : url;
     error = -1;
     emit detectingConnection(true);
     const QScopeGuard detected([this] { emit detectingConnection(false); });
-    const bool found = getLastWorkingConnectionConfiguration(info, url.isEmpty() ? webDbUrl() : url, skip, stored.proxy,
-                                                             error, false, stored.sourceIsAuto);
-    // The search has dealt with the user's settings whichever way it went, also when an earlier step found one.
-    if (stored.changed)
-        emit clearFlagIsProxySettingsChanged();
+    bool found = false;
+    if (stored.changed) {
+        found = searchWithChangedSettings(info, address, stored, error);
+    } else {
+        found = getLastWorkingConnectionConfiguration(info, address, !configurationsPoolFileExists(), stored.proxy,
+                                                      error, false, stored.sourceIsAuto);
+        if (found)
+            placeWalkBehind(*info);
+    }
     m_connectionWasWorking.store(found);
     return found;
 }

@@ -96,10 +96,12 @@ public:
                                bool channelCheck);
 
     /// The controller's connection check. While the previous check found a configuration and the stored settings
-    /// are unchanged, the pool's first entry untested. Otherwise, under the detection lock, clears the blacklists
-    /// when the settings changed and runs `getLastWorkingConnectionConfiguration` with `skipLastWorking` when they
-    /// changed or no configurations file exists; the outcome becomes the mark. Lowers the store's flag
-    /// (`clearFlagIsProxySettingsChanged`) after a search made with the user's settings.
+    /// are unchanged, the pool's first entry untested. Otherwise, under the detection lock: after the user changed
+    /// the settings, clears the blacklists and runs `getProxySettingsChanged` with them, then `getProxyAvailable`
+    /// over the remembered configurations, saving what works; else `getLastWorkingConnectionConfiguration`, with
+    /// `skipLastWorking` when no configurations file exists. The outcome becomes the mark; a search made with
+    /// changed settings lowers the store's flag (`clearFlagIsProxySettingsChanged`). On success the record holds the
+    /// pool's first entry and the pool's walk stands behind it.
     bool checkConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
                                       const StoredSettings& stored, int& error);
     bool checkConnectionConfiguration(const QSharedPointer<ProxyInfo>& info, const QString& url,
@@ -160,6 +162,11 @@ private:
     static QList<QSharedPointer<ProxyInfo>> manualCandidates(const QSharedPointer<ProxyInfo>& info);
     /// Completes one record's credentials from the pool.
     void completeCredentials(ProxyInfo& info, const QList<QSharedPointer<ProxyInfo>>& pool) const;
+    /// The search after the user changed the proxy settings; the detection lock is held.
+    bool searchWithChangedSettings(const QSharedPointer<ProxyInfo>& info, const QString& url,
+                                   const StoredSettings& stored, int& error);
+    /// Leaves the pool's walk behind its first entry when that is `info`, else at the start.
+    void placeWalkBehind(const ProxyInfo& info);
     bool runTest(int number, const QSharedPointer<ProxyInfo>& info, const QString& url, int& error, bool channelCheck);
 
     /// Guards the account, the addresses and the server, which setters may write while another thread detects.

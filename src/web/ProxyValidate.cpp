@@ -220,12 +220,9 @@ bool ProxyValidate::tryCandidate(const QSharedPointer<ProxyInfo>& candidate, con
             logWarning("ProxyValidate::validateConnection4: %1", exception.getErrorMessage());
             logDebug("Proxy requires authentication: NTLM");
             next = onCredentialsWanted(candidate, true, false, error);
-        } catch (const ProxyClient::ProxyUnknownAuthenticationRequiredException& exception) {
-            // No credentials can answer a scheme the client does not speak: asking would only ask again.
-            logWarning("ProxyValidate::validateConnection6: %1", exception.getErrorMessage());
-            ++failures;
-            next = retry();
         } catch (const ProxyClient::ProxyAuthenticationRequiredException& exception) {
+            // Every scheme but NTLM, one the client does not know among them: the tunnel passes on a proxy's 407
+            // without its scheme, and the credentials the user gives reach that proxy.
             logWarning("ProxyValidate::validateConnection5: %1", exception.getErrorMessage());
             logDebug("Proxy requires authentication: Basic or Digest");
             next = onCredentialsWanted(candidate, false, true, error);

@@ -22,6 +22,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -245,10 +247,80 @@ TEST_F(FileTransferWidgetTest, OffersFromARoleWithoutFileTransferAreDropped)
     // nothing.
     orv->participants().getParticipantById(kBob)->setPresenter(true);
     orv->sessionCommunicator().getSessionSettings().getPresenterFeatures()->setFileTransferIsAllowed(true);
+    emit orv->fileTransfer().receiveAdapter().fileRequest(kBob, FileRequestList());
+    drainEvents();
+    EXPECT_EQ(dialogs, 0) << "an offer that lists no file asks nothing";
     offer(kBob);
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(widget->rememberedFolder(kBob).isEmpty());
     EXPECT_TRUE(widget->lastSaveFolder().endsWith(QLatin1Char('/')));
+}
+
+// A flood of offers from two senders: never more than one question open per sender; three offers of each wait and
+// are asked in turn, the rest are refused. A sender who leaves takes its open question and its waiting offers along.
+TEST_F(FileTransferWidgetTest, EachSenderHasOneQuestionOpenAndALeaverTakesItsQuestionsAlong)
+{
+    enterWithGuests();
+    const auto openQuestions = [] {
+        QMap<QString, int> open;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<FileTransferRqDialog*>(top); dialog != nullptr && dialog->isVisible())
+                ++open[dialog->findChild<QLabel*>(QStringLiteral("m_lblInfo"))->text().section(QLatin1Char(' '), 0, 0)];
+        }
+        return open;
+    };
+    QMap<QString, int> asked;
+    int mostOpenPerSender = 0;
+    int mostOpen = 0;
+    bool answering = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const QMap<QString, int> open = openQuestions();
+        int total = 0;
+        for (const int count : open) {
+            mostOpenPerSender = std::max(mostOpenPerSender, count);
+            total += count;
+        }
+        mostOpen = std::max(mostOpen, total);
+        answering = answering || total >= 2;
+        auto* dialog = qobject_cast<FileTransferRqDialog*>(QApplication::activeModalWidget());
+        if (answering && dialog != nullptr && dialog->isVisible()) {
+            ++asked[dialog->findChild<QLabel*>(QStringLiteral("m_lblInfo"))->text().section(QLatin1Char(' '), 0, 0)];
+            dialog->reject();
+        }
+    });
+    watcher.start(5);
+    FileRequestList list;
+    list.append({QStringLiteral("notes.txt"), QStringLiteral("/far"), 10, 0, -1});
+    for (int round = 0; round < 50; ++round) {
+        emit orv->fileTransfer().receiveAdapter().fileRequest(kBob, list);
+        emit orv->fileTransfer().receiveAdapter().fileRequest(kCarol, list);
+    }
+    drainEvents();
+    EXPECT_TRUE(test::waitUntil([&] { return openQuestions().isEmpty() && asked.size() == 2; }));
+    EXPECT_EQ(mostOpenPerSender, 1);
+    EXPECT_EQ(mostOpen, 2);
+    EXPECT_EQ(asked.value(QStringLiteral("Bob")), 4);
+    EXPECT_EQ(asked.value(QStringLiteral("Carol")), 4);
+
+    // Bob leaves while asked, with two more offers waiting.
+    watcher.stop();
+    asked.clear();
+    QTimer leaver;
+    QObject::connect(&leaver, &QTimer::timeout, [&] {
+        if (openQuestions().value(QStringLiteral("Bob")) == 1 && asked.isEmpty()) {
+            asked[QStringLiteral("Bob")] = 1;
+            widget->onParticipantRemoved(orv->participants().getParticipantById(kBob));
+        }
+    });
+    leaver.start(5);
+    for (int round = 0; round < 3; ++round)
+        emit orv->fileTransfer().receiveAdapter().fileRequest(kBob, list);
+    drainEvents();
+    EXPECT_TRUE(test::waitUntil([&] { return !asked.isEmpty() && openQuestions().isEmpty(); }));
+    drainEvents();
+    EXPECT_TRUE(openQuestions().isEmpty());
+    EXPECT_TRUE(widget->rememberedFolder(kBob).isEmpty());
 }
 
 // Two recipients and a transfer the other way at once: one 30-pixel row each, both bars on the row that has both.

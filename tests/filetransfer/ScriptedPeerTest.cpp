@@ -1,7 +1,9 @@
 #include "ScriptedPeer.h"
 
+#include "LogLines.h"
 #include "TransferRecorder.h"
 #include "filetransfer/FileTransferEngine.h"
+#include "filetransfer/TransferPaths.h"
 #include "session/wire/MessageIds.h"
 #include "support/Wait.h"
 
@@ -190,7 +192,7 @@ TEST_F(ScriptedPeerTest, PeerSendingToUsSeesTheDocumentedExchange)
     EXPECT_EQ(accepted.payload,
               "<xml" + attribute("file_name", ScriptedPeer::hex(name)) +
                   attribute("path_file_name", ScriptedPeer::hex(QStringLiteral("/far/away/") + name)) +
-                  attribute("save_file_name", ScriptedPeer::hex(m_folder.filePath(name))) +
+                  attribute("save_file_name", ScriptedPeer::hex(name)) + // our folders are none of its business
                   attribute("screen_name", ScriptedPeer::hex(QStringLiteral("Me"))) +
                   attribute("file_time", ScriptedPeer::timeText(kTime)) + "/>");
 
@@ -211,7 +213,7 @@ TEST_F(ScriptedPeerTest, PeerSendingToUsSeesTheDocumentedExchange)
     EXPECT_THAT(m_peer.wire(), ElementsAreArray(kDocumentedExchange));
 }
 
-TEST_F(ScriptedPeerTest, SenderResumesOnceFromTheReportedPositionAndCountsItOnce)
+TEST_F(ScriptedPeerTest, SenderResumesFromEveryReportedPositionAskedOrNot)
 {
     const QByteArray data = randomBytes(45000, 3);
     sendOffered(writeFile(QStringLiteral("resume.bin"), data));
@@ -224,27 +226,34 @@ TEST_F(ScriptedPeerTest, SenderResumesOnceFromTheReportedPositionAndCountsItOnce
                               attribute("size", "45000") + attribute("pos", "20000") +
                               attribute("file_name", ScriptedPeer::hex(QStringLiteral("resume.bin"))) +
                               attribute("file_time", ScriptedPeer::timeText(kTime)) + "/>";
-    m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_RESP, answer);
-    EXPECT_EQ(m_peer.pending(), 0) << "an answer nobody asked for";
-    m_engine.onSessionReconnected();
-    const ScriptedPeer::Message request = next();
-    EXPECT_EQ(request.id, modules::MM_FILE_SEND_RESUME_REQ);
-    EXPECT_EQ(request.payload, QByteArray());
+    // The recipient's own reconnection: it tells us unasked where it stands.
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_RESP, answer);
     const ScriptedPeer::Message again = next();
     EXPECT_EQ(again.id, modules::MM_FILE_SEND_DATA);
     EXPECT_EQ(positionOf(again.payload), 20000);
     EXPECT_EQ(again.payload.mid(8), data.mid(20000, 20000));
     EXPECT_EQ(m_engine.sendManager().getGeneralProgressInfo(kPeer).filePercent, 40000 * 100 / 45000);
+
+    // Our own reconnection: the answer to our request counts as well, so two chunks are under way from then on.
+    m_engine.onSessionReconnected();
+    const ScriptedPeer::Message request = next();
+    EXPECT_EQ(request.id, modules::MM_FILE_SEND_RESUME_REQ);
+    EXPECT_EQ(request.payload, QByteArray());
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_RESUME_RESP, answer);
-    EXPECT_EQ(m_peer.pending(), 0) << "a second answer to one request";
+    EXPECT_EQ(positionOf(next().payload), 20000);
+    EXPECT_EQ(m_peer.pending(), 0);
 
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
-    EXPECT_EQ(positionOf(next().payload), 40000);
+    const ScriptedPeer::Message last = next();
+    EXPECT_EQ(positionOf(last.payload), 40000);
+    EXPECT_EQ(last.payload.mid(8), data.mid(40000));
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
     EXPECT_EQ(next().id, modules::MM_FILE_SEND_END);
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
     EXPECT_EQ(m_recorder.sending(kPeer).completed, 1);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_ACK);
+    EXPECT_EQ(m_peer.pending(), 0);
+    EXPECT_EQ(m_recorder.sending(kPeer).canceled, 0);
 }
 
 TEST_F(ScriptedPeerTest, ReceiverTellsWhereItStandsAndCountsARepeatedChunkOnce)
@@ -324,6 +333,65 @@ TEST_F(ScriptedPeerTest, NamesThatLeaveTheFolderAreNeitherOfferedNorWritten)
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"in"});
 }
 
+// Names that would hide or reorder characters on screen are saved and shown with those characters replaced; the
+// sender still finds its file under the offered name. What is logged of them shows every character.
+TEST_F(ScriptedPeerTest, NamesAreSavedAsTheyReadOnScreen)
+{
+    const struct {
+        QString offered;
+        QString saved;
+    } cases[] = {
+        {QStringLiteral("report.pdf") + QChar(0x202E) + QStringLiteral("txt.exe"),
+         QStringLiteral("report.pdf_txt.exe")},
+        {QStringLiteral("a") + QChar(0x07) + QChar(0x1B) + QStringLiteral("b.txt"), QStringLiteral("a__b.txt")},
+        {QStringLiteral("x") + QChar(0x2066) + QChar(0x9B) + QStringLiteral("y"), QStringLiteral("x__y")},
+        {QStringLiteral("plain name.txt"), QStringLiteral("plain name.txt")},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.saved.toStdString());
+        ScriptedPeer peer(kPeer);
+        FileTransferEngine engine(peer);
+        test::TransferRecorder recorder;
+        engine.setFileReceiveListener(&recorder.receiveListener());
+        FileRequestList list;
+        list.append({sample.offered, QStringLiteral("/far"), 2, kTime, -1});
+        engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+        const QMap<QByteArray, QByteArray> answer = ScriptedPeer::attributes(peer.next()->payload);
+        EXPECT_EQ(ScriptedPeer::unhex(answer.value("file_name")), sample.offered);
+        EXPECT_EQ(ScriptedPeer::unhex(answer.value("path_file_name")), QStringLiteral("/far/") + sample.offered);
+        EXPECT_EQ(ScriptedPeer::unhex(answer.value("save_file_name")), sample.saved);
+        peer.deliver(engine, modules::MM_FILE_SEND_START);
+        peer.deliver(engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "ok"));
+        EXPECT_EQ(engine.receiveManager().getGeneralProgressInfo(kPeer).name, sample.saved);
+        peer.deliver(engine, modules::MM_FILE_SEND_END);
+        EXPECT_EQ(recorder.receiving(kPeer).completed, 1);
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{sample.saved});
+        QFile::remove(m_folder.filePath(sample.saved));
+    }
+    EXPECT_EQ(TransferPaths::printable(cases[0].offered), QStringLiteral("report.pdf\\u202etxt.exe"));
+    EXPECT_EQ(TransferPaths::printable(QStringLiteral("a\\b") + QChar(0) + QChar(0x0A)),
+              QStringLiteral("a\\\\b\\x00\\x0a"));
+    EXPECT_EQ(TransferPaths::printable(QString(300, u'z')), QString(200, u'z') + QStringLiteral("..."));
+}
+
+// Many files of one name in one offer each get a path of their own, numbered in offer order.
+TEST_F(ScriptedPeerTest, EqualNamesInOneOfferGetNumberedPaths)
+{
+    constexpr int kFiles = 3000;
+    FileRequestList list;
+    for (int index = 0; index < kFiles; ++index)
+        list.append({QStringLiteral("same.txt"), QStringLiteral("/far"), 1, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+    const auto queue = m_engine.receiveManager().getUserQueue(kPeer);
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->size(), std::size_t(kFiles));
+    EXPECT_EQ(queue->front().savePath, m_folder.filePath(QStringLiteral("same.txt")));
+    for (int index = 1; index < kFiles; ++index)
+        ASSERT_EQ((*queue)[std::size_t(index)].savePath,
+                  m_folder.filePath(QStringLiteral("same (%1).txt").arg(index + 1)));
+    m_engine.cancelAllFileTransfers();
+}
+
 TEST_F(ScriptedPeerTest, ChunksOutsideTheAcceptedSizeCancelAndLeaveNothing)
 {
     const struct {
@@ -393,7 +461,7 @@ TEST_F(ScriptedPeerTest, RepeatedEndOfTheFileBeforeIsOnlyAnswered)
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "one"));
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_END);
-    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("second.bin.part"))))
+    ASSERT_EQ(QDir(m_folder.path()).entryList({QStringLiteral("second.bin.*.part")}).size(), 1)
         << "created at the first one's end";
 
     m_peer.deliver(m_engine, modules::MM_FILE_SEND_END); // sent again after a reconnection
@@ -430,6 +498,7 @@ TEST_F(ScriptedPeerTest, StartWhileAFileIsBeingWrittenCancels)
 TEST_F(ScriptedPeerTest, FailedWriteCancelsAndDeletesThePartialFile)
 {
     // Writes past 30000 bytes fail in this process, as on a full disk.
+    test::LogLines log;
     rlimit original{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
     const rlimit small{30000, original.rlim_max};
@@ -446,26 +515,37 @@ TEST_F(ScriptedPeerTest, FailedWriteCancelsAndDeletesThePartialFile)
     EXPECT_EQ(m_peer.wire().back(), modules::MM_FILE_SEND_CANCEL);
     EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
     EXPECT_EQ(m_recorder.receiving(kPeer).completed, 0);
-    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("big.bin"))));
-    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("big.bin.part"))));
+    EXPECT_TRUE(QDir(m_folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(log.contains(QStringLiteral("cannot be written: File too large"))) << log.text().toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Unknown error"))) << log.text().toStdString();
 }
 
-TEST_F(ScriptedPeerTest, FileIsNamedOnlyOnceItEndsWhole)
+TEST_F(ScriptedPeerTest, FileIsNamedOnlyOnceItEndsWithoutAGap)
 {
     const QString name = QStringLiteral("doc.bin");
     const QString finished = m_folder.filePath(name);
-    const QString partial = finished + QStringLiteral(".part");
+    // A file of the user's that a working name might have taken.
+    const QString unrelated = writeFile(QStringLiteral("doc.bin.part"), "the user's own");
+    const auto workingFiles = [&] {
+        return QDir(m_folder.path())
+            .entryList({QStringLiteral("doc.bin.?????\?\?\?.part")}, QDir::Files | QDir::Hidden);
+    };
+    using Chunks = std::vector<std::pair<std::uint64_t, QByteArray>>;
     const struct {
         const char* label;
-        QByteArray sent;
+        Chunks chunks;
         bool fileThereBefore;
         bool complete;
+        QByteArray result;
     } cases[] = {
-        {"whole", "0123456789", false, true},
-        {"short of its size", "01234", false, false},
-        {"nothing sent", "", false, false},
-        {"replacing a file the user agreed to replace", "0123456789", true, true},
-        {"short, with a file of that name there", "012", true, false},
+        {"whole", {{0, "0123456789"}}, false, true, "0123456789"},
+        {"shrank after the offer", {{0, "01234"}}, false, true, "01234"},
+        {"shrank to nothing", {}, false, true, ""},
+        {"grew after the offer", {{0, "0123456789"}, {10, "abc"}}, false, true, "0123456789abc"},
+        {"a chunk again after a resume", {{0, "01234"}, {2, "234"}, {5, "56789"}}, false, true, "0123456789"},
+        {"replacing a file the user agreed to replace", {{0, "0123456789"}}, true, true, "0123456789"},
+        {"a gap", {{0, "012"}, {5, "56789"}}, true, false, "mine"},
+        {"only the end, as from an attacker", {{9, "9"}}, false, false, "<missing>"},
     };
     for (const auto& sample : cases) {
         SCOPED_TRACE(sample.label);
@@ -479,22 +559,48 @@ TEST_F(ScriptedPeerTest, FileIsNamedOnlyOnceItEndsWhole)
         list.append({name, QStringLiteral("/far"), 10, kTime, -1});
         engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
         peer.deliver(engine, modules::MM_FILE_SEND_START);
-        if (!sample.sent.isEmpty())
-            peer.deliver(engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, sample.sent));
-        EXPECT_EQ(contents(partial), sample.sent);
+        QByteArray written;
+        for (const auto& [position, bytes] : sample.chunks) {
+            peer.deliver(engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(position, bytes));
+            if (!engine.receiveManager().haveActiveTransfers(kPeer))
+                break;
+            written = written.left(static_cast<qsizetype>(position)) + bytes +
+                      written.mid(static_cast<qsizetype>(position) + bytes.size());
+            ASSERT_EQ(workingFiles().size(), 1);
+            EXPECT_EQ(contents(m_folder.filePath(workingFiles().front())), written);
+        }
         EXPECT_EQ(contents(finished), sample.fileThereBefore ? "mine" : "<missing>") << "untouched before the end";
 
         peer.deliver(engine, modules::MM_FILE_SEND_END);
 
         EXPECT_EQ(recorder.receiving(kPeer).completed, sample.complete ? 1 : 0);
         EXPECT_EQ(recorder.receiving(kPeer).canceled, sample.complete ? 0 : 1);
-        EXPECT_EQ(peer.wire().back(), sample.complete ? modules::MM_FILE_SEND_ACK : modules::MM_FILE_SEND_CANCEL);
+        const std::vector<int> wire = peer.wire();
+        EXPECT_EQ(std::count(wire.begin(), wire.end(), modules::MM_FILE_SEND_CANCEL), sample.complete ? 0 : 1);
         EXPECT_FALSE(engine.receiveManager().haveActiveTransfers(-1));
-        EXPECT_FALSE(QFile::exists(partial));
-        const QByteArray left = sample.fileThereBefore ? "mine" : "<missing>";
-        EXPECT_EQ(contents(finished), sample.complete ? sample.sent : left);
+        EXPECT_TRUE(workingFiles().isEmpty());
+        EXPECT_EQ(contents(finished), sample.result);
+        EXPECT_EQ(contents(unrelated), "the user's own");
         QFile::remove(finished);
     }
+}
+
+TEST_F(ScriptedPeerTest, FileLargerThanTheFreeSpaceIsRefusedBeforeItsFirstByte)
+{
+    test::LogLines log;
+    FileRequestList list;
+    list.append({QStringLiteral("huge.bin"), QStringLiteral("/far"), std::int64_t(1) << 50, kTime, -1});
+    m_engine.acceptFileTransfer(kPeer, QStringLiteral("Me"), m_folder.path(), list, true);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_START);
+    m_peer.deliver(m_engine, modules::MM_FILE_SEND_DATA, ScriptedPeer::chunk(0, "abc"));
+
+    EXPECT_THAT(m_peer.wire(),
+                ElementsAre(modules::MM_RESP_FILE_SEND_OK, modules::MM_FILE_SEND_START, modules::MM_FILE_SEND_CANCEL,
+                            modules::MM_FILE_SEND_ACK, modules::MM_FILE_SEND_DATA));
+    EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
+    EXPECT_TRUE(QDir(m_folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(log.contains(QStringLiteral("needs 1125899906842624 bytes, but the disk has only")))
+        << log.text().toStdString();
 }
 
 TEST_F(ScriptedPeerTest, DeclineIsReportedWithTheScreenName)
@@ -576,11 +682,13 @@ TEST_F(ScriptedPeerTest, SenderReportsCompletionOnlyWhenNothingIsLeftToSend)
 TEST_F(ScriptedPeerTest, ReceiverOpensItsQueueEarlyAndNeverCallsAPartialFileComplete)
 {
     FileReceiveManager& receiving = m_engine.receiveManager();
-    const QString partial = m_folder.filePath(QStringLiteral("a.bin.part"));
+    const auto working = [&](const char* name) {
+        return QDir(m_folder.path()).entryList({QString::fromLatin1(name) + QStringLiteral(".*.part")});
+    };
     receiveOffer(QStringLiteral("a.bin"), 10);
     const int started = m_recorder.receiving(kPeer).started;
     receiving.checkQueue(kPeer);
-    EXPECT_TRUE(QFile::exists(partial)) << "opened before its START";
+    EXPECT_EQ(working("a.bin").size(), 1) << "opened before its START";
     EXPECT_EQ(m_recorder.receiving(kPeer).started, started + 1);
     receiving.checkQueue(kPeer);
     EXPECT_EQ(m_recorder.receiving(kPeer).started, started + 1) << "an open file is left alone";
@@ -607,7 +715,7 @@ TEST_F(ScriptedPeerTest, ReceiverOpensItsQueueEarlyAndNeverCallsAPartialFileComp
     EXPECT_EQ(ScriptedPeer::attributes(cancel.payload).value("type"), QByteArray("SENDING"));
     EXPECT_EQ(m_recorder.receiving(kPeer).completed, 0);
     EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 1);
-    EXPECT_FALSE(QFile::exists(partial));
+    EXPECT_TRUE(working("a.bin").isEmpty());
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("a.bin"))));
 
     m_peer.deliver(m_engine, modules::MM_REQ_FILE_SEND,
@@ -622,7 +730,7 @@ TEST_F(ScriptedPeerTest, ReceiverOpensItsQueueEarlyAndNeverCallsAPartialFileComp
     receiving.onFileSendCancel(kPeer);
     EXPECT_EQ(m_peer.pending(), 0) << "the sender cancelled itself";
     EXPECT_EQ(m_recorder.receiving(kPeer).canceled, 2);
-    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("b.bin.part"))));
+    EXPECT_TRUE(working("b.bin").isEmpty());
     EXPECT_FALSE(receiving.getUserQueue(kPeer));
 
     receiving.completeUserTransfers(kPeer);

@@ -154,17 +154,26 @@ TEST_F(TransferEngineTest, FilesOfEverySizeArriveByteIdentical)
     EXPECT_EQ(std::vector(ids.begin() + 1, ids.end()), exchangeFor(sizes));
 }
 
-// An offer cut short, or naming no file that may be taken, asks the receiver nothing; the next whole one does.
-TEST_F(TransferEngineTest, AnOfferOfNothingReachesNobody)
+// An offer without files, of only missing paths, or cut short reaches the receiving listener with an empty list;
+// the next whole one with its file.
+TEST_F(TransferEngineTest, AnOfferOfNothingReachesTheListenerEmpty)
 {
     const QString path = makeFile(QStringLiteral("notes.txt"), 12);
     FileOffer whole;
     whole.files.append({QStringLiteral("notes.txt"), m_source.path(), 12, 0, FileRequestInfo::kOffered});
     m_alice.sendModuleMessage(modules::MM_REQ_FILE_SEND, kBob, FileOffer().toBytes());
     m_alice.sendModuleMessage(modules::MM_REQ_FILE_SEND, kBob, whole.toBytes().chopped(1));
+    m_alice.engine().sendFilesTo(kBob, {m_source.filePath(QStringLiteral("missing.txt"))});
 
-    EXPECT_EQ(offer(m_alice, m_bob, {path}).count(), 1);
-    EXPECT_EQ(m_bob.recorder().offers().size(), 1U);
+    m_alice.engine().sendFilesTo(kBob, {path});
+
+    ASSERT_TRUE(test::waitUntil([&] { return m_bob.recorder().offers().size() == 4; }));
+    const std::vector<test::TransferRecorder::Offer> offers = m_bob.recorder().offers();
+    EXPECT_EQ(offers.back().files.count(), 1);
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(offers[index].sender, kAlice);
+        EXPECT_TRUE(offers[index].files.isEmpty()) << index;
+    }
 }
 
 TEST_F(TransferEngineTest, ThreePartiesAtOnceKeepTheirFilesApart)
@@ -289,7 +298,9 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
         TestLink::Party& alice = link.addParty(kAlice);
         TestLink::Party& bob = link.addParty(kBob);
         const QTemporaryDir folder;
-        const QString partial = QDir(folder.path()).filePath(QStringLiteral("big.bin.part"));
+        const auto partial = [&] {
+            return !QDir(folder.path()).entryList({QStringLiteral("big.bin.*.part")}).isEmpty();
+        };
         const QString finished = QDir(folder.path()).filePath(QStringLiteral("big.bin"));
         int chunks = 0;
         // Bob stops listening after the third chunk, with the file half written.
@@ -298,7 +309,7 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
         });
         offerAndAccept(alice, bob, {big}, folder.path());
         ASSERT_TRUE(test::waitUntil([&] { return link.isHeld(kBob); }));
-        ASSERT_TRUE(QFile::exists(partial));
+        ASSERT_TRUE(partial());
         EXPECT_FALSE(QFile::exists(finished)) << "a file gets its name only once it is complete";
         link.setRule({});
 
@@ -325,7 +336,7 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
             link.restore(ending == Ending::SenderLeaves ? kAlice : kBob);
 
         EXPECT_TRUE(noRecordsLeft(alice, bob));
-        EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(partial); }));
+        EXPECT_TRUE(test::waitUntil([&] { return !partial(); }));
         EXPECT_FALSE(QFile::exists(finished));
         if (ending == Ending::ReceiverCancels || ending == Ending::SenderCancels) {
             EXPECT_TRUE(bothCanceled(alice, bob));
@@ -335,7 +346,7 @@ TEST_F(TransferEngineTest, CancelOrDepartureRemovesThePartialFileAndANewTransfer
         offerAndAccept(alice, bob, {small}, folder.path());
         ASSERT_TRUE(bothCompleted(alice, bob));
         expectSameFiles({small}, folder.path());
-        EXPECT_FALSE(QFile::exists(partial));
+        EXPECT_FALSE(partial());
     }
 }
 

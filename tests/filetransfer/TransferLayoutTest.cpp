@@ -1,10 +1,14 @@
+#include "LogLines.h"
+#include "ScriptedPeer.h"
 #include "filetransfer/FileAnswer.h"
 #include "filetransfer/FileCancel.h"
 #include "filetransfer/FileChunk.h"
 #include "filetransfer/FileOffer.h"
 #include "filetransfer/FileResumeResponse.h"
 #include "filetransfer/FileStart.h"
+#include "filetransfer/FileTransferEngine.h"
 #include "filetransfer/TransferPaths.h"
+#include "session/wire/MessageIds.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -91,6 +95,41 @@ TEST(TransferLayout, OfferReaderRefusesNamesThatLeaveTheFolderAndNegativeSizes)
 
     EXPECT_THAT(FileOffer::fromBytes(offer.toBytes()).files,
                 ElementsAre(Field(&FileRequestInfo::name, QStringLiteral("..."))));
+}
+
+// A peer decides how many entries an offer has: what the reader refuses, and what the engine logs of the message,
+// is one line for the whole offer, with the peer's control characters written out.
+TEST(TransferLayout, AnOfferIsLoggedOnceWhateverItsLength)
+{
+    FileOffer offer;
+    for (int index = 0; index < 5000; ++index) {
+        const QString name = index % 2 == 0 ? QStringLiteral("../") + QChar(0x1B) + QStringLiteral("[2J") + QChar(0)
+                                            : QStringLiteral("file %1").arg(index);
+        offer.files.append({name, QStringLiteral("/f") + QChar(0x0D), 1, kTime, FileRequestInfo::kOffered});
+    }
+    const QByteArray payload = offer.toBytes();
+    test::LogLines log;
+    EXPECT_EQ(FileOffer::fromBytes(payload).files.count(), 2500);
+    ASSERT_EQ(log.lines().size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("refused 2500 of the 5000 offered files, the first \"../\\x1b[2J\\x00\"")))
+        << log.text().toStdString();
+
+    // Through the engine: one line for the message, and the data chunk's line with its size.
+    test::ScriptedPeer peer(7);
+    FileTransferEngine engine(peer);
+    const int before = static_cast<int>(log.lines().size());
+    engine.onModuleMessage(7, channel::modules::MM_REQ_FILE_SEND, payload);
+    engine.onModuleMessage(7, channel::modules::MM_FILE_SEND_DATA, QByteArray(8 + 300, 'x'));
+    const QStringList lines = log.lines().mid(before);
+    EXPECT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("onSysModuleMessage sender: 7, command: 235 - MM_FILE_SEND_DATA, size 308")))
+        << log.text().toStdString();
+    for (const QString& line : log.lines()) {
+        const QString text = line.trimmed();
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            << line.toStdString();
+    }
 }
 
 TEST(TransferLayout, AnswerCarriesFourTextsAndTheTime)

@@ -160,15 +160,17 @@ TEST_F(ConfigurationsPoolTest, CredentialsReachTheEntriesTheyBelongToAndStayOutO
     const QList<Record> entries = pool.snapshot(); // other, socks5, tunnel, https
     EXPECT_EQ(entries[0]->name(), "");
     EXPECT_EQ(entries[1]->name(), "");
-    EXPECT_EQ(entries[2]->name(), "bob");
+    EXPECT_EQ(entries[2]->name(), "") << "a tunnel entry does not take the CONNECT proxy's credentials";
     EXPECT_EQ(entries[3]->password(), "secret");
     EXPECT_TRUE(entries[3]->requiresDomain());
 
-    // Credentials entered for the tunnel do not belong to the CONNECT proxy.
+    // Credentials entered for the tunnel through the proxy also belong to the CONNECT proxy.
     pool.updateConnectionConfigurationCredentials(*proxy(ProxyInfo::PT_TCP_HTTP, "p.test", 8080, "eve", "x"));
     EXPECT_EQ(pool.item(2)->name(), "eve");
-    EXPECT_EQ(pool.item(3)->name(), "bob");
-    EXPECT_EQ(reloaded().value(3)->name(), "bob");
+    EXPECT_EQ(pool.item(3)->name(), "eve");
+    EXPECT_FALSE(pool.item(3)->requiresDomain());
+    EXPECT_EQ(pool.item(1)->name(), "") << "nor does a SOCKS entry of the same host and port";
+    EXPECT_EQ(reloaded().value(3)->name(), "eve");
 
     pool.setStoreCredentials(false);
     EXPECT_TRUE(pool.save());

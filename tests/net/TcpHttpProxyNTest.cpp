@@ -12,6 +12,7 @@
 #include "net/TunnelRecord.h"
 #include "session/wire/ChannelCheck.h"
 #include "settings/ProxyInfo.h"
+#include "support/Squid.h"
 #include "support/Wait.h"
 
 #include <QMap>
@@ -215,6 +216,64 @@ TEST(TcpHttpProxyN, ReachesTheSessionPortOfTheRealServer)
     }
     TCPSocket refused; // the server's tunnel leads to its session port only
     EXPECT_ANY_THROW(connectThroughTunnel(client, refused, server.webPort()));
+}
+
+TEST(TcpHttpProxyN, BehindAProxyThatWantsCredentialsTheRefusalReachesTheLocalClient)
+{
+    using test::Squid;
+    for (const Squid::Authentication scheme : {Squid::Authentication::Basic, Squid::Authentication::Digest}) {
+        const Squid squid(scheme, {{"alice", "secret"}});
+        EchoEndpoint endpoint;
+        const auto through = [&](const QString& name, const QString& password) {
+            return ProxyInfo(ProxyInfo::PT_TCP_HTTP, ProxyInfo::PS_MANUAL, QStringLiteral("127.0.0.1"), squid.port(),
+                             name, password, {}, {});
+        };
+        ProxyClient client;
+        client.setTunnelAddress(endpoint.address());
+
+        // The tunnel's answer carries the proxy's 407, not a bad gateway, and no scheme: a demand for credentials of
+        // unknown kind.
+        TCPSocket refused;
+        EXPECT_THROW(client.connect(refused, QStringLiteral("127.0.0.1"), 9, through({}, {})),
+                     ProxyClient::ProxyUnknownAuthenticationRequiredException);
+        TCPSocket wrong;
+        EXPECT_THROW(client.connect(wrong, QStringLiteral("127.0.0.1"), 9, through("alice", "wrong")),
+                     ProxyClient::ProxyAuthenticationFailedException);
+        EXPECT_EQ(endpoint.createdTunnels(), 0);
+
+        TCPSocket socket;
+        client.connect(socket, QStringLiteral("127.0.0.1"), 9, through("alice", "secret"));
+        sendAll(socket, "through the proxy");
+        EXPECT_EQ(readUpTo(socket, 17), "through the proxy");
+        EXPECT_EQ(endpoint.createdTunnels(), 1);
+        EXPECT_TRUE(test::waitUntil([&] { return squid.accessLog().filter("POST").filter(" alice ").size() >= 2; }))
+            << squid.accessLog().join('\n').toStdString();
+    }
+}
+
+TEST(TcpHttpProxyN, AServersRefusalOfTheCreateRequestReachesTheLocalClientAsAFailedConnection)
+{
+    struct Case {
+        QByteArray answer;
+        const char* lastError;
+    };
+    const Case cases[] = {
+        {test::HttpPeer::answer(503, {}, "busy"), "Bad HTTP Proxy response code: 503"},
+        // Reached directly, the server has no business asking for proxy credentials.
+        {test::HttpPeer::answer(407, "Proxy-Authenticate: Basic realm=\"r\"\r\n", "log in"),
+         "Bad HTTP Proxy response code: 502"},
+    };
+    for (const Case& c : cases) {
+        test::ScriptedPeer server([&](test::PeerConnection& connection, int) {
+            if (connection.readHead().endsWith("\r\n\r\n"))
+                connection.send(c.answer);
+        });
+        ProxyClient client;
+        client.setTunnelAddress(QStringLiteral("http://127.0.0.1:%1/tcp").arg(server.port()));
+        TCPSocket socket;
+        EXPECT_THROW(connectThroughTunnel(client, socket, 9), ProxyClient::HostException) << c.lastError;
+        EXPECT_EQ(client.lastError(), c.lastError);
+    }
 }
 
 TEST(TcpHttpProxyN, EmptyTunnelAddressThrows)

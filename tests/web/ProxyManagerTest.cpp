@@ -249,6 +249,49 @@ TEST_F(ManagerTest, ConnectionCheckTrustsItsLastFindingUntilTheSettingsChangeOrT
     EXPECT_EQ(searches(), 3);
 }
 
+TEST_F(ManagerTest, ChangedSettingsAreTriedFirstThenTheRememberedOnesAndTheWalkGoesOnBehindWhatWasHandedOut)
+{
+    const Squid squid;
+    const auto manager = start();
+    ConfigurationsPool& pool = manager->configurationsPool();
+    QSignalSpy lowered(manager.get(), &ProxyManager::clearFlagIsProxySettingsChanged);
+    ASSERT_TRUE(manager->saveConnectionConfiguration(record(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT)));
+
+    // The user's new proxy is tested and remembered first; a request failing with it walks on to the direct one.
+    ProxyManager::StoredSettings stored;
+    stored.changed = true;
+    stored.sourceIsAuto = false;
+    stored.proxy = record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, squid.port());
+    auto info = fresh();
+    EXPECT_TRUE(manager->checkConnectionConfiguration(info, {}, stored, m_error));
+    EXPECT_EQ(info->port(), squid.port());
+    EXPECT_EQ(pool.item(0)->port(), squid.port());
+    EXPECT_EQ(lowered.count(), 1);
+    ASSERT_TRUE(pool.hasMore());
+    EXPECT_EQ(pool.next()->type(), ProxyInfo::PT_DIRECT);
+
+    // A new proxy given by hand that does not work: the remembered configurations still carry the requests.
+    stored.proxy = record(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, kLocalHost, test::reservePort());
+    info = fresh();
+    EXPECT_TRUE(manager->checkConnectionConfiguration(info, {}, stored, m_error));
+    EXPECT_EQ(info->port(), squid.port());
+    EXPECT_EQ(lowered.count(), 2);
+    EXPECT_EQ(pool.size(), 2);
+
+    // The trusted finding is handed out as the walk's first step too.
+    stored.changed = false;
+    for (int i = 0; i < 2; ++i) {
+        pool.goFirst(); // as a request begins
+        info = fresh();
+        EXPECT_TRUE(manager->checkConnectionConfiguration(info, {}, stored, m_error));
+        EXPECT_EQ(info->port(), squid.port());
+        const QSharedPointer<ProxyInfo> second = pool.next();
+        ASSERT_FALSE(second.isNull());
+        EXPECT_EQ(second->type(), ProxyInfo::PT_DIRECT) << "the first entry is not tried twice";
+        EXPECT_TRUE(pool.next().isNull());
+    }
+}
+
 TEST_F(ManagerTest, ASearchWithChangedSettingsLowersTheStoresFlagSoTheNextCheckIsQuick)
 {
     const auto manager = start();

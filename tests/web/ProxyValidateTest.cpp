@@ -143,6 +143,36 @@ TEST_F(ValidateTest, CredentialsAreAskedOnceAgainAfterARefusalAndACancelEnds)
     m_validate.setCredentialsProvider(nullptr);
 }
 
+TEST_F(ValidateTest, TunnelThroughAProxyThatWantsCredentialsAsksForThemAndGetsThrough)
+{
+    m_validate.setServer(QString::fromLatin1(proxytest::kBlockedHost), m_server.sessionPort(), m_server.tunnelUrl());
+    for (const Squid::Authentication scheme : {Squid::Authentication::Basic, Squid::Authentication::Digest}) {
+        const Squid squid(scheme, {{"alice", "secret"}});
+        const auto tunnel = [&] {
+            return record(ProxyInfo::PT_TCP_HTTP, ProxyInfo::PS_MANUAL, "127.0.0.1", squid.port());
+        };
+        m_validate.onClearProxyBlacklists();
+        ScriptedCredentials wrongFirst({{"alice", "wrong", {}}, {"alice", "secret", {}}});
+        m_validate.setCredentialsProvider(&wrongFirst);
+        m_error = -1;
+        EXPECT_TRUE(validate({tunnel()}, true));
+        EXPECT_EQ(wrongFirst.asked(), 2);
+        EXPECT_FALSE(wrongFirst.lastWithDomain());
+        EXPECT_EQ(wrongFirst.refusals(), 1);
+        EXPECT_EQ(m_result->type(), ProxyInfo::PT_TCP_HTTP);
+        EXPECT_EQ(m_result->name(), "alice");
+        EXPECT_EQ(m_error, ProxyValidate::kWorked);
+
+        ScriptedCredentials cancel;
+        m_validate.setCredentialsProvider(&cancel);
+        EXPECT_FALSE(validate({tunnel()}, true));
+        EXPECT_EQ(cancel.asked(), 1);
+        EXPECT_EQ(m_error, ProxyValidate::kNoCredentials);
+        EXPECT_EQ(m_validate.authenticationBlacklist(), ProxyValidate::blacklistKey(*tunnel(), true, false));
+    }
+    m_validate.setCredentialsProvider(nullptr);
+}
+
 TEST_F(ValidateTest, SignalReceiverFillsTheBuffersWhenNoProviderIsSet)
 {
     const Squid squid(Squid::Authentication::Basic, {{"bob", "secret"}});

@@ -476,9 +476,12 @@ void AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback(char** data, uns
     if (!size || !data || *size == 0 || !*data)
         return;
     try {
+        // Without the plug-in object or its filters the packet could only leave in the clear: it is dropped.
         AUDIOPlugin* plugin = singleton.load();
-        if (!plugin || !plugin->m_filtersMade.load())
+        if (!plugin || !plugin->m_filtersMade.load()) {
+            *size = 0;
             return;
+        }
         const QMutexLocker lock(&plugin->_encryptMutex);
         try {
             ByteArray out;
@@ -510,6 +513,7 @@ void AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback(char** data, uns
             logCritical("Crash in AUDIOPlugin::onCustomPacketEncryptEvent_Callback processing!");
         }
     } catch (...) {
+        *size = 0;
         logCritical("Crash in AUDIOPlugin::onCustomPacketEncryptEvent_Callback!");
     }
 }

@@ -26,8 +26,10 @@ constexpr int kEchoTail = voice::kSampleRate / 5;
 constexpr std::size_t kMaxPlayedFrames = 10;
 /// Sound goes on this many frames after the level fell below the activation level.
 constexpr int kVoiceHangover = 15;
-/// The activation level counts from this level (dB below full scale).
+/// The activation level counts from this level (dB below full scale): sound below origin plus level is not sent.
 constexpr float kVoiceLevelOrigin = -40.0F;
+/// The microphone level that leaves the captured sound as it is; lower levels scale it down in proportion.
+constexpr int kFullMicrophoneLevel = 30000;
 constexpr std::chrono::milliseconds kSpeakerSilence{500};
 constexpr std::size_t kMaxPayload = 1000;
 constexpr float kMinVolumeDb = -60.0F;
@@ -35,8 +37,6 @@ constexpr float kMaxVolumeDb = 30.0F;
 
 const char kTrue[] = "true";
 const char kFalse[] = "false";
-const char kVad[] = "vad";
-const char kAgc[] = "agc";
 
 std::optional<float> numberIn(const std::string& text)
 {
@@ -200,16 +200,16 @@ unsigned AudioEngine::setPreprocessorValue(const std::string& name, const std::s
 {
     const auto flag = switchIn(value);
     const auto number = numberIn(value);
-    if (name == kEchoCanceling || name == kDenoise || name == kVad || name == kAgc) {
+    if (name == kEchoCanceling || name == kDenoise) {
         if (!flag)
             return Error::InvalidArgument;
-        (name == kEchoCanceling ? m_echo : name == kDenoise ? m_denoise : name == kVad ? m_vad : m_agc) = *flag;
+        (name == kEchoCanceling ? m_echo : m_denoise) = *flag;
     } else if (name == kVoiceActivationLevel) {
         if (!number || *number < -50 || *number > 50)
             return Error::InvalidArgument;
         m_vadLevel = *number;
     } else if (name == kAgcLevel) {
-        if (!number || *number < 0 || *number > 30000)
+        if (!number || *number < 0 || *number > kFullMicrophoneLevel)
             return Error::InvalidArgument;
         m_agcLevel = static_cast<int>(*number);
     } else {
@@ -227,7 +227,7 @@ unsigned AudioEngine::preprocessorValue(const std::string& name, std::string* va
         *value = it->second;
         return Error::Ok;
     }
-    if (name == kEchoCanceling || name == kDenoise || name == kVad || name == kAgc)
+    if (name == kEchoCanceling || name == kDenoise)
         *value = kFalse;
     else if (name == kVoiceActivationLevel)
         *value = std::to_string(static_cast<int>(m_vadLevel.load()));
@@ -281,7 +281,6 @@ void AudioEngine::captureLoop(void* handle)
         }
         const bool echoOn = m_echo;
         const bool denoiseOn = m_denoise;
-        const bool agcOn = m_agc;
         if (echoOn) {
             {
                 std::lock_guard lock(m_echoMutex);
@@ -298,19 +297,17 @@ void AudioEngine::captureLoop(void* handle)
             speex_echo_state_reset(echo);
         }
         echoWasOn = echoOn;
-        if (echoOn || denoiseOn || agcOn) {
+        if (echoOn || denoiseOn) {
             int on = denoiseOn ? 1 : 0;
             speex_preprocess_ctl(preprocess, SPEEX_PREPROCESS_SET_DENOISE, &on);
-            on = agcOn ? 1 : 0;
-            speex_preprocess_ctl(preprocess, SPEEX_PREPROCESS_SET_AGC, &on);
-            float agcLevel = static_cast<float>(m_agcLevel.load());
-            speex_preprocess_ctl(preprocess, SPEEX_PREPROCESS_SET_AGC_LEVEL, &agcLevel);
             speex_preprocess_ctl(preprocess, SPEEX_PREPROCESS_SET_ECHO_STATE, echoOn ? echo : nullptr);
             speex_preprocess_run(preprocess, frame.data());
         }
+        applyMicrophoneLevel(frame);
 
-        // Voice activation: sound at or above the level opens the gate, which stays open a little after it.
-        if (!m_vad || levelOf(frame) >= kVoiceLevelOrigin + m_vadLevel)
+        // Voice activation: sound at or above the level opens the gate, which stays open a little after it; below
+        // it nothing is sent and the own client does not count as talking.
+        if (levelOf(frame) >= kVoiceLevelOrigin + m_vadLevel)
             hangover = kVoiceHangover;
         else if (hangover > 0)
             --hangover;
@@ -342,6 +339,16 @@ void AudioEngine::captureLoop(void* handle)
     speex_preprocess_state_destroy(preprocess);
     backend().closeStream(stream);
     m_capture.running = false;
+}
+
+void AudioEngine::applyMicrophoneLevel(std::vector<std::int16_t>& frame) const
+{
+    const int level = m_agcLevel;
+    if (level >= kFullMicrophoneLevel)
+        return;
+    const float gain = static_cast<float>(level) / static_cast<float>(kFullMicrophoneLevel);
+    for (std::int16_t& sample : frame)
+        sample = static_cast<std::int16_t>(std::lround(static_cast<float>(sample) * gain));
 }
 
 void AudioEngine::playbackLoop(void* handle)

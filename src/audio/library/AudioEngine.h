@@ -35,9 +35,9 @@ public:
     virtual void sendVoice(int codec, std::vector<std::uint8_t> payload, bool last) = 0;
 };
 
-/// The sound of one connection: the capture thread (echo cancelling, noise reduction, gain, voice activation,
-/// encoding) and the playback thread (one jitter buffer and decoder for each speaker, mixing, volume). Frames are
-/// 20 ms of mono 16-bit samples at 48 kHz.
+/// The sound of one connection: the capture thread (echo cancelling, noise reduction, microphone level, voice
+/// activation, encoding) and the playback thread (one jitter buffer and decoder for each speaker, mixing, volume).
+/// Frames are 20 ms of mono 16-bit samples at 48 kHz.
 ///
 /// Both threads call the frame callbacks, the talk-status callback of the own client and, at the end of a graceful
 /// shutdown, the playback-shutdown callback. Every member may be called from any thread; closing joins the thread.
@@ -84,6 +84,7 @@ private:
     void captureLoop(void* stream);
     void playbackLoop(void* stream);
     void mix(std::vector<std::int16_t>& frame);
+    void applyMicrophoneLevel(std::vector<std::int16_t>& frame) const;
     unsigned start(Stream& stream, bool capture, const char* device);
     void stop(Stream& stream);
 
@@ -102,10 +103,9 @@ private:
     std::map<std::string, std::string> m_playbackValues;
     std::atomic<bool> m_echo{false};
     std::atomic<bool> m_denoise{false};
-    std::atomic<bool> m_vad{false};
-    std::atomic<bool> m_agc{false};
     std::atomic<float> m_vadLevel{-20.0F};
-    std::atomic<int> m_agcLevel{16000};
+    /// The microphone level, 0 (silent) to 30000 (the sound as captured).
+    std::atomic<int> m_agcLevel{30000};
     std::atomic<float> m_volumeDb{0.0F};
     std::atomic<bool> m_inputMuted{false};
     std::atomic<bool> m_outputMuted{false};

@@ -729,12 +729,25 @@ unsigned Connection::deleteChannel(ChannelId channel, bool force)
     return request(std::move(message));
 }
 
+int Connection::effectiveSelf(VariableId variable) const
+{
+    const auto pending = m_selfPending.find(variable);
+    return pending != m_selfPending.end() ? pending->second : m_self.at(variable);
+}
+
+void Connection::applySelfToAudio()
+{
+    m_audio.setInputMuted(effectiveSelf(ClientInputMuted) != 0);
+    m_audio.setOutputMuted(effectiveSelf(ClientOutputMuted) != 0 || effectiveSelf(ClientPlaybackMuted) != 0 ||
+                           effectiveSelf(ClientOutputHardware) == 0);
+}
+
 unsigned Connection::selfNumber(VariableId variable, int* value) const
 {
     if (!isSelfVariable(variable))
         return Error::InvalidArgument;
     std::lock_guard lock(m_stateMutex);
-    *value = m_self.at(variable);
+    *value = effectiveSelf(variable);
     return Error::Ok;
 }
 
@@ -744,6 +757,8 @@ unsigned Connection::setSelfNumber(VariableId variable, int value)
         return Error::InvalidArgument;
     std::lock_guard lock(m_stateMutex);
     m_selfPending[variable] = value;
+    // The devices follow at once; the flush tells the server.
+    applySelfToAudio();
     return Error::Ok;
 }
 
@@ -756,8 +771,7 @@ unsigned Connection::flushSelf()
         m_self[variable] = value;
     }
     m_selfPending.clear();
-    m_audio.setInputMuted(m_self[ClientInputMuted] != 0);
-    m_audio.setOutputMuted(m_self[ClientOutputMuted] != 0 || m_self[ClientPlaybackMuted] != 0);
+    applySelfToAudio();
     return changed ? Error::Ok : Error::NothingToUpdate;
 }
 

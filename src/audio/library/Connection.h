@@ -60,6 +60,8 @@ public:
     unsigned kick(ClientId client, const char* reason, bool fromServer);
     unsigned deleteChannel(ChannelId channel, bool force);
 
+    /// The own variables act on the devices as soon as they are set: 6 and 7 silence playback, 9 at 0 turns the
+    /// playback device off, 10 stops sending the microphone. A flush tells the server.
     unsigned selfNumber(VariableId variable, int* value) const;
     unsigned setSelfNumber(VariableId variable, int value);
     unsigned flushSelf();
@@ -96,6 +98,9 @@ private:
     void wake();
     unsigned request(voice::Message message);
     void refreshOwnCodec();
+    /// The value set last, flushed or not; with the state lock held.
+    int effectiveSelf(VariableId variable) const;
+    void applySelfToAudio();
     std::string nicknameOf(ClientId client) const;
 
     const unsigned long long m_handler;

@@ -147,11 +147,13 @@ enum Visibility : int {
 };
 
 /// Preprocessor values (`get/setPreProcessorConfigValue`) and playback values (`...PlaybackConfigValue...`).
-inline constexpr const char* kEchoCanceling = "echo_canceling";               // "true" / "false"
-inline constexpr const char* kDenoise = "denoise";                            // "true" / "false"
-inline constexpr const char* kVoiceActivationLevel = "voiceactivation_level"; // decimal dB, -50..50
-inline constexpr const char* kAgcLevel = "agc_level";                         // decimal, 0..30000
-inline constexpr const char* kVolumeModifier = "volume_modifier";             // decimal dB, -30..30
+inline constexpr const char* kEchoCanceling = "echo_canceling"; // "true" / "false"
+inline constexpr const char* kDenoise = "denoise";              // "true" / "false"
+// Decimal dB, -50..50, counted from -40 dB below full scale: quieter sound is not sent.
+inline constexpr const char* kVoiceActivationLevel = "voiceactivation_level";
+// Decimal, 0..30000: the microphone level, 30000 leaving the captured sound as it is.
+inline constexpr const char* kAgcLevel = "agc_level";
+inline constexpr const char* kVolumeModifier = "volume_modifier"; // decimal dB, -30..30
 
 /// Where the program carries the library and its sound back end, and the names the loader copies them to: the
 /// library into the per-user audio folder, the back end into its subfolder `kBackendFolder`. `initClientLib` gets

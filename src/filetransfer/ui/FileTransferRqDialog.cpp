@@ -1,5 +1,6 @@
 #include "filetransfer/ui/FileTransferRqDialog.h"
 
+#include "filetransfer/TransferPaths.h"
 #include "filetransfer/ui/IFileTransferController.h"
 #include "settings/ParticipantInfo.h"
 #include "ui/shell/DPI.h"
@@ -175,9 +176,11 @@ bool FileTransferRqDialog::initialise(int senderId, const FileRequestList& files
     for (int i = 0; i < m_files.count(); ++i) {
         const auto& file = m_files[i];
         total += std::max<std::int64_t>(file.size, 0);
-        auto* row = new QTreeWidgetItem(m_treeFiles, {file.name, sizeText(file.size)});
+        // The name as it will be saved: what could hide or reorder its characters on screen is replaced.
+        const QString name = session::communicator::file::TransferPaths::localName(file.name);
+        auto* row = new QTreeWidgetItem(m_treeFiles, {name, sizeText(file.size)});
         row->setTextAlignment(kSizeColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setToolTip(kNameColumn, Tools::plainTooltip(file.name));
+        row->setToolTip(kNameColumn, Tools::plainTooltip(name));
     }
     m_lblInfo->setText(QCoreApplication::translate(
                            "FileTransferRqDialog",
@@ -258,7 +261,7 @@ bool FileTransferRqDialog::askToReplace(const QString& folder)
     if (!base.endsWith(QDir::separator()))
         base += QDir::separator();
     for (int i = 0; i < m_files.count(); ++i) {
-        if (!QFileInfo::exists(base + m_files[i].name))
+        if (!QFileInfo::exists(base + session::communicator::file::TransferPaths::localName(m_files[i].name)))
             continue;
         const auto answer = QMessageBox::warning(
             this, QString(),

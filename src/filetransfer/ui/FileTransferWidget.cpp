@@ -1,5 +1,6 @@
 #include "filetransfer/ui/FileTransferWidget.h"
 
+#include "base/Log.h"
 #include "controller/FileTransferService.h"
 #include "controller/Orv.h"
 #include "filetransfer/ui/FileTransferRqDialog.h"
@@ -31,6 +32,8 @@ using session::communicator::file::FileRequestList;
 namespace {
 
 constexpr int kColumn = 0;
+/// Offers of one sender that may wait while its question is open; a sender who sends more is not asked.
+constexpr int kMaxWaitingOffers = 3;
 constexpr auto kPathRole = Qt::UserRole;
 constexpr auto kRecipientRole = Qt::UserRole;
 
@@ -267,6 +270,7 @@ void FileTransferWidget::onParticipantRemoved(const QSharedPointer<ParticipantIn
         return;
     const int id = participant->getId();
     m_rememberedFolders.remove(id);
+    dropQuestions(id);
     if (m_treeTransfers->haveSending(id) || m_treeTransfers->haveReceiving(id))
         cancelFileTransfer(id);
     for (int i = 0; i < m_treeRecipients->topLevelItemCount(); ++i) {
@@ -401,15 +405,41 @@ void FileTransferWidget::enableDisableControls()
 
 void FileTransferWidget::cancelFileTransfer(int participantId)
 {
-    if (participantId == -1)
+    if (participantId == -1) {
         m_rememberedFolders.clear();
+        dropQuestions(-1);
+    }
     m_treeTransfers->cancelFileTransfer(participantId);
 }
 
 void FileTransferWidget::onFileRequest(int senderId, const FileRequestList& files)
 {
-    if (!m_service.mayOffer(senderId))
+    if (files.isEmpty() || !m_service.mayOffer(senderId))
         return;
+    if (m_openQuestions.contains(senderId)) {
+        QList<FileRequestList>& waiting = m_waitingOffers[senderId];
+        if (waiting.size() >= kMaxWaitingOffers) {
+            // A sender decides how many offers come: the first refusal is logged, the rest counted.
+            if (m_refusedOffers[senderId]++ == 0)
+                logWarning("FileTransferWidget: refused an offer of %1 files from %2, who has %3 offers waiting",
+                           QString::number(files.count()), QString::number(senderId), QString::number(waiting.size()));
+            return;
+        }
+        waiting.append(files);
+        return;
+    }
+    answerOffer(senderId, files);
+    // The offers that came while the question was open, in their order; the sender may have left meanwhile.
+    while (!m_waitingOffers.value(senderId).isEmpty() && m_service.mayOffer(senderId))
+        answerOffer(senderId, m_waitingOffers[senderId].takeFirst());
+    m_waitingOffers.remove(senderId);
+    if (const int refused = m_refusedOffers.take(senderId); refused > 0)
+        logWarning("FileTransferWidget: refused %1 offers from %2 in all while it was asked", QString::number(refused),
+                   QString::number(senderId));
+}
+
+void FileTransferWidget::answerOffer(int senderId, const FileRequestList& files)
+{
     if (const auto remembered = m_rememberedFolders.constFind(senderId); remembered != m_rememberedFolders.cend()) {
         m_service.acceptFileTransfer(senderId, *remembered, files);
         return;
@@ -418,7 +448,9 @@ void FileTransferWidget::onFileRequest(int senderId, const FileRequestList& file
     if (!dialog.initialise(senderId, files))
         return;
     dialog.setDir(m_lastSaveFolder);
+    m_openQuestions.insert(senderId, &dialog);
     const int answer = dialog.exec();
+    m_openQuestions.remove(senderId);
     QString folder = QDir::toNativeSeparators(dialog.getDir());
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -429,6 +461,19 @@ void FileTransferWidget::onFileRequest(int senderId, const FileRequestList& file
     if (dialog.getRememberStatus())
         m_rememberedFolders.insert(senderId, folder);
     m_service.acceptFileTransfer(senderId, folder, files);
+}
+
+void FileTransferWidget::dropQuestions(int senderId)
+{
+    const QList<int> senders = senderId == -1 ? m_openQuestions.keys() : QList<int>{senderId};
+    for (const int sender : senders) {
+        if (const QPointer<FileTransferRqDialog> dialog = m_openQuestions.value(sender))
+            dialog->reject();
+    }
+    if (senderId == -1)
+        m_waitingOffers.clear();
+    else
+        m_waitingOffers.remove(senderId);
 }
 
 void FileTransferWidget::onBtnClose()

@@ -5,6 +5,8 @@
 #include "ui/shell/IPanelWidget.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,7 @@ class ParticipantInfo;
 
 namespace session::view::file {
 
+class FileTransferRqDialog;
 class TransferProgressList;
 class TransferTreeWidget;
 
@@ -37,7 +40,9 @@ class TransferTreeWidget;
 /// The widget is made at start-up and lives for the program, so offers reach it whether or not the panel was ever
 /// shown. It reaches the session only through the controller's file-transfer service, and hears the engine through
 /// that service's adapters, queued. An offer is answered in a modal request dialog unless the user chose to apply
-/// the sender's last answer again; such a choice lasts while that participant stays in this session. GUI thread.
+/// the sender's last answer again; such a choice lasts while that participant stays in this session. Each sender has
+/// at most one question open: its later offers wait, a few at most, and are asked one after the other; more are
+/// refused unanswered. A sender who leaves takes its open question and its waiting offers with it. GUI thread.
 class FileTransferWidget : public IPanelWidget {
     Q_OBJECT
 
@@ -86,8 +91,9 @@ public slots:
     void onFilesSelectionChanged();
     void onAddFilesToSend(const QStringList& paths);
     void onRecipItemChanged(QTreeWidgetItem* item, int column);
-    /// An offer from another participant: dropped when the sender's side may not transfer files or the sender left,
-    /// accepted at once into a remembered folder, or asked about.
+    /// An offer from another participant: dropped when it lists no file, when the sender's side may not transfer
+    /// files or the sender left; accepted at once into a remembered folder, made to wait while the sender's last
+    /// offer is asked about, or asked about.
     void onFileRequest(int senderId, const session::communicator::file::FileRequestList& files);
 
 protected:
@@ -101,6 +107,10 @@ private:
     void enableDisableControls();
     QList<int> getSelectedRecipients() const;
     bool isTreeViewContainFile(const QString& path) const;
+    /// Answers one offer: into the remembered folder, or by asking the user.
+    void answerOffer(int senderId, const session::communicator::file::FileRequestList& files);
+    /// Closes the sender's open question as declined and forgets its waiting offers; everybody's for -1.
+    void dropQuestions(int senderId);
     QStringList getUniqueFileList(const QStringList& paths) const;
     QString translatedTitle() const;
 
@@ -111,6 +121,11 @@ private:
     QString m_lastAddFolder;
     QString m_lastSaveFolder;
     QHash<int, QString> m_rememberedFolders;
+    /// The request dialog open for a sender, and the offers of that sender that wait for it to close.
+    QHash<int, QPointer<FileTransferRqDialog>> m_openQuestions;
+    QHash<int, QList<session::communicator::file::FileRequestList>> m_waitingOffers;
+    /// How many offers each sender had refused while asked.
+    QHash<int, int> m_refusedOffers;
     bool m_isShown = false;
 
     PanelTitle* m_frTitle = nullptr;

@@ -207,10 +207,8 @@ void ModuleMessageHandler::onSysModuleMessage(int sender, unsigned char id, QByt
         onBecomePresenterDenied(payload);
         break;
     default:
-        if (file::FileTransferEngine::isFileTransferMessage(id)) {
-            logDebug(QStringLiteral("onSysModuleMessage ") + describe(sender, id));
-            m_fileTransfer.onModuleMessage(sender, id, payload);
-        }
+        // The file-transfer engine logs and takes its own ids.
+        m_fileTransfer.onModuleMessage(sender, id, payload);
         break;
     }
     listener.onSysModuleMessage(sender, id, bytesOf(payload), sizeOf(payload));

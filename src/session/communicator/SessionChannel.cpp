@@ -184,6 +184,8 @@ bool SessionChannel::sendQueue()
             next = m_sendQueue.takeFirst();
             built = next->state == Outgoing::State::Packed && next->connection == m_connection;
         }
+        if (built && next->failure)
+            std::rethrow_exception(next->failure);
         if (built) {
             m_sendBuffer.swap(next->packet);
         } else {
@@ -244,9 +246,18 @@ void SessionChannel::pack(std::stop_token stop)
         }
         lock.unlock();
         ByteArray built;
-        packet.prepareSendBuffer(job->message->data(), job->message->length(), built);
+        std::exception_ptr failure;
+        try {
+            packet.prepareSendBuffer(job->message->data(), job->message->length(), built);
+        } catch (...) {
+            // A failed allocation, say: the relay meets it where it would have built the packet itself, and drops
+            // the connection as it does then. The filter is keyed anew for the next job.
+            failure = std::current_exception();
+            keyed = 0;
+        }
         lock.lock();
         job->packet.swap(built);
+        job->failure = failure;
         job->connection = connection;
         job->state = Outgoing::State::Packed;
         m_packDone.notify_all();

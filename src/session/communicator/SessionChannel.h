@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <stop_token>
@@ -116,6 +117,8 @@ private:
         ByteArray packet;
         /// The connection whose key `packet` is enciphered with.
         std::uint64_t connection = 0;
+        /// Why a packer could not build the packet; `sendQueue` throws it on the relay thread.
+        std::exception_ptr failure;
     };
 
     void release(bool closeSocket);

@@ -257,11 +257,21 @@ TEST_F(AUDIOPluginTest, IncomingPacketsThatAreNotOursAreDropped)
         EXPECT_TRUE(decrypt(packet).empty()) << int(packet[0]) << " " << packet.size();
 }
 
-TEST_F(AUDIOPluginTest, PacketsPassUnchangedBeforeTheFirstConnection)
+TEST_F(AUDIOPluginTest, NoPacketLeavesInTheClearWithoutThePlugInOrItsFilters)
 {
     const Bytes packet = {1, 2, 3, 4, 5};
-    EXPECT_EQ(packet, encrypt(packet));
+    EXPECT_TRUE(encrypt(packet).empty()) << "no plug-in object";
     EXPECT_EQ(packet, decrypt(packet));
+
+    ASSERT_NE(AUDIOPlugin::Instance(), nullptr);
+    EXPECT_TRUE(encrypt(packet).empty()) << "no connection started, so no filter";
+    EXPECT_EQ(packet, decrypt(packet));
+
+    const test::StandInResources resources;
+    ASSERT_NO_FATAL_FAILURE(startWithPassword("secret"));
+    EXPECT_EQ(encrypt(packet).size(), 17u);
+    AUDIOPlugin::Delete();
+    EXPECT_TRUE(encrypt(packet).empty()) << "the plug-in object is gone";
 }
 
 TEST_F(AUDIOPluginTest, ANewConnectionBringsTheKeyOfItsPassword)

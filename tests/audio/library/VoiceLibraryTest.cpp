@@ -204,6 +204,74 @@ TEST_F(VoiceLibraryTest, TheToneReachesTheOtherMemberOfTheChannelOnly)
     }
 }
 
+TEST_F(VoiceLibraryTest, TheActivationLevelTheMicrophoneLevelAndThePlaybackDeviceSwitchAct)
+{
+    Client speaker;
+    Client listener;
+    ASSERT_TRUE(speaker.connect(relayPort(), "speaker"));
+    ASSERT_TRUE(listener.connect(relayPort(), "listener"));
+    ASSERT_EQ(speaker.create("123456789", ""), Ok);
+    ASSERT_EQ(listener.join("123456789", ""), Ok);
+    ASSERT_EQ(api().openCaptureDevice(speaker.handler, "", "mic_a.monitor"), Ok);
+    ASSERT_EQ(api().openPlaybackDevice(listener.handler, "", "spk_b"), Ok);
+    test::SoundRecorder atListener(sound(), "spk_b.monitor");
+    const auto talking = [&] {
+        return Events::get()
+            .matching([&](const Event& e) {
+                return e.slot == 22 && e.handler == speaker.handler &&
+                       e.numbers == std::vector<long long>{1, speaker.id()};
+            })
+            .size();
+    };
+    const auto set = [&](const char* name, const char* value) {
+        ASSERT_EQ(api().setPreProcessorConfigValue(speaker.handler, name, value), Ok) << name;
+    };
+
+    // A level of 0 lets through what is louder than 40 dB below full scale: a tone of 0.005 (about -49 dB) is
+    // neither sent nor shown as talking.
+    set(kVoiceActivationLevel, "0");
+    {
+        const test::TonePlayer quiet(sound(), "mic_a", kTone, 0.005);
+        EXPECT_LT(listen(atListener), kSilence * 0.2);
+        EXPECT_LT(listen(atListener), kSilence * 0.2);
+        EXPECT_EQ(talking(), 0u);
+    }
+    const test::TonePlayer tone(sound(), "mic_a", kTone, 0.3);
+    std::vector<std::int16_t> window;
+    ASSERT_TRUE(test::waitUntil([&] { return heard(atListener, window) > kHeard; }));
+    EXPECT_EQ(talking(), 1u);
+    const double full = listen(atListener);
+
+    // The microphone level scales the sound; at 0 nothing passes the activation level any more.
+    set(kAgcLevel, "15000");
+    window.clear();
+    ASSERT_TRUE(test::waitUntil([&] {
+        const double amplitude = heard(atListener, window);
+        return amplitude > 0 && amplitude < full * 0.7;
+    }));
+    EXPECT_NEAR(listen(atListener) / full, 0.5, 0.15);
+    set(kAgcLevel, "0");
+    EXPECT_TRUE(speaker.sawEvent(22, [&](const Event& e) { return e.numbers[0] == 0; }));
+    set(kAgcLevel, "30000");
+    window.clear();
+    ASSERT_TRUE(test::waitUntil([&] { return heard(atListener, window) > kHeard; }));
+
+    // With its playback device switched off the listener hears nothing, at once and without a flush.
+    ASSERT_EQ(api().setClientSelfVariableAsInt(listener.handler, ClientOutputHardware, 0), Ok);
+    window.clear();
+    ASSERT_TRUE(test::waitUntil([&] {
+        const double amplitude = heard(atListener, window);
+        return amplitude >= 0 && amplitude < kSilence;
+    }));
+    EXPECT_LT(listen(atListener), kSilence);
+    int value = -1;
+    ASSERT_EQ(api().getClientSelfVariableAsInt(listener.handler, ClientOutputHardware, &value), Ok);
+    EXPECT_EQ(value, 0);
+    ASSERT_EQ(api().setClientSelfVariableAsInt(listener.handler, ClientOutputHardware, 1), Ok);
+    window.clear();
+    EXPECT_TRUE(test::waitUntil([&] { return heard(atListener, window) > kHeard; }));
+}
+
 } // namespace
 
 namespace {

@@ -63,8 +63,12 @@ protected:
         QByteArray chunk(FileChunk::kPositionSize, '\0');
         chunk.append("ab");
         server.send(ScriptedServer::Control, moduleMessage(kPeer, 235, chunk));
-        const QFileInfo partial(QDir(saveFolder.path()).filePath(QStringLiteral("a.txt.part")));
-        ASSERT_TRUE(test::waitUntil([&] { return QFileInfo(partial.filePath()).size() == 2; }));
+        // The file is written under a working name of its own, "a.txt.XXXXXXXX.part".
+        const auto partialSize = [&] {
+            const QFileInfoList found = QDir(saveFolder.path()).entryInfoList({QStringLiteral("a.txt.*.part")});
+            return found.size() == 1 ? found.front().size() : -1;
+        };
+        ASSERT_TRUE(test::waitUntil([&] { return partialSize() == 2; }));
     }
 
     QTemporaryDir saveFolder;
