@@ -2,10 +2,13 @@
 // with the same tables, and the encoder's look at an unchanged screen against a memcmp of two such frames.
 // Run: build/bench/codec_box_bench [--benchmark_repetitions=5]. The summary at the end gives our processor time
 // (every thread's) as a multiple of the reference's; with several coding threads, the wall time follows it.
+// `ChannelCompress` is what the channel then does with a whole screen's stream: zlib at its default level, as one
+// message, on one thread; `bytes` is the stream's length and `compressed` what zlib made of it.
 
 #include "session/codec/BoxTestSupport.h"
 #include "session/codec/StockJpeg.h"
 #include "session/codec/TestPictures.h"
+#include "session/wire/Zip.h"
 
 #include <QGuiApplication>
 
@@ -106,6 +109,19 @@ void boxDecode(benchmark::State& state, const Picture& picture)
     }
     state.counters["meanError"] =
         test::meanChannelDifference(screen.picture.pixels(), picture.pixels.data(), picture.pixels.size());
+}
+
+void channelCompress(benchmark::State& state, const Picture& picture)
+{
+    const test::boxes::Bytes stream = streamOf(picture.frame);
+    ByteArray compressed;
+    for (auto _ : state) {
+        Zip::zipBuffer(stream.data(), static_cast<int>(stream.size()), compressed, Zip::COMPRESSION_DEFAULT);
+        benchmark::DoNotOptimize(compressed.items());
+    }
+    state.counters["bytes"] = static_cast<double>(stream.size());
+    state.counters["compressed"] = static_cast<double>(compressed.count());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
 }
 
 void stockEncode(benchmark::State& state, const Picture& picture)
@@ -235,6 +251,8 @@ int main(int argc, char** argv)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("StockEncode/" + name).c_str(), stockEncode, picture)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ChannelCompress/" + name).c_str(), channelCompress, picture)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BoxDecode/" + name).c_str(), boxDecode, picture)
             ->Arg(1)

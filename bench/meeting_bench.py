@@ -2,6 +2,7 @@
 """Screen sharing between two real clients, measured from painting on one display to the pixel on the other.
 
     bench/meeting_bench.py [--bin build/bin] [--changes 60] [--scroll 20] [--still 20] [--soak 0]
+                           [--content photograph|text]
 
 The local server and two `nevaro` processes run as in scripts/demo.py, each client on a 1920 x 1080 virtual display
 of its own, the presenter at full picture quality sharing its whole screen. This script paints on the presenter's
@@ -10,8 +11,9 @@ relay, decoding and the viewer's painting:
 
 - small change: a 200 x 200 square changes colour on an idle screen; the time until the viewer's display shows the
   new colour (median, 90th percentile, worst);
-- scrolling: a 1280 x 720 window of photograph-like content scrolls by 4 rows every 1/60 s; a row of eight cells
-  carries the frame number, and every change of it on the viewer's display counts as a frame arrived;
+- scrolling: a 1280 x 720 window of photograph-like content (or, with --content text, lines of dark antialiased
+  glyphs on white) scrolls by 4 rows every 1/60 s; a row of eight cells carries the frame number, and every change
+  of it on the viewer's display counts as a frame arrived;
 - still screen: each client's processor time while nothing changes, in percent of one core;
 - memory: each client's resident size after the scrolling, its peak, and with --soak SECONDS the resident size
   sampled while scrolling goes on that long.
@@ -198,16 +200,58 @@ def photograph(width, height):
     return data
 
 
+def text(width, height):
+    """Lines of small dark glyphs on white with grey edges, which code like antialiased text in a document."""
+    rng = random.Random(11)
+    cell_width, cell_height, line_height = 7, 9, 16
+    glyphs = []
+    for _ in range(64):
+        # Strokes on a grid three times finer than the pixels, averaged down: edges come out grey, as antialiasing
+        # leaves them.
+        fine = [[0] * (3 * cell_width) for _ in range(3 * cell_height)]
+        for _ in range(rng.randrange(2, 5)):
+            if rng.random() < 0.5:
+                column, top, length = rng.randrange(2, 3 * cell_width - 4), rng.randrange(0, 8), rng.randrange(10, 27)
+                for y in range(top, min(top + length, 3 * cell_height)):
+                    for x in range(column, column + 3):
+                        fine[y][x] = 1
+            else:
+                row, left, length = rng.randrange(2, 3 * cell_height - 4), rng.randrange(0, 6), rng.randrange(8, 19)
+                for x in range(left, min(left + length, 3 * cell_width)):
+                    for y in range(row, row + 3):
+                        fine[y][x] = 1
+        glyphs.append([[sum(fine[3 * y + j][3 * x + i] for j in range(3) for i in range(3)) * 255 // 9
+                        for x in range(cell_width)] for y in range(cell_height)])
+    data = bytearray(b"\xff" * (width * height * 4))
+    for line_top in range(2, height - cell_height, line_height):
+        x = 8
+        line_end = width - 8 - rng.randrange(0, width // 3)
+        while x + cell_width < line_end:
+            if rng.random() < 0.17:
+                x += cell_width  # a space between words
+                continue
+            glyph = glyphs[rng.randrange(len(glyphs))]
+            for y in range(cell_height):
+                offset = ((line_top + y) * width + x) * 4
+                for ink in glyph[y]:
+                    if ink:
+                        level = 255 - ink * 230 // 255
+                        data[offset] = data[offset + 1] = data[offset + 2] = level
+                    offset += 4
+            x += cell_width + 1
+    return data
+
+
 class Scroller:
     """The scrolling window: photograph rows that move up, with the frame number in a row of cells above them."""
 
-    def __init__(self, painter):
+    def __init__(self, painter, content="photograph"):
         self.painter = painter
         self.lib = painter.lib
         x, y, self.width, self.height = SCROLL
         self.window = painter.window(x, y, self.width, self.height, 0x404040)
         self.tile_height = 1024
-        self.tile = photograph(self.width, self.tile_height)
+        self.tile = (text if content == "text" else photograph)(self.width, self.tile_height)
         self.buffer = (ctypes.c_char * len(self.tile)).from_buffer(self.tile)
         display = painter.display
         self.image = self.lib.XCreateImage(display, self.lib.XDefaultVisual(display, 0),
@@ -345,7 +389,7 @@ def run(arguments, work, children, displays):
 
     lib.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     lib.XUnmapWindow(painter.display, marker)
-    scroller = Scroller(painter)
+    scroller = Scroller(painter, arguments.content)
     cells = [mapping(SCROLL[0] + index * CELL + CELL // 2, SCROLL[1] + CELL // 2) for index in range(CELLS)]
     clients = {"presenter": presenter.pid, "guest": guest.pid}
     programs = {**clients, "server": meeting.server.pid}
@@ -355,7 +399,7 @@ def run(arguments, work, children, displays):
     elapsed = time.monotonic() - start
     use = ", ".join(f"{name} {100 * (cpu_seconds(pid) - before[name]) / elapsed:.0f} %"
                     for name, pid in programs.items())
-    print(f"bench: scrolling {SCROLL[2]} x {SCROLL[3]}: painted {painted:.1f} frames/s, "
+    print(f"bench: scrolling {arguments.content} {SCROLL[2]} x {SCROLL[3]}: painted {painted:.1f} frames/s, "
           f"the viewer's display showed {seen:.1f} frames/s; processor use {use} of a core")
     if arguments.soak:
         samples = {name: [] for name in clients}
@@ -377,7 +421,8 @@ def run(arguments, work, children, displays):
     for name, pid in clients.items():
         share = 100 * (cpu_seconds(pid) - before[name]) / elapsed
         print(f"bench: {name} on a still screen: {share:.2f} % of a core; resident {memory_mib(pid, 'VmRSS'):.0f} MiB, "
-              f"peak {memory_mib(pid, 'VmHWM'):.0f} MiB")
+              f"peak {memory_mib(pid, 'VmHWM'):.0f} MiB (anonymous {memory_mib(pid, 'RssAnon'):.0f}, "
+              f"files {memory_mib(pid, 'RssFile'):.0f}, shared memory {memory_mib(pid, 'RssShmem'):.0f} MiB)")
     return 0
 
 
@@ -388,6 +433,8 @@ def main():
     parser.add_argument("--scroll", type=float, default=20, help="seconds of scrolling")
     parser.add_argument("--still", type=float, default=20, help="seconds of still screen")
     parser.add_argument("--soak", type=float, default=0, help="seconds of further scrolling, sampling memory")
+    parser.add_argument("--content", choices=("photograph", "text"), default="photograph",
+                        help="what scrolls: photograph-like colour fields or antialiased text")
     parser.add_argument("--out", default="build/bench", help="where the screenshots go")
     arguments = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

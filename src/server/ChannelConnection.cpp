@@ -1,10 +1,15 @@
 #include "server/ChannelConnection.h"
 
 #include "session/wire/ByteReader.h"
+#include "session/wire/Zip.h"
 
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <sys/uio.h>
 
 ChannelConnection::ChannelConnection(QTcpSocket* socket, int maxPacketLength, QObject* parent)
     : QObject(parent)
@@ -74,16 +79,59 @@ ChannelConnection::WireForm ChannelConnection::receivedWireForm() const
 
 void ChannelConnection::sendWireForm(const WireForm& form)
 {
-    if (m_closed || form.bytes == nullptr || form.bytes->count() == 0)
+    prepareSend();
+    encipherAndSend(form);
+    completeSend();
+}
+
+void ChannelConnection::prepareSend()
+{
+    m_sendPrepared = !m_closed;
+    m_directDescriptor = -1;
+    m_sentDirectly = 0;
+    if (m_sendPrepared && m_socket->bytesToWrite() == 0 && m_socket->state() == QAbstractSocket::ConnectedState)
+        m_directDescriptor = m_socket->socketDescriptor();
+}
+
+void ChannelConnection::encipherAndSend(const WireForm& form)
+{
+    m_encoded.clear();
+    if (!m_sendPrepared || form.bytes == nullptr || form.bytes->count() == 0) {
+        m_sendPrepared = false;
         return;
+    }
     XPacket::Header header;
     header.flags = static_cast<unsigned char>(
         form.compression | m_sendFilter.encipher(form.bytes->items(), form.bytes->count(), m_encoded));
     header.length = static_cast<std::uint32_t>(m_encoded.count());
-    unsigned char head[XPacket::kHeaderLength];
-    header.write(head);
-    m_socket->write(reinterpret_cast<const char*>(head), XPacket::kHeaderLength);
-    m_socket->write(reinterpret_cast<const char*>(m_encoded.items()), m_encoded.count());
+    header.write(m_head);
+    if (m_directDescriptor < 0)
+        return;
+    // Straight from our buffer into the kernel's; what it does not take now goes through the socket's buffer. An
+    // error leaves everything to the socket, which then reports it in its own way.
+    iovec parts[2] = {{m_head, XPacket::kHeaderLength},
+                      {m_encoded.items(), static_cast<std::size_t>(m_encoded.count())}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    ssize_t sent = 0;
+    do {
+        sent = ::sendmsg(static_cast<int>(m_directDescriptor), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (sent < 0 && errno == EINTR);
+    m_sentDirectly = std::max<ssize_t>(sent, 0);
+}
+
+void ChannelConnection::completeSend()
+{
+    if (!m_sendPrepared || m_closed)
+        return;
+    m_sendPrepared = false;
+    const qint64 head = XPacket::kHeaderLength;
+    if (m_sentDirectly < head)
+        m_socket->write(reinterpret_cast<const char*>(m_head) + m_sentDirectly, head - m_sentDirectly);
+    const qint64 body = std::max<qint64>(m_sentDirectly - head, 0);
+    if (body < m_encoded.count())
+        m_socket->write(reinterpret_cast<const char*>(m_encoded.items()) + body, m_encoded.count() - body);
     if (m_socket->bytesToWrite() > kMaxUnsent)
         abort();
 }
@@ -158,6 +206,13 @@ void ChannelConnection::read()
     }
 }
 
+bool ChannelConnection::isForwarded()
+{
+    if (m_forwardedCommands.empty() || !Zip::unzipPrefix(m_wire.items(), m_wire.count(), m_decoded, 1))
+        return false;
+    return std::find(m_forwardedCommands.begin(), m_forwardedCommands.end(), m_decoded[0]) != m_forwardedCommands.end();
+}
+
 bool ChannelConnection::takePacket()
 {
     if (m_buffer.size() < XPacket::kHeaderLength)
@@ -189,7 +244,9 @@ bool ChannelConnection::takePacket()
         }
         m_wireCompression = compression;
         const ByteArray* plain = &m_wire;
-        if (compression != 0) {
+        if (compression == XPacket::FlagZlib && prefix == 0 && isForwarded()) {
+            plain = &m_decoded;
+        } else if (compression != 0) {
             m_decoded.clear();
             if (!m_receiveFilter.decode(m_wire.items(), m_wire.count(), m_decoded, compression)) {
                 abort();

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <vector>
 
 class QTcpSocket;
 
@@ -61,9 +62,21 @@ public:
     /// The wire form of the message that `messageReceived` is handing out, so that a relay can forward it without
     /// compressing it again. Empty outside that signal, and for a message that came with a plain prefix.
     WireForm receivedWireForm() const;
+    /// Messages that begin with one of these bytes and came zlib-compressed without a plain prefix are handed out
+    /// as that first byte alone, without decompressing the rest: their owner only forwards them in their wire form.
+    /// Such a message is then never held whole here, so the packet limit bounds only its compressed length.
+    void setForwardedCommands(std::vector<unsigned char> commands) { m_forwardedCommands = std::move(commands); }
     /// Sends a message in its wire form, enciphered with this connection's key: a message that goes to many
     /// connections is compressed once, or not at all when it is forwarded as it came.
     void sendWireForm(const WireForm& form);
+
+    /// `sendWireForm` in three steps, so that a relay can encipher and send to many connections on several threads:
+    /// `prepareSend` on the connection's thread; then `encipherAndSend`, on any one thread while the connection's
+    /// thread waits for it, which enciphers and hands the kernel what the socket takes at once when nothing else
+    /// waits to be sent before it; then `completeSend` on the connection's thread, which queues the rest.
+    void prepareSend();
+    void encipherAndSend(const WireForm& form);
+    void completeSend();
     /// What waits unsent.
     qint64 unsent() const;
 
@@ -84,6 +97,9 @@ private:
     void read();
     /// Takes one whole packet off the buffer; false while none is whole. Ends the connection on a malformed one.
     bool takePacket();
+    /// For a zlib-compressed message in `m_wire`: whether it is one of the forwarded commands, its first byte then
+    /// alone in `m_decoded`.
+    bool isForwarded();
     void checkLiveness();
     void write(const QByteArray& message, bool filtered);
     void finish();
@@ -102,9 +118,18 @@ private:
     ByteArray m_wire;
     unsigned char m_wireCompression = 0;
     bool m_wireValid = false;
+    std::vector<unsigned char> m_forwardedCommands;
     QElapsedTimer m_lastReceived;
     QElapsedTimer m_lastPing;
     QTimer m_liveness;
     QByteArray m_ping;
     bool m_closed = false;
+
+    // The send in steps. Set by `prepareSend`: the descriptor to send on directly, or -1 when bytes wait in the
+    // socket's buffer (they must go first) or the connection is closed.
+    qintptr m_directDescriptor = -1;
+    bool m_sendPrepared = false;
+    unsigned char m_head[XPacket::kHeaderLength] = {};
+    /// The bytes of head and `m_encoded` that the kernel took in `encipherAndSend`.
+    qint64 m_sentDirectly = 0;
 };

@@ -6,6 +6,7 @@
 #include "server/ChannelConnection.h"
 #include "server/SessionRegistry.h"
 #include "server/TunnelService.h"
+#include "session/codec/WorkerPool.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/ModuleMessage.h"
 #include "session/wire/PartyMessage.h"
@@ -20,6 +21,7 @@
 
 #include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -394,6 +396,10 @@ void SessionServer::attach(Room& room, Party& party, Channel channel, ChannelCon
 {
     disconnect(connection, nullptr, this, nullptr);
     connection->setMaxPacketLength(kMaxPacket);
+    // Screen data is only passed on as it came: the relay needs its first byte, not the picture.
+    if (channel == Screen)
+        connection->setForwardedCommands({screen::RESP_SCREEN_DATA_START, screen::RESP_SCREEN_DATA,
+                                          screen::RESP_SCREEN_DATA_START_END, screen::RESP_SCREEN_DATA_END});
     party.channels[channel] = connection;
     const int sessionId = room.sessionId;
     const int partyId = party.id;
@@ -901,6 +907,7 @@ void SessionServer::distributeScreen(Room& room, const QByteArray& message, Chan
             form = {&compressed, 0};
         }
     }
+    m_screenRecipients.clear();
     for (auto& [id, viewer] : room.parties) {
         ChannelConnection* channel = viewer.channels[Screen];
         if (id == room.presenterId || viewer.state != Party::State::Present || channel == nullptr)
@@ -916,8 +923,9 @@ void SessionServer::distributeScreen(Room& room, const QByteArray& message, Chan
             room.wantFull = true;
             continue;
         }
-        channel->sendWireForm(form);
+        m_screenRecipients.push_back(channel);
     }
+    sendToViewers(m_screenRecipients, form);
     if (command != screen::RESP_SCREEN_DATA_START_END && command != screen::RESP_SCREEN_DATA_END)
         return;
     const bool satisfied = room.outstandingRequest == screen::REQ_SCREEN_UPDATES ||
@@ -929,6 +937,30 @@ void SessionServer::distributeScreen(Room& room, const QByteArray& message, Chan
     }
     if (room.outstandingRequest != 0 || room.wantFull || room.wantUpdates)
         sendScreenRequest(room);
+}
+
+void SessionServer::sendToViewers(const std::vector<ChannelConnection*>& channels,
+                                  const ChannelConnection::WireForm& form)
+{
+    const int count = static_cast<int>(channels.size());
+    const bool worthIt =
+        count > 1 && form.bytes != nullptr && qint64(form.bytes->count()) * count >= kParallelRelayBytes;
+    if (worthIt && !m_relayWorkers) {
+        const int threads = m_settings.relayThreads > 0 ? m_settings.relayThreads : QThread::idealThreadCount();
+        m_relayWorkers = std::make_unique<WorkerPool>(std::max(threads, 1) - 1);
+    }
+    if (!worthIt || m_relayWorkers->threads() == 0) {
+        for (ChannelConnection* channel : channels)
+            channel->sendWireForm(form);
+        return;
+    }
+    for (ChannelConnection* channel : channels)
+        channel->prepareSend();
+    // Each item touches only its own connection's buffers, filter and descriptor; the form is only read.
+    auto send = [&](int, int item) { channels[std::size_t(item)]->encipherAndSend(form); };
+    m_relayWorkers->run(count, 1, send);
+    for (ChannelConnection* channel : channels)
+        channel->completeSend();
 }
 
 void SessionServer::restartScreen(Room& room)

@@ -12,9 +12,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class SessionRegistry;
 class TunnelService;
+class WorkerPool;
 
 /// The session server: admits participants to the sessions of the registry through the channel handshake on their
 /// CONTROL and SCREEN connections, keeps each session's members and roles, and carries the CONTROL messages between
@@ -23,7 +25,8 @@ class TunnelService;
 /// A party is announced once both of its channels are up. A party whose connection is lost keeps its id and roles
 /// for `maxReconnectTime`, during which it may return on fresh connections.
 ///
-/// Lives on the server's one thread; everything it does is driven by the event loop.
+/// Lives on the server's one thread; everything it does is driven by the event loop. Only the sending of screen
+/// messages to many viewers is spread over further threads, while this one waits for them.
 class SessionServer : public QObject, public SessionChannelHandler {
     Q_OBJECT
 
@@ -36,6 +39,8 @@ public:
         std::chrono::milliseconds handshakeTimeout{std::chrono::seconds(10)};
         /// A party told to leave that is still there after this time is closed.
         std::chrono::milliseconds kickTimeout{std::chrono::seconds(10)};
+        /// Threads that encipher and send a screen message to the viewers, this one included; 0 for one a core.
+        int relayThreads = 0;
     };
 
     /// The reason codes of refused handshakes. Clients retry every code on reconnection but the final ones.
@@ -53,6 +58,8 @@ public:
 
     /// A screen request that has no answer in this time is sent again.
     static constexpr std::chrono::seconds kScreenRequestRepeat{2};
+    /// A screen message goes to the viewers on several threads once all its copies together are this large.
+    static constexpr qint64 kParallelRelayBytes = 256 * 1024;
     /// Screen data that a viewer may leave unread before it skips to the next full screen.
     static constexpr qint64 kSlowViewerBacklog = 8 * 1024 * 1024;
     /// Hex text of the screen name, four digits a character.
@@ -102,6 +109,8 @@ private:
     void distributeScreen(Room& room, const QByteArray& message, ChannelConnection::WireForm form);
     /// A new presenter, or the presenter's screen started over: viewers reset and wait for a full screen.
     void restartScreen(Room& room);
+    /// Sends the wire form to each of the channels, on the relay's threads when that is worth it.
+    void sendToViewers(const std::vector<ChannelConnection*>& channels, const ChannelConnection::WireForm& form);
     void onChannelClosed(int sessionId, int partyId, ChannelConnection* connection);
 
     void bothChannelsUp(Room& room, Party& party);
@@ -134,4 +143,7 @@ private:
     std::map<ChannelConnection*, std::unique_ptr<Handshake>> m_handshakes;
     std::map<int, std::unique_ptr<Room>> m_rooms;
     int m_lastPartyId = 0;
+    /// Made with the first screen message that is worth it.
+    std::unique_ptr<WorkerPool> m_relayWorkers;
+    std::vector<ChannelConnection*> m_screenRecipients;
 };

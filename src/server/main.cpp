@@ -13,11 +13,16 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include <termios.h>
 #include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -101,10 +106,27 @@ int serve(const ServerOptions& options)
     return status;
 }
 
+/// The relay hands every viewer its own enciphered copy of each screen message, a few hundred kB, many times a second.
+/// Left to itself, glibc shortens the heap whenever its top is free and maps it in afresh a moment later, so a good
+/// part of the relay's time went to page faults. The heap keeps what the relay last needed instead; a stream's copies
+/// are bounded by the connections' unsent limit, so this is the resident size of the busiest moment, not a growth.
+void keepTheHeapForTheRelay()
+{
+#ifdef __GLIBC__
+    // The largest threshold that glibc takes for mapping.
+    constexpr int keep = 32 * 1024 * 1024;
+    if (std::getenv("MALLOC_TRIM_THRESHOLD_") == nullptr)
+        mallopt(M_TRIM_THRESHOLD, keep);
+    if (std::getenv("MALLOC_MMAP_THRESHOLD_") == nullptr)
+        mallopt(M_MMAP_THRESHOLD, keep);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    keepTheHeapForTheRelay();
     // A client that goes away while it is sent to must not end the server.
     std::signal(SIGPIPE, SIG_IGN);
     const QCoreApplication application(argc, argv);

@@ -421,6 +421,28 @@ TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
     EXPECT_EQ(flags & kZlibFlag, 0);
     EXPECT_EQ(carol->next(SessionClient::Screen, &flags), end);
     EXPECT_EQ(flags & kZlibFlag, kZlibFlag);
+    EXPECT_EQ(bob->next(SessionClient::Screen), update);
+    EXPECT_EQ(bob->next(SessionClient::Screen), end);
+
+    // Large incompressible updates go to the viewers on several threads, straight into their sockets while those
+    // take them: each still arrives whole and in order with the small messages between them.
+    std::mt19937 random(5);
+    QByteArray noise(300'000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    for (int i = 0; i < 3; ++i) {
+        noise[0] = static_cast<char>(DataStart);
+        noise.replace(1, 1, QByteArray::number(i));
+        alice->send(SessionClient::Screen, noise);
+        alice->send(SessionClient::Screen, end);
+    }
+    for (SessionClient* viewer : {bob.get(), carol.get()}) {
+        for (int i = 0; i < 3; ++i) {
+            noise.replace(1, 1, QByteArray::number(i));
+            ASSERT_EQ(viewer->next(SessionClient::Screen), noise) << i;
+            ASSERT_EQ(viewer->next(SessionClient::Screen), end) << i;
+        }
+    }
 
     // The mouse: requests go to the presenter, its answers to every viewer.
     bob->sendControl(one(MouseInfoRequest));

@@ -114,6 +114,37 @@ bool Zip::unzipBuffer(const ByteArray& data, ByteArray& out)
     return unzipBuffer(data.items(), data.count(), out);
 }
 
+bool Zip::unzipPrefix(const unsigned char* data, int length, ByteArray& out, int count)
+{
+    out.clear();
+    if (data == nullptr || length <= 0 || count <= 0)
+        return false;
+    Inflater inflater;
+    if (!inflater.ready())
+        return false;
+    z_stream& stream = inflater.stream;
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(length);
+    out.setCount(count);
+    stream.next_out = out.items();
+    stream.avail_out = static_cast<uInt>(count);
+    int status = Z_OK;
+    // Inflate may hand out fewer bytes than there is room for while it reads block headers: go on until the room is
+    // full, the stream ends, or it stops making progress.
+    while (status == Z_OK && stream.avail_out > 0) {
+        const uInt before = stream.avail_out;
+        status = inflate(&stream, Z_SYNC_FLUSH);
+        if (status == Z_OK && stream.avail_out == before && stream.avail_in == 0)
+            break;
+    }
+    if ((status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) || stream.total_out == 0) {
+        out.clear();
+        return false;
+    }
+    out.setCount(static_cast<int>(stream.total_out));
+    return true;
+}
+
 bool Zip::zipBuffer2File(const ByteArray& data, const char* path, int level)
 {
     if (path == nullptr || *path == '\0')

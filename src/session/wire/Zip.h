@@ -21,6 +21,10 @@ public:
     /// stream. Output beyond `XPacket::kMaxLength` throws `XPacket::FormatException`.
     static bool unzipBuffer(const unsigned char* data, int length, ByteArray& out);
     static bool unzipBuffer(const ByteArray& data, ByteArray& out);
+    /// Replaces `out` with the first `count` bytes that the zlib stream holds, or all of them when it holds fewer,
+    /// without decompressing the rest; false, with `out` empty, when not even those come out of it. The rest of the
+    /// stream is not looked at, so true does not tell that the whole stream is sound.
+    static bool unzipPrefix(const unsigned char* data, int length, ByteArray& out, int count);
 
     /// Compresses the data into the file; false when compressing or writing fails.
     static bool zipBuffer2File(const ByteArray& data, const char* path, int level);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using reference::Bytes;
 
 namespace {
@@ -72,4 +74,34 @@ TEST(Compression, ReportsFilesThatCannotBeWrittenOrRead)
         EXPECT_FALSE(codec.unzipFile2Buffer(unwritable.constData(), read));
         EXPECT_FALSE(codec.unzipFile2Buffer("", read));
     }
+}
+
+TEST(Compression, TheBeginningOfAZlibStreamComesOutWithoutTheRest)
+{
+    // Stored, fixed and dynamic blocks: what zlib makes of nothing, incompressible and compressible data.
+    const Bytes noise = reference::randomBytes(300000, 9);
+    const Bytes text = reference::compressibleBytes(100000);
+    const Bytes tiny{0xEB, 0x01};
+    for (const Bytes* data : {&noise, &text, &tiny}) {
+        for (const int level : {Zip::COMPRESSION_NONE, Zip::COMPRESSION_FAST, Zip::COMPRESSION_DEFAULT}) {
+            SCOPED_TRACE(testing::Message() << data->size() << " bytes, level " << level);
+            ByteArray packed;
+            ASSERT_TRUE(Zip::zipBuffer(data->data(), static_cast<int>(data->size()), packed, level));
+            for (const int count : {1, 7}) {
+                ByteArray prefix{9, 9};
+                ASSERT_TRUE(Zip::unzipPrefix(packed.items(), packed.count(), prefix, count));
+                const auto expected = std::min<std::size_t>(std::size_t(count), data->size());
+                EXPECT_EQ(Bytes(prefix.begin(), prefix.end()), Bytes(data->begin(), data->begin() + long(expected)));
+            }
+            // Only the beginning is read: a stream cut short after its first block's header still gives it.
+            ByteArray prefix;
+            EXPECT_TRUE(Zip::unzipPrefix(packed.items(), std::min(packed.count(), 400), prefix, 1));
+            EXPECT_EQ(prefix, (ByteArray{(*data)[0]}));
+        }
+    }
+    ByteArray out{1};
+    const Bytes garbage{0x12, 0x34, 0x56, 0x78};
+    EXPECT_FALSE(Zip::unzipPrefix(garbage.data(), 4, out, 1));
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_FALSE(Zip::unzipPrefix(nullptr, 0, out, 1));
 }
