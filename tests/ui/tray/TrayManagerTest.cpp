@@ -431,6 +431,35 @@ TEST(PopupFrameTest, TheTitleFollowsTheProductNameOfTheInstalledTranslation)
     EXPECT_EQ(title->text(), QStringLiteral("Nevaro"));
 }
 
+// On a right-to-left desktop the notice's title starts on the right like its other texts, though the product name
+// is written in Latin letters; back to left to right, it starts on the left again.
+TEST(PopupFrameTest, TheTitleStartsWhereTheDesktopsTextsStart)
+{
+    PopupFrame popup;
+    auto* title = popup.findChild<QLabel*>(QStringLiteral("m_title"));
+    ASSERT_NE(title, nullptr);
+    const auto startsOnTheRight = [&] {
+        const QImage picture = title->grab().toImage();
+        // The title's letters are drawn in white on its strip.
+        long sum = 0;
+        long count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) > 0xE0) {
+                    sum += x;
+                    ++count;
+                }
+        return count > 0 && sum / count > picture.width() / 2;
+    };
+    EXPECT_FALSE(startsOnTheRight());
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(startsOnTheRight());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(startsOnTheRight());
+}
+
 TEST_F(TrayManagerTest, ExpiryNoticesReachThePresenterOnly)
 {
     QSignalSpy shown(tray.get(), &TrayManager::notificationShown);
