@@ -1208,7 +1208,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation>Tiada</translation>
+        <translation>Tidak hadir</translation>
     </message>
     <message>
         <source>Unmuted</source>
