@@ -311,7 +311,7 @@ Accepterer du?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Bagskærm</translation>
+        <translation>Kontrolskærm</translation>
     </message>
 </context>
 <context>
@@ -2483,7 +2483,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Bagskærm</translation>
+        <translation>Kontrolskærm</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3358,7 +3358,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Bagskærm</translation>
+        <translation>Kontrolskærm</translation>
     </message>
 </context>
 <context>
@@ -3588,7 +3588,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Bagskærm</translation>
+        <translation>Kontrolskærm</translation>
     </message>
     <message>
         <source>Viewing window to front</source>

@@ -311,7 +311,7 @@ Apakah Anda setuju?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
 </context>
 <context>
@@ -2483,7 +2483,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3358,7 +3358,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
 </context>
 <context>
@@ -3588,7 +3588,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
     <message>
         <source>Viewing window to front</source>

@@ -311,7 +311,7 @@ Adakah anda setuju?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kawalan</translation>
     </message>
 </context>
 <context>
@@ -2483,7 +2483,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kawalan</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3358,7 +3358,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kawalan</translation>
     </message>
 </context>
 <context>
@@ -3588,7 +3588,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Belakang</translation>
+        <translation>Monitor Kawalan</translation>
     </message>
     <message>
         <source>Viewing window to front</source>

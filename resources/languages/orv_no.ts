@@ -311,7 +311,7 @@ Godtar du?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Tilbakeskjerm</translation>
+        <translation>Kontrollskjerm</translation>
     </message>
 </context>
 <context>
@@ -2483,7 +2483,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Tilbakeskjerm</translation>
+        <translation>Kontrollskjerm</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3358,7 +3358,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Tilbakeskjerm</translation>
+        <translation>Kontrollskjerm</translation>
     </message>
 </context>
 <context>
@@ -3588,7 +3588,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Tilbakeskjerm</translation>
+        <translation>Kontrollskjerm</translation>
     </message>
     <message>
         <source>Viewing window to front</source>

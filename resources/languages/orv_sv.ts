@@ -311,7 +311,7 @@ Accepterar du?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Bakre skärm</translation>
+        <translation>Kontrollskärm</translation>
     </message>
 </context>
 <context>
@@ -2483,7 +2483,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Bakre skärm</translation>
+        <translation>Kontrollskärm</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3358,7 +3358,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Bakre skärm</translation>
+        <translation>Kontrollskärm</translation>
     </message>
 </context>
 <context>
@@ -3588,7 +3588,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Bakre skärm</translation>
+        <translation>Kontrollskärm</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
