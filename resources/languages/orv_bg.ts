@@ -3259,7 +3259,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Develop</source>
-        <translation>Подробно</translation>
+        <translation>Детайл</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3307,7 +3307,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Ниво на дневника</translation>
+        <translation>Дневник</translation>
     </message>
     <message>
         <source>Pause Text</source>
