@@ -2661,7 +2661,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започване</translation>
     </message>
     <message>
         <source>Account Holder:</source>

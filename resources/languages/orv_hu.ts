@@ -2661,7 +2661,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Munkamenet indítása</translation>
+        <translation>Indítás</translation>
     </message>
     <message>
         <source>Account Holder:</source>
