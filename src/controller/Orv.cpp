@@ -316,10 +316,16 @@ void Orv::initializeSessionWorker()
     connect(worker, &SessionWorkerThread::joinSessionStrictKey, this, &Orv::joinSession);
     connect(worker, &SessionWorkerThread::conferenceCallInfo, this,
             [this](const QString& text) { m_telephone->setConferenceCallInfo(text); });
-    connect(worker, &SessionWorkerThread::panelStartStateSessionLoading, this, &Orv::setPanelStartSessionLoading);
-    connect(worker, &SessionWorkerThread::panelStartStateSessionSetPassword, this, &Orv::setPanelStartStateSetPassword);
-    connect(worker, &SessionWorkerThread::panelSchedulerHide, this, &Orv::panelSchedulerHide);
-    connect(worker, &SessionWorkerThread::closeSchedulerSessionsList, this, &Orv::closeSchedulerSessionsList);
+    // Passed on from the worker's thread, so that each page switch is queued to the panels before the start that
+    // follows it: a second hop through this thread would let the start's own page switches overtake it.
+    constexpr auto onWorkerThread = Qt::DirectConnection;
+    connect(worker, &SessionWorkerThread::panelStartStateSessionLoading, this, &Orv::setPanelStartSessionLoading,
+            onWorkerThread);
+    connect(worker, &SessionWorkerThread::panelStartStateSessionSetPassword, this, &Orv::setPanelStartStateSetPassword,
+            onWorkerThread);
+    connect(worker, &SessionWorkerThread::panelSchedulerHide, this, &Orv::panelSchedulerHide, onWorkerThread);
+    connect(worker, &SessionWorkerThread::closeSchedulerSessionsList, this, &Orv::closeSchedulerSessionsList,
+            onWorkerThread);
     m_sessionWorker->start();
 }
 

@@ -62,6 +62,7 @@ public:
                 m_text = box->text();
                 m_title = box->windowTitle();
                 m_onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                m_flags = box->windowFlags();
                 m_frame = box->frameGeometry();
                 box->accept();
             }
@@ -73,6 +74,12 @@ public:
     const QString& title() const { return m_title; }
     bool onTop() const { return m_onTop; }
     const QRect& frame() const { return m_frame; }
+    /// Whether the window manager is told to give the box a title and a close button and nothing else.
+    bool titleAndCloseOnly() const
+    {
+        return m_flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &&
+               !(m_flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
 
 private:
     QTimer m_timer;
@@ -80,6 +87,7 @@ private:
     QString m_title;
     bool m_onTop = false;
     QRect m_frame;
+    Qt::WindowFlags m_flags;
 };
 
 class SessionIdLineEditTest : public testing::Test {
@@ -215,6 +223,7 @@ TEST_F(SessionIdLineEditTest, ValidationAsksForWhatIsMissing)
         EXPECT_EQ(reader.text(), QStringLiteral("Please enter a 9-digit session ID."));
         EXPECT_EQ(reader.title(), QStringLiteral("Nevaro"));
         EXPECT_TRUE(reader.onTop());
+        EXPECT_TRUE(reader.titleAndCloseOnly());
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_LE(std::abs(reader.frame().center().x() - area.center().x()), 1) << "in the middle of the screen";
         EXPECT_LE(std::abs(reader.frame().center().y() - area.center().y()), 1);

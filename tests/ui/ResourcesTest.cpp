@@ -3,12 +3,15 @@
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <gmock/gmock.h>
 
@@ -23,8 +26,21 @@ void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& mess
         g_warnings << message;
 }
 
+/// A desktop theme that gives dialog buttons pictures, as several do.
+class PicturedAnswers : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 TEST(ResourcesTest, TheStyleSheetParsesAndStylesTheSharedWidgets)
 {
+    QApplication::setStyle(new PicturedAnswers);
     QWidget window;
     QCustomComboBox combo(&window);
     combo.addItem(QStringLiteral("Entry"));
@@ -49,6 +65,10 @@ TEST(ResourcesTest, TheStyleSheetParsesAndStylesTheSharedWidgets)
     // its own, gets the padding of its entries.
     EXPECT_LT(close.sizeHint().width(), plain.sizeHint().width());
     EXPECT_GT(combo.popupList()->sizeHintForRow(0), unstyledRow);
+    // The answers of a message box carry no picture, whatever the desktop's theme offers.
+    QDialogButtonBox answers(QDialogButtonBox::Yes | QDialogButtonBox::No, &window);
+    EXPECT_EQ(answers.style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &answers), 0);
+    EXPECT_TRUE(answers.button(QDialogButtonBox::Yes)->icon().isNull());
     qApp->setStyleSheet(QString());
 }
 

@@ -7,6 +7,7 @@
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerScreen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 #include <QWindow>
 
@@ -159,7 +161,7 @@ void ViewerDlg::onUpdateBitmap()
         // The first picture settles the zoom, unless the user or the controller chose it before.
         if (!m_keepAspect)
             zoom(m_fitToWindow, -1, -1);
-        if (first || !m_windowFitted)
+        if (first || !m_windowFitted || size() == m_fittedWindowSize)
             fitWindowToPicture();
         updateScrollBars();
         viewport()->update();
@@ -203,14 +205,71 @@ void ViewerDlg::fitWindowToPicture()
         return;
     m_windowFitted = true;
     // The window takes the picture's shape, so that no band stays empty beside the fitted picture.
-    const QSize chrome = frameGeometry().size() - viewport()->size();
+    const QMargins frame = frameMarginsOrEstimate();
+    const QSize chrome =
+        size() - viewport()->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     QSize room = display->availableGeometry().size() - chrome;
     // The video application's window keeps its room below.
     if (m_videoRoom > 0)
         room.setHeight(std::max(kSmallestAutoHeight, room.height() - m_videoRoom));
+    // The window keeps its width where the screen has the height for it, and is otherwise reduced to the room.
     QSize client = m_picture.size().scaled(viewport()->width(), room.height(), Qt::KeepAspectRatio);
-    client = client.boundedTo(room);
+    if (client.width() > room.width())
+        client = client.scaled(room, Qt::KeepAspectRatio);
     resize(size() - viewport()->size() + client);
+    m_fittedWindowSize = size();
+    m_frameEstimated = windowHandle() == nullptr || windowHandle()->frameMargins().isNull();
+    keepInsideScreen();
+}
+
+void ViewerDlg::checkFrameOnce()
+{
+    if (!m_frameEstimated || !windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    m_frameEstimated = false;
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize outer = geometry().marginsAdded(windowHandle()->frameMargins()).size();
+    const bool tooLarge = display && (outer.height() > display->availableGeometry().height() ||
+                                      outer.width() > display->availableGeometry().width());
+    if (tooLarge && size() == m_fittedWindowSize)
+        fitWindowToPicture();
+    keepInsideScreen();
+}
+
+QMargins ViewerDlg::frameMarginsOrEstimate() const
+{
+    if (const QWindow* handle = windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    // The window manager frames every window of the program alike.
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        const QWindow* handle = other->windowHandle();
+        if (other != this && other->isVisible() && handle && !handle->frameMargins().isNull())
+            return handle->frameMargins();
+    }
+    constexpr int kBorder = 4;
+    const int title =
+        std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), fontMetrics().height() + 2 * kBorder);
+    return {kBorder, title, kBorder, kBorder};
+}
+
+void ViewerDlg::keepInsideScreen()
+{
+    if (!isVisible() || isFullScreen() || isMaximized() || isMinimized())
+        return;
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    const QRect area = display->availableGeometry();
+    const QRect before = geometry().marginsAdded(frameMarginsOrEstimate());
+    QRect outer = before;
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    outer.moveLeft(std::max(outer.left(), area.left()));
+    outer.moveTop(std::max(outer.top(), area.top()));
+    if (outer.topLeft() != before.topLeft())
+        move(outer.topLeft());
 }
 
 void ViewerDlg::clearPicture()
@@ -480,6 +539,7 @@ void ViewerDlg::setFullScreen(bool fullScreen)
 void ViewerDlg::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    checkFrameOnce();
     updateScrollBars();
     invalidateFitted();
     m_header->place();
@@ -491,6 +551,7 @@ void ViewerDlg::resizeEvent(QResizeEvent* event)
 void ViewerDlg::moveEvent(QMoveEvent* event)
 {
     QAbstractScrollArea::moveEvent(event);
+    checkFrameOnce();
     if (m_windowListener)
         m_windowListener->onPosChanged(x(), y());
 }
@@ -526,9 +587,11 @@ void ViewerDlg::changeEvent(QEvent* event)
         m_leftFullScreen = false;
         if (m_windowListener)
             m_windowListener->onPosChanged(x(), y());
-    } else if (event->type() == QEvent::LanguageChange) {
-        retranslate();
     }
+    if (event->type() == QEvent::ActivationChange)
+        checkFrameOnce();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void ViewerDlg::closeEvent(QCloseEvent* event)

@@ -126,6 +126,12 @@ private:
     void updateScrollBars();
     /// Gives a window in fitted display the shape of the picture.
     void fitWindowToPicture();
+    /// The window frame's margins; before the window manager has framed the window, an estimate of its title bar.
+    QMargins frameMarginsOrEstimate() const;
+    /// Moves the window, frame included, into the available area of its screen where it runs past an edge.
+    void keepInsideScreen();
+    /// Fits and places the window again by its real frame, once, after a fit that had to estimate the frame.
+    void checkFrameOnce();
     void applyCursor();
     /// Where the picture lies in the viewport.
     QRect pictureRect() const;
@@ -161,6 +167,11 @@ private:
     bool m_keepAspect = false;
     /// The window took the first picture's shape; until then every picture, and the showing, try again.
     bool m_windowFitted = false;
+    /// The size the last fit gave the window. While the window keeps it, a picture of another shape (another
+    /// presenter's screen) fits the window again; a size the user chose stays.
+    QSize m_fittedWindowSize;
+    /// The last fit went by an estimate of the frame: once the window manager has framed the window, it is checked.
+    bool m_frameEstimated = false;
     bool m_displayRemoteMouse = true;
     bool m_clickNotices = true;
     bool m_remoteControl = false;

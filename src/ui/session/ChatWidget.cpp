@@ -23,6 +23,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using session::settings::participant::ParticipantInfo;
 using namespace session::communicator::channel::modules;
@@ -203,6 +205,12 @@ void ChatWidget::displayChatData(const QString& color, const QString& header, co
     const QString line = QStringLiteral("<div><span style=\"color:%1;\">%2</span> %3</div>")
                              .arg(color, header, text.toHtmlEscaped().replace(QLatin1Char('\n'), "<br/>"));
     m_textEditChatReceived->append(line);
+    // The line runs in the interface's direction: by their first letter, names in Latin script would start on the
+    // left of a right-to-left window.
+    QTextCursor lastLine(m_textEditChatReceived->document()->lastBlock());
+    QTextBlockFormat format = lastLine.blockFormat();
+    format.setLayoutDirection(layoutDirection());
+    lastLine.setBlockFormat(format);
     QScrollBar* bar = m_textEditChatReceived->verticalScrollBar();
     bar->setValue(bar->maximum());
 }

@@ -9,8 +9,9 @@ void ValidationMessage::show(QWidget* parent, const QString& text, bool titled)
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Information);
+    // A titled window with a close button: without the customize hint the window manager adds minimise and maximise.
     if (titled)
-        box.setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+        box.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowTitle(QCoreApplication::translate("QObject", "Nevaro"));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

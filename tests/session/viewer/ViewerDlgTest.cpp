@@ -413,6 +413,43 @@ TEST_F(ViewerDlgTest, ALostConnectionKeepsTheLastPictureMarkedStillUntilTheScree
     EXPECT_TRUE(window.stillText().isEmpty());
 }
 
+// A window that opens with its first picture already there, low on the screen as a window manager may place it, takes
+// the picture's shape inside the screen, frame included; another presenter's screen of another shape fits it again,
+// while a size the user chose stays.
+TEST_F(ViewerDlgTest, TheWindowTakesEachPresentersShapeInsideTheScreen)
+{
+    const auto outer = [&] { return window.windowHandle()->frameGeometry(); };
+    const auto inside = [&] {
+        return window.screen()->availableGeometry().contains(outer()) && outer().height() > window.height();
+    };
+    const auto shaped = [&](QSize picture) {
+        const QSize shown = window.viewport()->size();
+        return std::abs(shown.width() * picture.height() - shown.height() * picture.width()) <=
+               std::max(picture.width(), picture.height());
+    };
+    window.hide();
+    window.resize(1024, 640);
+    window.move(0, 300);
+    showFrame(test::paletteFrame(1024, 768, 3));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return inside() && shaped({1024, 768});
+    })) << outer().y()
+        << "+" << outer().height();
+
+    showFrame(test::paletteFrame(1280, 800, 3));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return inside() && shaped({1280, 800});
+    })) << window.viewport()->width()
+        << "x" << window.viewport()->height();
+
+    window.resize(500, 450);
+    ASSERT_TRUE(test::waitUntil([&] { return window.size() == QSize(500, 450); }));
+    showFrame(test::paletteFrame(1024, 768, 3));
+    EXPECT_EQ(window.size(), QSize(500, 450));
+}
+
 TEST_F(ViewerDlgTest, MakesRoomForTheVideoWindowBelowIt)
 {
     const QRect area = window.screen()->availableGeometry();

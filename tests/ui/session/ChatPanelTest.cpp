@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <array>
 
@@ -168,6 +170,23 @@ TEST_F(ChatPanelTest, ALineBeforeThePanelOpensIsKeptAndMarkupShowsAsText)
     EXPECT_FALSE(panel->isBlinking()) << "an open panel shows the line itself";
     input->setPlainText(QStringLiteral("Hello Ann"));
     screenshot(window, QStringLiteral("chat"));
+}
+
+// On a right-to-left desktop every line runs right to left, also one that begins with a name in Latin letters.
+TEST_F(ChatPanelTest, LinesRunInTheDesktopsDirection)
+{
+    const QString line = controller::ChatPayload::message(QStringLiteral("[Ann] "), QStringLiteral("hello"));
+    receive(kAnn, MM_CHAT_DATA_SEND, controller::ChatPayload::write(kCid, QStringLiteral("#336699"), line));
+    ASSERT_TRUE(panel->chatWidget());
+    window.onPanelAction(IPanel::PANEL_CHAT);
+    auto* history = panel->chatWidget()->findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatReceived"));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    receive(kAnn, MM_CHAT_DATA_SEND, controller::ChatPayload::write(kCid, QStringLiteral("#336699"), line));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(history->document()->firstBlock().textDirection(), Qt::LeftToRight);
+    EXPECT_EQ(history->document()->lastBlock().textDirection(), Qt::RightToLeft);
 }
 
 TEST_F(ChatPanelTest, TheRemoteKeyboardFollowsThePresentersPlatform)

@@ -1,4 +1,5 @@
 #include "StartPanelFixture.h"
+#include "controller/AccountState.h"
 #include "controller/SessionLifecycle.h"
 #include "scheduler/ReservationData.h"
 #include "scheduler/SchedulerPanel.h"
@@ -11,6 +12,8 @@
 #include "support/Loopback.h"
 #include "support/Wait.h"
 #include "ui/shell/Tools.h"
+#include "ui/start/AccountInformationPanel.h"
+#include "ui/start/AccountInformationWidget.h"
 #include "ui/start/SSTodayWidget.h"
 #include "ui/start/StartSessionInstantSessionsWidget.h"
 #include "ui/start/StartSessionSetPasswordWidget.h"
@@ -114,6 +117,26 @@ TEST_F(StartPanelWithServer, StartSessionCreatesTheSession)
     });
     ASSERT_TRUE(test::waitUntil([&] { return panel->widgetState() == StartSessionPanel::INSTANT_SESSIONS; }));
     EXPECT_TRUE(running());
+}
+
+// A guest who has the shared account's profiles but no account of its own presses Start Session: the account panel
+// is left open alone to sign in with, not closed again by the start's own page switches, and nothing starts.
+TEST_F(StartPanelWithServer, AStartWithoutAnOwnAccountLeavesTheAccountPanelOpen)
+{
+    const auto account = QSharedPointer<AccountInformationPanel>::create(*window, *orv);
+    window->addPanel(account);
+    StartSessionInstantSessionsWidget& page = openPanel();
+    orv->account().setAuthInfo(AccountAuthInfo());
+    QSignalSpy accountShown(orv.get(), &Orv::showAccountInformationPanelOnly);
+    QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("m_btnStartSession")), Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&] { return accountShown.count() == 1; }));
+    drainEvents();
+    drainEvents();
+    EXPECT_TRUE(account->isPanelVisible());
+    EXPECT_FALSE(shownPage());
+    EXPECT_EQ(panel->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
+    EXPECT_FALSE(running());
+    ASSERT_TRUE(test::waitUntil([&] { return !busy; }));
 }
 
 // A profile that protects its sessions: the password page asks, and the session demands what was typed.

@@ -10,7 +10,9 @@
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
 #include "settings/ViewerFeatures.h"
+#include "ui/PanelStackWindow.h"
 #include "ui/QtPrinters.h"
+#include "ui/SamplePanel.h"
 #include "ui/shell/tray/ITrayWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/ParticipantMenus.h"
@@ -42,6 +44,7 @@ using session::settings::participant::ParticipantInfo;
 using testing::ElementsAre;
 using MenuKind = TrayManager::MenuKind;
 using session::settings::features::UserFeatures;
+using session::view::panel::IPanel;
 
 constexpr int kOwnId = 5;
 constexpr int kBob = 6;
@@ -50,7 +53,10 @@ constexpr int kCarol = 7;
 /// A main window with no panels registered.
 class FakeWindow : public ITrayWindow {
 public:
-    QSharedPointer<Panel> getPanel(PanelID) const override { return nullptr; }
+    QSharedPointer<Panel> getPanel(PanelID id) const override
+    {
+        return id == IPanel::PANEL_APPLICATION_SELECTION ? backMonitorPanel : nullptr;
+    }
     QWidget* mainWidget() const override { return const_cast<QWidget*>(&window); }
     void activateMainWindow() override
     {
@@ -65,6 +71,8 @@ public:
 
     QWidget window;
     QWidget* backMonitor = nullptr;
+    /// The back monitor as a panel of the main window, where the test registers one.
+    QSharedPointer<Panel> backMonitorPanel;
     int hiddenAll = 0;
 };
 
@@ -219,6 +227,38 @@ TEST_F(TrayManagerTest, ThePresenterMenuOffersOneBackMonitorTheWindowWhereItExis
     EXPECT_EQ(texts(tray->contextMenu()).count(QStringLiteral("Back Monitor")), 1);
     EXPECT_FALSE(monitor.isVisible());
     EXPECT_FALSE(shown->isChecked());
+}
+
+// The presenter's one "Back Monitor" entry is ticked while the back monitor shows as the main window's panel too;
+// unticking it there closes the panel and opens no window.
+TEST_F(TrayManagerTest, TheBackMonitorEntryIsTickedWhereverTheBackMonitorShows)
+{
+    QWidget monitor;
+    window.backMonitor = &monitor;
+    test::PanelStackWindow host;
+    test::SamplePanel::Look look;
+    look.id = IPanel::PANEL_APPLICATION_SELECTION;
+    look.tooltip = look.form.title = QStringLiteral("Back Monitor");
+    const auto panel = QSharedPointer<test::SamplePanel>::create(host, look);
+    host.addPanel(panel);
+    window.backMonitorPanel = panel;
+    presentTo();
+    QSignalSpy toggled(tray.get(), &TrayManager::toggleBackMonitor);
+    QAction* entry = tray->action(TrayManager::BackMonitorWindow);
+    panel->showPanel();
+    ASSERT_TRUE(panel->isPanelVisible());
+    tray->updateBackMonitorState();
+    EXPECT_TRUE(entry->isChecked());
+
+    entry->trigger();
+    EXPECT_FALSE(panel->isPanelVisible());
+    EXPECT_EQ(toggled.count(), 0);
+    tray->updateBackMonitorState();
+    EXPECT_FALSE(entry->isChecked());
+
+    // Ticked again, the window opens, as before.
+    entry->trigger();
+    EXPECT_EQ(toggled.count(), 1);
 }
 
 TEST_F(TrayManagerTest, PresenterAloneHasAnEmptyGiveControlAndItsOwnNameDisabled)
@@ -429,6 +469,35 @@ TEST(PopupFrameTest, TheTitleFollowsTheProductNameOfTheInstalledTranslation)
     QCoreApplication::removeTranslator(&renaming);
     QCoreApplication::processEvents();
     EXPECT_EQ(title->text(), QStringLiteral("Nevaro"));
+}
+
+// On a right-to-left desktop the notice's title starts on the right like its other texts, though the product name
+// is written in Latin letters; back to left to right, it starts on the left again.
+TEST(PopupFrameTest, TheTitleStartsWhereTheDesktopsTextsStart)
+{
+    PopupFrame popup;
+    auto* title = popup.findChild<QLabel*>(QStringLiteral("m_title"));
+    ASSERT_NE(title, nullptr);
+    const auto startsOnTheRight = [&] {
+        const QImage picture = title->grab().toImage();
+        // The title's letters are drawn in white on its strip.
+        long sum = 0;
+        long count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) > 0xE0) {
+                    sum += x;
+                    ++count;
+                }
+        return count > 0 && sum / count > picture.width() / 2;
+    };
+    EXPECT_FALSE(startsOnTheRight());
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(startsOnTheRight());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(startsOnTheRight());
 }
 
 TEST_F(TrayManagerTest, ExpiryNoticesReachThePresenterOnly)

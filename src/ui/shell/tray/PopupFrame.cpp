@@ -47,6 +47,7 @@ PopupFrame::PopupFrame(QWidget* parent)
     m_title = new QLabel(ui::tray::productName(), this);
     m_title->setObjectName(QStringLiteral("m_title"));
     m_title->setTextFormat(Qt::PlainText);
+    alignTitle();
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("m_msgText"));
     m_message->setTextFormat(Qt::PlainText);
@@ -71,7 +72,17 @@ void PopupFrame::changeEvent(QEvent* event)
     // The product name is a text of the translations too.
     if (event->type() == QEvent::LanguageChange)
         m_title->setText(ui::tray::productName());
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignTitle();
     QFrame::changeEvent(event);
+}
+
+void PopupFrame::alignTitle()
+{
+    // The title starts where the window's texts start, also when it is a name in Latin script on a right-to-left
+    // desktop, which a label would otherwise align by its own letters.
+    const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    m_title->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void PopupFrame::setupDimensionsWithScaleFactorDPI()

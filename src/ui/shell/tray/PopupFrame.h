@@ -29,6 +29,7 @@ protected:
 
 private:
     void setupDimensionsWithScaleFactorDPI();
+    void alignTitle();
 
     QLabel* m_title = nullptr;
     QLabel* m_message = nullptr;

@@ -196,7 +196,7 @@ void TrayManager::connectActions()
     };
     on(StartSession, &TrayManager::onMenuCreateSession);
     on(Exit, &TrayManager::onMenuExit);
-    on(BackMonitorWindow, &TrayManager::toggleBackMonitor);
+    on(BackMonitorWindow, &TrayManager::onMenuBackMonitor);
     on(ViewerWindowToFront, &TrayManager::onMenuBringViewerWndToFront);
     on(PauseSession, &TrayManager::onMenuPauseSession);
     on(Recording, &TrayManager::onRecording);
@@ -454,11 +454,30 @@ void TrayManager::updateBackMonitorState()
     if (!backMonitor)
         return;
     if (Orv::isPresenter()) {
-        action->setChecked(backMonitor->isVisible());
+        // The one entry stands for the back monitor wherever it shows: in its window or as the main window's panel.
+        action->setChecked(backMonitor->isVisible() || isBackMonitorPanelVisible());
     } else {
         action->setChecked(false);
         backMonitor->hide();
     }
+}
+
+bool TrayManager::isBackMonitorPanelVisible() const
+{
+    const QSharedPointer<Panel> panel = m_window ? m_window->getPanel(IPanel::PANEL_APPLICATION_SELECTION) : nullptr;
+    return panel && panel->isPanelVisible();
+}
+
+void TrayManager::onMenuBackMonitor()
+{
+    // Unticked while the panel shows: the back monitor goes, from the main window as from its own window.
+    const QWidget* backMonitor = m_window ? m_window->backMonitorWindow() : nullptr;
+    if (isBackMonitorPanelVisible() && !m_actions[BackMonitorWindow]->isChecked()) {
+        m_window->getPanel(IPanel::PANEL_APPLICATION_SELECTION)->hidePanel();
+        if (backMonitor == nullptr || !backMonitor->isVisible())
+            return;
+    }
+    emit toggleBackMonitor();
 }
 
 // The main window.

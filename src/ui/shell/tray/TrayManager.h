@@ -147,6 +147,9 @@ private:
     void togglePanel(Action action, const PanelToggle& toggle);
     PanelID settingsPanel() const;
     bool isMainWindowUp() const;
+    bool isBackMonitorPanelVisible() const;
+    /// "Back Monitor": the window shows or hides; unticked while the panel shows, the panel goes.
+    void onMenuBackMonitor();
     void takeMainWindowAway();
     void showRequestedOverlay();
     void hideVisibleOverlay(const QString& sender);
