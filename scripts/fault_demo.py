@@ -15,8 +15,9 @@ second guest is killed, and last the presenter is killed. After each fault every
 (its windows answer the window manager's ping), the users concerned are told in the program's own words (each notice
 shown is in the client's log) and the others are not, the meeting goes on where it can (the guests see the
 presenter's screen again), and no file lies under its final name unless it is whole: the recording, which must grow
-through the faults, is no finished recording once the presenter is killed. The others may be told that a killed client left only once the server's reconnection time
-(two minutes) is up, so the script waits that long for it, and a run takes a few minutes.
+through the faults, is no finished recording once the presenter is killed. The others may be told that a killed
+client left only once the server's reconnection time (two minutes) is up, so the script waits that long for it, and a
+run takes a few minutes.
 
 Exit status 0 only when all of that holds; 1 otherwise, with the fault that failed. Screenshots of each display after
 each fault go to the output folder. Whatever the script started is ended by process id, and the file system it

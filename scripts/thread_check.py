@@ -351,8 +351,8 @@ QUEUED_ARGUMENT = (re.compile(r"#1 QMetaType::destroy\(void\*\)"), re.compile(r"
 
 def qt_reason(report):
     """Why the report is Qt's own, or None when it is not."""
-    accesses = re.findall(r"^  (?:Previous )?(?:[Aa]tomic )?(?:[Rr]ead|[Ww]rite) of size.*?(?=^\n|^  \S)", report + "\n",
-                          re.M | re.S)
+    accesses = re.findall(r"^  (?:Previous )?(?:[Aa]tomic )?(?:[Rr]ead|[Ww]rite) of size.*?(?=^\n|^  \S)",
+                          report + "\n", re.M | re.S)
     if len(accesses) < 2:
         return None
     if all(any(pattern.search(access) for access in accesses) for pattern in QUEUED_ARGUMENT):
