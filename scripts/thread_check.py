@@ -13,8 +13,8 @@ presenter quits, and the server stops.
 Every program writes what the sanitizer finds to a file of its own (TSAN_OPTIONS log_path), read once all have
 ended; each report is printed with its first frames and kept whole in the output folder. The sanitizer passes over
 what lies wholly in system libraries, as tests/support/sanitizers/threads.supp lists; the script passes over the
-reports that are Qt's own, in which both racing accesses were made by Qt's code by one of the mechanisms of QT_OWN,
-and says how many of each it passed over.
+reports that are Qt's own hand-overs between threads, by one of the mechanisms it names (`qt_reason`), and says how
+many of each it passed over.
 
 Exit status 0 only when the meeting went through every step and no program reported anything but Qt's own; 1
 otherwise. Screenshots of every display after each step go to the output folder. Whatever the script started is
@@ -334,8 +334,10 @@ def run(arguments, work, out, children, programs):
 # Qt is built without the sanitizer: the locks it takes inside itself (futexes) are invisible to it, so memory that
 # Qt hands from one thread to another under them reads as a race. A report is Qt's own, and passed over, when both
 # racing accesses are memory operations that Qt's own code made (the first frame below the sanitizer's lies in a Qt
-# library), and it is one of these; each names its reason. Every other report fails the check: any racing access
-# from our code, the inline Qt code compiled into it included, is ours to answer for.
+# library) and it is one of QT_OWN; or when it is one of the hand-overs that `qt_reason` names: a queued signal's
+# event or argument, which Qt makes on one thread and delivers or destroys on another, and what Qt keeps of a QThread
+# that ended. Every other report fails the check: any other racing access from our code, the inline Qt code compiled
+# into it included, is ours to answer for.
 QT_OWN = (
     ("Thread (pooled)", "Qt Gui scales, converts and paints large pictures on threads of its own pool, which it "
                         "starts and waits for under its own semaphores"),
@@ -360,15 +362,19 @@ def qt_reason(report):
     first = [next((frame for frame in re.findall(r"^\s+#\d+ .*$", access, re.M) if "libtsan" not in frame), "")
              for access in accesses]
     lost = [index for index, access in enumerate(accesses) if "[failed to restore the stack]" in access]
-    if len(lost) == 1 and QT_LIBRARY.search(first[1 - lost[0]]):
-        # The other access is too old to tell; the thread that made it tells whose it was.
+    if len(lost) == 1 and QT_LIBRARY.search(first[1 - lost[0]]) and "#0 free " in accesses[1 - lost[0]]:
+        # The older access is too old to tell: the thread that made it had ended, and Qt frees what it kept of it.
         thread = re.search(r"by thread (T\d+)", accesses[lost[0]])
-        created = thread and re.search(rf"^  Thread {thread.group(1)} .*?created by .*?:\n(.*?)(?:\n\n|\Z)", report,
-                                       re.M | re.S)
+        created = thread and re.search(rf"^  Thread {thread.group(1)} \(tid=\d+, finished\) created by .*?:\n(.*?)"
+                                       r"(?:\n\n|\Z)", report, re.M | re.S)
         frames = re.findall(r"^\s+#\d+ .*$", created.group(1), re.M) if created else []
-        if len(frames) > 2 and "QThread::start" in frames[1] and QT_LIBRARY.search(frames[2]):
-            return "a thread that Qt started itself (a file dialog's, say), whose memory Qt frees after it ended"
+        if len(frames) > 1 and "QThread::start" in frames[1]:
+            return "a QThread that had ended, whose memory Qt frees: Qt tells of a thread's end under its own lock"
         return None
+    if QT_LIBRARY.search(first[1]) and re.search(r"#0 operator new", accesses[1]) and \
+            re.search(r"#[0-5] QCoreApplication::notifyInternal2", accesses[0]):
+        return ("an event that Qt made on the emitting thread of a queued signal and delivers on the receiving "
+                "thread, through its event queue")
     if not all(QT_LIBRARY.search(frame) for frame in first):
         return None
     threads = set(re.findall(r"^  Thread T\d+ '([^']*)'", report, re.M))
