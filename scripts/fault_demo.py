@@ -12,11 +12,12 @@ needs root), and the presenter starts recording.
 
 Then, in turn: each client's link is cut, the server is stopped and continued, the first guest's disk fills up, the
 second guest is killed, and last the presenter is killed. After each fault every surviving client must still answer
-(its windows answer the window manager's ping), the users concerned are told (read from their logs, which hold each
-notice shown), the meeting goes on where it can (the guests see the presenter's screen again), and no file lies under
-its final name unless it is whole: the recording, which must grow through the faults, is no finished recording once
-the presenter is killed. The others may be told that a killed client left only once the server's reconnection time
-(two minutes) is up, so the script waits that long for it, and a run takes a few minutes.
+(its windows answer the window manager's ping), the users concerned are told in the program's own words (each notice
+shown is in the client's log) and the others are not, the meeting goes on where it can (the guests see the
+presenter's screen again), and no file lies under its final name unless it is whole: the recording, which must grow
+through the faults, is no finished recording once the presenter is killed. The others may be told that a killed
+client left only once the server's reconnection time (two minutes) is up, so the script waits that long for it, and a
+run takes a few minutes.
 
 Exit status 0 only when all of that holds; 1 otherwise, with the fault that failed. Screenshots of each display after
 each fault go to the output folder. Whatever the script started is ended by process id, and the file system it
@@ -57,6 +58,9 @@ ADD_BUTTON = ("59", "204")
 SEND_BUTTON = ("59", "295")
 # The server's reconnection time, and some.
 LEAVE_PATIENCE = 160
+# How a client's log shows a notice it gave its user; the notice's line breaks read as white space.
+NOTICE = "TrayManager::showNotificator: "
+WAIT_TEXT = r"Waiting up to 2 minutes for the return\."
 SHOTS = []
 OUTCOMES = []
 
@@ -199,6 +203,8 @@ class Client:
 
     def __init__(self, name, display, proxy, home):
         self.name = name
+        # The name that the others see.
+        self.screen_name = name.capitalize()
         self.display = display
         self.proxy = proxy
         self.home = home
@@ -258,10 +264,23 @@ def click(client, window_name, offset):
     client.display.xdotool("mousemove", "--window", window, offset[0], offset[1], "click", "1")
 
 
-def told(client, pattern, what, patience=demo.PATIENCE, since_mark=True):
-    """Waits for a notice or log line since the client's mark, or in its whole log."""
+def logged(client, pattern, what, patience=demo.PATIENCE, since_mark=True):
+    """Waits for a log line since the client's mark, or in its whole log."""
     text = client.new_log if since_mark else client.log
-    return wait_until(lambda: re.search(pattern, text()), f"{client.name} to be told {what}", patience)
+    return wait_until(lambda: re.search(pattern, text()), f"{client.name} to log {what}", patience)
+
+
+def told(client, pattern, what, patience=demo.PATIENCE, since=None):
+    """Waits for a notice that `client` showed its user since its mark, or since the log offset `since`: `pattern`
+    is the notice's text as a regular expression."""
+    expression = re.compile(re.escape(NOTICE) + pattern)
+    start = client.log_mark if since is None else since
+    return wait_until(lambda: expression.search(client.log(), start), f"{client.name} to be told {what}", patience)
+
+
+def notices(client, pattern, since=0):
+    """How many times `client` showed a notice matching `pattern` since the log offset."""
+    return len(re.findall(re.escape(NOTICE) + pattern, client.log()[since:]))
 
 
 def working_file(folder):
@@ -332,7 +351,7 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
                   "display_name=Presenter"],
                  ["AUTO_CREATE_SESSION\\TIME=3600", f"AUTO_CREATE_SESSION\\KEY={meeting.key}",
                   "AUTO_CREATE_SESSION\\SCREEN_NAME=Presenter", f"SAVED_REC_LOCATION={recordings}"])
-    told(presenter, "Orv::onSessionCreated: " + meeting.key, "the meeting started")
+    logged(presenter, "Orv::onSessionCreated: " + meeting.key, "the meeting started")
     click(presenter, "^Nevaro$", ("18", "21"))
     # The first guest's files go to a small file system of their own.
     guest1.files_folder.mkdir(parents=True)
@@ -369,6 +388,8 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     for client in clients.values():
         client.snap("transfer")
         client.mark()
+    # Where each log stood when the transfer was under way: a notice of its end may come during any later fault.
+    transfer_marks = {client.name: client.log_mark for client in clients.values()}
 
     def resumed(client_list, what):
         for guest in client_list:
@@ -392,13 +413,22 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
         for other in clients.values():
             other.mark()
         cut = client.proxy.cut(except_port=web_port)
-        told(client, r"[Rr]econnect", "that its link broke")
+        # The client comes back by itself, within seconds, which its user is not told of; the others are told
+        # of the break and of the return.
+        logged(client, r"Session RECONNECTED", "that it reconnected")
+        name = client.screen_name
+        for other in clients.values():
+            if other is not client:
+                lost = ("The presenter " if client is presenter else "") + name + r"\shas lost the connection\."
+                told(other, lost + r"\s" + WAIT_TEXT, f"that {name}'s link broke")
+                told(other, name + r"\sis connected again\.", f"that {name} is back")
         resumed([g for g in guests if g.alive()], "after the cut")
         everybody_answers("after the cut")
         files_sound("after the cut")
         for other in clients.values():
             other.snap(f"cut-{client.name}")
-        outcome(f"link of {client.name} cut", f"{cut} connections closed; reconnected, the meeting goes on")
+        outcome(f"link of {client.name} cut", f"{cut} connections closed; reconnected, the others told of the break "
+                                              "and the return, the meeting goes on")
 
     # The server, stopped and continued.
     for other in clients.values():
@@ -419,10 +449,17 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     # The first guest's disk, full.
     for other in clients.values():
         other.mark()
-    # The disk fills when it fills: the notices may have come during the faults before.
-    told(guest1, r"cannot be written: the disk is full", "that the file cannot be written", patience=120,
-         since_mark=False)
-    told(presenter, r"[Cc]ancel", "that the first guest's transfer stopped", since_mark=False)
+    # The disk fills when it fills: the notices may have come during the faults before. The first guest's transfer
+    # ends on both sides, the second guest's goes on.
+    logged(guest1, r"cannot be written: the disk is full", "that the file cannot be written", patience=120,
+           since_mark=False)
+    told(guest1, r"Receiving files canceled\.", "that its transfer stopped", since=transfer_marks["guest1"])
+    told(presenter, r"Sending files canceled\.", "that the first guest's transfer stopped",
+         since=transfer_marks["presenter"])
+    for client, text in ((presenter, r"Sending files canceled\."), (guest2, r"Receiving files canceled\.")):
+        if notices(client, text, transfer_marks[client.name]) != (1 if client is presenter else 0):
+            raise Failure(f"{client.name} was told {notices(client, text, transfer_marks[client.name])} times that "
+                          "a transfer stopped")
     wait_until(lambda: not working_file(guest1.files_folder), "the partial file deleted")
     files_sound("after the disk filled")
     everybody_answers("after the disk filled")
@@ -436,9 +473,12 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
     receiving = working_file(guest2.files_folder)
     guest2.process.send_signal(signal.SIGKILL)
     guest2.process.wait()
-    # The server keeps a lost participant's place for its reconnection time; then everybody is told.
-    told(presenter, r"Guest2\s*has left the session", "that the second guest left", patience=LEAVE_PATIENCE)
-    told(guest1, r"Guest2\s*has left the session", "that the second guest left", patience=20)
+    # The others are told of the break at once; the server keeps a lost participant's place for its reconnection
+    # time, and then they are told that it left.
+    for other in (presenter, guest1):
+        told(other, r"Guest2\shas lost the connection\.\s" + WAIT_TEXT, "that the second guest's link broke")
+    told(presenter, r"Guest2\shas left the session\.", "that the second guest left", patience=LEAVE_PATIENCE)
+    told(guest1, r"Guest2\shas left the session\.", "that the second guest left", patience=20)
     sound, state = no_false_file(guest2.files_folder, FILE_SIZE, digest)
     if not sound:
         raise Failure(f"guest2 after its death: {state}")
@@ -457,12 +497,13 @@ def hold_meeting(meeting, work, children, clients, presenter, guests, web_port):
         other.mark()
     presenter.process.send_signal(signal.SIGKILL)
     presenter.process.wait()
-    told(guest1, r"TrayManager::showNotificator: .*|Orv::onSessionLeft", "that the presenter is gone",
-         patience=LEAVE_PATIENCE)
+    told(guest1, r"The presenter Presenter\shas lost the connection\.\s" + WAIT_TEXT,
+         "that the presenter's link broke")
+    told(guest1, r"Presenter\shas left the session\.", "that the presenter left", patience=LEAVE_PATIENCE)
     everybody_answers("after the presenter died")
     files_sound("after the presenter died")
     guest1.snap("presenter-killed")
-    outcome("presenter killed", "guest1 told and answering")
+    outcome("presenter killed", "guest1 told of the break and, once its place expired, that it left; answering")
     finished = sorted(path.name for path in recordings.iterdir() if not path.name.endswith(".$$$"))
     if finished:
         raise Failure(f"a recording cut short lies under a finished name: {', '.join(finished)}")

@@ -4,9 +4,10 @@
 #     scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS is each target's time (default 600); the targets are the names after fuzz_ (default: all). FUZZ_JOBS sets
-# how many run at once (default 3). Each target grows its corpus in build-fuzz/fuzzing/corpus/<target>, starting from
-# fuzz/seeds/<target>, and leaves the input of a fault in build-fuzz/fuzzing/faults/<target>. The script fails when any
-# target found one.
+# how many run at once (default 3). Each target first runs every input of fuzz/seeds/<target>, then grows its corpus
+# in build-fuzz/fuzzing/corpus/<target> from them, and leaves the input of a fault in
+# build-fuzz/fuzzing/faults/<target>. The script fails when a target does not build, finds a fault, or ends without
+# having run (a target that cannot start). .ci/run calls it with a few seconds a target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +34,8 @@ run() {
     local seeds=fuzz/seeds/$target
     [ -d "$seeds" ] || seeds=
     if "$bin/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=4096 \
-        -artifact_prefix="$work/faults/$target/" "$work/corpus/$target" $seeds >"$work/$target.log" 2>&1; then
+        -artifact_prefix="$work/faults/$target/" "$work/corpus/$target" $seeds >"$work/$target.log" 2>&1 &&
+        grep -q 'Done [0-9]* runs' "$work/$target.log"; then
         echo "$target: no fault in ${seconds}s ($(grep -o 'cov: [0-9]*' "$work/$target.log" | tail -1))"
     else
         echo "$target: FAULT, see $work/$target.log and $work/faults/$target/"

@@ -12,11 +12,13 @@ presenter quits, and the server stops.
 
 Every program writes what the sanitizer finds to a file of its own (TSAN_OPTIONS log_path), read once all have
 ended; each report is printed with its first frames and kept whole in the output folder. The sanitizer passes over
-what lies wholly in system libraries, as tests/support/sanitizers/threads.supp lists.
+what lies wholly in system libraries, as tests/support/sanitizers/threads.supp lists; the script passes over the
+reports that are Qt's own hand-overs between threads, by one of the mechanisms it names (`qt_reason`), and says how
+many of each it passed over.
 
-Exit status 0 only when the meeting went through every step and no program reported anything; 1 otherwise.
-Screenshots of every display after each step go to the output folder. Whatever the script started is ended by
-process id before it exits.
+Exit status 0 only when the meeting went through every step and no program reported anything but Qt's own; 1
+otherwise. Screenshots of every display after each step go to the output folder. Whatever the script started is
+ended by process id before it exits.
 """
 
 import argparse
@@ -90,7 +92,7 @@ class Program:
 def sanitizer_options(reports, name):
     """The thread sanitizer's options for the program `name`: its reports go to files of its own in `reports`."""
     suppressions = SOURCE / "tests" / "support" / "sanitizers" / "threads.supp"
-    return (f"suppressions={suppressions}:log_path={reports / name}:second_deadlock_stack=1:history_size=4"
+    return (f"suppressions={suppressions}:log_path={reports / name}:second_deadlock_stack=1:history_size=7"
             ":halt_on_error=0")
 
 
@@ -329,9 +331,66 @@ def run(arguments, work, out, children, programs):
     return 0
 
 
+# Qt is built without the sanitizer: the locks it takes inside itself (futexes) are invisible to it, so memory that
+# Qt hands from one thread to another under them reads as a race. A report is Qt's own, and passed over, when both
+# racing accesses are memory operations that Qt's own code made (the first frame below the sanitizer's lies in a Qt
+# library) and it is one of QT_OWN; or when it is one of the hand-overs that `qt_reason` names: a queued signal's
+# event or argument, which Qt makes on one thread and delivers or destroys on another, and what Qt keeps of a QThread
+# that ended. Every other report fails the check: any other racing access from our code, the inline Qt code compiled
+# into it included, is ours to answer for.
+QT_OWN = (
+    ("Thread (pooled)", "Qt Gui scales, converts and paints large pictures on threads of its own pool, which it "
+                        "starts and waits for under its own semaphores"),
+    ("QDBusConnection", "Qt's D-Bus thread hands the messages it read to the GUI thread through Qt's event queue"),
+    ("QFileInfoGatherer", "the file dialog's thread hands what it found to the GUI thread through Qt's event queue"),
+    (None, "Qt Core changes its own structures under its own locks: above all the list of events posted to a "
+           "thread, which every thread that posts an event or emits a queued signal writes"),
+)
+QT_LIBRARY = re.compile(r"\(libQt6\w+\.so\.6\+")
+# A queued signal's argument, which Qt destroys on the receiving thread once the sender dropped its reference.
+QUEUED_ARGUMENT = (re.compile(r"#1 QMetaType::destroy\(void\*\)"), re.compile(r"#3 QArrayData::deref\(\)"))
+
+
+def qt_reason(report):
+    """Why the report is Qt's own, or None when it is not."""
+    accesses = re.findall(r"^  (?:Previous )?(?:[Aa]tomic )?(?:[Rr]ead|[Ww]rite) of size.*?(?=^\n|^  \S)",
+                          report + "\n", re.M | re.S)
+    if len(accesses) < 2:
+        return None
+    if all(any(pattern.search(access) for access in accesses) for pattern in QUEUED_ARGUMENT):
+        return "a queued signal's argument, which Qt destroys on the receiving thread after the sender let it go"
+    first = [next((frame for frame in re.findall(r"^\s+#\d+ .*$", access, re.M) if "libtsan" not in frame), "")
+             for access in accesses]
+    lost = [index for index, access in enumerate(accesses) if "[failed to restore the stack]" in access]
+    if len(lost) == 1 and QT_LIBRARY.search(first[1 - lost[0]]) and "#0 free " in accesses[1 - lost[0]]:
+        # The older access is too old to tell: the thread that made it had ended, and Qt frees what it kept of it.
+        thread = re.search(r"by thread (T\d+)", accesses[lost[0]])
+        created = thread and re.search(rf"^  Thread {thread.group(1)} \(tid=\d+, finished\) created by .*?:\n(.*?)"
+                                       r"(?:\n\n|\Z)", report, re.M | re.S)
+        frames = re.findall(r"^\s+#\d+ .*$", created.group(1), re.M) if created else []
+        if len(frames) > 1 and "QThread::start" in frames[1]:
+            return "a QThread that had ended, whose memory Qt frees: Qt tells of a thread's end under its own lock"
+        return None
+    if QT_LIBRARY.search(first[1]) and re.search(r"#0 operator new", accesses[1]) and \
+            re.search(r"#[0-5] QCoreApplication::notifyInternal2", accesses[0]):
+        return ("an event that Qt made on the emitting thread of a queued signal and delivers on the receiving "
+                "thread, through its event queue")
+    if not all(QT_LIBRARY.search(frame) for frame in first):
+        return None
+    threads = set(re.findall(r"^  Thread T\d+ '([^']*)'", report, re.M))
+    for thread, reason in QT_OWN:
+        if thread is None:
+            return reason if all("libQt6Core.so.6" in frame for frame in first) else None
+        if thread in threads:
+            return reason
+    return None
+
+
 def read_reports(reports, out):
-    """The sanitizer's reports of every program, each kept in the output folder; how many there were."""
+    """The sanitizer's reports of every program, each kept in the output folder; how many were not Qt's own. Those
+    that are Qt's own are counted by their reason."""
     count = 0
+    passed = {}
     for path in sorted(reports.glob("*.*")):
         text = path.read_text(errors="replace")
         found = re.findall(r"^WARNING: ThreadSanitizer:.*?^SUMMARY: ThreadSanitizer:[^\n]*", text, re.M | re.S)
@@ -340,11 +399,17 @@ def read_reports(reports, out):
         name = path.name.split(".")[0]
         shutil.copy(path, out / f"{path.name}.tsan")
         for report in found:
+            reason = qt_reason(report) if "data race" in report.splitlines()[0] else None
+            if reason:
+                passed[reason] = passed.get(reason, 0) + 1
+                continue
             count += 1
             lines = report.splitlines()
             frames = [line for line in lines if re.match(r"\s+#[0-3] ", line)][:8]
             print(f"thread check: REPORT {count} from the {name}: {lines[0][9:]}\n" + "\n".join(frames)
                   + f"\n  {lines[-1]}", file=sys.stderr)
+    for reason, times in passed.items():
+        print(f"thread check: passed over {times} of Qt's own reports: {reason}")
     return count
 
 

@@ -3,6 +3,7 @@
 #include "base/FreeMemory.h"
 #include "base/Log.h"
 #include "base/LogGlobals.h"
+#include "base/PeerInput.h"
 #include "base/PolimorfEvent.h"
 #include "base/ThreadHandOff.h"
 #include "controller/AccountState.h"
@@ -424,12 +425,16 @@ void Orv::customEvent(QEvent* event)
 {
     if (!event)
         return;
-    if (event->type() == ControllerEvent::eventType()) {
-        event->accept();
-        m_routes->dispatch(static_cast<const ControllerEvent&>(*event));
-        return;
-    }
-    PolimorfEvent::execute(event);
+    // Most events carry what a participant sent: whatever that makes a handler throw ends this event alone, never
+    // the event loop.
+    handlePeerInput("Orv::customEvent", QStringLiteral("a session event"), [&] {
+        if (event->type() == ControllerEvent::eventType()) {
+            event->accept();
+            m_routes->dispatch(static_cast<const ControllerEvent&>(*event));
+            return;
+        }
+        PolimorfEvent::execute(event);
+    });
 }
 
 // Roles.

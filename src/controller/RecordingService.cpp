@@ -12,6 +12,8 @@
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileConfigurationPreferences.h"
 #include "settings/SessionSettings.h"
+#include "settings/UserFeatures.h"
+#include "settings/ViewerFeatures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,8 +97,20 @@ QString RecordingService::chooseFolder()
     return chosen;
 }
 
+bool RecordingService::mayRecord(int participant)
+{
+    auto& communicator = m_orv.sessionCommunicator();
+    if (participant != 0 &&
+        (participant == communicator.getPresenterId() || participant == communicator.getOrganizerId()))
+        return true;
+    const auto& settings = communicator.getSessionSettings();
+    return settings.getUserFeatures()->isRecordingEnabled() && settings.getViewerFeatures()->isRecordingAllowed();
+}
+
 void RecordingService::onRecordingNotice(int sender, bool started)
 {
+    // "In progress" names nobody, and comes from whoever records, also from one who started while presenting and
+    // has handed the role on since.
     if (!started) {
         m_orv.notify(QCoreApplication::translate("Orv", "This session is being recorded"));
         return;
@@ -104,6 +118,12 @@ void RecordingService::onRecordingNotice(int sender, bool started)
     const auto participant = m_orv.participants().getParticipantById(sender);
     if (!participant)
         return;
+    // A start is told by the one who starts, who must be allowed to record.
+    if (!mayRecord(sender)) {
+        logWarning("Orv::onRecordingStartedNotification: participant %1 may not record; its notice is not shown",
+                   sender);
+        return;
+    }
     m_orv.notify(QCoreApplication::translate("Orv", "%1 is recording the session").arg(participant->getName()));
 }
 

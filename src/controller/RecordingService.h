@@ -35,7 +35,8 @@ public:
     void stopRecorder();
     /// Stops a running recording, else starts one in the stored recording folder.
     void doRecording();
-    /// A participant told that it records (`started`), or that the session is being recorded.
+    /// A participant told that it records (`started`), or that the session is being recorded. A start is shown only
+    /// from a participant who may record: the presenter, the organizer, or anyone while viewers may record.
     void onRecordingNotice(int sender, bool started);
     bool isRecording();
     /// A session of the local user's began: the recorder learns its key, and records at once when the session's
@@ -44,6 +45,8 @@ public:
 
 private:
     void announce();
+    /// The presenter and the organizer always; anyone else while the session lets viewers record.
+    bool mayRecord(int participant);
     /// Asks the user for the recordings' folder, starting at the default one; empty when cancelled.
     QString chooseFolder();
 

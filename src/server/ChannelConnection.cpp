@@ -1,5 +1,6 @@
 #include "server/ChannelConnection.h"
 
+#include "base/PeerInput.h"
 #include "session/wire/ByteReader.h"
 #include "session/wire/Zip.h"
 
@@ -18,6 +19,7 @@ ChannelConnection::ChannelConnection(QTcpSocket* socket, int maxPacketLength, QO
     , m_peerPort(socket->peerPort())
     , m_maxPacketLength(maxPacketLength)
 {
+    m_receiveFilter.setMaxDecodedLength(maxPacketLength);
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBufferSize);
     m_sendFilter.setCompressionMethod(XPacketFilterZipAes::ZipFast);
@@ -201,7 +203,15 @@ void ChannelConnection::read()
                                 ? XPacket::kHeaderLength - m_buffer.size()
                                 : XPacket::kHeaderLength + qint64(m_maxPacketLength) - m_buffer.size();
         m_buffer += m_socket->read(std::clamp<qint64>(need, 1, m_socket->bytesAvailable()));
-        while (!m_closed && takePacket()) {
+        // Whatever a packet makes the server throw, here or in the owner's handling of the message, ends this
+        // connection alone.
+        const bool handled = handlePeerInput("ChannelConnection::read", m_peerAddress.toString(), [this] {
+            while (!m_closed && takePacket()) {
+            }
+        });
+        if (!handled) {
+            m_wireValid = false;
+            abort();
         }
     }
 }
@@ -248,6 +258,7 @@ bool ChannelConnection::takePacket()
             plain = &m_decoded;
         } else if (compression != 0) {
             m_decoded.clear();
+            // Stops once the output passes the packet limit, which throws.
             if (!m_receiveFilter.decode(m_wire.items(), m_wire.count(), m_decoded, compression)) {
                 abort();
                 return false;

@@ -20,6 +20,8 @@ class QTcpSocket;
 ///
 /// Reading is bounded twice: the socket buffers at most `kReadBufferSize`, and a packet whose header claims more
 /// than the current limit ends the connection, so one connection never holds more than one packet in the making.
+/// Decompression stops at the same limit: a packet that would inflate past it ends the connection too, as does
+/// anything else that a peer's bytes make the server throw.
 /// After `startPinging` the connection pings after `kPingInterval` of silence and gives up after `kSilenceLimit`.
 ///
 /// Lives on the server's thread. It owns the socket; `closed` is emitted once, after which the owner deletes it
@@ -42,7 +44,12 @@ public:
     quint16 peerPort() const { return m_peerPort; }
     bool isOpen() const { return !m_closed; }
 
-    void setMaxPacketLength(int length) { m_maxPacketLength = length; }
+    /// Bounds both what a packet carries and what it decompresses to.
+    void setMaxPacketLength(int length)
+    {
+        m_maxPacketLength = length;
+        m_receiveFilter.setMaxDecodedLength(length);
+    }
     /// Keys both directions from the next packet on; until then packets travel and are read without AES.
     void setKey(const ByteArray& key);
     /// Keys only what arrives: the peer enciphers before it has read our answer.

@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "base/Log.h"
+#include "base/PeerInput.h"
 #include "net/HttpRequest.h"
 
 #include <QHostAddress>
@@ -123,8 +124,13 @@ void HttpConnection::readInput()
         m_requestDeadline.start();
         m_state = State::Head;
     }
-    while ((m_state == State::Head && parseHead()) || (m_state == State::Body && parseBody())) {
-    }
+    // A request that makes a handler throw gets no answer: its connection is cut off, and the server goes on.
+    const bool handled = handlePeerInput("HttpConnection::readInput", m_socket->peerAddress().toString(), [this] {
+        while ((m_state == State::Head && parseHead()) || (m_state == State::Body && parseBody())) {
+        }
+    });
+    if (!handled)
+        cutOff();
 }
 
 bool HttpConnection::parseHead()

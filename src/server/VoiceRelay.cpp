@@ -1,6 +1,7 @@
 #include "server/VoiceRelay.h"
 
 #include "base/Log.h"
+#include "base/PeerInput.h"
 
 #include <QNetworkDatagram>
 
@@ -74,13 +75,16 @@ void VoiceRelay::readDatagrams()
 {
     while (m_socket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram(kMaxPacketLength + 64);
-        const QByteArray data = datagram.data();
-        const auto plain = m_cipher.decipher(
-            std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())));
-        const auto message = plain ? Message::fromBytes(*plain) : std::nullopt;
-        // Without the password a peer gets no answer at all.
-        if (message)
-            receive(datagram.senderAddress(), static_cast<quint16>(datagram.senderPort()), *message);
+        // A datagram that makes the relay throw is dropped; the client's state stays as the last whole one left it.
+        handlePeerInput("VoiceRelay::readDatagrams", datagram.senderAddress().toString(), [&] {
+            const QByteArray data = datagram.data();
+            const auto plain = m_cipher.decipher(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                                           static_cast<std::size_t>(data.size())));
+            const auto message = plain ? Message::fromBytes(*plain) : std::nullopt;
+            // Without the password a peer gets no answer at all.
+            if (message)
+                receive(datagram.senderAddress(), static_cast<quint16>(datagram.senderPort()), *message);
+        });
     }
 }
 

@@ -21,6 +21,7 @@
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
+#include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
 
 #include <QImage>
@@ -290,11 +291,20 @@ TEST_F(ModulePayloads, OnlyThePresenterPushesLinks)
 
 TEST_F(ModulePayloads, RecordingNoticesNameTheRecorderOrTheSession)
 {
+    auto& settings = orv->sessionCommunicator().getSessionSettings();
+    settings.getUserFeatures()->setRecordingEnabled(true);
+    // Bob, a viewer, may not record: his start is no news. An unknown sender names nobody.
+    settings.getViewerFeatures()->setRecordingIsAllowed(false);
     receive(kBob, MM_RECORDING_STARTED, {});
     receive(999, MM_RECORDING_STARTED, {});
-    receive(999, MM_RECORDING_IN_PROGRESS, {});
-    EXPECT_EQ(notices, (QStringList{QStringLiteral("Bob is recording the session"),
-                                    QStringLiteral("This session is being recorded")}));
+    receive(kOrganizer, MM_RECORDING_STARTED, {});
+    // One who records tells a newcomer so whatever its role is now.
+    receive(kBob, MM_RECORDING_IN_PROGRESS, {});
+    settings.getViewerFeatures()->setRecordingIsAllowed(true);
+    receive(kBob, MM_RECORDING_STARTED, {});
+    EXPECT_EQ(notices, (QStringList{QStringLiteral("Ann is recording the session"),
+                                    QStringLiteral("This session is being recorded"),
+                                    QStringLiteral("Bob is recording the session")}));
 }
 
 TEST_F(ModulePayloads, AChatLineReachesThePanelAndAShortOneNothing)

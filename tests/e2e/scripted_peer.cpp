@@ -6,12 +6,16 @@
 //
 // Commands on standard input, one a line:
 //     send ID TO HEX     a module message with that payload ("-" for none) from this participant to TO
+//     inflate MIB        a second participant joins on connections of its own and sends one CONTROL packet whose
+//                        zlib bytes inflate to MIB mebibytes: a chat message to itself, of zeros
 //     leave              leaves the meeting; the program ends once it has left
 // Lines on standard output, each starting with the milliseconds since the program started:
 //     T joined OWN_ID                          the session runs
 //     T organizer ID, T presenter ID           the server named them
 //     T party ID NAME                          a participant joined
 //     T recv SENDER ID HEX                     a module message arrived ("-" for no payload)
+//     T inflated closed|open BYTES             the server ended the second participant's CONTROL connection after
+//                                              the inflating packet of BYTES bytes, or left it open for 30 s
 //     T failed TEXT, T left                    the join failed; the session is over
 //
 // With --withhold-settings the session layer never hears of the organizer's session settings, so this participant
@@ -31,6 +35,7 @@
 #include "filetransfer/FileResumeResponse.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/NullSessionEventListener.h"
+#include "session/communicator/ServerConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
@@ -38,8 +43,11 @@
 #include "session/wire/ModuleMessage.h"
 #include "session/wire/PresenterDenial.h"
 #include "session/wire/PresenterRequest.h"
+#include "session/wire/XPacket.h"
+#include "session/wire/XPacketFilterZipAes.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
+#include "settings/ProxyInfo.h"
 #include "web/ProxyManager.h"
 
 #include <QCoreApplication>
@@ -51,6 +59,10 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <zlib.h>
 
 namespace {
 
@@ -206,14 +218,102 @@ void printSamples()
               .toBytes());
 }
 
+/// A zlib stream of `message` followed by `zeros` zero bytes, made a piece at a time: the zeros are never held whole.
+QByteArray deflatedWithZeros(const QByteArray& message, qint64 zeros)
+{
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const QByteArray block(1 << 20, '\0');
+    QByteArray output;
+    char chunk[65536];
+    const auto feed = [&](const QByteArray& input, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        stream.avail_in = static_cast<uInt>(input.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            output.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
+        } while (stream.avail_out == 0 || stream.avail_in > 0);
+    };
+    feed(message, Z_NO_FLUSH);
+    for (; zeros > block.size(); zeros -= block.size())
+        feed(block, Z_NO_FLUSH);
+    feed(block.left(zeros), Z_FINISH);
+    deflateEnd(&stream);
+    return output;
+}
+
+/// A participant of its own joins the session and sends one enciphered CONTROL packet of `mebibytes` once inflated,
+/// as a hostile client would; tells whether the server ended that connection. Runs on a thread of its own.
+void inflate(Output& out, const SessionCommunicator& communicator, int mebibytes)
+{
+    ServerConnector connector;
+    connector.setSessionKey(communicator.getSessionKey());
+    connector.setSessionPassword(communicator.getSessionPassword());
+    connector.setScreenName(communicator.getScreenName() + QStringLiteral("2"));
+    connector.setApplicationId(QStringLiteral("1"));
+    try {
+        const auto direct = QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTODETECT, QString(),
+                                                              quint16(0), QString(), QString(), QString(), QString());
+        connector.connect(communicator.getServerHost(), communicator.getServerPort(), communicator.getSessionID(),
+                          false, true, true, direct);
+    } catch (const Exception& error) {
+        out.line(QStringLiteral("error inflate: %1").arg(error.getErrorSender()));
+        return;
+    }
+    const int id = connector.getPartyId();
+    const QByteArray message = QByteArray(1, char(channel::control::CMD_MODULE_MESSAGE)) +
+                               char(modules::MM_CHAT_DATA_SEND) + QByteArray::number(id) + '\0' +
+                               QByteArray::number(id) + '\0' + '\0';
+    const QByteArray zlib = deflatedWithZeros(message, qint64(mebibytes) * 1024 * 1024);
+    XPacketFilterZipAes filter;
+    filter.setKey(connector.getKey(ServerConnector::CONTROL_CHANNEL));
+    ByteArray enciphered;
+    XPacket::Header header;
+    header.flags = static_cast<unsigned char>(XPacket::FlagZlib |
+                                              filter.encipher(reinterpret_cast<const unsigned char*>(zlib.constData()),
+                                                              static_cast<int>(zlib.size()), enciphered));
+    header.length = static_cast<std::uint32_t>(enciphered.count());
+    QByteArray packet(XPacket::kHeaderLength, '\0');
+    header.write(reinterpret_cast<unsigned char*>(packet.data()));
+    packet.append(reinterpret_cast<const char*>(enciphered.items()), enciphered.count());
+    const int control = connector.getSocket(ServerConnector::CONTROL_CHANNEL);
+    for (qsizetype sent = 0; sent < packet.size();) {
+        const auto count = ::send(control, packet.constData() + sent, std::size_t(packet.size() - sent), MSG_NOSIGNAL);
+        if (count <= 0)
+            break;
+        sent += count;
+    }
+    // What the server sends meanwhile is read and dropped; its end of the connection is the answer.
+    constexpr qint64 kPatienceMs = 30000;
+    bool closed = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!closed && clock.elapsed() < kPatienceMs) {
+        pollfd entry{control, POLLIN, 0};
+        char buffer[4096];
+        closed = ::poll(&entry, 1, 100) > 0 && ::recv(control, buffer, sizeof buffer, 0) <= 0;
+    }
+    out.line(QStringLiteral("inflated %1 %2")
+                 .arg(closed ? QStringLiteral("closed") : QStringLiteral("open"))
+                 .arg(packet.size()));
+}
+
 /// Runs one command line; false for one it does not know.
-bool run(SessionCommunicator& communicator, const QString& line)
+bool run(Output& out, SessionCommunicator& communicator, const QString& line)
 {
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return true;
     if (words[0] == QLatin1String("leave") && words.size() == 1) {
         communicator.leaveSession();
+        return true;
+    }
+    if (words[0] == QLatin1String("inflate") && words.size() == 2 && words[1].toInt() > 0) {
+        std::thread([&out, &communicator, mebibytes = words[1].toInt()] {
+            inflate(out, communicator, mebibytes);
+        }).detach();
         return true;
     }
     if (words[0] != QLatin1String("send") || words.size() != 4)
@@ -274,7 +374,7 @@ int main(int argc, char** argv)
         std::string line;
         while (std::getline(std::cin, line)) {
             QMetaObject::invokeMethod(&application, [&, text = QString::fromStdString(line)] {
-                if (!run(communicator, text))
+                if (!run(out, communicator, text))
                     out.line(QStringLiteral("error unknown command: ") + text);
             });
         }

@@ -167,11 +167,16 @@ void SessionClient::writePacket(Link& link, const QByteArray& message, unsigned 
         flags = static_cast<unsigned char>(flags | padding);
     }
     const QByteArray payload = flags == 0 ? message : message.left(plainPrefix) + rest;
+    writeFramed(link, payload, flags, flags == 0 ? 0 : plainPrefix);
+}
+
+void SessionClient::writeFramed(Link& link, const QByteArray& payload, unsigned char flags, int plainPrefix)
+{
     QByteArray header(kHeaderLength, '\0');
     header[0] = '#';
     qToBigEndian(static_cast<quint32>(payload.size()), header.data() + 1);
     header[5] = static_cast<char>(flags);
-    qToBigEndian(static_cast<quint16>(flags == 0 ? 0 : plainPrefix), header.data() + 6);
+    qToBigEndian(static_cast<quint16>(plainPrefix), header.data() + 6);
     write(link, header + payload);
 }
 
@@ -291,6 +296,14 @@ QByteArray SessionClient::readPacket(Link& link, unsigned char* flagsOut)
 void SessionClient::send(Channel channel, const QByteArray& message)
 {
     writePacket(m_links[channel], message, kZlib | kAes, 0);
+}
+
+void SessionClient::sendCompressed(Channel channel, const QByteArray& compressed, unsigned char compression)
+{
+    Link& link = m_links[channel];
+    const int padding = static_cast<int>((16 - compressed.size() % 16) % 16);
+    writeFramed(link, ServiceClient::aes(link.key, compressed, true),
+                static_cast<unsigned char>(compression | kAes | padding), 0);
 }
 
 void SessionClient::sendUncompressed(Channel channel, const QByteArray& message)

@@ -53,6 +53,9 @@ public:
     void setPassword(const QString& password) { m_target.password = password; }
 
     void send(Channel channel, const QByteArray& message);
+    /// Sends bytes that are already compressed, enciphered, with the header's compression flag `compression` (0x40
+    /// zlib, 0x20 LZO): a packet whose content need not be what the bytes decompress to.
+    void sendCompressed(Channel channel, const QByteArray& compressed, unsigned char compression);
     /// Sends the message enciphered but not compressed, as a client does with what compression does not shorten.
     void sendUncompressed(Channel channel, const QByteArray& message);
     void sendControl(const QByteArray& message) { send(Control, message); }
@@ -94,6 +97,7 @@ private:
     /// Reads one packet; empty on time-out or end. `flags` tells how it came.
     QByteArray readPacket(Link& link, unsigned char* flags = nullptr);
     void writePacket(Link& link, const QByteArray& message, unsigned char flags, int plainPrefix);
+    void writeFramed(Link& link, const QByteArray& payload, unsigned char flags, int plainPrefix);
 
     Target m_target;
     QString m_name;

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
+#include <vector>
+
+#include <lzo/lzo1x.h>
+#include <zlib.h>
 
 namespace servertest {
 namespace {
@@ -58,8 +64,49 @@ enum : unsigned char {
 };
 
 constexpr unsigned char kNotify = 0x80;
-/// The packet header's flag of zlib-compressed bytes.
+/// The packet header's flags of zlib- and LZO-compressed bytes.
 constexpr unsigned char kZlibFlag = 0x40;
+constexpr unsigned char kLzoFlag = 0x20;
+
+/// A zlib stream of `count` zero bytes, made a piece at a time: the zeros are never held whole.
+QByteArray zlibOfZeros(qint64 count)
+{
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray output;
+    char chunk[65536];
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        if (stream.avail_in == 0 && count > 0) {
+            const qint64 take = std::min<qint64>(count, zeros.size());
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+            stream.avail_in = static_cast<uInt>(take);
+            count -= take;
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = deflate(&stream, count == 0 ? Z_FINISH : Z_NO_FLUSH);
+        output.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
+    }
+    deflateEnd(&stream);
+    return output;
+}
+
+/// An LZO1X stream of `count` zero bytes; calloc leaves the pages of the input unwritten.
+QByteArray lzoOfZeros(qint64 count)
+{
+    const std::unique_ptr<unsigned char, decltype(&std::free)> zeros(
+        static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(count), 1)), std::free);
+    std::vector<lzo_align_t> work((LZO1X_1_MEM_COMPRESS + sizeof(lzo_align_t) - 1) / sizeof(lzo_align_t));
+    QByteArray output(static_cast<qsizetype>(count / 64 + 4096), '\0');
+    lzo_uint length = 0;
+    lzo_init();
+    lzo1x_1_compress(zeros.get(), static_cast<lzo_uint>(count), reinterpret_cast<unsigned char*>(output.data()),
+                     &length, work.data());
+    output.truncate(static_cast<qsizetype>(length));
+    return output;
+}
 
 QByteArray one(unsigned char command)
 {
@@ -248,6 +295,42 @@ TEST_F(SessionServer, ModuleMessagesReachTheirListedRecipientsOnly)
     const QByteArray after = SessionClient::moduleMessage(Chat, bob->partyId(), {carol->partyId()}, "after");
     bob->sendControl(after);
     EXPECT_EQ(carol->nextControl(), after);
+}
+
+TEST_F(SessionServer, APacketThatInflatesPastTheLimitEndsItsSenderAlone)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    constexpr qint64 packetLimit = 64 * 1024 * 1024;
+    constexpr qint64 messageLimit = 256 * 1024 * 1024;
+    // A megabyte at most each, far below the packet limit; what they inflate to is never held whole.
+    const std::pair<const char*, std::function<QByteArray()>> bombs[] = {
+        {"zlib, one byte past the packet limit", [] { return zlibOfZeros(packetLimit + 1); }},
+        {"zlib, past the largest message", [] { return zlibOfZeros(messageLimit + 4096); }},
+        {"LZO, past the largest message", [] { return lzoOfZeros(messageLimit + 4096); }},
+    };
+    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    for (const auto& [what, make] : bombs) {
+        SCOPED_TRACE(what);
+        const QByteArray bomb = make();
+        ASSERT_LT(bomb.size(), 2 * 1024 * 1024);
+        mallory->sendCompressed(SessionClient::Control, bomb,
+                                QByteArrayView(what).startsWith("LZO") ? kLzoFlag : kZlibFlag);
+        EXPECT_TRUE(mallory->waitForClose(SessionClient::Control));
+        for (SessionClient* other : {alice.get(), bob.get()})
+            EXPECT_EQ(other->nextControl(), partyNotice(Lost, *mallory));
+        // The sender may come back like any party whose connection broke.
+        ASSERT_EQ(mallory->reconnect().refusal, 0);
+        for (SessionClient* other : {alice.get(), bob.get()})
+            EXPECT_EQ(other->nextControl(), joinedNotice(*mallory, kNotify).replace(0, 1, one(Returned)));
+        // The meeting goes on for the others, large messages included.
+        const QByteArray hello =
+            SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, QByteArray(1024 * 1024, 'x'));
+        bob->sendControl(hello);
+        EXPECT_EQ(alice->nextControl(), hello);
+    }
+    EXPECT_TRUE(m_server.stop()) << "the server ran on and ends as asked";
 }
 
 TEST_F(SessionServer, LeaveAndEndReachEveryone)

@@ -2,6 +2,7 @@
 
 #include "base/Convert.h"
 #include "base/Log.h"
+#include "base/PeerInput.h"
 #include "base/SocketSystem.h"
 #include "base/XMLItem.h"
 #include "session/communicator/CommunicatorExceptions.h"
@@ -786,7 +787,11 @@ void SessionCommunicator::relayLoop(Channel& current)
 void SessionCommunicator::receiveControlMessage()
 {
     const QSharedPointer<PData> message = m_control.readIntoQueue();
-    if (!onControlData(message))
+    // The packet was whole, so the stream goes on after a message whose handling failed: only that one is dropped.
+    bool taken = false;
+    if (!handlePeerInput("SessionCommunicator::receiveControlMessage", QStringLiteral("the CONTROL channel"),
+                         [&] { taken = onControlData(message); }) ||
+        !taken)
         return;
     m_control.putIntoReceiveQueue(message);
     updateExpireTime();
@@ -795,7 +800,10 @@ void SessionCommunicator::receiveControlMessage()
 void SessionCommunicator::receiveScreenMessage()
 {
     const QSharedPointer<PData> message = m_screen.readIntoQueue();
-    if (!onScreenData(message))
+    bool taken = false;
+    if (!handlePeerInput("SessionCommunicator::receiveScreenMessage", QStringLiteral("the SCREEN channel"),
+                         [&] { taken = onScreenData(message); }) ||
+        !taken)
         return;
     updateExpireTime();
     const unsigned char id = message->data()[0];

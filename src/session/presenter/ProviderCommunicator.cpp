@@ -1,6 +1,7 @@
 #include "session/presenter/ProviderCommunicator.h"
 
 #include "base/Log.h"
+#include "base/PeerInput.h"
 #include "platform/Platform.h"
 #include "session/communicator/ISessionCommunicator.h"
 #include "session/presenter/IProviderEventListener.h"
@@ -148,8 +149,10 @@ void ProviderCommunicator::controlLoop(std::stop_token stop)
             limit = std::clamp(left, std::chrono::milliseconds(0), kPointerRestInterval);
         }
         QSharedPointer<PData> message;
+        // What a viewer's message makes the handling throw drops that message; the thread goes on.
         if (m_session.awaitControl(message, limit, stop) && message != nullptr && !message->isEmpty())
-            onControl(*message);
+            handlePeerInput("ProviderCommunicator::controlLoop", QStringLiteral("the CONTROL channel"),
+                            [&] { onControl(*message); });
         // The pointer's place costs a round trip to the display: looked at some 30 times a second while it moves,
         // 10 times once it rests.
         const auto now = std::chrono::steady_clock::now();
@@ -167,7 +170,8 @@ void ProviderCommunicator::screenLoop(std::stop_token stop)
     while (!stop.stop_requested()) {
         QSharedPointer<PData> message;
         if (m_session.awaitScreen(message, kIdleWait, stop) && message != nullptr && !message->isEmpty())
-            onScreen(*message);
+            handlePeerInput("ProviderCommunicator::screenLoop", QStringLiteral("the SCREEN channel"),
+                            [&] { onScreen(*message); });
     }
 }
 

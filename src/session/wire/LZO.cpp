@@ -35,9 +35,9 @@ void resize(ByteArray& buffer, qint64 count)
 }
 
 /// The decompressor cannot go on where it stopped, so a larger output starts it over.
-bool decompress(const unsigned char* data, int length, ByteArray& out)
+bool decompress(const unsigned char* data, int length, ByteArray& out, int maxLength)
 {
-    constexpr qint64 limit = XPacket::kMaxLength;
+    const qint64 limit = std::max(maxLength, 1);
     qint64 size = std::min(std::max<qint64>(out.capacity(), 4 * static_cast<qint64>(length)), limit);
     for (;;) {
         resize(out, size);
@@ -81,14 +81,14 @@ bool LZO::zipBuffer(const ByteArray& data, ByteArray& out)
     return zipBuffer(data.items(), data.count(), out);
 }
 
-bool LZO::unzipBuffer(const unsigned char* data, int length, ByteArray& out)
+bool LZO::unzipBuffer(const unsigned char* data, int length, ByteArray& out, int maxLength)
 {
     if (data == nullptr || length <= 0 || !initialized()) {
         out.clear();
         return false;
     }
     try {
-        if (decompress(data, length, out))
+        if (decompress(data, length, out, maxLength))
             return true;
     } catch (...) {
         out.clear();
@@ -98,9 +98,9 @@ bool LZO::unzipBuffer(const unsigned char* data, int length, ByteArray& out)
     return false;
 }
 
-bool LZO::unzipBuffer(const ByteArray& data, ByteArray& out)
+bool LZO::unzipBuffer(const ByteArray& data, ByteArray& out, int maxLength)
 {
-    return unzipBuffer(data.items(), data.count(), out);
+    return unzipBuffer(data.items(), data.count(), out, maxLength);
 }
 
 bool LZO::zipBuffer2File(const ByteArray& data, const char* path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Array.h"
+#include "session/wire/XPacket.h"
 
 /// LZO1X-1 over byte buffers and whole files, the second compression of session packets. Keeps no state but the
 /// library's one-time initialisation and one compression work area per thread; any thread may call it.
@@ -12,9 +13,10 @@ public:
     static bool zipBuffer(const unsigned char* data, int length, ByteArray& out);
     static bool zipBuffer(const ByteArray& data, ByteArray& out);
     /// Replaces `out` with the decompressed data; false, with `out` empty, for data that is not a whole LZO1X
-    /// stream. Output beyond `XPacket::kMaxLength` throws `XPacket::FormatException`.
-    static bool unzipBuffer(const unsigned char* data, int length, ByteArray& out);
-    static bool unzipBuffer(const ByteArray& data, ByteArray& out);
+    /// stream. Data that would give more than `maxLength` bytes throws `XPacket::FormatException`; the output never
+    /// grows beyond that length.
+    static bool unzipBuffer(const unsigned char* data, int length, ByteArray& out, int maxLength = XPacket::kMaxLength);
+    static bool unzipBuffer(const ByteArray& data, ByteArray& out, int maxLength = XPacket::kMaxLength);
 
     /// Compresses the data into the file; false when compressing or writing fails.
     static bool zipBuffer2File(const ByteArray& data, const char* path);

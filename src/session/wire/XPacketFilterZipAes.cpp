@@ -102,9 +102,9 @@ bool XPacketFilterZipAes::decode(const unsigned char* data, int length, ByteArra
     out.clear();
     // A stream that does not decompress leaves `out` empty: the packet then carries its plain prefix alone.
     if (compression == XPacket::FlagZlib)
-        Zip::unzipBuffer(data, length, out);
+        Zip::unzipBuffer(data, length, out, m_maxDecodedLength);
     else
-        LZO::unzipBuffer(data, length, out);
+        LZO::unzipBuffer(data, length, out, m_maxDecodedLength);
     return true;
 }
 

@@ -40,6 +40,11 @@ public:
     /// Removes the encryption only, leaving the bytes as compressed under `flags`. Refuses as `decode` does.
     bool decipher(const unsigned char* data, int length, ByteArray& out, unsigned char flags);
 
+    /// The most that `decode` decompresses a packet to: past it, decompression stops and throws
+    /// `XPacket::FormatException`. An owner that takes smaller messages than `XPacket::kMaxLength` sets its own bound,
+    /// so that a small packet that inflates far never costs it more memory than a message it would take.
+    int maxDecodedLength() const { return m_maxDecodedLength; }
+    void setMaxDecodedLength(int length) { m_maxDecodedLength = length; }
     int getCompressionMethod() const { return m_compressionMethod; }
     void setCompressionMethod(int method) { m_compressionMethod = method; }
 
@@ -62,6 +67,7 @@ private:
 
     bool m_aesEnabled = true;
     int m_compressionMethod = Lzo;
+    int m_maxDecodedLength = XPacket::kMaxLength;
     AES m_aes;
     ByteArray m_scratch;
 };

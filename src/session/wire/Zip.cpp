@@ -31,9 +31,9 @@ private:
 };
 
 /// Inflates into `out`, growing it as output comes; one byte more than the limit tells a stream that is too large.
-bool inflateAll(const unsigned char* data, int length, ByteArray& out)
+bool inflateAll(const unsigned char* data, int length, ByteArray& out, int maxLength)
 {
-    constexpr qint64 limit = XPacket::kMaxLength;
+    const qint64 limit = std::max(maxLength, 0);
     Inflater inflater;
     if (!inflater.ready())
         return false;
@@ -92,14 +92,14 @@ bool Zip::zipBuffer(const ByteArray& data, ByteArray& out, int level)
     return zipBuffer(data.items(), data.count(), out, level);
 }
 
-bool Zip::unzipBuffer(const unsigned char* data, int length, ByteArray& out)
+bool Zip::unzipBuffer(const unsigned char* data, int length, ByteArray& out, int maxLength)
 {
     if (data == nullptr || length <= 0) {
         out.clear();
         return false;
     }
     try {
-        if (inflateAll(data, length, out))
+        if (inflateAll(data, length, out, maxLength))
             return true;
     } catch (...) {
         out.clear();
@@ -109,9 +109,9 @@ bool Zip::unzipBuffer(const unsigned char* data, int length, ByteArray& out)
     return false;
 }
 
-bool Zip::unzipBuffer(const ByteArray& data, ByteArray& out)
+bool Zip::unzipBuffer(const ByteArray& data, ByteArray& out, int maxLength)
 {
-    return unzipBuffer(data.items(), data.count(), out);
+    return unzipBuffer(data.items(), data.count(), out, maxLength);
 }
 
 bool Zip::unzipPrefix(const unsigned char* data, int length, ByteArray& out, int count)

@@ -41,10 +41,12 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     m_lblParticipant->setTextFormat(Qt::PlainText);
     m_labelAdditionalText->setObjectName(QStringLiteral("m_labelAdditionalText"));
     m_labelAdditionalText->setWordWrap(true);
+    // Control is given only on purpose: the question may pop up while the presenter types elsewhere, so Enter,
+    // Space and Escape refuse it. Cancel has the focus and is the default; Yes is reached with a click or Tab.
     m_buttonYes->setObjectName(QStringLiteral("m_buttonYes"));
-    m_buttonYes->setDefault(true);
+    m_buttonYes->setAutoDefault(false);
     m_buttonCancel->setObjectName(QStringLiteral("m_buttonCancel"));
-    m_buttonCancel->setAutoDefault(false);
+    m_buttonCancel->setDefault(true);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(10, 10, 12, 12);
@@ -61,6 +63,7 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
 
     connect(m_buttonYes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_buttonCancel->setFocus();
     retranslate();
     m_buttonYes->setMinimumWidth(m_buttonYes->sizeHint().width() + kButtonPadding);
     setFixedWidth(qMax(kWidth, sizeHint().width()));

@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 
 /// The presenter's question whether a participant may take keyboard and mouse control. Accepted for "Yes, give
-/// remote control"; rejected for "Cancel", Escape and closing. GUI thread; application-modal.
+/// remote control"; rejected for "Cancel", Escape and closing. Cancel is the default button and holds the focus, so
+/// a key pressed without looking never gives control away. GUI thread; application-modal.
 class RemoteControlRequestDialog : public QDialog {
     Q_OBJECT
 

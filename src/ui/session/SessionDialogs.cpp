@@ -1,5 +1,6 @@
 #include "ui/session/SessionDialogs.h"
 
+#include "base/Log.h"
 #include "controller/Orv.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/RemoteControl.h"
@@ -8,6 +9,7 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/MultipleWindowSelector.h"
 #include "session/presenter/SingleWindowSelector.h"
+#include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
@@ -53,6 +55,24 @@ SessionDialogs::SessionDialogs(Orv& orv, QWidget* parent)
     connect(&orv, &Orv::stateChangedPresenter, this, &SessionDialogs::hideProgress);
     connect(&orv, &Orv::clearSessionPanels, this, &SessionDialogs::hideProgress);
     connect(&orv, &Orv::remoteControlRequested, this, &SessionDialogs::onRemoteControlRequested);
+    // A question outlives neither its asker nor the local user's role. The list may change on any thread, and under
+    // its lock: the question closes afterwards, here.
+    connect(
+        &orv.participants(), &session::settings::participant::ParticipantsManager::participantRemoved, this,
+        [this](const QSharedPointer<session::settings::participant::ParticipantInfo>& participant) {
+            if (participant)
+                dropRemoteControlQuestion(participant->getId());
+        },
+        Qt::QueuedConnection);
+    const auto dropAllQuestions = [this] {
+        while (!m_remoteControlQuestions.empty())
+            dropRemoteControlQuestion(m_remoteControlQuestions.begin()->first);
+    };
+    connect(&orv, &Orv::clearSessionPanels, this, dropAllQuestions);
+    connect(&orv, &Orv::stateChangedPresenter, this, [dropAllQuestions](bool presenter) {
+        if (!presenter)
+            dropAllQuestions();
+    });
     connect(&orv, &Orv::sessionEndNotice, this, [this] { openDialog(new SessionEndNotificationDialog(m_parent)); });
     connect(&orv, &Orv::sessionPasswordRequested, this, &SessionDialogs::onSessionPasswordRequested);
     connect(&orv, &Orv::confirmLeaveSession, this, &SessionDialogs::onConfirmLeaveSession);
@@ -158,8 +178,16 @@ void SessionDialogs::hideProgress()
 
 void SessionDialogs::onRemoteControlRequested(int participant, const QString& name)
 {
+    if (const auto open = m_remoteControlQuestions.find(participant);
+        open != m_remoteControlQuestions.end() && open->second) {
+        logInfo("SessionDialogs: participant %1 asked for remote control again; the open question stands for it",
+                participant);
+        return;
+    }
     auto* dialog = new RemoteControlRequestDialog(name, m_parent);
+    m_remoteControlQuestions[participant] = dialog;
     connect(dialog, &QDialog::finished, this, [this, participant](int result) {
+        m_remoteControlQuestions.erase(participant);
         auto& remote = m_orv.remoteControl();
         if (result != QDialog::Accepted) {
             remote.denyRemoteControl(participant);
@@ -174,6 +202,19 @@ void SessionDialogs::onRemoteControlRequested(int participant, const QString& na
         m_orv.notify(QCoreApplication::translate("Orv", "Remote keyboard and mouse control disabled."));
     });
     openDialog(dialog);
+}
+
+void SessionDialogs::dropRemoteControlQuestion(int participant)
+{
+    const auto open = m_remoteControlQuestions.find(participant);
+    if (open == m_remoteControlQuestions.end())
+        return;
+    QPointer<QDialog> dialog = open->second;
+    m_remoteControlQuestions.erase(open);
+    if (dialog) {
+        dialog->disconnect(this);
+        dialog->done(QDialog::Rejected);
+    }
 }
 
 void SessionDialogs::onSessionPasswordRequested(const QString& key)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <map>
+
 class IPanelHost;
 class Orv;
 class QDialog;
@@ -14,8 +16,8 @@ class SharingPreviewWidget;
 
 /// Opens the session's questions and notices when the controller asks for them, and hands the answers back:
 /// the request to present (closed with a refusal when the asker withdraws), the switch's progress, the request for
-/// remote control, the end notice, the session password, the organizer's way out, and the question before a
-/// viewer's window closes the session.
+/// remote control (one open at a time for each asker, closed when the asker leaves), the end notice, the session
+/// password, the organizer's way out, and the question before a viewer's window closes the session.
 ///
 /// The questions that the controller waits for run modally; the others open without blocking, so the session's
 /// events go on while they are shown. GUI thread; `orv` must outlive the object.
@@ -40,7 +42,11 @@ public:
 
 private:
     void onBecomePresenterRequested(int participant, const QString& name, bool remoteControl);
+    /// At most one question for each participant: a request that comes while that participant's is open is
+    /// answered by it, and nothing else opens.
     void onRemoteControlRequested(int participant, const QString& name);
+    /// Closes a question without answering it: its asker left, or the local user no longer presents.
+    void dropRemoteControlQuestion(int participant);
     void onSessionPasswordRequested(const QString& key);
     void onConfirmLeaveSession(bool organizer);
     void showProgress();
@@ -56,4 +62,6 @@ private:
     IPanelHost* m_sharingHost = nullptr;
     QPointer<BecomePresenterRequestDialog> m_becomePresenter;
     QPointer<PresenterSwitchProgressDialog> m_progress;
+    /// The open remote-control questions by asker.
+    std::map<int, QPointer<QDialog>> m_remoteControlQuestions;
 };

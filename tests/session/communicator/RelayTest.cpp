@@ -1,11 +1,14 @@
 #include "CommunicatorFixture.h"
 #include "StreamRelay.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/XPacket.h"
 #include "support/Wait.h"
 
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
+
+#include <new>
 
 namespace {
 
@@ -289,6 +292,44 @@ TEST_F(RelayTest, AnEndOrLeaveThatASilentServerNeverAnswersEndsHereAfterTheFarew
         EXPECT_EQ(log.count(QStringLiteral("onSessionLeft")), 1);
         EXPECT_FALSE(communicator().isEndRequested());
     }
+}
+
+/// Throws what a peer's message could make a handler throw, for the messages that name it.
+class ThrowingModuleHandler : public test::RecordingModuleHandler {
+public:
+    using RecordingModuleHandler::RecordingModuleHandler;
+    void onRawModuleMessage(const QSharedPointer<session::communicator::channel::PData>& message) override
+    {
+        const QByteArray bytes = bytesOf(message);
+        if (bytes.endsWith("too large"))
+            throw std::bad_alloc();
+        if (bytes.endsWith("malformed"))
+            throw XPacket::FormatException();
+        RecordingModuleHandler::onRawModuleMessage(message);
+    }
+};
+
+TEST_F(RelayTest, AMessageWhoseHandlingThrowsIsDroppedAloneAndTheRelayGoesOn)
+{
+    ThrowingModuleHandler throwing(log);
+    communicator().setModuleMessageHandler(&throwing);
+    join();
+    ASSERT_EQ(takeControl(1), QList<QByteArray>{kAttached});
+    const auto module = [](const QByteArray& payload) {
+        return QByteArray("\x28=5\0"
+                          "1\0\0",
+                          7) +
+               payload;
+    };
+    server.send(ScriptedServer::Control, module("too large"));
+    server.send(ScriptedServer::Control, module("malformed"));
+    server.send(ScriptedServer::Control, module("fine"));
+    const QByteArray after = QByteArray("\x0a") + "after";
+    server.send(ScriptedServer::Control, after);
+    EXPECT_EQ(takeControl(2), (QList<QByteArray>{module("fine"), after}));
+    EXPECT_EQ(communicator().getState(), SessionCommunicator::CS_RELAY);
+    EXPECT_TRUE(log.matching(QStringLiteral("onConnectionLost")).isEmpty());
+    communicator().setModuleMessageHandler(&handler);
 }
 
 TEST_F(RelayTest, ALostConnectionIsReconnectedAndCarriesWhatWasQueuedSince)

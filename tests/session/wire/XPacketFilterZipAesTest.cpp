@@ -136,3 +136,32 @@ TEST(XPacketFilterZipAes, ARelayForwardsTheCompressedFormUnderAnotherKey)
     EXPECT_FALSE(relayIn.decipher(block, 16, out, XPacket::FlagAes | XPacket::FlagZlib | XPacket::FlagLzo));
     EXPECT_FALSE(XPacketFilterZipAes().decipher(block, 16, out, XPacket::FlagAes)) << "no key";
 }
+
+TEST(XPacketFilterZipAes, DecompressesNoFurtherThanItsOwnersBound)
+{
+    constexpr int bound = 64 * 1024;
+    const struct {
+        unsigned char flag;
+        Bytes (*zeros)(std::size_t);
+    } methods[] = {
+        {XPacket::FlagZlib, [](std::size_t count) { return reference::zlibOfZeros(count); }},
+        {XPacket::FlagLzo, [](std::size_t count) { return reference::lzoOfZeros(count); }},
+    };
+    for (const auto& method : methods) {
+        SCOPED_TRACE(int(method.flag));
+        XPacketFilterZipAes filter;
+        filter.setMaxDecodedLength(bound);
+        ByteArray out;
+        const Bytes whole = method.zeros(bound);
+        ASSERT_TRUE(filter.decode(whole.data(), static_cast<int>(whole.size()), out, method.flag));
+        EXPECT_EQ(out.count(), bound);
+        // One byte more, or a megabyte: refused, and the output never grew far past the bound.
+        for (const std::size_t count : {std::size_t(bound) + 1, std::size_t(1) << 20}) {
+            const Bytes past = method.zeros(count);
+            EXPECT_THROW(filter.decode(past.data(), static_cast<int>(past.size()), out, method.flag),
+                         XPacket::FormatException);
+            EXPECT_EQ(out.count(), 0);
+            EXPECT_LT(out.capacity(), 2 * bound);
+        }
+    }
+}

@@ -25,6 +25,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -207,6 +210,62 @@ TEST_F(SessionDialogsTest, RemoteControlGoesOnlyToAnAskerStillThere)
     drainEvents();
     EXPECT_TRUE(notices.contains(QStringLiteral("Remote keyboard and mouse control disabled.")))
         << notices.join('|').toStdString();
+}
+
+TEST_F(SessionDialogsTest, EachAskerHasOneRemoteControlQuestionThatNoStrayKeyAnswersYes)
+{
+    enterSession(5, true);
+    addParticipant(9, QStringLiteral("Zoë"));
+    addParticipant(11, QStringLiteral("Ivo"));
+    addParticipant(13, QStringLiteral("Una"));
+    const auto questions = [] {
+        std::map<QString, RemoteControlRequestDialog*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* question = qobject_cast<RemoteControlRequestDialog*>(widget); question && question->isVisible())
+                open[question->findChild<QLabel*>(QStringLiteral("m_lblParticipant"))->text()] = question;
+        return open;
+    };
+    QSignalSpy granted(orv.get(), &Orv::remoteControlGranted);
+    QSignalSpy denied(orv.get(), &Orv::remoteControlDenied);
+    // A flood from one asker opens one question; each other asker has one of its own.
+    for (int i = 0; i < 200; ++i)
+        emit orv->remoteControlRequested(9, QStringLiteral("Zoë"));
+    emit orv->remoteControlRequested(11, QStringLiteral("Ivo"));
+    emit orv->remoteControlRequested(13, QStringLiteral("Una"));
+    drainEvents();
+    auto open = questions();
+    ASSERT_EQ(open.size(), 3u);
+
+    // Enter and Space, pressed without looking, refuse.
+    RemoteControlRequestDialog* zoe = open[QStringLiteral("Zoë?")];
+    auto* cancel = zoe->findChild<QPushButton*>(QStringLiteral("m_buttonCancel"));
+    auto* yes = zoe->findChild<QPushButton*>(QStringLiteral("m_buttonYes"));
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_FALSE(yes->isDefault() || yes->autoDefault());
+    EXPECT_EQ(zoe->focusWidget(), cancel);
+    QTest::keyClick(zoe, Qt::Key_Return);
+    RemoteControlRequestDialog* ivo = open[QStringLiteral("Ivo?")];
+    QTest::keyClick(ivo->focusWidget(), Qt::Key_Space);
+    drainEvents();
+    EXPECT_EQ(granted.count(), 0);
+    ASSERT_EQ(denied.count(), 2);
+    EXPECT_EQ(denied[0][0].toInt(), 9);
+    EXPECT_EQ(denied[1][0].toInt(), 11);
+
+    // Una leaves: her question closes unanswered.
+    orv->participants().removeParticipant(orv->participants().getParticipantById(13));
+    drainEvents();
+    EXPECT_TRUE(questions().empty());
+    EXPECT_EQ(denied.count(), 2);
+
+    // Once answered, an asker may ask again.
+    emit orv->remoteControlRequested(9, QStringLiteral("Zoë"));
+    open = questions();
+    ASSERT_EQ(open.size(), 1u);
+    open.begin()->second->findChild<QPushButton*>(QStringLiteral("m_buttonYes"))->click();
+    drainEvents();
+    ASSERT_EQ(granted.count(), 1);
+    EXPECT_EQ(granted[0][1].toInt(), 9);
 }
 
 TEST_F(SessionDialogsTest, TheEndNoticeShowsTheSentenceAndOk)

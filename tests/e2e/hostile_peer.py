@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""A real presenter and guest, and a scripted peer that attacks them through the real server: what a participant
+who knows a meeting's key can send must end nothing but its own connection, and ask the presenter nothing twice.
+
+    tests/e2e/hostile_peer.py [--bin build/bin] [--out build/hostile-peer] [--keep]
+
+The server and the two clients are those of scripts/demo.py; the peer, "Mallory", is the build's `scripted_peer`.
+The script checks:
+
+- Mallory's second participant sends one CONTROL packet of a few hundred kilobytes whose zlib bytes inflate past the
+  packet limit (80 MiB), then one that inflates past the largest message (300 MiB): the server ends that
+  connection, and the server, the presenter and the guest go on: the guest sees the presenter's screen and the
+  presenter answers Mallory;
+- Mallory asks the presenter 200 times for remote control: one question opens; Enter, pressed on it as a user who
+  was typing would, refuses it and gives Mallory no control; asked once more, the question closes by itself when
+  Mallory leaves.
+
+Exit status 0 when all of this held; 1 otherwise. Screenshots of both displays go to the output folder.
+"""
+
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import demo  # noqa: E402
+import scripted_peer  # noqa: E402
+import xdisplay  # noqa: E402
+from demo import Failure, wait_until  # noqa: E402
+
+SIZE = (1024, 700)
+ASK_FOR_REMOTE_CONTROL, REMOTE_ICON = 67, 68
+CHECK_GROUP_CHAT, GROUP_CHAT_ANSWERS = 64, (62, 63)
+QUESTION = "^Remote Control Request$"
+FLOOD = 200
+# Past the server's packet limit (64 MiB), and past the largest message any packet may carry (256 MiB).
+BOMBS = (80, 300)
+
+
+def inflated(peer):
+    """The peer's "inflated" lines: whether the server closed the connection, and the packet's size."""
+    with peer.lock:
+        return [fields for fields in peer.lines if len(fields) == 4 and fields[1] == "inflated"]
+
+
+def run(arguments, work, children, displays, out):
+    binaries = Path(arguments.bin).resolve()
+    meeting = demo.Meeting(binaries, work, children)
+    print(f"hostile peer: server {meeting.web}, meeting key {meeting.key}")
+    presenter_display = displays["presenter"] = demo.Display(children, "presenter", SIZE)
+    guest_display = displays["guest"] = demo.Display(children, "guest", SIZE)
+    children.start("pattern", [sys.executable, str(Path(xdisplay.__file__)), "pattern", "380", "200"],
+                   env=presenter_display.environment())
+    wait_until(lambda: presenter_display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern window")
+    presenter = meeting.start_presenter(presenter_display)
+    guest = meeting.start_guest(guest_display)
+    expected = demo.find_bars(*xdisplay.grab(presenter_display.name))
+    minimum = min(count for count, _, _ in expected) // 4
+
+    mallory = scripted_peer.Peer(children, binaries, meeting, "Mallory")
+    wait_until(mallory.joined, "Mallory's join")
+    presenter_id = mallory.value("presenter")
+
+    def answers():
+        return [m for m in mallory.received() if m[2] in GROUP_CHAT_ANSWERS]
+
+    def presenter_answers(what):
+        """The presenter's controller answers Mallory once it has taken all that came before."""
+        before = len(answers())
+        mallory.send(CHECK_GROUP_CHAT, presenter_id)
+        wait_until(lambda: len(answers()) > before, f"the presenter's answer {what}", patience=60)
+
+    def meeting_goes_on(what):
+        for process, name in ((meeting.server, "server"), (presenter, "presenter"), (guest, "guest")):
+            if process.poll() is not None:
+                raise Failure(f"the {name} ended {what} (status {process.returncode})")
+        wait_until(lambda: demo.bars_shown(demo.find_bars(*xdisplay.grab(guest_display.name)), minimum,
+                                           like=expected), f"the presenter's screen at the guest {what}")
+
+    meeting_goes_on("before the attack")
+    print("hostile peer: the guest sees the presenter's screen, Mallory is in")
+
+    # Packets that inflate far: each ends its own connection, and only that.
+    for number, mebibytes in enumerate(BOMBS, 1):
+        mallory.process.stdin.write(f"inflate {mebibytes}\n".encode())
+        mallory.process.stdin.flush()
+        outcome = wait_until(lambda: inflated(mallory)[number - 1:], f"the server's answer to the packet of "
+                             f"{mebibytes} MiB", patience=90)[0]
+        if outcome[2] != "closed":
+            raise Failure(f"the server left the connection open after the packet of {mebibytes} MiB")
+        meeting_goes_on(f"after the packet of {mebibytes} MiB")
+        presenter_answers(f"after the packet of {mebibytes} MiB")
+        print(f"hostile peer: a packet of {int(outcome[3]) // 1024} KiB inflating to {mebibytes} MiB ended its "
+              "connection alone")
+    demo.take_screenshots(displays, out / "after-packets", clear=True)
+
+    # A flood of requests for remote control: one question, which Enter refuses.
+    for _ in range(FLOOD):
+        mallory.send(ASK_FOR_REMOTE_CONTROL, presenter_id)
+    presenter_answers(f"after {FLOOD} requests for remote control")
+    questions = wait_until(lambda: presenter_display.windows("--name", QUESTION), "the remote-control question")
+    # The presenter took every request before it answered: all but the first found the question open.
+    merged = demo.log_text(work / "presenter" / demo.USER_FOLDER).count(
+        f"participant {mallory.value('joined')} asked for remote control again")
+    if len(questions) != 1 or merged != FLOOD - 1:
+        raise Failure(f"{len(questions)} remote-control questions are open after {FLOOD} requests, {merged} of which "
+                      "found one open")
+    presenter_display.screenshot(out / "presenter-question.png")
+    presenter_display.xdotool("windowactivate", "--sync", questions[0], "key", "--clearmodifiers", "Return")
+    wait_until(lambda: not presenter_display.windows("--name", QUESTION), "the question to close on Enter")
+    presenter_answers("after Enter on the question")
+    icons = [scripted_peer.read_utf16(p, "the remote-control icon") for _, s, _, p in mallory.received(REMOTE_ICON)
+             if s == presenter_id]
+    if any(";start;" in icon for icon in icons):
+        raise Failure(f"Enter gave Mallory remote control: {icons}")
+    if presenter_display.windows("--name", QUESTION):
+        raise Failure("another question opened after the first was answered")
+    print(f"hostile peer: {FLOOD} requests opened one question, which Enter refused")
+
+    # Asked again, the question goes when Mallory does.
+    mallory.send(ASK_FOR_REMOTE_CONTROL, presenter_id)
+    wait_until(lambda: presenter_display.windows("--name", QUESTION), "the question asked again")
+    mallory.process.stdin.write(b"leave\n")
+    mallory.process.stdin.flush()
+    wait_until(lambda: mallory.has("left"), "Mallory's leaving")
+    wait_until(lambda: not presenter_display.windows("--name", QUESTION), "the question to close when Mallory left",
+               patience=150)
+    meeting_goes_on("after Mallory left")
+    print("hostile peer: the open question closed when Mallory left; the server and both clients serve the meeting")
+    return 0
+
+
+def main():
+    arguments = demo.script_arguments(__doc__, "build/hostile-peer",
+                                      "the folder of nevaro, nevaro-server and scripted_peer")
+    if demo.missing_tool("hostile peer", ("Xvfb", "openbox", "xdotool")):
+        return 1
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    children = demo.Children()
+    displays = {}
+    out = Path(arguments.out).resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    work = Path(tempfile.mkdtemp(prefix="nevaro-hostile-"))
+    started = time.monotonic()
+    try:
+        try:
+            status = run(arguments, work, children, displays, out)
+        except (Failure, OSError, subprocess.CalledProcessError) as failure:
+            print(f"hostile peer: FAILED: {failure}", file=sys.stderr)
+            demo.show_logs(work)
+            status = 1
+        finally:
+            demo.take_screenshots(displays, out, clear=False)
+            children.end_all()
+        print(f"hostile peer: {time.monotonic() - started:.0f} s")
+        return 1 if demo.sanitizer_reports(work) else status
+    finally:
+        if arguments.keep:
+            print(f"hostile peer: files kept in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
