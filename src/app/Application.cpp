@@ -27,6 +27,7 @@
 #include "controller/RecordingService.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SharingSelection.h"
 #include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
@@ -291,6 +292,12 @@ void Application::createTray()
     m_tray = std::make_unique<TrayManager>(*m_orv, m_trayWindow.get());
     m_tray->createTrayManager();
     TrayManager* tray = m_tray.get();
+    // The program's own windows, which the curtain hides when the session says so; read each time the curtain is
+    // set up, as a window's id may change with its flags.
+    MainWindow* window = m_mainWindow.get();
+    m_orv->sharing().setOwnWindowsSource([tray, window] {
+        return QSet<WId>{tray->getPopupFrameWId(), window->winId()};
+    });
     connect(tray, &TrayManager::toggleBackMonitor, m_backMonitor.get(), &BackMonitorDialog::toggle);
     connect(m_backMonitor.get(), &BackMonitorDialog::shownChanged, tray, &TrayManager::updateBackMonitorState);
     connect(tray, &TrayManager::exitRequested, this, &Application::quitProgram);

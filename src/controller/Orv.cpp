@@ -646,6 +646,12 @@ void Orv::onApplySessionSettings(bool received)
     if (received && sessionCommunicator().isCreator())
         return;
     m_roles->applySessionSettings();
+    // The organizer's sharing rules: the application's copy, and a presenter's curtain at once.
+    if (received) {
+        const bool valid = m_sharing->takeSessionRules(false);
+        if (isPresenter() && !valid)
+            m_lifecycle->endForInvalidSharingRules();
+    }
     video::ApplicationVideo::Instance()->sendSessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();

@@ -10,6 +10,7 @@
 #include "controller/SecuredCapturing.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SharingSelection.h"
 #include "controller/VoiceService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
@@ -229,6 +230,12 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
         return;
     if (!m_orv.lifecycle().state().running) {
         commands->sendStartPresenterFail();
+        return;
+    }
+    // The new presenter shares under the session's rules; rules that cannot be used share nothing.
+    if (!m_orv.sharing().takeSessionRules(false)) {
+        commands->sendStartPresenterFail();
+        m_orv.lifecycle().endForInvalidSharingRules();
         return;
     }
     m_orv.setViewer(false);

@@ -227,9 +227,11 @@ void IWindowSelector::onTimer()
         return;
     VideoFrame raw;
     QList<QRect> changed;
+    // The windows are read before the capture too, as the stream does: a hidden window that moves meanwhile is
+    // covered where it was and where it went.
+    m_previewFilter.prepare();
     if (producer->capture(raw, changed) != FrameProducer::Capture::Captured || raw.width() == 0 || raw.height() == 0)
         return;
-    m_previewFilter.prepare();
     VideoFrame frame = m_previewFilter.apply(raw, producer->area().topLeft(), changed, true);
     emit filterScreen(&frame);
     notifyPreviewUpdated(&frame);

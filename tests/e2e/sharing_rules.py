@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""The organizer's profile on the server decides what of the presenter's screen viewers may see: judged on the
+pixels of the guest's display, in a real meeting between two clients on virtual displays of their own.
+
+    tests/e2e/sharing_rules.py CASE [--bin build/bin] [--out build/sharing-rules]
+
+The meeting is the one of scripts/demo.py; before it starts, the presenter's account gets a standard profile with
+the rules of the case:
+
+- switches: every visibility switch says no. The presenter shares the whole screen, where its wallpaper, a desktop
+  window, a taskbar window, its own main window and a window opened after sharing began must not reach the guest,
+  also while that window is moved and raised, and the test pattern must.
+- blacklist: windows titled "Secret..." may not be shared. The screen is not offered, neither is a secret window:
+  the first window offered is the pattern, and while the guest watches it, a secret window moved over it, raised,
+  and a second one opened after sharing began show nothing of themselves.
+- whitelist: only the test pattern may be shared. The first window offered is the pattern; another window, raised
+  over it, shows nothing of itself.
+- invalid: a regular expression that does not compile. The session ends before anything is shared: the presenter's
+  log has the CRIT line, its display the notice, and the guest never sees a picture.
+
+Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays go to the output
+folder. Whatever the script started is ended by process id before it exits.
+"""
+
+import argparse
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
+import demo  # noqa: E402
+import single_window  # noqa: E402
+import xdisplay  # noqa: E402
+
+# The colours of what must not show; none is near a pattern bar, the curtain or another of them.
+WALLPAPER = (0x80, 0x60, 0x00)
+DESKTOP = (0x00, 0x80, 0x80)
+DOCK = (0xA0, 0x50, 0x20)
+LATE = (0xFF, 0x80, 0x00)
+SECRET = (0xFF, 0x80, 0x00)
+OTHER = (0x80, 0x00, 0x80)
+# The curtain over what is hidden.
+CURTAIN = (0x5A, 0x5F, 0x66)
+# Where the pattern lies, clear of the main window at the right edge; the other windows go over parts of it.
+PATTERN_PLACE = (20, 40)
+OVER_PATTERN = (200, 200)
+# The first row of the sharing list after "Stop Sharing": the newest window offered, or "Share My Screen".
+FIRST_ROW = 1
+# How long a colour that must not show is looked for, in seconds, once the guest's picture has followed a change.
+WATCH = 4.0
+
+SELECTION = ("NewApplicationsAreVisible", "DesktopIsVisible", "TaskbarAndSystemAreVisible", "WallpaperIsVisible",
+             "OrvendaleIsVisible")
+
+
+def options(behaviour=None, rules=(), hidden=()):
+    """A profile's options: the filter's behaviour and (type, pattern) rules, and the visibility switches that say
+    no."""
+    filtering = "".join(f"<rule><type>{kind}</type>{pattern}</rule>" for kind, pattern in rules)
+    if behaviour:
+        filtering = f"<behavior>{behaviour}</behavior>" + filtering
+    switches = "".join(f"<{name}>{'no' if name in hidden else 'yes'}</{name}>" for name in SELECTION)
+    return (f"<options><picture_quality>4</picture_quality><applicationfiltering>{filtering}</applicationfiltering>"
+            f"<ApplicationSelectionPreferences>{switches}</ApplicationSelectionPreferences></options>")
+
+
+CASES = {
+    "switches": options(hidden=SELECTION),
+    "blacklist": options("black", [("text", "Secret")]),
+    "whitelist": options("white", [("regex", "nevaro test.*")]),
+    "invalid": options("black", [("text", "Secret"), ("regex", "(")]),
+}
+
+
+def give_profile(meeting, text):
+    """The presenter's account gets a standard profile, as the profile manager stores it."""
+    with sqlite3.connect(meeting.data / "nevaro.db") as database:
+        database.execute("INSERT INTO profiles (login, name, standard, options) VALUES (?, '', 1, ?)",
+                         (meeting.login, text))
+
+
+def show_window(children, display, title, colour, place, kind=None):
+    """An xterm all in `colour`, titled `title`, at `place`; `kind` a window type such as DOCK. Its window id."""
+    hex_colour = "#%02x%02x%02x" % colour
+    children.start(title, ["xterm", "-T", title, "-geometry", "30x10", "-bg", hex_colour, "-fg", hex_colour,
+                           "-cr", hex_colour, "-e", "cat"], env=display.environment(), stderr=subprocess.DEVNULL)
+    window = demo.wait_until(lambda: display.windows("--name", "^" + title + "$"), f"the window {title!r}")[0]
+    if kind:
+        subprocess.run(["xprop", "-id", window, "-f", "_NET_WM_WINDOW_TYPE", "32a", "-set", "_NET_WM_WINDOW_TYPE",
+                        f"_NET_WM_WINDOW_TYPE_{kind}"], env=display.environment(), check=True)
+    display.xdotool("windowmove", window, *map(str, place))
+    demo.wait_until(lambda: abs(display.geometry(window)[0] - place[0]) < 20, f"{title!r} in place")
+    return window
+
+
+def share_of(display, colour):
+    return single_window.colour_share(xdisplay.grab(display.name)[2], colour)
+
+
+class Guest:
+    """The guest's display, and how the presenter's screen maps onto it, learnt from the pattern's bars."""
+
+    def __init__(self, display, presenter):
+        self.display = display
+        self.presenter = presenter
+        self.model = demo.find_bars(*xdisplay.grab(presenter.name))
+        if not demo.bars_shown(self.model, 1000):
+            raise demo.Failure("the pattern is not on the presenter's display")
+        self.seen = []
+
+    def sees_pattern(self):
+        self.seen = demo.find_bars(*xdisplay.grab(self.display.name))
+        return demo.bars_shown(self.seen, 1000, self.model)
+
+    def region(self, left, top, width, height):
+        """The guest's picture of a rectangle of the presenter's screen, a little inside it: its rows of pixels."""
+        scale = (self.seen[5][1] - self.seen[0][1]) / (self.model[5][1] - self.model[0][1])
+
+        def at(x, y):
+            return (round(self.seen[0][1] + scale * (x - self.model[0][1])),
+                    round(self.seen[0][2] + scale * (y - self.model[0][2])))
+
+        margin = 6
+        (x0, y0), (x1, y1) = at(left + margin, top + margin), at(left + width - margin, top + height - margin)
+        _, _, rows = xdisplay.grab(self.display.name)
+        return [row[3 * x0:3 * x1] for row in rows[y0:y1]]
+
+    def never_shows(self, colours, what, seconds=WATCH, during=None):
+        """Looks for `colours` on the guest's display for `seconds`, calling `during` between looks."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if during:
+                during()
+            _, _, rows = xdisplay.grab(self.display.name)
+            for colour in colours:
+                share = single_window.colour_share(rows, colour, step=2)
+                if share > 0.0005:
+                    self.display.screenshot(Path(self.out) / "leak-guest.png")
+                    raise demo.Failure(f"{what}: {share:.2%} of the guest's display shows {colour}")
+        print(f"sharing rules: {what}: nothing of it on the guest's display")
+
+
+def wait_presenting(meeting, presenter_display, guest_display, guest, row, out):
+    """The Back Monitor opened and `row` shared; then the guest sees the pattern."""
+    sharing = single_window.Sharing(presenter_display)
+    meeting.buttons.open(presenter_display, sharing.window, "application_selection")
+    sharing.choose(row)
+    try:
+        demo.wait_until(guest.sees_pattern, "the pattern on the guest's display", patience=30)
+    finally:
+        demo.take_screenshots({"shared-presenter": presenter_display, "shared-guest": guest_display}, out,
+                              clear=False)
+    return sharing
+
+
+def check_switches(meeting, children, presenter, viewer, out):
+    """Every visibility switch off: only the windows open at the start that are ordinary windows of other programs
+    reach the guest."""
+    subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % WALLPAPER], env=presenter.environment(), check=True)
+    show_window(children, presenter, "Desktop window", DESKTOP, (400, 420), "DESKTOP")
+    show_window(children, presenter, "Dock window", DOCK, (40, 420), "DOCK")
+    for colour, what in ((WALLPAPER, "wallpaper"), (DESKTOP, "desktop window"), (DOCK, "dock window")):
+        if share_of(presenter, colour) < 0.005:
+            raise demo.Failure(f"the {what} is not on the presenter's display")
+    meeting.start_presenter(presenter)
+    meeting.start_guest(viewer)
+    guest = Guest(viewer, presenter)
+    guest.out = out
+    sharing = wait_presenting(meeting, presenter, viewer, guest, FIRST_ROW, out)
+    guest.never_shows([WALLPAPER, DESKTOP, DOCK], "the wallpaper, the desktop window and the dock")
+
+    # The program's own main window, where the guest's picture shows it: the curtain alone.
+    left, top, width, height = presenter.geometry(sharing.window)
+    region = guest.region(left, top, width, height)
+    curtain = single_window.colour_share(region, CURTAIN, step=2, tolerance=12)
+    if curtain < 0.95:
+        raise demo.Failure(f"only {curtain:.0%} of the main window's place on the guest's display is curtain")
+    print(f"sharing rules: the main window's place on the guest's display is {curtain:.0%} curtain")
+
+    # A program started after sharing began, over the pattern, moved about and raised.
+    late = show_window(children, presenter, "Late window", LATE, OVER_PATTERN)
+    if share_of(presenter, LATE) < 0.005:
+        raise demo.Failure("the late window is not on the presenter's display")
+    steps = iter([(260, 120), (60, 240), (300, 300), (120, 80)] * 3)
+
+    def move():
+        place = next(steps, None)
+        if place:
+            presenter.xdotool("windowmove", late, *map(str, place))
+            presenter.xdotool("windowraise", late)
+
+    guest.never_shows([LATE], "the window opened after sharing began, moved and raised", during=move)
+    if not guest.sees_pattern():
+        raise demo.Failure("the guest lost the pattern")
+    demo.take_screenshots({"late-presenter": presenter, "late-guest": viewer}, out, clear=False)
+
+
+def check_list(meeting, children, presenter, viewer, out, secret_titles, other_titles):
+    """A filter in force: the first window offered is the pattern, and windows the filter refuses show nothing of
+    themselves over it, also when they come after sharing began."""
+    refused = [show_window(children, presenter, title, SECRET if title in secret_titles else OTHER, OVER_PATTERN)
+               for title in secret_titles[:1] + other_titles]
+    # The pattern is the newest window the filter lets through: it goes up again, over the others.
+    pattern = presenter.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$")[0]
+    presenter.xdotool("windowraise", pattern)
+    meeting.start_presenter(presenter)
+    meeting.start_guest(viewer)
+    guest = Guest(viewer, presenter)
+    guest.out = out
+    wait_presenting(meeting, presenter, viewer, guest, FIRST_ROW, out)
+    colours = [SECRET, OTHER]
+    places = iter([(260, 120), (60, 240), (300, 300)] * 3)
+
+    def raise_refused():
+        place = next(places, None)
+        if place:
+            for window in refused:
+                presenter.xdotool("windowmove", window, *map(str, place))
+                presenter.xdotool("windowraise", window)
+
+    guest.never_shows(colours, "refused windows moved and raised over the shared pattern", during=raise_refused)
+    if len(secret_titles) > 1:
+        show_window(children, presenter, secret_titles[1], SECRET, (100, 100))
+        guest.never_shows(colours, "a secret window opened after sharing began")
+    if share_of(presenter, SECRET if secret_titles else OTHER) < 0.005:
+        raise demo.Failure("the refused windows are not on the presenter's display")
+    if not guest.sees_pattern():
+        raise demo.Failure("the guest lost the pattern")
+    demo.take_screenshots({"refused-presenter": presenter, "refused-guest": viewer}, out, clear=False)
+
+
+def check_invalid(meeting, presenter, viewer, out):
+    """Rules that cannot be used: the session ends and nothing is shared."""
+    process, folder = meeting.launch_presenter(presenter)
+    demo.wait_until(lambda: "Orv::onSessionEnded" in demo.log_text(folder) or "Orv::onSessionLeft"
+                    in demo.log_text(folder) or process.poll() is not None, "the end of the presenter's session")
+    log = demo.log_text(folder)
+    if "CRIT> " not in log or "Invalid Regular Expression" not in log:
+        raise demo.Failure("the presenter's log has no CRIT line about the rules")
+    if "Orv::startPresenter" in log or "ScreenStreamer:" in log:
+        raise demo.Failure("the presenter started sharing")
+    # The notice, in the tray's pop-up.
+    demo.wait_until(lambda: presenter.windows("--name", "popupFrame") or presenter.windows("--class", "Nevaro"),
+                    "the notice on the presenter's display")
+    presenter.screenshot(out / "invalid-presenter.png")
+    guest = meeting.start_guest(viewer, wait_for_viewer=False)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        if viewer.windows("--name", "^Nevaro - Presenter's screen$"):
+            raise demo.Failure("the guest got a picture")
+        if guest.poll() is not None:
+            break
+        time.sleep(0.5)
+    viewer.screenshot(out / "invalid-guest.png")
+    print("sharing rules: invalid rules ended the session before anything was shared; CRIT logged")
+
+
+def run(arguments, work, children, displays):
+    out = Path(arguments.out).resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    for old in out.glob("*.png"):
+        old.unlink()
+    if shutil.which("xterm") is None or shutil.which("xsetroot") is None or shutil.which("xprop") is None:
+        raise demo.Failure("xterm, xsetroot or xprop is missing (scripts/setup.sh installs them)")
+    meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
+    give_profile(meeting, CASES[arguments.case])
+    presenter = displays["presenter"] = demo.Display(children, "presenter", demo.PRESENTER_SIZE)
+    viewer = displays["viewer"] = demo.Display(children, "viewer", demo.VIEWER_SIZE)
+    children.start("pattern", [sys.executable, xdisplay.__file__, "pattern", *map(str, PATTERN_PLACE)],
+                   env=presenter.environment())
+    pattern = demo.wait_until(lambda: presenter.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern")
+    presenter.xdotool("windowmove", pattern[0], *map(str, PATTERN_PLACE))
+    if arguments.case == "switches":
+        check_switches(meeting, children, presenter, viewer, out)
+    elif arguments.case == "blacklist":
+        check_list(meeting, children, presenter, viewer, out, ["Secret window", "Secret two"], [])
+    elif arguments.case == "whitelist":
+        check_list(meeting, children, presenter, viewer, out, [], ["Other window"])
+    else:
+        check_invalid(meeting, presenter, viewer, out)
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--bin", default="build/bin", help="the folder of nevaro and nevaro-server")
+    parser.add_argument("--out", default="build/sharing-rules", help="where the screenshots go")
+    arguments = parser.parse_args()
+    children = demo.Children()
+    displays = {}
+    work = Path(tempfile.mkdtemp(prefix="nevaro-sharing-rules-"))
+    try:
+        try:
+            status = run(arguments, work, children, displays)
+        except (demo.Failure, OSError, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+            print(f"sharing rules: FAILED: {failure}", file=sys.stderr)
+            demo.show_logs(work)
+            status = 1
+        finally:
+            demo.take_screenshots(displays, Path(arguments.out).resolve(), clear=False)
+            children.end_all()
+        return 1 if demo.sanitizer_reports(work) else status
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
