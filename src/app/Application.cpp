@@ -256,6 +256,10 @@ void Application::createMainWindow()
     m_orv->setMainWindow(m_mainWindow.get());
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_sessionDialogs->setSharingHost(m_mainWindow.get());
+    connect(&m_orv->sharing(), &controller::SharingSelection::choiceNeeded, m_mainWindow.get(),
+            [window = m_mainWindow.get()] {
+                window->activatePanel(session::view::panel::IPanel::PANEL_APPLICATION_SELECTION);
+            });
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
     MainWindow* window = m_mainWindow.get();

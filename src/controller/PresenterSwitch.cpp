@@ -16,6 +16,7 @@
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/WindowMonitor.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
@@ -261,6 +262,13 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
+    // Nothing was chosen before taking the role: the new presenter is told, and shown where to choose.
+    controller::SharingSelection& sharing = m_orv.sharing();
+    if (sharing.sharedId() == session::view::WindowMonitor::kNothing) {
+        m_orv.notify(Texts::tr("You are the presenter now. The others see nothing yet:\nchoose what to share in "
+                               "the Back Monitor."));
+        emit sharing.choiceNeeded();
+    }
 }
 
 void PresenterSwitch::onStopPresenterOK(const ControllerEvent&)

@@ -422,7 +422,12 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
         const ConfigurationPreferences& preferences = m_orv.sessionSettings().preferences();
         m_orv.roles().showWelcomePicture(preferences.getWelcomeScreenFileName(),
                                          preferences.getWelcomeScreenTimeToShow());
-        m_orv.roles().startPresenter();
+        // A capture that cannot start shows the viewers nothing: the session ends, and the user hears why.
+        if (!m_orv.roles().startPresenter()) {
+            m_orv.notify(Texts::tr("Your screen cannot be shared. The session ends."));
+            m_orv.endSession(false);
+            return;
+        }
         // The server makes the creator presenter once asked; capture starts with the presenter's side.
         if (auto* commands = m_orv.sessionCommands())
             commands->sendStartPresenterRequest(m_orv.getParticipantID());

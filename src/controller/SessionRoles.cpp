@@ -63,18 +63,21 @@ void SessionRoles::detachViewer()
     m_state.viewing = false;
 }
 
-void SessionRoles::startPresenter()
+bool SessionRoles::startPresenter()
 {
     detachViewer();
     if (m_state.presenting)
-        return;
+        return true;
     m_presenter->frameFilter().setPictureQuality(
         m_orv.sessionCommunicator().getSessionSettings().getPictureQualityValue());
     // The Preferences' scale holds from the first frame.
     m_presenter->setZoomPercent(m_orv.sessionSettings().preferences().getZoomPercent());
-    if (!m_presenter->startCommunicator())
-        logError("Orv::startPresenter: The presenter's side could not start");
+    if (!m_presenter->startCommunicator()) {
+        logCritical("Orv::startPresenter: The presenter's side could not start");
+        return false;
+    }
     m_state.presenting = true;
+    return true;
 }
 
 void SessionRoles::stopPresenter()

@@ -95,6 +95,8 @@ signals:
     /// The viewers were told of the presenter's pause: the previews, which the paused stream no longer feeds, get
     /// the pause cover over the picture they show.
     void pauseResponseSent();
+    /// The local user took the presenter role and shares nothing yet: the sharing choice should be in sight.
+    void choiceNeeded();
 
 private:
     bool isGUIVisible() override { return false; }

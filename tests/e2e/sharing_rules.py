@@ -17,6 +17,11 @@ the rules of the case:
   over it, shows nothing of itself.
 - invalid: a regular expression that does not compile. The session ends before anything is shared: the presenter's
   log has the CRIT line, its display the notice, and the guest never sees a picture.
+- handover: the organizer only watches, and the guest is asked to present. In the question's sharing choice the
+  secret window is not offered; the guest chooses the pattern before answering Yes, and the organizer sees the
+  pattern and nothing of the guest's other windows.
+- handover_unchosen: the guest answers Yes without choosing. It is told to choose and its Back Monitor opens; the
+  organizer sees nothing of its screen meanwhile.
 
 Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays go to the output
 folder. Whatever the script started is ended by process id before it exits.
@@ -33,6 +38,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
+import clients  # noqa: E402
 import demo  # noqa: E402
 import single_window  # noqa: E402
 import xdisplay  # noqa: E402
@@ -74,7 +80,11 @@ CASES = {
     "blacklist": options("black", [("text", "Secret")]),
     "whitelist": options("white", [("regex", "nevaro test.*")]),
     "invalid": options("black", [("text", "Secret"), ("regex", "(")]),
+    "handover": options("black", [("text", "Secret")]).replace(
+        "<options>", "<options><initial_viewing_direction>1</initial_viewing_direction>"),
 }
+CASES["handover_unchosen"] = CASES["handover"]
+NOTICE = "TrayManager::showNotificator: "
 
 
 def give_profile(meeting, text):
@@ -245,8 +255,8 @@ def check_invalid(meeting, presenter, viewer, out):
     if "Orv::startPresenter" in log or "ScreenStreamer:" in log:
         raise demo.Failure("the presenter started sharing")
     # The notice, in the tray's pop-up.
-    demo.wait_until(lambda: presenter.windows("--name", "popupFrame") or presenter.windows("--class", "Nevaro"),
-                    "the notice on the presenter's display")
+    demo.wait_until(lambda: NOTICE + "The session's rules for which windows may be shared are invalid."
+                    in demo.log_text(folder), "the notice on the presenter's display")
     presenter.screenshot(out / "invalid-presenter.png")
     guest = meeting.start_guest(viewer, wait_for_viewer=False)
     deadline = time.monotonic() + 10
@@ -260,6 +270,93 @@ def check_invalid(meeting, presenter, viewer, out):
     print("sharing rules: invalid rules ended the session before anything was shared; CRIT logged")
 
 
+REQUEST_TITLE = "^Switch Presenter Request$"
+# In the become-presenter question, from its top-left corner: the drop-down of the sharing choice once unfolded, and
+# Yes.
+DIALOG_COMBO = (147, 147)
+YES = (33, 55)
+
+
+def client_origin(display, window):
+    """Where the window's content begins on the screen: the window manager's report may count the question's
+    title bar in, so the first row of the dialog's own ground below the title bar is looked for."""
+    left, top, width, _ = display.geometry(window)
+    _, height, rows = xdisplay.grab(display.name)
+    x = left + width // 2
+    ground = (0xF3, 0xF5, 0xF8)
+
+    def is_ground(y):
+        return all(abs(rows[y][3 * x + c] - ground[c]) <= 6 for c in range(3))
+
+    for y in range(max(1, top - 40), min(height, top + 10)):
+        if is_ground(y) and not is_ground(y - 1):
+            return left, y
+    return left, top
+
+
+def check_handover(meeting, children, presenter, viewer, out):
+    """The organizer only watches; the guest asked to present chooses the pattern in the question's sharing choice
+    before answering Yes, and the organizer sees just that. The refused and the other window stay away."""
+    process, folder = meeting.launch_presenter(presenter)
+    meeting.wait_created(process, folder)
+    guest_display = viewer
+    show_window(children, guest_display, "Secret window", SECRET, OVER_PATTERN)
+    show_window(children, guest_display, "Other window", OTHER, (500, 300))
+    pattern = guest_display.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$")[0]
+    guest_display.xdotool("windowraise", pattern)
+    meeting.start_guest(guest_display, wait_for_viewer=False)
+    dialog = demo.wait_until(lambda: guest_display.windows("--name", REQUEST_TITLE), "the question to the guest")[0]
+    guest_display.screenshot(out / "handover-question.png")
+    # Yes has the focus; the button that unfolds the sharing choice comes after No.
+    guest_display.xdotool("windowactivate", "--sync", dialog, "key", "Tab", "Tab", "space")
+    demo.wait_until(lambda: guest_display.geometry(dialog)[3] > 300, "the question's sharing choice")
+    guest_display.screenshot(out / "handover-unfolded.png")
+    # The pattern, the newest window that the black list lets through, is the first after "Stop Sharing".
+    left, top = client_origin(guest_display, dialog)
+    point = (left + DIALOG_COMBO[0], top + DIALOG_COMBO[1])
+    guest_display.xdotool("mousemove", *map(str, point), "click", "1")
+    sharing = single_window.Sharing.__new__(single_window.Sharing)
+    sharing.display, sharing.window = guest_display, dialog
+    demo.wait_until(lambda: sharing.list_shown((point[0], point[1] + 4)), "the drop-down's list")
+    guest_display.screenshot(out / "handover-list.png")
+    guest_display.xdotool("key", "Home", *["Down"] * FIRST_ROW, "Return")
+    demo.wait_until(lambda: not sharing.list_shown((point[0], point[1] + 4)), "the drop-down's list to close")
+    # The question's preview shows the pattern alone.
+    demo.wait_until(lambda: share_of(guest_display, (0xFF, 0x00, 0xFF)) > 0.03, "the pattern in the preview")
+    guest_display.screenshot(out / "handover-chosen.png")
+    guest_display.xdotool("mousemove", str(left + YES[0]), str(top + YES[1]), "click", "1")
+
+    # The organizer's viewer window shows the pattern, chosen before Yes, and nothing of the other windows.
+    organizer = Guest(presenter, guest_display)
+    organizer.out = out
+    demo.wait_until(lambda: presenter.windows("--name", "^Nevaro - Presenter's screen$"), "the organizer's viewer")
+    try:
+        demo.wait_until(organizer.sees_pattern, "the pattern on the organizer's display", patience=30)
+    finally:
+        demo.take_screenshots({"handover-organizer": presenter, "handover-guest": guest_display}, out, clear=False)
+    organizer.never_shows([SECRET, OTHER], "the windows not chosen, after the hand-over")
+
+
+def check_handover_unchosen(meeting, children, presenter, viewer, out):
+    """The guest asked to present answers Yes without choosing: it is told to choose and sees its Back Monitor; the
+    organizer sees nothing of its screen meanwhile."""
+    process, folder = meeting.launch_presenter(presenter)
+    meeting.wait_created(process, folder)
+    meeting.start_guest(viewer, wait_for_viewer=False)
+    guest = clients.Client("the guest", viewer, clients.user_folder(meeting.work, "guest"))
+    clients.accept_presenter_request(guest)
+    demo.wait_until(lambda: NOTICE + "You are the presenter now." in guest.log(), "the guest's notice")
+    window = guest.main_window()
+    demo.wait_until(lambda: (meeting.buttons.locate(viewer, window, "application_selection") or (0, 0, False))[2],
+                    "the guest's Back Monitor")
+    demo.wait_until(lambda: presenter.windows("--name", "^Nevaro - Presenter's screen$"), "the organizer's viewer")
+    demo.take_screenshots({"unchosen-organizer": presenter, "unchosen-guest": viewer}, out, clear=False)
+    watcher = Guest(presenter, viewer)
+    watcher.out = out
+    watcher.never_shows(list(xdisplay.PATTERN_COLOURS), "the new presenter's screen before it chose")
+    print("sharing rules: the new presenter was told to choose and shown its Back Monitor")
+
+
 def run(arguments, work, children, displays):
     out = Path(arguments.out).resolve()
     out.mkdir(parents=True, exist_ok=True)
@@ -271,14 +368,20 @@ def run(arguments, work, children, displays):
     give_profile(meeting, CASES[arguments.case])
     presenter = displays["presenter"] = demo.Display(children, "presenter", demo.PRESENTER_SIZE)
     viewer = displays["viewer"] = demo.Display(children, "viewer", demo.VIEWER_SIZE)
+    # The pattern is on the display of whoever will present.
+    sharer = viewer if arguments.case.startswith("handover") else presenter
     children.start("pattern", [sys.executable, xdisplay.__file__, "pattern", *map(str, PATTERN_PLACE)],
-                   env=presenter.environment())
-    pattern = demo.wait_until(lambda: presenter.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern")
-    presenter.xdotool("windowmove", pattern[0], *map(str, PATTERN_PLACE))
+                   env=sharer.environment())
+    pattern = demo.wait_until(lambda: sharer.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern")
+    sharer.xdotool("windowmove", pattern[0], *map(str, PATTERN_PLACE))
     if arguments.case == "switches":
         check_switches(meeting, children, presenter, viewer, out)
     elif arguments.case == "blacklist":
         check_list(meeting, children, presenter, viewer, out, ["Secret window", "Secret two"], [])
+    elif arguments.case == "handover_unchosen":
+        check_handover_unchosen(meeting, children, presenter, viewer, out)
+    elif arguments.case == "handover":
+        check_handover(meeting, children, presenter, viewer, out)
     elif arguments.case == "whitelist":
         check_list(meeting, children, presenter, viewer, out, [], ["Other window"])
     else:

@@ -178,6 +178,12 @@ bool CurtainManager::isWindowHidden(const WindowInfo& window) const
     return hiddenLocked(window);
 }
 
+bool CurtainManager::mayShareTitle(const QString& title) const
+{
+    std::lock_guard lock(m_mutex);
+    return !m_coverAll && m_rules->validateWindowTitle(title);
+}
+
 void CurtainManager::refresh()
 {
     {

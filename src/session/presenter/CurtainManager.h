@@ -77,6 +77,9 @@ public:
     bool hitTest(int x, int y) const;
     /// Whether this window, by itself, would be hidden.
     bool isWindowHidden(const platform::WindowInfo& window) const;
+    /// Whether the session's rules let a window with this title be shared at all; what the visibility switches
+    /// hide of the whole screen does not count here.
+    bool mayShareTitle(const QString& title) const;
 
 private:
     bool hiddenLocked(const platform::WindowInfo& window) const;

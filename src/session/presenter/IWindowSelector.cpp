@@ -107,7 +107,9 @@ bool IWindowSelector::isShareable(const platform::WindowInfo& window) const
         return false;
     if (window.processId != 0 && window.processId == QCoreApplication::applicationPid())
         return false;
-    return !m_curtain.isWindowHidden(window) || m_curtain.isHidden(window.id);
+    // A window hidden by hand stays listed, so that it can be shown again; what the switches hide of the whole
+    // screen (a window opened after sharing began, say) may still be shared by itself.
+    return m_curtain.mayShareTitle(window.title);
 }
 
 QIcon IWindowSelector::iconOf(WId window) const
