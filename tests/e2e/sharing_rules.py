@@ -22,12 +22,15 @@ the rules of the case:
   pattern and nothing of the guest's other windows.
 - handover_unchosen: the guest answers Yes without choosing. It is told to choose and its Back Monitor opens; the
   organizer sees nothing of its screen meanwhile.
+- zoom: the presenter's Preferences scale its picture to half: every picture the guest receives, the first too, is
+  half the presenter's screen.
 
 Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays go to the output
 folder. Whatever the script started is ended by process id before it exits.
 """
 
 import argparse
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -84,6 +87,9 @@ CASES = {
         "<options>", "<options><initial_viewing_direction>1</initial_viewing_direction>"),
 }
 CASES["handover_unchosen"] = CASES["handover"]
+CASES["zoom"] = options()
+# The Preferences' scale of the presenter's picture, in percent.
+ZOOM = 50
 NOTICE = "TrayManager::showNotificator: "
 
 
@@ -357,6 +363,27 @@ def check_handover_unchosen(meeting, children, presenter, viewer, out):
     print("sharing rules: the new presenter was told to choose and shown its Back Monitor")
 
 
+def check_zoom(meeting, presenter, viewer, out):
+    """The Preferences' scale holds from the first picture of the session: the guest's bars are half as far apart
+    as the presenter's."""
+    meeting.start_presenter(presenter, [f"PRESENTER_SCALE={ZOOM}"])
+    meeting.start_guest(viewer)
+    guest = Guest(viewer, presenter)
+    guest.out = out
+    wait_presenting(meeting, presenter, viewer, guest, FIRST_ROW, out)
+    # The guest shows the picture at the presenter's size again; what it received says the scale.
+    headers = re.findall(r"ScreenStream::onHeader: the presenter's picture is (\d+) x (\d+), sent at (\d+) %",
+                         demo.log_text(clients.user_folder(meeting.work, "guest")))
+    if not headers:
+        raise demo.Failure("the guest's log tells of no picture")
+    width, height = demo.PRESENTER_SIZE
+    expected = (str(width * ZOOM // 100), str(height * ZOOM // 100), str(ZOOM))
+    if any(header != expected for header in headers):
+        raise demo.Failure(f"the guest received pictures {headers}, not all {expected}")
+    print(f"sharing rules: every picture the guest received, the first included, is {expected[0]} x {expected[1]} "
+          f"at {ZOOM} %")
+
+
 def run(arguments, work, children, displays):
     out = Path(arguments.out).resolve()
     out.mkdir(parents=True, exist_ok=True)
@@ -378,6 +405,8 @@ def run(arguments, work, children, displays):
         check_switches(meeting, children, presenter, viewer, out)
     elif arguments.case == "blacklist":
         check_list(meeting, children, presenter, viewer, out, ["Secret window", "Secret two"], [])
+    elif arguments.case == "zoom":
+        check_zoom(meeting, presenter, viewer, out)
     elif arguments.case == "handover_unchosen":
         check_handover_unchosen(meeting, children, presenter, viewer, out)
     elif arguments.case == "handover":
