@@ -8,8 +8,10 @@ The meeting is the one of scripts/demo.py; before it starts, the presenter's acc
 the rules of the case:
 
 - switches: every visibility switch says no. The presenter shares the whole screen, where its wallpaper, a desktop
-  window, a taskbar window, its own main window and a window opened after sharing began must not reach the guest,
-  also while that window is moved and raised, and the test pattern must.
+  window, a taskbar window, its own main window and tray pop-up and a window opened after sharing began must not
+  reach the guest, also while that window is moved and raised, and the test pattern must.
+- own_windows: only the switch of the program's own windows says no: its main window and tray pop-up show the
+  guest the curtain, its wallpaper shows.
 - blacklist: windows titled "Secret..." may not be shared. The screen is not offered, neither is a secret window:
   the first window offered is the pattern, and while the guest watches it, a secret window moved over it, raised,
   and a second one opened after sharing began show nothing of themselves.
@@ -87,6 +89,7 @@ CASES = {
         "<options>", "<options><initial_viewing_direction>1</initial_viewing_direction>"),
 }
 CASES["handover_unchosen"] = CASES["handover"]
+CASES["own_windows"] = options(hidden=("OrvendaleIsVisible",))
 CASES["zoom"] = options()
 # The Preferences' scale of the presenter's picture, in percent.
 ZOOM = 50
@@ -174,21 +177,26 @@ def wait_presenting(meeting, presenter_display, guest_display, guest, row, out):
     return sharing
 
 
-def check_switches(meeting, children, presenter, viewer, out):
+def check_switches(meeting, children, presenter, viewer, out, own_only=False):
     """Every visibility switch off: only the windows open at the start that are ordinary windows of other programs
-    reach the guest."""
+    reach the guest. With `own_only`, only the program's own windows are hidden, and the wallpaper shows."""
     subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % WALLPAPER], env=presenter.environment(), check=True)
-    show_window(children, presenter, "Desktop window", DESKTOP, (400, 420), "DESKTOP")
-    show_window(children, presenter, "Dock window", DOCK, (40, 420), "DOCK")
-    for colour, what in ((WALLPAPER, "wallpaper"), (DESKTOP, "desktop window"), (DOCK, "dock window")):
-        if share_of(presenter, colour) < 0.005:
-            raise demo.Failure(f"the {what} is not on the presenter's display")
+    if not own_only:
+        show_window(children, presenter, "Desktop window", DESKTOP, (400, 420), "DESKTOP")
+        show_window(children, presenter, "Dock window", DOCK, (40, 420), "DOCK")
+        for colour, what in ((WALLPAPER, "wallpaper"), (DESKTOP, "desktop window"), (DOCK, "dock window")):
+            if share_of(presenter, colour) < 0.005:
+                raise demo.Failure(f"the {what} is not on the presenter's display")
     meeting.start_presenter(presenter)
     meeting.start_guest(viewer)
     guest = Guest(viewer, presenter)
     guest.out = out
     sharing = wait_presenting(meeting, presenter, viewer, guest, FIRST_ROW, out)
-    guest.never_shows([WALLPAPER, DESKTOP, DOCK], "the wallpaper, the desktop window and the dock")
+    if own_only:
+        if share_of(viewer, WALLPAPER) < 0.05:
+            raise demo.Failure("the wallpaper does not reach the guest, though the session shows it")
+    else:
+        guest.never_shows([WALLPAPER, DESKTOP, DOCK], "the wallpaper, the desktop window and the dock")
 
     # The program's own main window, where the guest's picture shows it: the curtain alone.
     left, top, width, height = presenter.geometry(sharing.window)
@@ -197,6 +205,24 @@ def check_switches(meeting, children, presenter, viewer, out):
     if curtain < 0.95:
         raise demo.Failure(f"only {curtain:.0%} of the main window's place on the guest's display is curtain")
     print(f"sharing rules: the main window's place on the guest's display is {curtain:.0%} curtain")
+
+    # The tray's pop-up, telling the presenter that a second guest arrived.
+    third = demo.Display(children, "third", demo.VIEWER_SIZE)
+    meeting.start_guest(third, "Third", wait_for_viewer=False)
+    folder = clients.user_folder(meeting.work, "presenter")
+    demo.wait_until(lambda: NOTICE + "Third" in demo.log_text(folder), "the pop-up about the second guest")
+    own = set(presenter.windows("--class", "Nevaro")) - {sharing.window}
+    popups = [presenter.geometry(window) for window in own]
+    popups = [place for place in popups if place[2] < 400 and place[1] > 300]
+    if not popups:
+        raise demo.Failure("the pop-up is not on the presenter's display")
+    presenter.screenshot(out / "popup-presenter.png")
+    demo.wait_until(lambda: single_window.colour_share(guest.region(*popups[0]), CURTAIN, step=2, tolerance=12) > 0.95,
+                    "the curtain over the pop-up on the guest's display", patience=4)
+    viewer.screenshot(out / "popup-guest.png")
+    print("sharing rules: the pop-up's place on the guest's display is curtain")
+    if own_only:
+        return
 
     # A program started after sharing began, over the pattern, moved about and raised.
     late = show_window(children, presenter, "Late window", LATE, OVER_PATTERN)
@@ -211,8 +237,9 @@ def check_switches(meeting, children, presenter, viewer, out):
             presenter.xdotool("windowraise", late)
 
     guest.never_shows([LATE], "the window opened after sharing began, moved and raised", during=move)
-    if not guest.sees_pattern():
-        raise demo.Failure("the guest lost the pattern")
+    # Moved away from the pattern, it leaves the bars whole again.
+    presenter.xdotool("windowmove", late, "650", "420")
+    demo.wait_until(guest.sees_pattern, "the pattern on the guest's display once the late window moved away")
     demo.take_screenshots({"late-presenter": presenter, "late-guest": viewer}, out, clear=False)
 
 
@@ -245,8 +272,9 @@ def check_list(meeting, children, presenter, viewer, out, secret_titles, other_t
         guest.never_shows(colours, "a secret window opened after sharing began")
     if share_of(presenter, SECRET if secret_titles else OTHER) < 0.005:
         raise demo.Failure("the refused windows are not on the presenter's display")
-    if not guest.sees_pattern():
-        raise demo.Failure("the guest lost the pattern")
+    for window in refused:
+        presenter.xdotool("windowmove", window, "650", "420")
+    demo.wait_until(guest.sees_pattern, "the pattern on the guest's display once the refused windows moved away")
     demo.take_screenshots({"refused-presenter": presenter, "refused-guest": viewer}, out, clear=False)
 
 
@@ -401,8 +429,8 @@ def run(arguments, work, children, displays):
                    env=sharer.environment())
     pattern = demo.wait_until(lambda: sharer.windows("--name", "^" + xdisplay.PATTERN_TITLE + "$"), "the pattern")
     sharer.xdotool("windowmove", pattern[0], *map(str, PATTERN_PLACE))
-    if arguments.case == "switches":
-        check_switches(meeting, children, presenter, viewer, out)
+    if arguments.case in ("switches", "own_windows"):
+        check_switches(meeting, children, presenter, viewer, out, own_only=arguments.case == "own_windows")
     elif arguments.case == "blacklist":
         check_list(meeting, children, presenter, viewer, out, ["Secret window", "Secret two"], [])
     elif arguments.case == "zoom":
