@@ -9,6 +9,7 @@
 #include "session/presenter/DesktopMonitor.h"
 #include "session/presenter/MultipleWindowSelector.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/ScreenStreamer.h"
 #include "session/presenter/SingleWindowSelector.h"
 #include "session/presenter/WindowMonitor.h"
 #include "session/viewer/ViewerCommunicator.h"
@@ -175,6 +176,9 @@ void SharingSelection::startSharing()
         return;
     }
     const long chosen = std::exchange(m_chosenBeforeSharing, WindowMonitor::kNothing);
+    // While nothing is shared the viewers read why they see no screen.
+    m_orv.roles().presenter().streamer().setNothingSharedText(
+        tr("The presenter is not sharing anything at the moment."));
     SingleWindowSelector& single = singleSelector();
     single.initialize();
     screenSelector().initialize();

@@ -23,7 +23,7 @@ the rules of the case:
   secret window is not offered; the guest chooses the pattern before answering Yes, and the organizer sees the
   pattern and nothing of the guest's other windows.
 - handover_unchosen: the guest answers Yes without choosing. It is told to choose and its Back Monitor opens; the
-  organizer sees nothing of its screen meanwhile.
+  organizer sees nothing of its screen meanwhile, but words that say the presenter shares nothing.
 - zoom: the presenter's Preferences scale its picture to half: every picture the guest receives, the first too, is
   half the presenter's screen.
 
@@ -55,6 +55,8 @@ DOCK = (0xA0, 0x50, 0x20)
 LATE = (0xFF, 0x80, 0x00)
 SECRET = (0xFF, 0x80, 0x00)
 OTHER = (0x80, 0x00, 0x80)
+# The words on the picture viewers get while nothing is shared.
+BLANK_TEXT = (0xD8, 0xDC, 0xE2)
 # The curtain over what is hidden.
 CURTAIN = (0x5A, 0x5F, 0x66)
 # Where the pattern lies, clear of the main window at the right edge; the other windows go over parts of it.
@@ -388,6 +390,15 @@ def check_handover_unchosen(meeting, children, presenter, viewer, out):
     watcher = Guest(presenter, viewer)
     watcher.out = out
     watcher.never_shows(list(xdisplay.PATTERN_COLOURS), "the new presenter's screen before it chose")
+
+    # The organizer reads why it sees no screen: light words in the middle of the dark picture.
+    def words_shown():
+        _, _, rows = xdisplay.grab(presenter.name)
+        width, height = demo.PRESENTER_SIZE
+        middle = [row[3 * (width // 5):3 * (width * 7 // 10)] for row in rows[height // 3:height * 2 // 3]]
+        return single_window.colour_share(middle, BLANK_TEXT, step=1, tolerance=30) > 0.002
+
+    demo.wait_until(words_shown, "the words on the organizer's picture", patience=20)
     print("sharing rules: the new presenter was told to choose and shown its Back Monitor")
 
 
