@@ -504,6 +504,20 @@ TEST_F(Settings, TheSessionsSharingRulesReachTheCurtainAndUnusableOnesShareNothi
     EXPECT_TRUE(orv->sharing().takeSessionRules(false));
     curtain.refresh(QList<platform::WindowInfo>{});
     EXPECT_FALSE(curtain.hitTest(10, 10));
+
+    // A presenter who is not the organizer takes the rules of every settings document the organizer sends, the
+    // changed ones too; rules that cannot be used end its part in the session, and it hears why.
+    orv->sessionCommunicator().setCreator(false);
+    rules->assign(Rules::FB_WHITE_LIST, {QSharedPointer<Rules::FilteringRule>::create(Rules::FilteringRule{
+                                            Rules::FilteringRule::RT_TEXT, QStringLiteral("slides")})});
+    emit orv->sessionCommunicator().applyChangedSessionSettings();
+    ASSERT_TRUE(test::waitUntil([&] { return !curtain.mayShareTitle(QStringLiteral("Mail")); }));
+    EXPECT_TRUE(curtain.mayShareTitle(QStringLiteral("Slides")));
+    rules->assign(Rules::FB_WHITE_LIST, {});
+    emit orv->sessionCommunicator().applyChangedSessionSettings();
+    ASSERT_TRUE(test::waitUntil([&] { return !curtain.mayShareTitle(QStringLiteral("Slides")); }));
+    EXPECT_TRUE(notices.join(' ').contains(QStringLiteral("rules for which windows may be shared are invalid")))
+        << notices.join(' ').toStdString();
 }
 
 } // namespace
