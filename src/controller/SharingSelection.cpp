@@ -211,6 +211,13 @@ void SharingSelection::applyMode()
             singleSelector().setItemClicked(SingleWindowSelector::kShareScreenRow);
         share(WindowMonitor::kDesktop);
     }
+    // The whole screen shows its parts as far as the session allows, also where a window filter leaves no screen
+    // row to click.
+    if (!single) {
+        session::view::curtain::CurtainManager& curtain = m_orv.roles().presenter().curtain();
+        if (!(curtain.switches() == session::view::curtain::CurtainManager::Switches()))
+            curtain.setSwitches({});
+    }
     emit modeChanged(single);
 }
 

@@ -481,6 +481,10 @@ TEST_F(Settings, TheSessionsSharingRulesReachTheCurtainAndUnusableOnesShareNothi
     session::view::curtain::CurtainManager& curtain = orv->roles().presenter().curtain();
 
     ASSERT_TRUE(orv->sharing().takeSessionRules(true));
+    ASSERT_FALSE(orv->sharing().singleApplication());
+    EXPECT_EQ(orv->sharing().sharedId(), session::view::WindowMonitor::kDesktop);
+    EXPECT_TRUE(curtain.switches() == session::view::curtain::CurtainManager::Switches())
+        << "the whole screen shows its parts as far as the session allows, though the filter leaves no screen row";
     EXPECT_FALSE(curtain.sessionSwitches().desktop);
     EXPECT_FALSE(curtain.sessionSwitches().newApplications);
     EXPECT_TRUE(curtain.sessionSwitches().wallpaper);
