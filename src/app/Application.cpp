@@ -27,6 +27,7 @@
 #include "controller/RecordingService.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SharingSelection.h"
 #include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ConfigurationManager.h"
@@ -259,6 +260,10 @@ void Application::createMainWindow()
     m_orv->setMainWindow(m_mainWindow.get());
     m_sessionDialogs = std::make_unique<SessionDialogs>(*m_orv, m_mainWindow->centralWidget());
     m_sessionDialogs->setSharingHost(m_mainWindow.get());
+    connect(&m_orv->sharing(), &controller::SharingSelection::choiceNeeded, m_mainWindow.get(),
+            [window = m_mainWindow.get()] {
+                window->activatePanel(session::view::panel::IPanel::PANEL_APPLICATION_SELECTION);
+            });
     m_bridge->setDialogParent(m_mainWindow->centralWidget());
     m_bridge->setWaitingDialog(m_mainWindow->waitingDialog());
     MainWindow* window = m_mainWindow.get();
@@ -295,6 +300,12 @@ void Application::createTray()
     m_tray = std::make_unique<TrayManager>(*m_orv, m_trayWindow.get());
     m_tray->createTrayManager();
     TrayManager* tray = m_tray.get();
+    // The program's own windows, which the curtain hides when the session says so; read each time the curtain is
+    // set up, as a window's id may change with its flags.
+    MainWindow* window = m_mainWindow.get();
+    m_orv->sharing().setOwnWindowsSource([tray, window] {
+        return QSet<WId>{tray->getPopupFrameWId(), window->winId()};
+    });
     connect(tray, &TrayManager::toggleBackMonitor, m_backMonitor.get(), &BackMonitorDialog::toggle);
     connect(m_backMonitor.get(), &BackMonitorDialog::shownChanged, tray, &TrayManager::updateBackMonitorState);
     connect(tray, &TrayManager::exitRequested, this, &Application::quitProgram);

@@ -660,6 +660,13 @@ void Orv::onApplySessionSettings(bool received)
     if (received && sessionCommunicator().isCreator())
         return;
     m_roles->applySessionSettings();
+    // The organizer's sharing rules, first sent or changed: the application's copy, and a presenter's curtain at
+    // once. The organizer's own come from its profile when its session is created.
+    if (!sessionCommunicator().isCreator()) {
+        const bool valid = m_sharing->takeSessionRules(false);
+        if (isPresenter() && !valid)
+            m_lifecycle->endForInvalidSharingRules();
+    }
     video::ApplicationVideo::Instance()->sendSessionSettings();
     emit updateAllowedPanels();
     emit updateActionButtons();

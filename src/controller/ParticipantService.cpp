@@ -244,6 +244,19 @@ void ParticipantService::onConfirmSessionSettings(int participant)
         entry->updateReceivedSessionSettingsBool(true);
 }
 
+void ParticipantService::awaitSettingsConfirmations()
+{
+    auto& list = m_orv.participants();
+    for (const int id : list.idKeys()) {
+        if (id == m_orv.getParticipantID())
+            continue;
+        if (const auto entry = list.getParticipantById(id))
+            entry->updateReceivedSessionSettingsBool(false);
+    }
+    m_resendTimer.start(kFirstResendMs);
+    m_state.resendPending = true;
+}
+
 void ParticipantService::onResendSessionSettings()
 {
     m_state.resendPending = false;

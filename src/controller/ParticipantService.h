@@ -81,6 +81,9 @@ public:
     void onConfirmSessionSettings(int participant);
     /// As organizer, sends the settings again to everyone who has not confirmed them, with the colours.
     void onResendSessionSettings();
+    /// The organizer sent changed settings to everybody: each participant must confirm them anew, and whoever has
+    /// not (a link that dropped meanwhile) gets them again when the resend timer runs out.
+    void awaitSettingsConfirmations();
     /// How long the settings wait for a newcomer's confirmation, and for later ones.
     static constexpr int kFirstResendMs = 6000;
     static constexpr int kLaterResendMs = 60000;

@@ -10,12 +10,14 @@
 #include "controller/SecuredCapturing.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/SharingSelection.h"
 #include "controller/VoiceService.h"
 #include "controller/WhiteboardService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/WindowMonitor.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
@@ -233,6 +235,12 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
         commands->sendStartPresenterFail();
         return;
     }
+    // The new presenter shares under the session's rules; rules that cannot be used share nothing.
+    if (!m_orv.sharing().takeSessionRules(false)) {
+        commands->sendStartPresenterFail();
+        m_orv.lifecycle().endForInvalidSharingRules();
+        return;
+    }
     m_orv.setViewer(false);
     m_orv.setPresenter(true);
     m_orv.roles().startPresenter();
@@ -256,6 +264,13 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     emit m_orv.updateActionButtons();
     emit m_orv.updateAllowedPanels();
     emit m_orv.trayStateChanged();
+    // Nothing was chosen before taking the role: the new presenter is told, and shown where to choose.
+    controller::SharingSelection& sharing = m_orv.sharing();
+    if (sharing.sharedId() == session::view::WindowMonitor::kNothing) {
+        m_orv.notify(Texts::tr("You are the presenter now. The others see nothing yet:\nchoose what to share in "
+                               "the Back Monitor."));
+        emit sharing.choiceNeeded();
+    }
 }
 
 void PresenterSwitch::onStopPresenterOK(const ControllerEvent&)

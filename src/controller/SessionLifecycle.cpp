@@ -12,6 +12,7 @@
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionRoles.h"
 #include "controller/SessionSettingsService.h"
+#include "controller/SharingSelection.h"
 #include "controller/VoiceService.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
@@ -233,6 +234,15 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
     communicator.joinSession(account.login(), account.password(), key, password, m_screenName, false);
 }
 
+void SessionLifecycle::endForInvalidSharingRules()
+{
+    logCritical("Orv::endForInvalidSharingRules: the session's window filtering rules are invalid; the session ends "
+                "without sharing anything");
+    m_orv.notify(Texts::tr("The session's rules for which windows may be shared are invalid.\nNothing has been "
+                           "shared, and the session ends."));
+    m_orv.endSession(!m_orv.sessionCommunicator().isCreator());
+}
+
 void SessionLifecycle::leaveSession()
 {
     // The organizer's hand-over question comes with the organizer's dialogs.
@@ -398,6 +408,12 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     m_orv.recorder().setSessionKey(event.text().toLatin1().constData());
     m_orv.participantService().createOwnEntry();
     offerConferenceServices();
+    // The organizer's profile decides what may be shared: rules that cannot be used end the session before
+    // anything is captured.
+    if (!m_orv.sharing().takeSessionRules(true)) {
+        endForInvalidSharingRules();
+        return;
+    }
     videoApplication().sendSessionSettings();
     QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.setPanelStartStateInstantSessions(false);
@@ -407,7 +423,12 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
         const ConfigurationPreferences& preferences = m_orv.sessionSettings().preferences();
         m_orv.roles().showWelcomePicture(preferences.getWelcomeScreenFileName(),
                                          preferences.getWelcomeScreenTimeToShow());
-        m_orv.roles().startPresenter();
+        // A capture that cannot start shows the viewers nothing: the session ends, and the user hears why.
+        if (!m_orv.roles().startPresenter()) {
+            m_orv.notify(Texts::tr("Your screen cannot be shared. The session ends."));
+            m_orv.endSession(false);
+            return;
+        }
         // The server makes the creator presenter once asked; capture starts with the presenter's side.
         if (auto* commands = m_orv.sessionCommands())
             commands->sendStartPresenterRequest(m_orv.getParticipantID());

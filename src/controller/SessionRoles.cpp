@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "controller/Orv.h"
 #include "controller/SessionEventPoster.h"
+#include "controller/SessionSettingsService.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/presenter/ProviderCommunicator.h"
@@ -62,16 +63,21 @@ void SessionRoles::detachViewer()
     m_state.viewing = false;
 }
 
-void SessionRoles::startPresenter()
+bool SessionRoles::startPresenter()
 {
     detachViewer();
     if (m_state.presenting)
-        return;
+        return true;
     m_presenter->frameFilter().setPictureQuality(
         m_orv.sessionCommunicator().getSessionSettings().getPictureQualityValue());
-    if (!m_presenter->startCommunicator())
-        logError("Orv::startPresenter: The presenter's side could not start");
+    // The Preferences' scale holds from the first frame.
+    m_presenter->setZoomPercent(m_orv.sessionSettings().preferences().getZoomPercent());
+    if (!m_presenter->startCommunicator()) {
+        logCritical("Orv::startPresenter: The presenter's side could not start");
+        return false;
+    }
     m_state.presenting = true;
+    return true;
 }
 
 void SessionRoles::stopPresenter()
@@ -107,6 +113,8 @@ void SessionRoles::applySessionSettings()
     m_presenter->setViewerClicksAllowed(settings.getViewerFeatures()->isPointerAllowed());
     m_presenter->setUseBuildupScreen(settings.getProfileConfigurationPreferences()->isInstantScreenBuildupEnabled());
     m_presenter->frameFilter().setPictureQuality(settings.getPictureQualityValue());
+    if (const int zoom = m_orv.sessionSettings().preferences().getZoomPercent(); zoom != m_presenter->zoomPercent())
+        m_presenter->setZoomPercent(zoom);
 }
 
 } // namespace controller

@@ -45,7 +45,8 @@ public:
     void attachViewer(bool startOver);
     void detachViewer();
     /// The presenter's side takes over: the viewer's side lets go first. Nothing is shared until the user chooses.
-    void startPresenter();
+    /// Whether the presenter's side runs.
+    bool startPresenter();
     void stopPresenter();
     /// The account's welcome picture, from the file `fileName`, covers the creator's shared screen for `seconds`
     /// from now on. A missing or unreadable file, a relative name (the mark of a picture still to be fetched) or

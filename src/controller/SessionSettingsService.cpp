@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/LogGlobals.h"
 #include "controller/Orv.h"
+#include "controller/ParticipantService.h"
 #include "controller/SessionRoles.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/ProviderCommunicator.h"
@@ -53,6 +54,8 @@ int SessionSettingsService::applyFeatureSwitches()
         m_orv.sendModuleMessage(session::communicator::channel::modules::MM_CHANGE_SESSION_SETTINGS, id, text);
         ++sent;
     }
+    if (sent > 0 && m_orv.sessionCommunicator().isCreator())
+        m_orv.participantService().awaitSettingsConfirmations();
     return sent;
 }
 
@@ -67,6 +70,7 @@ void SessionSettingsService::setPresenterScale(int percent)
 {
     if (percent <= 0)
         return;
+    // Kept for the session, so that settings applied later keep it too.
     m_preferences.setZoomPercent(percent);
     m_orv.roles().presenter().setZoomPercent(percent);
 }

@@ -1,28 +1,56 @@
 #include "controller/SharingSelection.h"
 
+#include "base/Log.h"
 #include "controller/Orv.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/SessionRoles.h"
+#include "platform/Platform.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/DesktopMonitor.h"
 #include "session/presenter/MultipleWindowSelector.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/ScreenStreamer.h"
 #include "session/presenter/SingleWindowSelector.h"
 #include "session/presenter/WindowMonitor.h"
 #include "session/viewer/ViewerCommunicator.h"
+#include "settings/ApplicationFilteringRules.h"
+#include "settings/ApplicationSelectionPreferences.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
+#include "ui/shell/ApplicationSettings.h"
 
 #include <QMetaObject>
 #include <QPainter>
 
 namespace controller {
 
+using session::settings::preferences::ApplicationFilteringRules;
 using session::view::DesktopMonitor;
 using session::view::WindowMonitor;
 using session::view::selector::MultipleWindowSelector;
 using session::view::selector::SingleWindowSelector;
+
+namespace {
+
+bool sameRules(const ApplicationFilteringRules& a, const ApplicationFilteringRules& b)
+{
+    if (a.getFilteringBehavior() != b.getFilteringBehavior())
+        return false;
+    const ApplicationFilteringRules::Rules left = a.getApplicationFilteringRules();
+    const ApplicationFilteringRules::Rules right = b.getApplicationFilteringRules();
+    if (left.size() != right.size())
+        return false;
+    for (qsizetype n = 0; n < left.size(); ++n) {
+        if (left[n].isNull() != right[n].isNull())
+            return false;
+        if (!left[n].isNull() && (left[n]->type != right[n]->type || left[n]->pattern != right[n]->pattern))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 SharingSelection::SharingSelection(Orv& orv)
     : m_orv(orv)
@@ -80,6 +108,66 @@ std::shared_ptr<DesktopMonitor> SharingSelection::desktop()
     return DesktopMonitor::Instance(true);
 }
 
+bool SharingSelection::initializeCurtain()
+{
+    auto& settings = m_orv.sessionCommunicator().getSessionSettings();
+    const auto* selection = settings.getApplicationSelectionPreferences();
+    const ApplicationFilteringRules& rules = *settings.getApplicationFilteringPreferences();
+    session::view::curtain::CurtainManager& curtain = m_orv.roles().presenter().curtain();
+
+    // The session's switches are the most viewers may see, whatever the presenter picks to share.
+    curtain.setSessionSwitches({selection->showNewApps(), selection->isDesktopVisible(),
+                                selection->areTaskbarAndSystemVisible(), selection->isWallpaperVisible(),
+                                selection->isOrvendaleVisible()});
+    if (m_ownWindows)
+        curtain.setOwnWindows(m_ownWindows());
+    m_rulesValid = rules.validateRules();
+    curtain.setCoverAll(!m_rulesValid);
+    curtain.setFilteringRules(rules);
+    // The single-window selector lists its rows afresh when its rules change; the same rules keep the rows and
+    // the row clicked.
+    SingleWindowSelector& single = singleSelector();
+    if (!sameRules(single.filteringRules(), rules)) {
+        const long shared = m_sharedId;
+        single.setFilteringRules(rules);
+        if (m_sharing && !clickRowOf(shared))
+            single.setItemClicked(SingleWindowSelector::kStopSharingRow);
+    }
+    const bool sasMode = application::settings::ApplicationSettings::Instance()->m_showNewAppsCopy;
+    single.enableSASMode(sasMode);
+    screenSelector().enableSASMode(sasMode);
+    if (!m_rulesValid) {
+        logCritical("Orv::initializeCurtainManager: the session's window filtering rules are invalid: nothing is "
+                    "shared");
+        share(WindowMonitor::kNothing);
+    } else if (m_sharing) {
+        applyMode();
+    }
+    return m_rulesValid;
+}
+
+bool SharingSelection::takeSessionRules(bool ownSession)
+{
+    const auto* selection = m_orv.sessionCommunicator().getSessionSettings().getApplicationSelectionPreferences();
+    const QSharedPointer<application::settings::ApplicationSettings> application =
+        application::settings::ApplicationSettings::Instance();
+    application->setApplicationSelectionPreferences(*selection);
+    application->m_showNewAppsCopy = ownSession && selection->showNewApps();
+    return initializeCurtain();
+}
+
+bool SharingSelection::clickRowOf(long id)
+{
+    SingleWindowSelector& single = singleSelector();
+    for (int row = 0; row < single.rowCount(); ++row) {
+        if (single.rowId(row) == id) {
+            single.setItemClicked(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 void SharingSelection::startSharing()
 {
     // Told again while presenting: what is shared stays.
@@ -87,17 +175,33 @@ void SharingSelection::startSharing()
         applyMode();
         return;
     }
+    const long chosen = std::exchange(m_chosenBeforeSharing, WindowMonitor::kNothing);
+    // While nothing is shared the viewers read why they see no screen.
+    m_orv.roles().presenter().streamer().setNothingSharedText(
+        tr("The presenter is not sharing anything at the moment."));
     SingleWindowSelector& single = singleSelector();
     single.initialize();
     screenSelector().initialize();
-    single.setItemClicked(SingleWindowSelector::kStopSharingRow);
-    share(WindowMonitor::kNothing);
+    // Applications opened from now on are new to the viewers.
+    try {
+        m_orv.roles().presenter().curtain().startSharing();
+    } catch (const ::platform::PlatformException& e) {
+        logWarning("SharingSelection::startSharing: the windows cannot be read: %1", e.getReason());
+    }
     m_sharing = true;
+    // The choice made before presenting, when its window is still there and the rules allow sharing; otherwise
+    // nothing.
+    if (!m_rulesValid || chosen == WindowMonitor::kNothing || !clickRowOf(chosen))
+        single.setItemClicked(SingleWindowSelector::kStopSharingRow);
     applyMode();
 }
 
 void SharingSelection::applyMode()
 {
+    if (!m_rulesValid) {
+        share(WindowMonitor::kNothing);
+        return;
+    }
     const bool single = singleApplication();
     m_streamSelector =
         single ? static_cast<session::view::selector::IWindowSelector*>(&singleSelector()) : &screenSelector();
@@ -106,6 +210,13 @@ void SharingSelection::applyMode()
         if (singleSelector().getRowAppsStart() > SingleWindowSelector::kShareScreenRow)
             singleSelector().setItemClicked(SingleWindowSelector::kShareScreenRow);
         share(WindowMonitor::kDesktop);
+    }
+    // The whole screen shows its parts as far as the session allows, also where a window filter leaves no screen
+    // row to click.
+    if (!single) {
+        session::view::curtain::CurtainManager& curtain = m_orv.roles().presenter().curtain();
+        if (!(curtain.switches() == session::view::curtain::CurtainManager::Switches()))
+            curtain.setSwitches({});
     }
     emit modeChanged(single);
 }
@@ -123,6 +234,7 @@ int SharingSelection::viewersCount()
 void SharingSelection::stopSharing()
 {
     m_sharing = false;
+    m_chosenBeforeSharing = WindowMonitor::kNothing;
     m_streamSelector = nullptr;
     if (m_single != nullptr)
         m_single->setItemClicked(SingleWindowSelector::kStopSharingRow);
@@ -131,7 +243,12 @@ void SharingSelection::stopSharing()
 
 void SharingSelection::onItemClicked(int row)
 {
-    share(m_single->rowId(row));
+    // Before presenting (in the become-presenter dialog) a click is a choice for later: nothing is streamed yet.
+    if (!m_sharing) {
+        m_chosenBeforeSharing = m_single->rowId(row);
+        return;
+    }
+    share(m_rulesValid ? m_single->rowId(row) : WindowMonitor::kNothing);
 }
 
 void SharingSelection::onItemRemoved(int row)

@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSet>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class Orv;
@@ -44,7 +46,23 @@ public:
     /// The desktop capturer, null when the display cannot be captured.
     std::shared_ptr<session::view::DesktopMonitor> desktop();
 
-    /// The local user starts presenting: the selectors read the windows afresh and nothing is shared.
+    /// The program's own windows that the curtain must know by id: the main window and the tray's pop-up.
+    void setOwnWindowsSource(std::function<QSet<WId>()> source) { m_ownWindows = std::move(source); }
+    /// Hands the running session's sharing rules to the curtain and both selectors: the five visibility switches,
+    /// the window filter, the program's own windows. Returns whether the filter is usable; when it is not, nothing
+    /// is shared and the curtain covers everything until rules that are usable arrive.
+    bool initializeCurtain();
+    /// The running session's selection preferences become the application's, and the curtain is set up from the
+    /// session: `ownSession` when the local user's own session was created (its choice whether new applications are
+    /// shown is kept), otherwise when the local user becomes presenter or applies the organizer's settings.
+    /// Returns what `initializeCurtain` does.
+    bool takeSessionRules(bool ownSession);
+    /// Whether the session's rules were usable when last handed to the curtain.
+    bool rulesValid() const { return m_rulesValid; }
+
+    /// The local user starts presenting: the selectors read the windows afresh. What was chosen in the
+    /// become-presenter dialog is shared; without a choice, one application at a time starts on "Stop Sharing"
+    /// and the whole screen on the desktop.
     void startSharing();
     /// The local user stops presenting: nothing is shared.
     void stopSharing();
@@ -77,6 +95,8 @@ signals:
     /// The viewers were told of the presenter's pause: the previews, which the paused stream no longer feeds, get
     /// the pause cover over the picture they show.
     void pauseResponseSent();
+    /// The local user took the presenter role and shares nothing yet: the sharing choice should be in sight.
+    void choiceNeeded();
 
 private:
     bool isGUIVisible() override { return false; }
@@ -86,12 +106,18 @@ private:
     void onItemClicked(int row) override;
     void share(long id);
     void applyMode();
+    /// Clicks the single-window selector's row of `id`, when it has one; whether it did.
+    bool clickRowOf(long id);
 
     Orv& m_orv;
     std::unique_ptr<session::view::selector::SingleWindowSelector> m_single;
     std::unique_ptr<session::view::selector::MultipleWindowSelector> m_screen;
     long m_sharedId = -1;
     bool m_sharing = false;
+    /// What the user chose to share before presenting (in the become-presenter dialog); -1 for no choice.
+    long m_chosenBeforeSharing = -1;
+    bool m_rulesValid = true;
+    std::function<QSet<WId>()> m_ownWindows;
     /// The selector whose page the panels show while sharing, for the stream's thread; null otherwise.
     std::atomic<session::view::selector::IWindowSelector*> m_streamSelector = nullptr;
 };

@@ -8,11 +8,16 @@
 #include "controller/RecordingService.h"
 #include "controller/SessionEventPoster.h"
 #include "controller/SessionRoles.h"
+#include "controller/SessionSettingsService.h"
+#include "controller/SharingSelection.h"
 #include "session/communicator/ISessionConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/FrameFilter.h"
 #include "session/presenter/ProviderCommunicator.h"
+#include "session/presenter/WindowMonitor.h"
 #include "settings/AccountAuthInfo.h"
+#include "settings/ApplicationFilteringRules.h"
+#include "settings/ApplicationSelectionPreferences.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
@@ -20,6 +25,7 @@
 #include "settings/SessionSettings.h"
 #include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
+#include "ui/shell/ApplicationSettings.h"
 #include "ui/shell/ApplicationState.h"
 
 #include <QDir>
@@ -462,6 +468,62 @@ TEST_F(Settings, AFeatureSwitchedOffMidSessionReachesThePresenterSideAndThePanel
     EXPECT_EQ(allowedPanels, 2);
 }
 
+TEST_F(Settings, TheSessionsSharingRulesReachTheCurtainAndUnusableOnesShareNothing)
+{
+    using Rules = session::settings::preferences::ApplicationFilteringRules;
+    enterSession(5, true);
+    auto& settings = orv->sessionCommunicator().getSessionSettings();
+    settings.getApplicationSelectionPreferences()->setDesktopIsVisible(false);
+    settings.getApplicationSelectionPreferences()->setShowNewApps(false);
+    Rules* rules = settings.getApplicationFilteringPreferences();
+    rules->assign(Rules::FB_BLACK_LIST, {QSharedPointer<Rules::FilteringRule>::create(Rules::FilteringRule{
+                                            Rules::FilteringRule::RT_TEXT, QStringLiteral("secret")})});
+    session::view::curtain::CurtainManager& curtain = orv->roles().presenter().curtain();
+
+    ASSERT_TRUE(orv->sharing().takeSessionRules(true));
+    ASSERT_FALSE(orv->sharing().singleApplication());
+    EXPECT_EQ(orv->sharing().sharedId(), session::view::WindowMonitor::kDesktop);
+    EXPECT_TRUE(curtain.switches() == session::view::curtain::CurtainManager::Switches())
+        << "the whole screen shows its parts as far as the session allows, though the filter leaves no screen row";
+    EXPECT_FALSE(curtain.sessionSwitches().desktop);
+    EXPECT_FALSE(curtain.sessionSwitches().newApplications);
+    EXPECT_TRUE(curtain.sessionSwitches().wallpaper);
+    EXPECT_FALSE(curtain.mayShareTitle(QStringLiteral("My SECRET plans")));
+    EXPECT_TRUE(curtain.mayShareTitle(QStringLiteral("Slides")));
+    auto* application = application::settings::ApplicationSettings::Instance().data();
+    EXPECT_FALSE(application->getApplicationSelectionPreferences()->isDesktopVisible());
+    EXPECT_FALSE(application->m_showNewAppsCopy) << "the session's own choice: new applications are not shown";
+
+    // A rule that cannot be used: nothing is shared, and the curtain covers everything.
+    rules->appendApplicationFilteringRule(
+        QSharedPointer<Rules::FilteringRule>::create(Rules::FilteringRule{Rules::FilteringRule::RT_REGEX, "("}));
+    EXPECT_FALSE(orv->sharing().takeSessionRules(false));
+    EXPECT_EQ(orv->sharing().sharedId(), session::view::WindowMonitor::kNothing);
+    curtain.refresh(QList<platform::WindowInfo>{});
+    EXPECT_TRUE(curtain.hitTest(10, 10));
+    EXPECT_FALSE(curtain.mayShareTitle(QStringLiteral("Slides")));
+
+    // Usable rules again lift the cover.
+    rules->assign(Rules::FB_NOT_SET, {});
+    EXPECT_TRUE(orv->sharing().takeSessionRules(false));
+    curtain.refresh(QList<platform::WindowInfo>{});
+    EXPECT_FALSE(curtain.hitTest(10, 10));
+
+    // A presenter who is not the organizer takes the rules of every settings document the organizer sends, the
+    // changed ones too; rules that cannot be used end its part in the session, and it hears why.
+    orv->sessionCommunicator().setCreator(false);
+    rules->assign(Rules::FB_WHITE_LIST, {QSharedPointer<Rules::FilteringRule>::create(Rules::FilteringRule{
+                                            Rules::FilteringRule::RT_TEXT, QStringLiteral("slides")})});
+    emit orv->sessionCommunicator().applyChangedSessionSettings();
+    ASSERT_TRUE(test::waitUntil([&] { return !curtain.mayShareTitle(QStringLiteral("Mail")); }));
+    EXPECT_TRUE(curtain.mayShareTitle(QStringLiteral("Slides")));
+    rules->assign(Rules::FB_WHITE_LIST, {});
+    emit orv->sessionCommunicator().applyChangedSessionSettings();
+    ASSERT_TRUE(test::waitUntil([&] { return !curtain.mayShareTitle(QStringLiteral("Slides")); }));
+    EXPECT_TRUE(notices.join(' ').contains(QStringLiteral("rules for which windows may be shared are invalid")))
+        << notices.join(' ').toStdString();
+}
+
 } // namespace
 
 namespace {
@@ -483,6 +545,14 @@ TEST_F(Welcome, TheOrganizerResendsTheSettingsUntilTheNewcomerConfirms)
     EXPECT_TRUE(orv->participants().getParticipantById(6)->hasReceivedSessionSettings());
     participants.onResendSessionSettings();
     EXPECT_FALSE(participants.state().resendPending) << "nobody is left to serve";
+
+    // Changed settings go to everybody and must be confirmed anew: a participant whose link dropped meanwhile gets
+    // them again.
+    EXPECT_EQ(orv->sessionSettings().applyFeatureSwitches(), 1);
+    EXPECT_FALSE(orv->participants().getParticipantById(6)->hasReceivedSessionSettings());
+    EXPECT_TRUE(participants.state().resendPending);
+    participants.onResendSessionSettings();
+    EXPECT_TRUE(participants.state().resendPending) << "Bob has not confirmed the change";
 
     orv->clearSession(false, {}, false);
     EXPECT_FALSE(participants.state().resendPending);

@@ -30,6 +30,45 @@ CurtainManager::Switches CurtainManager::switches() const
     return m_switches;
 }
 
+void CurtainManager::setSessionSwitches(const Switches& switches)
+{
+    std::lock_guard lock(m_mutex);
+    m_sessionSwitches = switches;
+}
+
+CurtainManager::Switches CurtainManager::sessionSwitches() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_sessionSwitches;
+}
+
+CurtainManager::Switches CurtainManager::effectiveLocked() const
+{
+    return {m_switches.newApplications && m_sessionSwitches.newApplications,
+            m_switches.desktop && m_sessionSwitches.desktop,
+            m_switches.taskbarAndSystem && m_sessionSwitches.taskbarAndSystem,
+            m_switches.wallpaper && m_sessionSwitches.wallpaper, m_switches.ownWindows && m_sessionSwitches.ownWindows};
+}
+
+CurtainManager::Switches CurtainManager::effectiveSwitches() const
+{
+    std::lock_guard lock(m_mutex);
+    return effectiveLocked();
+}
+
+void CurtainManager::setCoverAll(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    m_coverAll = on;
+}
+
+void CurtainManager::setOwnWindows(const QSet<WId>& windows)
+{
+    std::lock_guard lock(m_mutex);
+    m_ownWindows = windows;
+    m_ownWindows.remove(0);
+}
+
 void CurtainManager::setFilteringRules(const settings::preferences::ApplicationFilteringRules& rules)
 {
     std::lock_guard lock(m_mutex);
@@ -99,7 +138,8 @@ std::uint32_t CurtainManager::colour() const
 
 bool CurtainManager::mayCoverLocked() const
 {
-    return !m_hidden.isEmpty() || m_rules->getFilteringBehavior() != 0 || !(m_switches == Switches());
+    return m_coverAll || !m_hidden.isEmpty() || m_rules->getFilteringBehavior() != 0 ||
+           !(effectiveLocked() == Switches());
 }
 
 bool CurtainManager::mayCover() const
@@ -108,18 +148,27 @@ bool CurtainManager::mayCover() const
     return mayCoverLocked() || !m_covered.isEmpty();
 }
 
+bool CurtainManager::ownLocked(const WindowInfo& window) const
+{
+    return (window.processId != 0 && window.processId == m_ownProcess) || m_ownWindows.contains(window.id);
+}
+
 bool CurtainManager::hiddenLocked(const WindowInfo& window) const
 {
-    if (m_hidden.contains(window.id))
+    if (m_coverAll || m_hidden.contains(window.id))
         return true;
+    const Switches switches = effectiveLocked();
     if (window.type == WindowType::Desktop)
-        return !m_switches.desktop;
+        return !switches.desktop;
     if (window.type == WindowType::Dock)
-        return !m_switches.taskbarAndSystem;
-    if (window.processId != 0 && window.processId == m_ownProcess && !m_switches.ownWindows)
+        return !switches.taskbarAndSystem;
+    if (ownLocked(window)) {
+        // The program's own windows follow their own switch; opening one is not starting an application.
+        if (!switches.ownWindows)
+            return true;
+    } else if (m_started && !switches.newApplications && !m_atStart.contains(window.id)) {
         return true;
-    if (m_started && !m_switches.newApplications && !m_atStart.contains(window.id))
-        return true;
+    }
     return !m_rules->validateWindowTitle(window.title);
 }
 
@@ -127,6 +176,12 @@ bool CurtainManager::isWindowHidden(const WindowInfo& window) const
 {
     std::lock_guard lock(m_mutex);
     return hiddenLocked(window);
+}
+
+bool CurtainManager::mayShareTitle(const QString& title) const
+{
+    std::lock_guard lock(m_mutex);
+    return !m_coverAll && m_rules->validateWindowTitle(title);
 }
 
 void CurtainManager::refresh()
@@ -159,7 +214,7 @@ void CurtainManager::refresh(const QList<WindowInfo>& windows)
 {
     std::lock_guard lock(m_mutex);
     QRegion covered;
-    if (!m_switches.wallpaper)
+    if (m_coverAll || !effectiveLocked().wallpaper)
         // Whatever no shown window covers is wallpaper.
         covered = QRegion(QRect(0, 0, 0x7FFF, 0x7FFF));
     for (const WindowInfo& window : windows) {

@@ -35,9 +35,21 @@ public:
     CurtainManager();
     ~CurtainManager();
 
+    /// What the choice of what to share shows: the whole screen shows its parts, one window none of them.
     void setSwitches(const Switches& switches);
     Switches switches() const;
+    /// What the session allows viewers to see at most, from the organizer's settings: a part that the session hides
+    /// stays hidden whatever is chosen to be shared.
+    void setSessionSwitches(const Switches& switches);
+    Switches sessionSwitches() const;
+    /// Both of the above together: what is hidden now.
+    Switches effectiveSwitches() const;
     void setFilteringRules(const settings::preferences::ApplicationFilteringRules& rules);
+    /// While set, everything is covered: the session's rules could not be checked, and nothing may be shown.
+    void setCoverAll(bool on);
+    /// The program's own windows that the tool kit does not mark with our process (the main window, the tray's
+    /// pop-up), hidden with the program's own windows.
+    void setOwnWindows(const QSet<WId>& windows);
     /// Hides or shows a window's application, identified by its window.
     void setHidden(WId window, bool hidden);
     bool isHidden(WId window) const;
@@ -65,13 +77,21 @@ public:
     bool hitTest(int x, int y) const;
     /// Whether this window, by itself, would be hidden.
     bool isWindowHidden(const platform::WindowInfo& window) const;
+    /// Whether the session's rules let a window with this title be shared at all; what the visibility switches
+    /// hide of the whole screen does not count here.
+    bool mayShareTitle(const QString& title) const;
 
 private:
     bool hiddenLocked(const platform::WindowInfo& window) const;
     bool mayCoverLocked() const;
+    Switches effectiveLocked() const;
+    bool ownLocked(const platform::WindowInfo& window) const;
 
     mutable std::mutex m_mutex;
     Switches m_switches;
+    Switches m_sessionSwitches;
+    bool m_coverAll = false;
+    QSet<WId> m_ownWindows;
     std::unique_ptr<settings::preferences::ApplicationFilteringRules> m_rules;
     QSet<WId> m_hidden;
     QSet<WId> m_atStart;

@@ -107,7 +107,9 @@ bool IWindowSelector::isShareable(const platform::WindowInfo& window) const
         return false;
     if (window.processId != 0 && window.processId == QCoreApplication::applicationPid())
         return false;
-    return !m_curtain.isWindowHidden(window) || m_curtain.isHidden(window.id);
+    // A window hidden by hand stays listed, so that it can be shown again; what the switches hide of the whole
+    // screen (a window opened after sharing began, say) may still be shared by itself.
+    return m_curtain.mayShareTitle(window.title);
 }
 
 QIcon IWindowSelector::iconOf(WId window) const
@@ -227,9 +229,11 @@ void IWindowSelector::onTimer()
         return;
     VideoFrame raw;
     QList<QRect> changed;
+    // The windows are read before the capture too, as the stream does: a hidden window that moves meanwhile is
+    // covered where it was and where it went.
+    m_previewFilter.prepare();
     if (producer->capture(raw, changed) != FrameProducer::Capture::Captured || raw.width() == 0 || raw.height() == 0)
         return;
-    m_previewFilter.prepare();
     VideoFrame frame = m_previewFilter.apply(raw, producer->area().topLeft(), changed, true);
     emit filterScreen(&frame);
     notifyPreviewUpdated(&frame);

@@ -84,7 +84,7 @@ public:
     void unregisterViewerClickPointer(long window) { m_curtain.unregisterViewerClickPointer(static_cast<WId>(window)); }
     void setCoverLayeredWindows(bool on) { m_coverLayered = on; }
     /// The wallpaper is what the curtain's wallpaper switch says; nothing is changed on the desktop itself.
-    bool doHideWallpaper() const { return !m_curtain.switches().wallpaper; }
+    bool doHideWallpaper() const { return !m_curtain.effectiveSwitches().wallpaper; }
     void enableSASMode(bool on) { m_sasMode = on; }
     bool isSASMode() const { return m_sasMode; }
     void setShowNewApps(bool on);

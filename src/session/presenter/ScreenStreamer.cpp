@@ -8,6 +8,9 @@
 #include "session/wire/ScreenPause.h"
 #include "session/wire/ScreenResponse.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 
 namespace session::view {
@@ -23,6 +26,9 @@ constexpr std::chrono::milliseconds kHeldRequestCheck{1000};
 /// The picture viewers get while nothing is shared and no screen was shown before.
 constexpr QSize kBlankSize{640, 480};
 constexpr unsigned int kBlankColour = 0x303030;
+constexpr unsigned int kBlankTextColour = 0xD8DCE2;
+constexpr int kBlankTextMinPixels = 12;
+constexpr int kBlankTextMaxPixels = 28;
 constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 400;
 
@@ -167,6 +173,12 @@ void ScreenStreamer::setCaptureUnavailable(const QString& reason)
     wake();
 }
 
+void ScreenStreamer::setNothingSharedText(const QString& text)
+{
+    std::lock_guard lock(m_mutex);
+    m_nothingSharedText = text;
+}
+
 void ScreenStreamer::wake()
 {
     std::shared_ptr<FrameProducer> producer;
@@ -286,9 +298,32 @@ void ScreenStreamer::run(std::stop_token stop)
 const VideoFrame& ScreenStreamer::blankFrame()
 {
     const QSize size = m_headerSize.isEmpty() ? kBlankSize : m_headerSize;
-    if (m_blank.width() != size.width() || m_blank.height() != size.height()) {
-        m_blank.setSize(size.width(), size.height());
-        m_blank.clear(kBlankColour);
+    QString text;
+    {
+        std::lock_guard lock(m_mutex);
+        text = m_nothingSharedText;
+    }
+    if (m_blank.width() == size.width() && m_blank.height() == size.height() && m_blankText == text)
+        return m_blank;
+    m_blank.setSize(size.width(), size.height());
+    m_blank.clear(kBlankColour);
+    m_blankText = text;
+    if (!text.isEmpty()) {
+        // Drawn once per size and text; the frame's words are 0x00RRGGBB, which the image's RGB32 layout shares
+        // but for the top byte, cleared again below.
+        QImage picture(reinterpret_cast<uchar*>(m_blank.pixels()), size.width(), size.height(),
+                       size.width() * static_cast<int>(sizeof(unsigned int)), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QFont font = painter.font();
+        font.setPixelSize(std::clamp(size.height() / 24, kBlankTextMinPixels, kBlankTextMaxPixels));
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(kBlankTextColour));
+        painter.drawText(QRect(QPoint(0, 0), size).adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
+                         text);
+        painter.end();
+        unsigned int* pixel = m_blank.pixels();
+        for (std::size_t n = 0, count = std::size_t(size.width()) * std::size_t(size.height()); n < count; ++n)
+            pixel[n] &= 0xFFFFFF;
     }
     return m_blank;
 }

@@ -56,6 +56,9 @@ public:
     /// The screen cannot be captured at all here, for this reason; empty when it can. Viewers then get a pause
     /// notice with the reason instead of a picture.
     void setCaptureUnavailable(const QString& reason);
+    /// Written in the middle of the picture viewers get while nothing is shared, so that they know why they see
+    /// no screen; empty for a plain picture. Any thread.
+    void setNothingSharedText(const QString& text);
     /// Something of the filter changed: a held request may be answered.
     void wake();
 
@@ -101,6 +104,7 @@ private:
     bool m_buildUp = false;
     bool m_woken = false;
     QString m_unavailable;
+    QString m_nothingSharedText;
     QSize m_headerSize;
     QRect m_area;
 
@@ -112,6 +116,7 @@ private:
     bool m_prefetch = false;
     VideoFrame m_zoomed;
     VideoFrame m_blank;
+    QString m_blankText;
     std::shared_ptr<FrameProducer> m_lastProducer;
     bool m_pauseSent = false;
     bool m_failureSent = false;

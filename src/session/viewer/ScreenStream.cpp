@@ -103,6 +103,9 @@ void ScreenStream::onHeader(const unsigned char* data, int length)
     if (!header)
         return;
     m_decoder.decodeScreen(data, length);
+    // Once per full picture, which a header starts.
+    logDebug("ScreenStream::onHeader: the presenter's picture is %1 x %2, sent at %3 %", header->width, header->height,
+             header->zoomPercent);
     m_zoom = header->zoomPercent;
     m_screen.setZoomPercent(header->zoomPercent);
     m_awaitingHeader = false;

@@ -150,7 +150,9 @@ SharingPreviewWidget* SessionDialogs::makeSelectionPage(QWidget* container)
     session::view::selector::IWindowSelector& selector =
         single ? static_cast<session::view::selector::IWindowSelector&>(sharing.singleSelector())
                : sharing.screenSelector();
-    // Not yet presenting: the selector may never have listed the windows.
+    // The preview follows the session's rules: the application takes the session's choices and the curtain its
+    // filter. Not yet presenting, the selector may never have listed the windows.
+    sharing.takeSessionRules(false);
     if (!selector.isInitialized())
         selector.initialize();
     selector.setForced(true);

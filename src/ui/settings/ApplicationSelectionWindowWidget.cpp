@@ -78,8 +78,13 @@ void ApplicationSelectionWindowWidget::showEvent(QShowEvent* event)
 
 void ApplicationSelectionWindowWidget::showNothingShared()
 {
-    if (sharing().sharedId() == session::view::WindowMonitor::kNothing)
+    if (sharing().sharedId() != session::view::WindowMonitor::kNothing)
+        return;
+    // While the session's window filter is in force the whole screen is not offered.
+    if (single().getRowAppsStart() > session::view::selector::SingleWindowSelector::kShareScreenRow)
         clearSelectionPreview(tr("Nothing is shared. Choose a window or your screen above."));
+    else
+        clearSelectionPreview(tr("Nothing is shared. Choose a window above."));
 }
 
 void ApplicationSelectionWindowWidget::hideEvent(QHideEvent* event)
