@@ -14,16 +14,43 @@
 
 namespace {
 
-/// What a translation must carry over from its source: argument markers, the program's own placeholders and tags.
-QStringList placeholders(const QString& text)
+/// What a translation must carry over from its source: argument markers (%1, %L1, %n), the program's own
+/// placeholders ([newline], [url]), tags, accelerators and line breaks. A literal "&&" may become a word.
+struct Carried {
+    QStringList markers;
+    int accelerators = 0;
+    int lineBreaks = 0;
+
+    bool operator==(const Carried&) const = default;
+};
+
+Carried carried(const QString& text)
 {
-    static const QRegularExpression marker(QStringLiteral(R"(%\d|%n|\[[a-z_0-9]+\]|<[^>]*>)"));
-    QStringList found;
+    static const QRegularExpression marker(QStringLiteral(R"(%L?\d+|%n|\[[a-z_0-9]+\]|<[^>]*>)"));
+    // An ampersand before a letter or digit marks the accelerator; "& " stays an ampersand.
+    static const QRegularExpression accelerator(QStringLiteral(R"(&[^&\s])"));
+    Carried found;
     for (const QRegularExpressionMatch& match : marker.globalMatch(text))
-        found << match.captured();
-    found.sort();
+        found.markers << match.captured();
+    found.markers.sort();
+    QString withoutLiterals = text;
+    withoutLiterals.remove(QStringLiteral("&&"));
+    found.accelerators = int(withoutLiterals.count(accelerator));
+    found.lineBreaks = int(text.count(QLatin1Char('\n')));
     return found;
 }
+
+std::string describe(const Carried& carried)
+{
+    // One pass, so that a marker such as %1 in the list is not filled in itself.
+    return QStringLiteral("[%1] accelerators %2, line breaks %3")
+        .arg(carried.markers.join(QLatin1Char(' ')), QString::number(carried.accelerators),
+             QString::number(carried.lineBreaks))
+        .toStdString();
+}
+
+/// The languages whose every message is translated; the others are still being done.
+const QStringList kCompleteLanguages = {QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("zh")};
 
 struct Message {
     QString context;
@@ -57,7 +84,7 @@ QList<Message> readTranslations(const QString& path)
 
 const QDir kSources(QStringLiteral(NEVARO_TRANSLATIONS_DIR));
 
-TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersOfItsSource)
+TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersAcceleratorsAndLineBreaksOfItsSource)
 {
     const QStringList files = kSources.entryList({QStringLiteral("orv_*.ts")});
     ASSERT_EQ(files.size(), 35);
@@ -69,12 +96,30 @@ TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersOfItsSource)
             if (!message.finished)
                 continue;
             ++finished;
-            EXPECT_EQ(placeholders(message.translation), placeholders(message.source))
-                << name.toStdString() << ": " << message.context.toStdString() << ": " << message.source.toStdString();
+            const std::string where =
+                name.toStdString() + ": " + message.context.toStdString() + ": " + message.source.toStdString();
+            EXPECT_FALSE(message.translation.trimmed().isEmpty()) << where;
+            const Carried expected = carried(message.source);
+            const Carried actual = carried(message.translation);
+            EXPECT_TRUE(actual == expected)
+                << where << "\n  translated as: " << message.translation.toStdString() << "\n  source has "
+                << describe(expected) << ", translation has " << describe(actual);
         }
     }
     // German, Arabic and Chinese are translated whole.
     EXPECT_GT(finished, 3 * 700);
+}
+
+TEST(TranslationsTest, CompleteLanguagesLeaveNoMessageUnfinished)
+{
+    for (const QString& code : kCompleteLanguages) {
+        const QString name = QStringLiteral("orv_%1.ts").arg(code);
+        const QList<Message> messages = readTranslations(kSources.filePath(name));
+        ASSERT_FALSE(messages.isEmpty()) << name.toStdString();
+        for (const Message& message : messages)
+            EXPECT_TRUE(message.finished)
+                << name.toStdString() << ": " << message.context.toStdString() << ": " << message.source.toStdString();
+    }
 }
 
 TEST(TranslationsTest, EveryLanguageHasAMainTranslationAndAnEmptyCustomOne)
