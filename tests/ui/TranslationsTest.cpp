@@ -50,7 +50,7 @@ std::string describe(const Carried& carried)
 }
 
 /// The languages whose every message is translated; the others are still being done.
-const QStringList kCompleteLanguages = {QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("zh")};
+const QStringList kCompleteLanguages = {QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("ru"), QStringLiteral("zh")};
 
 struct Message {
     QString context;
