@@ -50,7 +50,7 @@ std::string describe(const Carried& carried)
 }
 
 /// The languages whose every message is translated; the others are still being done.
-const QStringList kCompleteLanguages = {QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("ru"), QStringLiteral("zh")};
+const QStringList kCompleteLanguages = QStringLiteral("ar de fr ru zh").split(QLatin1Char(' '));
 
 struct Message {
     QString context;
@@ -142,7 +142,8 @@ TEST(TranslationsTest, InstalledTranslationsChangeTextsAndArabicTurnsTheInterfac
     const auto joinTitle = [] { return QCoreApplication::translate("JoinSessionWidget", "Join Session"); };
     for (const auto& [code, title, direction] :
          {std::tuple{"de", "Sitzung beitreten", Qt::LeftToRight}, std::tuple{"zh", "加入会议", Qt::LeftToRight},
-          std::tuple{"ar", "الانضمام إلى جلسة", Qt::RightToLeft}, std::tuple{"fr", "Join Session", Qt::LeftToRight}}) {
+          std::tuple{"ar", "الانضمام إلى جلسة", Qt::RightToLeft},
+          std::tuple{"fr", "Rejoindre la session", Qt::LeftToRight}}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
         QCoreApplication::installTranslator(&translator);
