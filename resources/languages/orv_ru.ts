@@ -2719,7 +2719,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Адрес эл. почты</translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>Save</source>
