@@ -5,243 +5,251 @@
     <name>AccountInformationPanel</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da conta</translation>
     </message>
 </context>
 <context>
     <name>AccountInformationWidget</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da conta</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu nome</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Esqueceu-se da palavra-passe?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizar utilizador e palavra-passe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
 </context>
 <context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A sair...</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Com a partilha de aplicações, pode escolher uma aplicação que será mostrada aos participantes.[newline][newline]Basta selecionar uma janela de aplicação no menu pendente.[newline][newline]A janela de pré-visualização mostra exatamente o que os participantes verão.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada está a ser partilhado. Escolha uma janela ou o seu ecrã acima.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ligar ao servidor de áudio do Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente entrar novamente na conferência de voz clicando em «Tentar novamente».</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>Se o problema persistir, visite a nossa </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>página de perguntas frequentes</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation> para mais informações sobre a conferência de voz ou contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz do Nevaro</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume do microfone</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dos altifalantes</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade de áudio</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar conferência</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfones</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Altifalantes</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum microfone ativado</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum altifalante ativado</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de áudio
+ não está disponível de momento.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para entrar numa conferência de voz, verifique se o computador tem altifalantes.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para iniciar uma conferência de voz, verifique se o computador tem altifalantes e microfone.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conferência:</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone e altifalantes</translation>
     </message>
     <message>
         <source> (VoIP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VoIP)</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na conferência</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar conferência</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de áudio escolhido
+ não está disponível de momento.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de áudio
+ não está disponível de momento.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de áudio:
+ nenhum microfone ou altifalante detetado.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de áudio:
+ nenhum altifalante detetado.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade do microfone</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com valores de sensibilidade positivos, pode falar mais baixo para o microfone, mas é mais provável que se ouçam ruídos de fundo.
+
+Valores negativos filtram os ruídos de fundo, mas poderá ter de falar mais alto.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução de ruído</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelamento de eco</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como predefinição</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de áudio avançadas</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de áudio
+ não está disponível de momento.</translation>
     </message>
 </context>
 <context>
@@ -249,115 +257,119 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma nova versão! Contém novas funcionalidades importantes que exigem uma atualização.
+[app_name] será fechado se cancelar a atualização.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma nova versão!
+Pretende atualizar agora?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma versão nova.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido de troca de apresentador</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi-lhe pedido que seja o apresentador 
+e permita o controlo remoto. Aceita?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi-lhe pedido que seja o apresentador.
+Aceita?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de aceitar clicando em «Sim», feche todas as janelas confidenciais.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de controlo</translation>
     </message>
 </context>
 <context>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de grupo</translation>
     </message>
 </context>
 <context>
     <name>ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>A testar a ligação...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A processar...</translation>
     </message>
 </context>
 <context>
     <name>CompanyLogoPanel</name>
     <message>
         <source>Company logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logótipo da empresa</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSÃO EM PAUSA</translation>
     </message>
 </context>
 <context>
     <name>ConnectionFailureNotificationDialog</name>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem proxy</translation>
     </message>
     <message>
         <source>[app_name] could not connect. Please verify that you are connected to the Internet.
@@ -369,7 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] não conseguiu ligar-se. Verifique se está ligado à Internet.
+&lt;br&gt;&lt;br&gt;
+Se utiliza uma firewall pessoal no computador, verifique se [app_name] está ativado e autorizado a ligar-se à Internet.
+&lt;br&gt;&lt;br&gt;
+Para saber como ativar [app_name] na sua firewall pessoal, visite o seguinte site:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Se não tem uma firewall pessoal, provavelmente trabalha numa rede empresarial e [app_name] não conseguiu detetar automaticamente a configuração do proxy. Nesse caso, introduza os dados do proxy manualmente.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -377,140 +397,146 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se não conhece os dados do proxy da sua rede empresarial, contacte o administrador de sistemas ou o apoio informático.
+&lt;br/&gt;&lt;br/&gt;
+Se continuar sem conseguir ligar-se, procure uma solução na secção de suporte do nosso site ou contacte a equipa de suporte do [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção falhou. Experimente outra.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetar as definições automaticamente</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar script de configuração automática</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar um servidor proxy</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de controlo</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o seu nome.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações da conferência de voz serão fechadas para si e para todos os participantes. Pode reabri-las a qualquer momento. Tem a certeza de que pretende continuar?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz do Nevaro</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende terminar a conferência de voz para todos os participantes?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz do Nevaro</translation>
     </message>
 </context>
 <context>
     <name>FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de ficheiros</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar sempre aos ficheiros deste utilizador</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusar</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar diretório</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pretende transferir %2 ficheiro(s) para o seu computador.
+O tamanho total dos ficheiros é %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta selecionada.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar os ficheiros em «%1».
+Escolha outra pasta.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation> Já existem ficheiros com o mesmo nome nesta localização. Pretende substituí-los?</translation>
     </message>
 </context>
 <context>
@@ -518,925 +544,947 @@ Please choose another folder.</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>A enviar ficheiro: %1  %2%
+Progresso total: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>A receber ficheiro: %1 %2%
+Progresso total: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio de ficheiros cancelado.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio de ficheiros concluído.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receção de ficheiros cancelada.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receção de ficheiros concluída.</translation>
     </message>
 </context>
 <context>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mão livre</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo preenchido</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse preenchida</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para a direita</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para a esquerda</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta preenchida para a direita</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta preenchida para a esquerda</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro laser</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borracha</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar tudo</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os utilizadores</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ficheiro</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.
+Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a imagem como %1.</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas ver: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>O quadro branco permite desenhar no ecrã.[newline][newline]Clique com o botão direito em qualquer ponto do ecrã para voltar ao ponteiro normal do rato.[newline][newline]Também pode permitir que outros participantes utilizem o quadro branco.[newline][newline]</translation>
     </message>
 </context>
 <context>
     <name>IBalloonTooltip</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta sugestão.</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar o apresentador...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar à sessão...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na sessão</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na sessão</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para entrar numa sessão, peça ao organizador o ID de sessão de 9 dígitos e introduza-o aqui.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na sessão</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu nome</translation>
     </message>
 </context>
 <context>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Foi convidado para uma conferência de voz. Antes de entrar, configure o microfone e os altifalantes nos menus pendentes abaixo. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume do microfone</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dos altifalantes</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfones</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Altifalantes</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz do Nevaro</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de áudio
+ não está disponível de momento.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende sair da sessão?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende terminar a sessão?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reuniões online &lt;b&gt;[app_name]&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação ao servidor foi perdida. A tentar restabelecê-la.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão expira
+dentro de um minuto.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão expira
+dentro de 5 minutos.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão expira
+dentro de 10 minutos.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação ao servidor foi restabelecida.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>O organizador está a sair da sessão</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>É o organizador da sessão. Ao sair, pode terminar a sessão para todos os participantes ou passar a função de organizador a outra pessoa.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que pretende fazer?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à sessão.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar a sessão para todos.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar a função de organizador a</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (apresentador)</translation>
     </message>
 </context>
 <context>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na autenticação do proxy: nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na autenticação (nome de utilizador ou palavra-passe incorretos).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta desativada.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi atingido o número máximo de sessões simultâneas.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ID da sessão não está disponível.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome utilizado é demasiado longo.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de protocolo não suportada. Utilize a versão mais recente.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão ainda não começou.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi atingido o número máximo de participantes.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão foi bloqueada.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; não consegue voltar a ligar-se à sessão. Verifique se está ligado à Internet e volte a entrar na reunião.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não compreendeu o pedido. Tente novamente.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sessão inválido. Verifique o ID da sessão e tente novamente.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar uma sessão neste momento. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão já começou.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sessão está a ser gravada</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a gravar a sessão</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo remoto do teclado e do rato desativado.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>O participante entrou na sessão.</translation>
     </message>
     <message>
         <source>%1
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+entrou na sessão.</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+saiu da sessão.</translation>
     </message>
     <message>
         <source>%1
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+é agora o apresentador</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+é o apresentador</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>É o novo organizador da sessão.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizador</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>A trocar de apresentador...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recusou ser o apresentador.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a sessão...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrar na sessão...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar a sessão.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ligar ao servidor %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar na sessão.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar na sessão.
+Não é possível comunicar com o servidor.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão terminada.
+O apresentador desligou-o.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao voltar a ligar à sessão.</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar ficheiros</translation>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão expirou.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ligar ao servidor de áudio.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de áudio
+ não está disponível de momento.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar ao servidor de áudio ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de áudio foi encerrado!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>A detetar a ligação...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar o regresso durante um minuto, no máximo.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar o regresso durante %1 minutos, no máximo.</translation>
     </message>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>O apresentador %1
+perdeu a ligação.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation type="unfinished"></translation>
+        <translation>O apresentador perdeu a ligação.
+Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+perdeu a ligação.</translation>
     </message>
     <message>
         <source>%1
 is connected again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+está novamente ligado.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation type="unfinished"></translation>
+        <translation>O apresentador saiu da sessão.
+Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>O participante recusou dar-lhe o controlo remoto.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>O participante recusou ser o apresentador.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar pasta</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem o controlo remoto do teclado e do rato.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O controlo remoto do teclado e do rato foi desativado.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>O controlo remoto do teclado e do rato foi recusado.</translation>
     </message>
 </context>
 <context>
     <name>PanelTitle</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar som</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar silêncio </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar todos exceto eu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar cor</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem emoticon</translation>
     </message>
     <message>
         <source>I agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Concordo</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Não concordo</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais depressa, por favor</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais devagar, por favor</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Estou satisfeito</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Não estou satisfeito</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenho uma pergunta</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostaria de dizer algo</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Com som</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciado</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>A falar</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio forçado</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o novo nome</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende desligar 
+ &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentador</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo</translation>
     </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>A trocar de apresentador...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil foi guardado.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil foi eliminado.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar o perfil.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar o perfil do servidor.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver e controlar</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir ao iniciar a sessão</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] serve para muitas utilizações. O gestor de perfis permite personalizar [app_name] e predefinir perfis para cada uma das suas utilizações.[newline][newline]Para cada perfil, pode definir as funcionalidades disponíveis durante a sessão e configurar preferências como a qualidade do ecrã e a seleção de aplicações.[newline][newline]Para criar um perfil, clique em [icon1], selecione as preferências e as funcionalidades da sessão e clique em Guardar.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de perfis</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do perfil</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionalidades</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da imagem</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor velocidade</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor qualidade</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de aplicações</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentador</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectador</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de visualização inicial</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar o perfil: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas aplicações</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de trabalho</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de tarefas e sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Construção imediata do ecrã</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir palavra-passe da sessão</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação automaticamente</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de ficheiros</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro</translation>
     </message>
 </context>
 <context>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proxy exige autenticação</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu proxy ou acesso à Internet está protegido por palavra-passe.
+
+Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou iniciar sessão no computador.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizador do proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe do proxy</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PushUrlDialog</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo «[lbl_title]» está vazio.[n][app_name] utilizará o seu nome de início de sessão do sistema.</translation>
     </message>
 </context>
 <context>
@@ -1444,2216 +1492,2223 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a right-to-left language, else &quot;LTR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Orvendale GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvendale GmbH</translation>
     </message>
     <message>
         <source>Nevaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Emirados Árabes Unidos</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afeganistão</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antígua e Barbuda</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguila</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albânia</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménia</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Antilhas Neerlandesas</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antártida</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa Americana</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Áustria</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrália</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaijão</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bósnia e Herzegovina</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladeche</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélgica</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burquina Faso</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgária</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Barém</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benim</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermudas</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolívia</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasil</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Baamas</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Butão</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha Bouvet</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botsuana</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielorrússia</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas dos Cocos (Keeling)</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>República Centro-Africana</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suíça</translation>
     </message>
     <message>
         <source>Cote D&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte d’Ivoire (Costa do Marfim)</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Cook</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camarões</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colômbia</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabo Verde</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha do Natal</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Chipre</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chéquia</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemanha</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Jibuti</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamarca</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínica</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>República Dominicana</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Argélia</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Equador</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estónia</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Egito</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sara Ocidental</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritreia</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanha</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiópia</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlândia</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiji</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Falkland</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Micronésia</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Faroé</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>França</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabão</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reino Unido</translation>
     </message>
     <message>
         <source>GCC countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Países do CCG</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Granada</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Geórgia</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiana Francesa</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Gronelândia</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâmbia</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiné</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadalupe</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiné Equatorial</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grécia</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guame</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiné-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiana</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>Heard and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Heard e McDonald</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Croácia</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hungria</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonésia</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Índia</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Território Britânico do Oceano Índico</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Iraque</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Irão</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islândia</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Itália</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaica</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordânia</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japão</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Quénia</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Quirguistão</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Camboja</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiribáti</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Comores</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>São Cristóvão e Neves</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreia do Norte</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreia do Sul</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Koweit</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Caimão</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cazaquistão</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Líbano</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Santa Lúcia</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenstaine</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanca</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Libéria</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesoto</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituânia</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburgo</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Letónia</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Líbia</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrocos</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Mónaco</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldávia</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagáscar</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Marshall</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedónia do Norte</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mianmar</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongólia</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Macau</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Marianas do Norte</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinica</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritânia</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Monserrate</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurícia</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldivas</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Maláui</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>México</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malásia</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Moçambique</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namíbia</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova Caledónia</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Níger</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha Norfolk</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigéria</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicarágua</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Países Baixos</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruega</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niuê</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova Zelândia</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Omã</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panamá</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Polinésia Francesa</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua-Nova Guiné</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Filipinas</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquistão</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polónia</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>São Pedro e Miquelão</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Pitcairn</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Porto Rico</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguai</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Catar</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunião</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Roménia</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rússia</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arábia Saudita</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Salomão</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seicheles</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudão</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suécia</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapura</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Santa Helena</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslovénia</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard e Jan Mayen</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslováquia</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Serra Leoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>São Marinho</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somália</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé e Príncipe</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvador</translation>
     </message>
     <message>
         <source>Syrian Arab Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Síria</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Essuatíni</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Turcas e Caicos</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Chade</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Territórios Austrais Franceses</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailândia</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajiquistão</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Toquelau</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor-Leste</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquemenistão</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunísia</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquia</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trindade e Tobago</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzânia</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucrânia</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados Unidos</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguai</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Usbequistão</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade do Vaticano</translation>
     </message>
     <message>
         <source>Saint Vincent and Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>São Vicente e Granadinas</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Virgin Islands (British)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Virgens Britânicas</translation>
     </message>
     <message>
         <source>Virgin Islands (U.S.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas Virgens dos EUA</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietname</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Wallis and Futuna Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis e Futuna</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iémen</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiote</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África do Sul</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zâmbia</translation>
     </message>
     <message>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaire</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabué</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de ficheiros</translation>
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation type="unfinished"></translation>
+        <translation>AÁÀÂÃBCÇDEÉÊFGHIÍJKLMNOÓÔÕPQRSTUÚVWXYZaáàâãbcçdeéêfghiíjklmnoóôõpqrstuúvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique na ligação abaixo para entrar na minha sessão do &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil padrão</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para conversar</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado remoto</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra da sessão</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de controlo</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de perfis</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferência</translation>
     </message>
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Para participar na teleconferência, marque um dos números abaixo e introduza o seguinte código de acesso quando lhe for pedido:
+&lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation type="unfinished"></translation>
+        <translation>Encontra mais números de acesso e informações sobre o serviço de audioconferência em </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi convidado para uma sessão do &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto: &lt;topic&gt;</translation>
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; às &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique na seguinte ligação para transferir um guia rápido para participantes:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais sobre o &lt;app_name&gt; em &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a ligação acima não funcionar, também pode entrar numa sessão seguindo estes passos:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Aceda a &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Introduza o ID da sessão: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Introduza o seu nome</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Clique em «Entrar na sessão»</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pwd_line_beg&gt;5. Introduza a palavra-passe da sessão: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Clique em «Entrar na sessão»&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o seu país</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido de controlo remoto</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende dar o controlo do teclado e do rato a</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, dar controlo remoto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para recuperar o controlo do teclado e do rato, prima Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Está a controlar remotamente um computador Linux. As combinações de teclas do teclado remoto ainda não são suportadas no Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
     <message>
         <source>Cmd+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+K</translation>
     </message>
     <message>
         <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+Tab</translation>
     </message>
     <message>
         <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+N</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinações do teclado remoto</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titular da conta:</translation>
     </message>
 </context>
 <context>
     <name>SSTodayWidget</name>
     <message>
         <source>Nevaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro</translation>
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessões agendadas para hoje</translation>
     </message>
 </context>
 <context>
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Recurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodicidade</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu nome</translation>
     </message>
     <message>
         <source>Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir dados da teleconferência</translation>
     </message>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>one-time</source>
-        <translation type="unfinished"></translation>
+        <translation>uma vez</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>diária</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>semanal</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de e-mail inválido.</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
 </context>
 <context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>O agendador não conseguiu estabelecer uma ligação.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar...</translation>
     </message>
 </context>
 <context>
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendador</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda Terça Quarta Quinta Sexta Sábado Domingo</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>diária</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atingiu o limite de sessões agendadas.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível agendar a sessão. Erro do servidor.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização falhou porque a sessão foi eliminada.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível agendar a sessão. Esta sessão já está agendada.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização falhou porque a sessão está a decorrer.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>A eliminação falhou porque a sessão está a decorrer.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível comunicar com o servidor.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar esta sessão agendada?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi convidado para uma sessão do [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão</translation>
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Encontra as informações completas da conferência no campo de descrição)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation type="unfinished"></translation>
+        <translation>O agendador permite organizar uma sessão futura ou periódica e enviar os detalhes aos participantes com antecedência.[newline][newline]Para agendar uma sessão, clique em [icon1], preencha as informações necessárias e clique em Guardar. Para convidar participantes, clique em [icon2].[newline][newline]Para iniciar uma sessão agendada, faça duplo clique sobre ela.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar/copiar convite</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Convite por e-mail</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar convite</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao calendário</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendador</translation>
     </message>
 </context>
 <context>
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende sair da sessão?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão terminada</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão terminou.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um ID de sessão.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um ID de sessão de 9 dígitos.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na minha sessão do &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça aos convidados que acedam ao URL de início de sessão e introduzam o ID de sessão de 9 dígitos, ou clique no ícone seguinte para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu pendente e selecione o novo apresentador. Para permitir o controlo remoto, clique no menu pendente e selecione o participante que poderá controlar o seu teclado e rato.[newline][newline]A barra de controlo da sessão permite pausar, gravar e bloquear a sessão.[newline][newline]A barra de menus principal dá acesso a outras funcionalidades, como o quadro branco, o chat e a transferência de ficheiros.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Início de sessão</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titular da conta:</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante para a entrada do primeiro participante.</translation>
     </message>
     <message>
         <source>Invite participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar participantes</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar dados da sessão por e-mail</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar dados da sessão</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ID da sessão</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sessão está protegida por palavra-passe.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe da sessão.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na sessão</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsViewerWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel sempre visível</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sugestões</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar registo de ligação</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versão [version]</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionalidades</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentador</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectador</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versão [version]</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da imagem</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor velocidade</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor qualidade</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel sempre visível</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Construção imediata do ecrã</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sugestões</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar registo de ligação</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de ficheiros</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro</translation>
     </message>
 </context>
 <context>
     <name>SessionToolbarPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar partilha</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar partilha</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar gravação</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação</translation>
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear sessão</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sessão</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar zoom</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de anotação</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem permissão para criar uma sessão.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ligar ao servidor do &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão anterior ainda está ligada.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrar na sessão...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a sessão...</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatal</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Develop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem proxy</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetar automaticamente</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar um servidor proxy</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versão [version]</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel sempre visível</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sugestões</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar registo de ligação</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da pausa</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta das gravações</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha onde guardar as sessões gravadas</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do proxy</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor proxy encontrado neste endereço</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
 </context>
 <context>
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de controlo</translation>
     </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta palavra-passe está incorreta.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a sua palavra-passe.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a sessão.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome de utilizador está incorreto.</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui se se esqueceu da palavra-passe.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Esqueceu-se da palavra-passe?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu nome</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para iniciar uma sessão, escolha o tipo de sessão no menu pendente e clique no botão «Iniciar».</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir palavra-passe da sessão</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a sessão...</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de visualização</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver e controlar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para participar na teleconferência, marque o número do país onde se encontra e introduza o código de acesso seguido da tecla *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para participar na teleconferência, marque o número do país onde se encontra e introduza o código de acesso seguido da tecla #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar conferência</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de acesso</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de acesso</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de função</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar/ativar todos</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar/ativar o meu som</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear/desbloquear conferência</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções da conferência</translation>
     </message>
 </context>
 <context>
     <name>TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de letra</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negrito</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Itálico</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sublinhado</translation>
     </message>
 </context>
 <context>
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar troca de apresentador</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na sessão</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de perfis</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da conta</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de controlo</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de visualização à frente</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de voz</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferência</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de ficheiros</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar partilha</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sessão</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar sessão</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da sessão</translation>
     </message>
     <message>
         <source>View only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas ver: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar apresentador</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar controlo</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«sem espectadores»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo remoto do teclado e do rato desativado.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+tem o controlo remoto.
+Prima Ctrl + F12 para recuperar o controlo do teclado e do rato.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a voltar a ligar-se.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a entrar numa sessão.</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a criar uma sessão.</translation>
     </message>
     <message>
         <source>Password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe: %1</translation>
     </message>
     <message>
         <source>Session ID: %1 %2
 Participants: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão: %1 %2
+Participantes: %3</translation>
     </message>
     <message>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentador: %1
+O seu nome: %2
+ID da sessão: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo remoto do teclado e do rato por %1.
+Prima Ctrl + F12 para recuperar o controlo do teclado e do rato.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A trocar o apresentador para %1.</translation>
     </message>
 </context>
 <context>
@@ -3661,236 +3716,239 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>O apresentador enviou-lhe a seguinte ligação.
+Pretende abri-la no navegador?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialogClass</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>A testar a ligação...</translation>
     </message>
 </context>
 <context>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão ainda não começou.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Será ligado automaticamente
+quando o organizador iniciar a sessão.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da teleconferência</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizador:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Participante:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Início:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão:</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
 </context>
 <context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar ao ecrã</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o ecrã do apresentador píxel a píxel</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar o ecrã do apresentador ao seu ecrã</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do ecrã inteiro</translation>
     </message>
 </context>
 <context>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro - Ecrã do apresentador</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecrã do apresentador</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O apresentador colocou a partilha de ecrã em pausa.</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à janela</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecrã inteiro</translation>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar ficheiros ao apresentador...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o painel da sessão</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação ao servidor foi perdida.
+A tentar restabelecê-la.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Para transferir ficheiros para os participantes, clique em «Adicionar», selecione os ficheiros e os destinatários e clique em «Enviar».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatários</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de ficheiros</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ficheiros</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
 </context>
 <context>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar partilha</translation>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Partilhar o meu ecrã</translation>
     </message>
 </context>
 <context>
     <name>video::ApplicationVideo</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A processar...</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação foi recusada pelo outro lado. Verifique se o servidor está em execução e confirme o nome do anfitrião e a porta.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu o seguinte erro: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfitrião não encontrado. Verifique o nome do anfitrião e a porta.</translation>
     </message>
     <message>
         <source>IPC socket error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de socket IPC</translation>
     </message>
 </context>
 </TS>
