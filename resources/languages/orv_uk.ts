@@ -5,243 +5,251 @@
     <name>AccountInformationPanel</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис</translation>
     </message>
 </context>
 <context>
     <name>AccountInformationWidget</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім&apos;я</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Забули пароль?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Запам&apos;ятати ім&apos;я та пароль</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильне ім&apos;я користувача або пароль.</translation>
     </message>
 </context>
 <context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід...</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція демонстрації програм дає змогу вибрати програму, яку побачать учасники.[newline][newline]Просто виберіть потрібне вікно програми у спадному списку.[newline][newline]У вікні попереднього перегляду буде видно саме те, що побачать учасники.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не демонструється. Виберіть вікно або екран вище.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося під&apos;єднатися до аудіосервера Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте знову приєднатися до голосової конференції, натиснувши «Повторити».</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо проблема не зникне, відвідайте нашу </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>сторінку запитань і відповідей</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation> , щоб дізнатися більше про голосову конференцію, або зверніться до нашої служби підтримки.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція Nevaro</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність мікрофона</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність динаміків</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість звуку</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити конференцію</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофони</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Динаміки</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон не ввімкнено</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Динаміки не ввімкнено</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіопристрій
+ зараз недоступний.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб приєднатися до голосової конференції, переконайтеся, що комп&apos;ютер має динаміки.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб розпочати голосову конференцію, переконайтеся, що комп&apos;ютер має динаміки й мікрофон.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим конференції:</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон і динаміки</translation>
     </message>
     <message>
         <source> (VoIP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VoIP)</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти в конференцію</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати конференцію</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний аудіопристрій
+ зараз недоступний.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіопристрій
+ зараз недоступний.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема зі звуком:
+ не знайдено ні мікрофона, ні динаміків.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема зі звуком:
+ не знайдено динаміків.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чутливість мікрофона</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>За додатної чутливості можна говорити в мікрофон тихіше, але фоновий шум буде чути сильніше.
+
+Від&apos;ємна чутливість відфільтровує фоновий шум, але говорити, можливо, доведеться голосніше.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумозаглушення</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Придушення луни</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти за замовчуванням</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткові параметри звуку</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіопристрій
+ зараз недоступний.</translation>
     </message>
 </context>
 <context>
@@ -249,115 +257,119 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія! Вона містить важливі нові функції, для яких потрібне оновлення.
+Якщо скасувати оновлення, [app_name] завершить роботу.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія!
+Оновити зараз?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нових версій немає.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит на зміну ведучого</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам пропонують стати ведучим 
+і дозволити віддалене керування. Ви згодні?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам пропонують стати ведучим.
+Ви згодні?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перш ніж натиснути «Так», закрийте всі конфіденційні вікна.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольний монітор</translation>
     </message>
 </context>
 <context>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний чат</translation>
     </message>
 </context>
 <context>
     <name>ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Послати</translation>
     </message>
 </context>
 <context>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка з&apos;єднання...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка...</translation>
     </message>
 </context>
 <context>
     <name>CompanyLogoPanel</name>
     <message>
         <source>Company logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип компанії</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>СЕАНС ПРИЗУПИНЕНО</translation>
     </message>
 </context>
 <context>
     <name>ConnectionFailureNotificationDialog</name>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проксі</translation>
     </message>
     <message>
         <source>[app_name] could not connect. Please verify that you are connected to the Internet.
@@ -369,7 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] не вдалося під&apos;єднатися. Перевірте підключення до Інтернету.
+&lt;br&gt;&lt;br&gt;
+Якщо на комп&apos;ютері встановлено персональний брандмауер, переконайтеся, що [app_name] у ньому дозволено доступ до Інтернету.
+&lt;br&gt;&lt;br&gt;
+Інструкції про те, як дозволити [app_name] у персональному брандмауері, див. на сайті:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Якщо персонального брандмауера немає, ви, імовірно, працюєте в корпоративній мережі, і [app_name] не вдалося автоматично визначити параметри проксі. У такому разі введіть дані проксі вручну.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -377,140 +397,146 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ви не знаєте даних проксі вашої корпоративної мережі, зверніться до системного адміністратора або до служби ІТ-підтримки.
+&lt;br/&gt;&lt;br/&gt;
+Якщо під&apos;єднатися й далі не вдається, пошукайте рішення в розділі підтримки на нашому сайті або зверніться до служби підтримки [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей варіант не спрацював. Спробуйте інший.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично визначати параметри</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати сценарій автоналаштування</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати проксі-сервер</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса проксі</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт проксі</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип проксі</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель керування</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть своє ім&apos;я.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про голосову конференцію буде закрито для вас і всіх учасників. Їх можна знову відкрити будь-коли. Продовжити?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція Nevaro</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити голосову конференцію для всіх учасників?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція Nevaro</translation>
     </message>
 </context>
 <context>
     <name>FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди застосовувати до файлів від цього користувача</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилити</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір каталогу</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 хоче передати на ваш комп&apos;ютер файли (%2).
+Загальний розмір файлів: %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку вибрано.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти файли в «%1».
+Виберіть іншу папку.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation> Файли з такими іменами вже є в цій папці. Замінити їх?</translation>
     </message>
 </context>
 <context>
@@ -518,925 +544,947 @@ Please choose another folder.</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання файлу: %1  %2%
+Загальний поступ: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання файлу: %1 %2%
+Загальний поступ: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання файлів скасовано.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання файлів завершено.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання файлів скасовано.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання файлів завершено.</translation>
     </message>
 </context>
 <context>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Олівець</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямокутник</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафарбований прямокутник</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Еліпс</translation>
     </message>
     <message>
         <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафарбований еліпс</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка праворуч</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка ліворуч</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафарбована стрілка праворуч</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафарбована стрілка ліворуч</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазерна указка</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщина</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Гумка</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасники</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти все</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі користувачі</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже існує.
+Замінити?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти зображення як %1.</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation type="unfinished"></translation>
+        <translation>Лише перегляд: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка дає змогу малювати просто на екрані.[newline][newline]Клацніть правою кнопкою миші будь-де на екрані, щоб повернути звичайний вказівник.[newline][newline]Ви можете дозволити користуватися дошкою й іншим учасникам.[newline][newline]</translation>
     </message>
 </context>
 <context>
     <name>IBalloonTooltip</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати цю підказку.</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування ведучого...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Під&apos;єднання до сеансу...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти в сеанс</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти в сеанс</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб приєднатися до сеансу, дізнайтеся в організатора 9-значний ID сеансу та введіть його тут.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти в сеанс</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сеансу</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім&apos;я</translation>
     </message>
 </context>
 <context>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запрошують до голосової конференції. Перед підключенням налаштуйте мікрофон і динаміки в спадних списках нижче. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність мікрофона</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність динаміків</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофони</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Динаміки</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція Nevaro</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіопристрій
+ зараз недоступний.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти із сеансу?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити сеанс?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;[app_name]&lt;/b&gt; онлайн-зустрічі</translation>
     </message>
 </context>
 <context>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання із сервером втрачено. Триває відновлення.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершиться
+за хвилину.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершиться
+за 5 хвилин.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершиться
+за 10 хвилин.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання із сервером відновлено.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Організатор виходить із сеансу</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви організатор сеансу. Виходячи із сеансу, ви можете завершити його для всіх учасників або передати роль організатора іншому учасникові.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що ви хочете зробити?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернутися до сеансу.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити сеанс для всіх.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Передати роль організатора</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (ведучий)</translation>
     </message>
 </context>
 <context>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка автентифікації на проксі: неправильне ім&apos;я користувача або пароль.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка автентифікації (неправильне ім&apos;я користувача або пароль).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис вимкнено.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто максимальної кількості одночасних сеансів.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сеансу недоступний.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Указане ім&apos;я задовге.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія протоколу не підтримується. Використовуйте останню версію.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс ще не почався.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто максимальної кількості учасників.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс заблоковано.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; не вдається знову під&apos;єднатися до сеансу. Перевірте підключення до Інтернету та приєднайтеся до зустрічі ще раз.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не зміг обробити запит. Повторіть спробу.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний ID сеансу. Перевірте ID сеансу та повторіть спробу.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз не можна почати сеанс. Повторіть спробу пізніше.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс уже почався.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс записується</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записує сеанс</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування клавіатурою та мишею вимкнено.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасник приєднався до сеансу.</translation>
     </message>
     <message>
         <source>%1
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+приєднався до сеансу.</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+вийшов із сеансу.</translation>
     </message>
     <message>
         <source>%1
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+тепер ведучий</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ведучий</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви новий організатор сеансу.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Організатор</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна ведучого...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 відмовився стати ведучим.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск сеансу...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід у сеанс...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається почати сеанс.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається під&apos;єднатися до сервера %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося приєднатися до сеансу.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося приєднатися до сеансу.
+Немає зв&apos;язку із сервером.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершено.
+Ведучий від&apos;єднав вас.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося знову під&apos;єднатися до сеансу.</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати файли</translation>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Термін дії сеансу минув.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається під&apos;єднатися до аудіосервера.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіопристрій
+ зараз недоступний.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Під&apos;єднання до аудіосервера ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіосервер зупинено!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення з&apos;єднання...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування повернення — не більше хвилини.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування повернення — не більше %1 хв.</translation>
     </message>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий %1
+втратив з&apos;єднання.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий втратив з&apos;єднання.
+Це останнє отримане зображення.</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+втратив з&apos;єднання.</translation>
     </message>
     <message>
         <source>%1
 is connected again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+знову на зв&apos;язку.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий вийшов із сеансу.
+Це останнє отримане зображення.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасник відмовився передати вам віддалене керування.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасник відмовився стати ведучим.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір папки</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви віддалено керуєте клавіатурою та мишею.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування клавіатурою та мишею вимкнено.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>У віддаленому керуванні клавіатурою та мишею відмовлено.</translation>
     </message>
 </context>
 <context>
     <name>PanelTitle</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути звук</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути звук</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово вимкнути звук </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути звук усім, крім мене</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;єднати</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати посилання</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation type="unfinished"></translation>
+        <translation>Без емодзі</translation>
     </message>
     <message>
         <source>I agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Я згоден</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Я не згоден</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидше, будь ласка</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation type="unfinished"></translation>
+        <translation>Повільніше, будь ласка</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені подобається</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені не подобається</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation type="unfinished"></translation>
+        <translation>У мене запитання</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
+        <translation>Я хочу сказати</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Відійшов</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук увімк.</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук вимк.</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Говорить</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук вимк. примусово</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть нове ім&apos;я</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;єднати учасника 
+ &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування</translation>
     </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна ведучого...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль збережено.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль видалено.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти профіль.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити профіль із сервера.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд і керування</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати на початку сеансу</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] підходить для найрізноманітніших завдань. Менеджер профілів дає змогу налаштувати [app_name] і заздалегідь створити профілі для кожного з ваших завдань.[newline][newline]Для кожного профілю можна вказати, які функції будуть доступні в сеансі, і налаштувати параметри, наприклад якість зображення та вибір програм.[newline][newline]Щоб створити профіль, натисніть [icon1], виберіть параметри й функції сеансу та натисніть «Зберегти».</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер профілів</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>За замовчуванням</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва профілю</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість зображення</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір програм</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфігурація</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Глядач</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Початковий режим перегляду</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити профіль: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові програми</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий стіл</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель завдань і система</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Миттєве відображення екрана</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати пароль сеансу</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично починати запис</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список учасників</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вказівник</translation>
     </message>
 </context>
 <context>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей проксі вимагає автентифікації</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до проксі або Інтернету захищено паролем.
+
+Введіть ім&apos;я та пароль, з якими ви підключаєтеся до Інтернету або входите в систему.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача проксі</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль проксі</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильне ім&apos;я користувача або пароль.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>PushUrlDialog</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле «[lbl_title]» порожнє.[n][app_name] використовуватиме ваше ім&apos;я для входу в систему.</translation>
     </message>
 </context>
 <context>
@@ -1444,2216 +1492,2223 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a right-to-left language, else &quot;LTR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Orvendale GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvendale GmbH</translation>
     </message>
     <message>
         <source>Nevaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Андорра</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Обʼєднані Арабські Емірати</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Афганістан</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Антигуа і Барбуда</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Ангілья</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Албанія</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Вірменія</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Нідерландські Антильські острови</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Ангола</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Антарктика</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргентина</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Американське Самоа</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Австрія</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Австралія</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Аруба</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Азербайджан</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Боснія і Герцеговина</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Барбадос</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Бангладеш</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Бельгія</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Буркіна-Фасо</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Болгарія</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Бахрейн</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Бурунді</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Бенін</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Бермудські Острови</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Бруней</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Болівія</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Бразилія</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Багамські Острови</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Бутан</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів Буве</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ботсвана</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Білорусь</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Беліз</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Канада</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Кокосові (Кілінг) Острови</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Центральноафриканська Республіка</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Конго</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Швейцарія</translation>
     </message>
     <message>
         <source>Cote D&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Кот-дʼІвуар</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Острови Кука</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Чилі</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Камерун</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Китай</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Колумбія</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Коста-Рика</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Куба</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабо-Верде</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів Різдва</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Кіпр</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Чехія</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Німеччина</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Джибуті</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Данія</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Домініка</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Домініканська Республіка</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Алжир</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Еквадор</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Естонія</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Єгипет</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Західна Сахара</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Еритрея</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Іспанія</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ефіопія</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Фінляндія</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіджі</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Фолклендські Острови</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікронезія</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Фарерські Острови</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Франція</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Габон</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Велика Британія</translation>
     </message>
     <message>
         <source>GCC countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Країни РСАДПЗ</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Гренада</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузія</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Французька Гвіана</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Гана</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Гібралтар</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Гренландія</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамбія</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Гвінея</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Гваделупа</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Екваторіальна Гвінея</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Греція</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Гватемала</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Гуам</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Гвінея-Бісау</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаяна</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Гонконг</translation>
     </message>
     <message>
         <source>Heard and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Острови Герд і Макдоналд</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Гондурас</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорватія</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаїті</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Угорщина</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Індонезія</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Ірландія</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ізраїль</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Індія</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Британська територія в Індійському Океані</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Ірак</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Іран</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Ісландія</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Італія</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Ямайка</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Йорданія</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Японія</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Кенія</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Киргизстан</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Камбоджа</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Кірибаті</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Комори</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Сент-Кітс і Невіс</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Північна Корея</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Південна Корея</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Кувейт</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Кайманові Острови</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Казахстан</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаос</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліван</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Сент-Люсія</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліхтенштейн</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрі-Ланка</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліберія</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Лесото</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Литва</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Люксембург</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Латвія</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Лівія</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Марокко</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Монако</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Молдова</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Мадагаскар</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршаллові Острови</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Північна Македонія</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Малі</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Мʼянма</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Монголія</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Макао</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Північні Маріанські Острови</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Мартиніка</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Мавританія</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Монтсеррат</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Мальта</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Маврикій</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Мальдіви</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Малаві</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Мексика</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Малайзія</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Мозамбік</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Намібія</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова Каледонія</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Нігер</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів Норфолк</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Нігерія</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Нікарагуа</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Нідерланди</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Норвегія</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Непал</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Науру</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніуе</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова Зеландія</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Оман</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Панама</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Перу</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Французька Полінезія</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Папуа-Нова Гвінея</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Філіппіни</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакистан</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Польща</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Сен-Пʼєр і Мікелон</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Острови Піткерн</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуерто-Рико</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Португалія</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Палау</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Парагвай</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Катар</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Реюньйон</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Румунія</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Росія</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Руанда</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Саудівська Аравія</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Соломонові Острови</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейшельські Острови</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Судан</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Швеція</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Сінгапур</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів Святої Єлени</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Словенія</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпіцберген та Ян-Маєн</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Словаччина</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Сьєрра-Леоне</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>Сан-Марино</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сенегал</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Сомалі</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Суринам</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>Сан-Томе і Принсіпі</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Сальвадор</translation>
     </message>
     <message>
         <source>Syrian Arab Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Сирія</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Есватіні</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Острови Теркс і Кайкос</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Чад</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Французькі Південні Території</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Того</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Таїланд</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Таджикистан</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Токелау</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимор-Лешті</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Туркменістан</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Туніс</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонга</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Туреччина</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Тринідад і Тобаго</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Тувалу</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайвань</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Танзанія</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Україна</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Уганда</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Сполучені Штати</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Уругвай</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Узбекистан</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ватикан</translation>
     </message>
     <message>
         <source>Saint Vincent and Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Сент-Вінсент і Гренадіни</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Венесуела</translation>
     </message>
     <message>
         <source>Virgin Islands (British)</source>
-        <translation type="unfinished"></translation>
+        <translation>Британські Віргінські острови</translation>
     </message>
     <message>
         <source>Virgin Islands (U.S.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Віргінські Острови (США)</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Вʼєтнам</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Вануату</translation>
     </message>
     <message>
         <source>Wallis and Futuna Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Уолліс і Футуна</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоа</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ємен</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Майотта</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Південно-Африканська Республіка</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Замбія</translation>
     </message>
     <message>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Заїр</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Зімбабве</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation type="unfinished"></translation>
+        <translation>АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯабвгґдеєжзиіїйклмнопрстуфхцчшщьюяABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейдіть за посиланням нижче, щоб приєднатися до мого сеансу &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний профіль</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть для чату</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалена клавіатура</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сеансу</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольний монітор</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити все</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер профілів</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Відеоконференція</translation>
     </message>
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб приєднатися до конференції телефоном, наберіть один із номерів нижче та на запит введіть код доступу:
+&lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation type="unfinished"></translation>
+        <translation>Інші номери для підключення та докладні відомості про аудіоконференції див. на сторінці </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запрошують до сеансу &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема: &lt;topic&gt;</translation>
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата й час: &lt;day&gt;.&lt;month&gt;.&lt;year&gt; о &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейдіть за посиланням нижче, щоб завантажити короткий посібник для учасників:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation type="unfinished"></translation>
+        <translation>Докладніше про &lt;app_name&gt;: &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо посилання вище не працює, приєднайтеся до сеансу так:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Відкрийте &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Введіть ID сеансу: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Введіть своє ім&apos;я</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Натисніть «Увійти в сеанс»</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pwd_line_beg&gt;5. Введіть пароль сеансу: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Натисніть «Увійти в сеанс»&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть країну</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит на віддалене керування</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Передати керування клавіатурою та мишею учасникові</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Так, передати керування</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб повернути керування клавіатурою та мишею, натисніть Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви віддалено керуєте комп&apos;ютером із Linux. Сполучення клавіш віддаленої клавіатури для Linux поки не підтримуються.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
     <message>
         <source>Cmd+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+K</translation>
     </message>
     <message>
         <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+Tab</translation>
     </message>
     <message>
         <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+N</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>н/д</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Сполучення клавіш віддаленої клавіатури</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Власник облікового запису:</translation>
     </message>
 </context>
 <context>
     <name>SSTodayWidget</name>
     <message>
         <source>Nevaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro</translation>
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси на сьогодні</translation>
     </message>
 </context>
 <context>
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість</translation>
     </message>
     <message>
         <source>Recurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторення</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім&apos;я</translation>
     </message>
     <message>
         <source>Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль сеансу</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати дані телефонної конференції</translation>
     </message>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадати</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>one-time</source>
-        <translation type="unfinished"></translation>
+        <translation>одноразово</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>щодня</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>щотижня</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильна адреса ел. пошти.</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>хв</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>год</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>год</translation>
     </message>
 </context>
 <context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальнику не вдалося встановити з&apos;єднання.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильне ім&apos;я користувача або пароль.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Під&apos;єднання...</translation>
     </message>
 </context>
 <context>
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понеділок Вівторок Середа Четвер П&apos;ятниця Субота Неділя</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>хв</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>год</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>год</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>щодня</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто максимальної кількості запланованих сеансів.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається запланувати сеанс. Помилка сервера.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити: сеанс видалено.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається запланувати сеанс. Цей сеанс уже заплановано.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити: сеанс зараз триває.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити: сеанс зараз триває.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає зв&apos;язку із сервером.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цей запланований сеанс?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запрошують до сеансу [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сеансу</translation>
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Повні відомості про конференцію — у полі опису)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник дає змогу підготувати майбутній або повторюваний сеанс і заздалегідь надіслати учасникам його дані.[newline][newline]Щоб запланувати сеанс, натисніть [icon1], заповніть потрібні поля та натисніть «Зберегти». Щоб запросити учасників, натисніть [icon2].[newline][newline]Щоб почати запланований сеанс, двічі клацніть його.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати/копіювати запрошення</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошення поштою</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати запрошення</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати до календаря</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник</translation>
     </message>
 </context>
 <context>
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти із сеансу?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершено</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершено.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ID сеансу.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть 9-значний ID сеансу.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список учасників</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднуйтеся до мого сеансу &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Попросіть гостей відкрити адресу для входу та ввести 9-значний ID сеансу або натисніть цей значок, щоб запросити учасників:[newline][icon1].[newline][newline]Щоб змінити ведучого, відкрийте спадний список і виберіть нового ведучого. Щоб дозволити віддалене керування, відкрийте спадний список і виберіть учасника, який зможе керувати вашою клавіатурою та мишею.[newline][newline]Панель керування сеансом дає змогу призупинити, записати й заблокувати сеанс.[newline][newline]Головне меню відкриває доступ до інших функцій: дошки, чату та передавання файлів.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список учасників</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Власник облікового запису:</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Час, що залишився до входу першого учасника.</translation>
     </message>
     <message>
         <source>Invite participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросити учасників</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати дані сеансу поштою</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати дані сеансу</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати ID сеансу</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс захищено паролем.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть пароль сеансу.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сеансу</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти в сеанс</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsViewerWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфігурація</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель поверх усіх вікон</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати підказки</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести журнал з&apos;єднання</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] версії [version]</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Глядач</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] версії [version]</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість зображення</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфігурація</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель поверх усіх вікон</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Миттєве відображення екрана</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати підказки</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести журнал з&apos;єднання</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список учасників</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вказівник</translation>
     </message>
 </context>
 <context>
     <name>SessionToolbarPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити демонстрацію</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити демонстрацію</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати запис</translation>
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Розблокувати сеанс</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати сеанс</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути масштаб</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути масштаб</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструмент позначок</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас немає прав на створення сеансу.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається під&apos;єднатися до сервера &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній сеанс досі під&apos;єднано.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід у сеанс...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск сеансу...</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварія</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Критично</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Налагодження</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Інфо</translation>
     </message>
     <message>
         <source>Develop</source>
-        <translation type="unfinished"></translation>
+        <translation>Деталі</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проксі</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати проксі-сервер</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] версії [version]</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфігурація</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель поверх усіх вікон</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати підказки</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести журнал з&apos;єднання</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст паузи</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для записів</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, де зберігати записи сеансів</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані проксі</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса проксі</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт проксі</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип проксі</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation type="unfinished"></translation>
+        <translation>За цією адресою проксі-сервер не знайдено</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
 </context>
 <context>
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольний монітор</translation>
     </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний пароль.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте пароль.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося почати сеанс.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильне ім&apos;я користувача.</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть тут, якщо забули пароль.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Забули пароль?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім&apos;я</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб почати сеанс, виберіть потрібний тип сеансу в спадному списку та натисніть «Почати».</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс</translation>
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати пароль сеансу</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск сеансу...</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим перегляду</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд і керування</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб приєднатися до конференції телефоном, наберіть номер своєї країни та введіть код доступу, а потім клавішу *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб приєднатися до конференції телефоном, наберіть номер своєї країни та введіть код доступу, а потім клавішу #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити конференцію</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер для підключення</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код доступу</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Функціональні клавіші</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімк./вимк. звук усім учасникам</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімк./вимк. свій звук</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати/розблокувати конференцію</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструкції щодо конференції</translation>
     </message>
 </context>
 <context>
     <name>TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифти</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Жирний</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Курсив</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Підкреслений</translation>
     </message>
 </context>
 <context>
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати зміну ведучого</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти в сеанс</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер профілів</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольний монітор</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно перегляду на передній план</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список учасників</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосова конференція</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Відеоконференція</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити демонстрацію</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати сеанс</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити сеанс</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти із сеансу</translation>
     </message>
     <message>
         <source>View only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише перегляд: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити ведучого</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Передати керування</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«немає глядачів»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування клавіатурою та мишею вимкнено.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+керує віддалено.
+Натисніть Ctrl + F12, щоб повернути керування клавіатурою та мишею.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 знову під&apos;єднується.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 приєднується до сеансу.</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 створює сеанс.</translation>
     </message>
     <message>
         <source>Password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль: %1</translation>
     </message>
     <message>
         <source>Session ID: %1 %2
 Participants: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сеансу: %1 %2
+Учасників: %3</translation>
     </message>
     <message>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я ведучого: %1
+Ваше ім&apos;я: %2
+ID сеансу: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування клавіатурою та мишею: %1.
+Натисніть Ctrl + F12, щоб повернути керування клавіатурою та мишею.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна ведучого на %1.</translation>
     </message>
 </context>
 <context>
@@ -3661,236 +3716,239 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий надіслав вам посилання.
+Відкрити його в браузері?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
     <name>ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialogClass</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка з&apos;єднання...</translation>
     </message>
 </context>
 <context>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зачекайте.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс ще не почався.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас буде під&apos;єднано автоматично,
+коли організатор почне сеанс.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані телефонної конференції</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>хв</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>год</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>год</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Організатор:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасник:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сеансу:</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка</translation>
     </message>
 </context>
 <context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Реальний розмір</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>За розміром екрана</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати екран ведучого піксель у піксель</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Припасувати екран ведучого до вашого екрана</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з повноекранного режиму</translation>
     </message>
 </context>
 <context>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro — екран ведучого</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран ведучого</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведучий призупинив демонстрацію екрана.</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>За розміром вікна</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>На весь екран</translation>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати файли ведучому...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати панель сеансу</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання із сервером втрачено.
+Триває відновлення.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб передати файли учасникам, натисніть «Додати», виберіть файли й отримувачів, а потім натисніть «Надіслати».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримувачі</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір файлів</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*)</translation>
     </message>
 </context>
 <context>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Припинити демонстрацію</translation>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати мій екран</translation>
     </message>
 </context>
 <context>
     <name>video::ApplicationVideo</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка...</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалена сторона відхилила з&apos;єднання. Переконайтеся, що сервер запущено, і перевірте ім&apos;я вузла та порт.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталася помилка: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вузол не знайдено. Перевірте ім&apos;я вузла та порт.</translation>
     </message>
     <message>
         <source>IPC socket error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка сокета IPC</translation>
     </message>
 </context>
 </TS>
