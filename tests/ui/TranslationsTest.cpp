@@ -51,7 +51,8 @@ std::string describe(const Carried& carried)
 
 /// The languages whose every message is translated; the others are still being done.
 const QStringList kCompleteLanguages =
-    QStringLiteral("ar cs da de el es fr hu it ja ko nl no pl pt ptp ro ru sv th tr tw uk zh").split(QLatin1Char(' '));
+    QStringLiteral("ar bg cs da de el es fr hu it ja ko nl no pl pt ptp ro ru sv th tr tw uk zh")
+        .split(QLatin1Char(' '));
 
 struct Message {
     QString context;
