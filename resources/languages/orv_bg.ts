@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Влизане в конференцията</translation>
+        <translation>Към конференцията</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Започване на конференция</translation>
+        <translation>Започни конференция</translation>
     </message>
     <message>
         <source>The selected audio resource

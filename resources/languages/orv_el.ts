@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Συμμετοχή στη διάσκεψη</translation>
+        <translation>Συμμετοχή</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
