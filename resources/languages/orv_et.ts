@@ -5,243 +5,251 @@
     <name>AccountInformationPanel</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto teave</translation>
     </message>
 </context>
 <context>
     <name>AccountInformationWidget</name>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto teave</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutajanimi</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie nimi</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Unustasite parooli?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta nimi ja parool</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale kasutajanimi või parool.</translation>
     </message>
 </context>
 <context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljumine...</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenduse jagamise abil saate valida rakenduse, mida osalejatele näidatakse.[newline][newline]Valige lihtsalt ripploendist rakenduse aken.[newline][newline]Eelvaateaken näitab täpselt seda, mida osalejad näevad.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Midagi ei jagata. Valige ülalt aken või oma ekraan.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro heliserveriga ei saa ühendust.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proovige häälkonverentsiga uuesti liituda, klõpsates nuppu „Proovi uuesti“.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>Kui probleem püsib, külastage meie </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>KKK lehte</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation> , et saada häälkonverentsi kohta lisateavet, või võtke ühendust meie tugimeeskonnaga.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Proovi uuesti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro häälkonverents</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverents</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofoni helitugevus</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõlarite helitugevus</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Helikvaliteet</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta konverents</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonid</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõlarid</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühtegi mikrofoni pole lubatud</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühtegi kõlarit pole lubatud</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverents</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliseade
+ pole praegu saadaval.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverentsiga liitumiseks veenduge, et arvutil on kõlarid.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverentsi alustamiseks veenduge, et arvutil on nii kõlarid kui ka mikrofon.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverentsi režiim:</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon ja kõlarid</translation>
     </message>
     <message>
         <source> (VoIP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VoIP)</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverents</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu konverentsiga</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta konverentsi</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitud heliseade
+ pole praegu saadaval.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliseade
+ pole praegu saadaval.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliprobleem:
+ mikrofoni ega kõlareid ei leitud.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliprobleem:
+ kõlareid ei leitud.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofoni tundlikkus</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiivse tundlikkuse korral võite mikrofoni vaiksemalt rääkida, kuid taustamüra on paremini kuulda.
+
+Negatiivne tundlikkus filtreerib taustamüra välja, kuid võib-olla peate valjemini rääkima.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mürasummutus</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kajasummutus</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta vaikeväärtusena</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Täpsemad heliseaded</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliseade
+ pole praegu saadaval.</translation>
     </message>
 </context>
 <context>
@@ -249,115 +257,119 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saadaval on uus versioon! See sisaldab olulisi uusi funktsioone, mis nõuavad värskendamist.
+Kui värskendamisest loobute, suletakse [app_name].</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Saadaval on uus versioon!
+Kas soovite kohe uuendada?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uut versiooni pole.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja vahetamise taotlus</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil palutakse saada esitajaks 
+ja lubada kaugjuhtimine. Kas nõustute?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil palutakse saada esitajaks.
+Kas nõustute?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enne nupuga „Jah“ nõustumist sulgege kõik konfidentsiaalsed aknad.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollmonitor</translation>
     </message>
 </context>
 <context>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Rühmavestlus</translation>
     </message>
 </context>
 <context>
     <name>ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kellele</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada</translation>
     </message>
 </context>
 <context>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühenduse testimine...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Töötlemine...</translation>
     </message>
 </context>
 <context>
     <name>CompanyLogoPanel</name>
     <message>
         <source>Company logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ettevõtte logo</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>SEANSS PEATATUD</translation>
     </message>
 </context>
 <context>
     <name>ConnectionFailureNotificationDialog</name>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserverita</translation>
     </message>
     <message>
         <source>[app_name] could not connect. Please verify that you are connected to the Internet.
@@ -369,7 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] ei saanud ühendust. Kontrollige, kas olete Internetiga ühendatud.
+&lt;br&gt;&lt;br&gt;
+Kui kasutate arvutis isiklikku tulemüüri, veenduge, et [app_name] on selles lubatud ja tohib Internetiga ühendust luua.
+&lt;br&gt;&lt;br&gt;
+Juhised [app_name]&apos;i lubamiseks isiklikus tulemüüris leiate järgmiselt veebisaidilt:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Kui teil pole isiklikku tulemüüri, töötate tõenäoliselt ettevõtte võrgus ja [app_name] ei suutnud puhverserveri sätteid automaatselt tuvastada. Sel juhul sisestage puhverserveri andmed käsitsi.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -377,140 +397,146 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui te ei tea oma ettevõtte võrgu puhverserveri andmeid, pöörduge süsteemiadministraatori või IT-toe poole.
+&lt;br/&gt;&lt;br/&gt;
+Kui ühenduse loomine ikka ei õnnestu, otsige lahendust meie veebisaidi tugijaotisest või võtke ühendust [app_name]&apos;i tugimeeskonnaga.
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>See valik nurjus. Proovige mõnda muud.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvasta sätted automaatselt</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuta automaatse konfigureerimise skripti</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuta puhverserverit</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Aadress</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri aadress</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri tüüp</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
 </context>
 <context>
     <name>ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhtriba</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage oma nimi.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>See sulgeb häälkonverentsi teabe teie ja kõigi osalejate jaoks. Saate selle igal ajal uuesti avada. Kas soovite kindlasti jätkata?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro häälkonverents</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti häälkonverentsi kõigi osalejate jaoks lõpetada?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro häälkonverents</translation>
     </message>
 </context>
 <context>
     <name>FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenda alati selle kasutaja failidele</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nõustu</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeldu</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali kataloog</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soovib teie arvutisse edastada faile (%2).
+Failide kogumaht on %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaust on valitud.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faile ei saa salvestada kausta „%1“.
+Valige mõni muu kaust.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation> Selles asukohas on juba sama nimega faile. Kas soovite need asendada?</translation>
     </message>
 </context>
 <context>
@@ -518,925 +544,947 @@ Please choose another folder.</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili saatmine: %1  %2%
+Kogu edenemine: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili vastuvõtmine: %1 %2%
+Kogu edenemine: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failide saatmine tühistati.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failide saatmine lõpetati.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failide vastuvõtmine tühistati.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failide vastuvõtmine lõpetati.</translation>
     </message>
 </context>
 <context>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Vabakäejoon</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Joon</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ristkülik</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Täidetud ristkülik</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellips</translation>
     </message>
     <message>
         <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Täidetud ellips</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nool paremale</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nool vasakule</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Täidetud nool paremale</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Täidetud nool vasakule</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserkursor</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tööriistad</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Värv</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Paksus</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustutuskumm</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejad</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta kõik</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik kasutajad</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta fail</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on juba olemas.
+Kas soovite selle asendada?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilti ei saanud salvestada nimega %1.</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ainult vaatamine: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvli abil saate ekraanile joonistada.[newline][newline]Tavalise hiirekursori juurde naasmiseks paremklõpsake ekraanil ükskõik kus.[newline][newline]Tahvlit saate lubada kasutada ka teistel osalejatel.[newline][newline]</translation>
     </message>
 </context>
 <context>
     <name>IBalloonTooltip</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sule</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva see vihje.</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja ootamine...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga ühendamine...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga liitumiseks küsige korraldajalt 9-kohalist seansi ID-d ja sisestage see siia.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie nimi</translation>
     </message>
 </context>
 <context>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Teid kutsutakse häälkonverentsile. Enne liitumist seadistage allolevates ripploendites mikrofon ja kõlarid. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofoni helitugevus</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõlarite helitugevus</translation>
     </message>
     <message>
         <source>Microphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonid</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõlarid</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro häälkonverents</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliseade
+ pole praegu saadaval.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüü</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti seansist lahkuda?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti seansi lõpetada?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
 </context>
 <context>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;[app_name]&lt;/b&gt; veebikoosolekud</translation>
     </message>
 </context>
 <context>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus serveriga katkes. Proovitakse taastada.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegub
+ühe minuti pärast.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegub
+5 minuti pärast.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss aegub
+10 minuti pärast.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus serveriga on taastatud.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Korraldaja lahkub seansist</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete seansi korraldaja. Lahkudes saate seansi kõigi osalejate jaoks lõpetada või anda korraldaja rolli kellelegi teisele.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida soovite teha?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naase seansi juurde.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta seanss kõigi jaoks.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna korraldaja roll</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (esitaja)</translation>
     </message>
 </context>
 <context>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri autentimine nurjus: vale kasutajanimi või parool.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentimine nurjus (vale kasutajanimi või parool).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto on keelatud.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samaaegsete seansside maksimumarv on täis.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID pole saadaval.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutatud nimi on liiga pikk.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolli versiooni ei toetata. Kasutage uusimat versiooni.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss pole veel alanud.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate maksimumarv on täis.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss on lukustatud.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; ei saa seansiga uuesti ühendust. Kontrollige Interneti-ühendust ja liituge koosolekuga uuesti.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server ei mõistnud päringut. Proovige uuesti.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale seansi ID. Kontrollige seansi ID-d ja proovige uuesti.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegu ei saa seanssi alustada. Proovige hiljem uuesti.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss on juba alanud.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Seda seanssi salvestatakse</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvestab seanssi</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine on keelatud.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja liitus seansiga.</translation>
     </message>
     <message>
         <source>%1
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+liitus seansiga.</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+lahkus seansist.</translation>
     </message>
     <message>
         <source>%1
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+on nüüd esitaja</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+on esitaja</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete seansi uus korraldaja.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Korraldaja</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja vahetamine...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keeldus esitajaks saamast.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi alustamine...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga liitumine...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanssi ei saa alustada.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveriga %1 ei saa ühendust.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga liitumine nurjus.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga liitumine nurjus.
+Serveriga ei saa suhelda.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss lõppes.
+Esitaja katkestas teie ühenduse.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga uuesti ühendamine nurjus.</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada failid</translation>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss on aegunud.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliserveriga ei saa ühendust.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliseade
+ pole praegu saadaval.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliserveriga ühendamine ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heliserver suleti!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühenduse tuvastamine...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naasmist oodatakse kuni üks minut.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naasmist oodatakse kuni %1 minutit.</translation>
     </message>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja %1
+kaotas ühenduse.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja kaotas ühenduse.
+See on viimane vastuvõetud pilt.</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+kaotas ühenduse.</translation>
     </message>
     <message>
         <source>%1
 is connected again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+on jälle ühendatud.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja lahkus seansist.
+See on viimane vastuvõetud pilt.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja keeldus teile kaugjuhtimist andmast.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja keeldus esitajaks saamast.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirvi kausta</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhite klaviatuuri ja hiirt eemalt.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine on keelatud.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimisest keelduti.</translation>
     </message>
 </context>
 <context>
     <name>PanelTitle</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sule</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahenda</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Laienda</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista vaigistus</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaigista</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation type="unfinished"></translation>
+        <translation>Vaigista sunniviisiliselt </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaigista kõik peale minu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta ümber</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkesta ühendus</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada link</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuda värvi</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotikonita</translation>
     </message>
     <message>
         <source>I agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Olen nõus</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma pole nõus</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation type="unfinished"></translation>
+        <translation>Palun kiiremini</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation type="unfinished"></translation>
+        <translation>Palun aeglasemalt</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Olen rahul</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma pole rahul</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Mul on küsimus</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahaksin midagi öelda</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemal</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Heli sees</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaigistatud</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Räägib</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunniviisiliselt vaigistatud</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage uus nimi</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti katkestada ühenduse 
+ &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhtimine</translation>
     </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja vahetamine...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiil on salvestatud.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiil on kustutatud.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiili ei saa salvestada.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiili ei saanud serverist kustutada.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaata</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaata ja juhi</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra seansi alguses</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name]&apos;i saab kasutada väga mitmel otstarbel. Profiilihalduri abil saate [app_name]&apos;i kohandada ja määrata iga otstarbe jaoks eelnevalt profiili.[newline][newline]Iga profiili jaoks saate määrata, millised funktsioonid on seansi ajal saadaval, ja seadistada eelistused, nagu ekraani kvaliteet ja rakenduste valik.[newline][newline]Profiili loomiseks klõpsake ikooni [icon1], valige seansi eelistused ja funktsioonid ning klõpsake nuppu Salvesta.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilihaldur</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaikeprofiiliks</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeeri</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiili nimi</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelistused</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktsioonid</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildikvaliteet</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parim kiirus</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Parim kvaliteet</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenduste valik</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaataja</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaatamise algsuund</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti kustutada profiili: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Uued rakendused</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Töölaud</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegumiriba ja süsteem</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustapilt</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohene ekraani koostamine</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra seansi parool</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta salvestamist automaatselt</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Teatised</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor</translation>
     </message>
 </context>
 <context>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>See puhverserver nõuab autentimist</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie puhverserver või Interneti-ühendus on parooliga kaitstud.
+
+Sisestage nimi ja parool, millega loote Interneti-ühenduse või logite arvutisse sisse.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri kasutajanimi</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri parool</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeen</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale kasutajanimi või parool.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
 </context>
 <context>
     <name>PushUrlDialog</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kellele</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Väli „[lbl_title]“ on tühi.[n][app_name] kasutab teie operatsioonisüsteemi sisselogimisnime.</translation>
     </message>
 </context>
 <context>
@@ -1444,2216 +1492,2223 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a right-to-left language, else &quot;LTR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Orvendale GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvendale GmbH</translation>
     </message>
     <message>
         <source>Nevaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Araabia Ühendemiraadid</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afganistan</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua ja Barbuda</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albaania</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeenia</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollandi Antillid</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarktika</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Ameerika Samoa</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Austraalia</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aserbaidžaan</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnia ja Hertsegoviina</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgia</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaaria</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrein</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermuda</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Boliivia</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasiilia</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahama</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouvet’ saar</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgevene</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookossaared</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesk-Aafrika Vabariik</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Šveits</translation>
     </message>
     <message>
         <source>Cote D&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte d’Ivoire</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooki saared</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tšiili</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerun</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiina</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombia</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuuba</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Roheneemesaared</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Jõulusaar</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Küpros</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tšehhi</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Saksamaa</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Djibouti</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Taani</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominica</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominikaani Vabariik</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Alžeeria</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Eesti</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Egiptus</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Lääne-Sahara</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Hispaania</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Etioopia</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Soome</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidži</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Falklandi saared</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroneesia</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Fääri saared</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Prantsusmaa</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendkuningriik</translation>
     </message>
     <message>
         <source>GCC countries</source>
-        <translation type="unfinished"></translation>
+        <translation>GCC riigid</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruusia</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Prantsuse Guajaana</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Gröönimaa</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvatoriaal-Guinea</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreeka</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong</translation>
     </message>
     <message>
         <source>Heard and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Heardi ja McDonaldi saared</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Horvaatia</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungari</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoneesia</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Iirimaa</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Iisrael</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>India</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Briti India ookeani ala</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Iraak</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iraan</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Island</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Itaalia</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaica</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordaania</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaapan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Keenia</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõrgõzstan</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kambodža</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Komoorid</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Kitts ja Nevis</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Põhja-Korea</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõuna-Korea</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuveit</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaimanisaared</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasahstan</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Liibanon</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Lucia</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Libeeria</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Leedu</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luksemburg</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Läti</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Liibüa</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroko</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldova</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagaskar</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshalli Saared</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Põhja-Makedoonia</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongoolia</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Macau</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Põhja-Mariaanid</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinique</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritaania</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldiivid</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehhiko</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaisia</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosambiik</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namiibia</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus-Kaledoonia</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Norfolk</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeeria</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Holland</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norra</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus-Meremaa</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Omaan</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruu</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Prantsuse Polüneesia</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Paapua Uus-Guinea</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Filipiinid</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Poola</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre ja Miquelon</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairni saared</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto Rico</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Belau</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Katar</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumeenia</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Venemaa</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudi Araabia</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Saalomoni Saared</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seišellid</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudaan</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Rootsi</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Helena</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloveenia</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard ja Jan Mayen</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovakkia</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somaalia</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé ja Príncipe</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>Syrian Arab Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Süüria</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaasimaa</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks ja Caicos</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tšaad</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Prantsuse Lõunaalad</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadžikistan</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ida-Timor</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkmenistan</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuneesia</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Türgi</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad ja Tobago</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tansaania</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraina</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Ameerika Ühendriigid</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Usbekistan</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikan</translation>
     </message>
     <message>
         <source>Saint Vincent and Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Vincent ja Grenadiinid</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Virgin Islands (British)</source>
-        <translation type="unfinished"></translation>
+        <translation>Briti Neitsisaared</translation>
     </message>
     <message>
         <source>Virgin Islands (U.S.)</source>
-        <translation type="unfinished"></translation>
+        <translation>USA Neitsisaared</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Wallis and Futuna Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis ja Futuna</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeemen</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõuna-Aafrika Vabariik</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambia</translation>
     </message>
     <message>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaire</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation type="unfinished"></translation>
+        <translation>ABCDEFGHIJKLMNOPQRSŠZŽTUVWÕÄÖÜXYabcdefghijklmnopqrsšzžtuvwõäöüxy</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Minu &lt;app_name&gt;&apos;i seansiga liitumiseks klõpsake allolevat linki</translation>
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardprofiil</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Klõpsake vestlemiseks</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugklaviatuur</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi tööriistariba</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollmonitor</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõika</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleebi</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali kõik</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilihaldur</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverents</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokonverents</translation>
     </message>
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonikonverentsiga liitumiseks helistage ühele allolevatest numbritest ja sisestage küsimisel järgmine pääsukood:
+&lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation type="unfinished"></translation>
+        <translation>Täiendavad sissehelistamisnumbrid ja lisateabe helikonverentsi teenuse kohta leiate aadressilt </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teid on kutsutud &lt;app_name&gt;&apos;i seansile.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema: &lt;topic&gt;</translation>
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuupäev ja kellaaeg: &lt;day&gt;.&lt;month&gt;.&lt;year&gt; kell &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestus: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate lühijuhendi allalaadimiseks klõpsake järgmist linki:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisateavet &lt;app_name&gt;&apos;i kohta leiate aadressilt &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui ülaltoodud link ei tööta, saate seansiga liituda ka nii:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Avage &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Sisestage seansi ID: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sisestage oma nimi</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Klõpsake „Liitu seansiga“</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pwd_line_beg&gt;5. Sisestage seansi parool: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Klõpsake „Liitu seansiga“&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige oma riik</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugjuhtimise taotlus</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite anda klaviatuuri ja hiire juhtimise kasutajale</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah, anna kaugjuhtimine</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhite eemalt Linuxi arvutit. Kaugklaviatuuri klahvikombinatsioone Linuxis veel ei toetata.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
     <message>
         <source>Cmd+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+K</translation>
     </message>
     <message>
         <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+Tab</translation>
     </message>
     <message>
         <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+N</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>pole</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugklaviatuuri klahvikombinatsioonid</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto omanik:</translation>
     </message>
 </context>
 <context>
     <name>SSTodayWidget</name>
     <message>
         <source>Nevaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro</translation>
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tänased ajastatud seansid</translation>
     </message>
 </context>
 <context>
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastaja</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajavöönd</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestus</translation>
     </message>
     <message>
         <source>Recurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Kordumine</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie nimi</translation>
     </message>
     <message>
         <source>Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa telefonikonverentsi teave</translation>
     </message>
     <message>
         <source>Remind Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuleta meelde</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>one-time</source>
-        <translation type="unfinished"></translation>
+        <translation>üks kord</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>iga päev</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>iga nädal</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale e-posti aadress.</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>tund</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>tundi</translation>
     </message>
 </context>
 <context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastaja ei saanud ühendust luua.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale kasutajanimi või parool.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastaja</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendamine...</translation>
     </message>
 </context>
 <context>
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastaja</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmaspäev Teisipäev Kolmapäev Neljapäev Reede Laupäev Pühapäev</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>tund</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>tundi</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>iga päev</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete jõudnud ajastatud seansside piirini.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanssi ei saa ajastada. Serveri tõrge.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskendamine nurjus, sest seanss on kustutatud.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanssi ei saa ajastada. See seanss on juba ajastatud.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskendamine nurjus, sest seanss on praegu käimas.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustutamine nurjus, sest seanss on praegu käimas.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveriga ei saa suhelda.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti selle ajastatud seansi kustutada?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation type="unfinished"></translation>
+        <translation>Teid on kutsutud [app_name]&apos;i seansile</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID</translation>
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Konverentsi täielik teave on kirjelduse väljal)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastaja abil saate korraldada eelseisva või korduva seansi ja saata üksikasjad osalejatele eelnevalt.[newline][newline]Seansi ajastamiseks klõpsake ikooni [icon1], täitke vajalikud andmed ja klõpsake nuppu Salvesta. Osalejate kutsumiseks klõpsake ikooni [icon2].[newline][newline]Ajastatud seansi alustamiseks topeltklõpsake seda.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeeri</translation>
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada/kopeeri kutse</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuupäev</translation>
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutse e-postiga</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri kutse</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa kalendrisse</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastaja</translation>
     </message>
 </context>
 <context>
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti seansist lahkuda?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
 </context>
 <context>
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss lõppes</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss on lõppenud.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage seansi ID.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage 9-kohaline seansi ID.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleebi</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liituge minu &lt;app_name&gt;&apos;i seansiga</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Paluge külalistel avada sisselogimisaadress ja sisestada 9-kohaline seansi ID või klõpsake osalejate kutsumiseks järgmist ikooni:[newline][icon1].[newline][newline]Esitaja vahetamiseks klõpsake ripploendit ja valige uus esitaja. Kaugjuhtimise lubamiseks klõpsake ripploendit ja valige osaleja, kes saab teie klaviatuuri ja hiirt juhtida.[newline][newline]Seansi juhtribal saate seansi peatada, salvestada ja lukustada.[newline][newline]Peamenüüribal saate kasutada lisafunktsioone, nagu tahvel, vestlus ja failiedastus.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto omanik:</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aeg, mis on jäänud esimese osaleja liitumiseni.</translation>
     </message>
     <message>
         <source>Invite participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutsu osalejaid</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada seansi teave e-postiga</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri seansi teave</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri seansi ID</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>See seanss on parooliga kaitstud.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage seansi parool.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsViewerWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelistused</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva vihjeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo ühenduse logi</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name], versioon [version]</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktsioonid</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelistused</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaataja</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name], versioon [version]</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildikvaliteet</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parim kiirus</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Parim kvaliteet</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohene ekraani koostamine</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva vihjeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo ühenduse logi</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mastaap</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Teatised</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor</translation>
     </message>
 </context>
 <context>
     <name>SessionToolbarPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jätka jagamist</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata jagamine</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta salvestamine</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta salvestamist</translation>
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava seansi lukk</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukusta seanss</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum sees</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum väljas</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Märkmete tööriist</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil pole õigust seanssi luua.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveriga &lt;app_name&gt; ei saa ühendust.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelmine seanss on endiselt ühendatud.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga liitumine...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi alustamine...</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Saatuslik</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriitiline</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tõrge</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoiatus</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Silumine</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Teave</translation>
     </message>
     <message>
         <source>Develop</source>
-        <translation type="unfinished"></translation>
+        <translation>Üksikasjad</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserverita</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvasta automaatselt</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuta puhverserverit</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name], versioon [version]</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelistused</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva vihjeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo ühenduse logi</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mastaap</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausi tekst</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestiste kaust</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige, kuhu salvestatud seansid paigutatakse</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri andmed</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Aadress</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri aadress</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri tüüp</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sellel aadressil puhverserverit ei leitud</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi värskendusi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollmonitor</translation>
     </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>See parool on vale.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollige parooli.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanssi ei saanud alustada.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>See kasutajanimi on vale.</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klõpsake siin, kui unustasite parooli.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutajanimi</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Unustasite parooli?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie nimi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi alustamiseks valige ripploendist soovitud seansi tüüp ja klõpsake nuppu „Alusta“.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra seansi parool</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi alustamine...</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaatamise suund</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaata</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaata ja juhi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonikonverentsiga liitumiseks helistage oma asukohariigi numbrile ja sisestage pääsukood ning seejärel klahv *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonikonverentsiga liitumiseks helistage oma asukohariigi numbrile ja sisestage pääsukood ning seejärel klahv #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta konverents</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sissehelistamisnumber</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pääsukood</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktsiooniklahvid</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaigista/luba kõik osalejad</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaigista/luba mind</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukusta/ava häälkonverents</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverents</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverentsi juhised</translation>
     </message>
 </context>
 <context>
     <name>TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondid</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paks</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaldkiri</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Allajoonitud</translation>
     </message>
 </context>
 <context>
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista esitaja vahetus</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastaja</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilihaldur</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto teave</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Välju</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollmonitor</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaateaken esiplaanile</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Häälkonverents</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokonverents</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata jagamine</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukusta seanss</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta seanss</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahku seansist</translation>
     </message>
     <message>
         <source>View only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainult vaatamine: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaheta esitajat</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna juhtimine</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keela (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«vaatajaid pole»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine on keelatud.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+juhib eemalt.
+Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ühendub uuesti.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liitub seansiga.</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 loob seanssi.</translation>
     </message>
     <message>
         <source>Password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool: %1</translation>
     </message>
     <message>
         <source>Session ID: %1 %2
 Participants: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID: %1 %2
+Osalejad: %3</translation>
     </message>
     <message>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja: %1
+Teie nimi: %2
+Seansi ID: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine: %1.
+Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitajaks vahetatakse %1.</translation>
     </message>
 </context>
 <context>
@@ -3661,236 +3716,239 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja saatis teile järgmise lingi.
+Kas soovite selle brauseris avada?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
 </context>
 <context>
     <name>ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialogClass</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühenduse testimine...</translation>
     </message>
 </context>
 <context>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palun oodake.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss pole veel alanud.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teid ühendatakse automaatselt,
+kui korraldaja seansi alustab.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonikonverentsi teave</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>tund</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>tundi</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korraldaja:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algus:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajavöönd:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestus:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID:</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
 </context>
 <context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegelik suurus</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobita ekraanile</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita esitaja ekraani piksel piksli haaval</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobita esitaja ekraan teie ekraanile</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Välju täisekraanist</translation>
     </message>
 </context>
 <context>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaro – esitaja ekraan</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja ekraan</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja peatas ekraani jagamise.</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobita aknasse</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Täisekraan</translation>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada failid esitajale...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva seansi paneel</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus serveriga katkes.
+Proovitakse taastada.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Failide edastamiseks osalejatele klõpsake nuppu „Lisa“, valige failid ja adressaadid ning klõpsake nuppu „Saada“.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Failid</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressaadid</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali failid</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik failid (*)</translation>
     </message>
 </context>
 <context>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta jagamine</translation>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaga minu ekraani</translation>
     </message>
 </context>
 <context>
     <name>video::ApplicationVideo</name>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Töötlemine...</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teine pool keeldus ühendusest. Veenduge, et server töötab, ning kontrollige hostinime ja porti.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilmnes järgmine tõrge: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosti ei leitud. Kontrollige hostinime ja porti.</translation>
     </message>
     <message>
         <source>IPC socket error</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC sokli tõrge</translation>
     </message>
 </context>
 </TS>
