@@ -51,7 +51,8 @@ std::string describe(const Carried& carried)
 
 /// The languages whose every message is translated; the others are still being done.
 const QStringList kCompleteLanguages =
-    QStringLiteral("ar bg bs cs da de el es et fr hu id it ja ko ms nl no pl pt ptp ro ru sk sr sv th tr tw uk vi zh")
+    QStringLiteral(
+        "ar bg bs cs da de el es et fr hu id it ja ko lv ms nl no pl pt ptp ro ru sk sr sv th tr tw uk vi zh")
         .split(QLatin1Char(' '));
 
 struct Message {
