@@ -49,12 +49,6 @@ std::string describe(const Carried& carried)
         .toStdString();
 }
 
-/// The languages whose every message is translated; the others are still being done.
-const QStringList kCompleteLanguages =
-    QStringLiteral(
-        "ar bg bs cs da de el es et fr hu id it ja ko lv ms nl no pl pt ptp ro ru sk sr sv th tr tw uk vi zh")
-        .split(QLatin1Char(' '));
-
 struct Message {
     QString context;
     QString source;
@@ -109,19 +103,42 @@ TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersAcceleratorsA
                 << describe(expected) << ", translation has " << describe(actual);
         }
     }
-    // German, Arabic and Chinese are translated whole.
-    EXPECT_GT(finished, 3 * 700);
+    EXPECT_GT(finished, 35 * 800);
 }
 
-TEST(TranslationsTest, CompleteLanguagesLeaveNoMessageUnfinished)
+TEST(TranslationsTest, EveryLanguageLeavesNoMessageUnfinished)
 {
-    for (const QString& code : kCompleteLanguages) {
-        const QString name = QStringLiteral("orv_%1.ts").arg(code);
+    for (const QString& name : kSources.entryList({QStringLiteral("orv_*.ts")})) {
+        // English is the language of the sources: its file translates nothing.
+        if (name == QLatin1StringView("orv_en.ts"))
+            continue;
         const QList<Message> messages = readTranslations(kSources.filePath(name));
         ASSERT_FALSE(messages.isEmpty()) << name.toStdString();
         for (const Message& message : messages)
             EXPECT_TRUE(message.finished)
                 << name.toStdString() << ": " << message.context.toStdString() << ": " << message.source.toStdString();
+    }
+}
+
+TEST(TranslationsTest, TextsThatTheProgramTakesApartKeepTheirShape)
+{
+    // The scheduler splits the week at spaces; the layout direction is one of two words.
+    const QString week = QStringLiteral("Monday Tuesday Wednesday Thursday Friday Saturday Sunday");
+    const QString direction = QStringLiteral("QT_LAYOUT_DIRECTION");
+    for (const QString& name : kSources.entryList({QStringLiteral("orv_*.ts")})) {
+        for (const Message& message : readTranslations(kSources.filePath(name))) {
+            if (!message.finished)
+                continue;
+            if (message.source == week) {
+                EXPECT_EQ(message.translation.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 7)
+                    << name.toStdString() << ": " << message.translation.toStdString();
+            }
+            if (message.source == direction) {
+                EXPECT_TRUE(message.translation == QLatin1StringView("LTR") ||
+                            message.translation == QLatin1StringView("RTL"))
+                    << name.toStdString() << ": " << message.translation.toStdString();
+            }
+        }
     }
 }
 
