@@ -5,14 +5,14 @@
     <name>AccountInformationPanel</name>
     <message>
         <source>Account Information</source>
-        <translation>Информация за акаунта</translation>
+        <translation>Данни за акаунта</translation>
     </message>
 </context>
 <context>
     <name>AccountInformationWidget</name>
     <message>
         <source>Account Information</source>
-        <translation>Информация за акаунта</translation>
+        <translation>Данни за акаунта</translation>
     </message>
     <message>
         <source>Username</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Запомняне на потребителско име и парола</translation>
+        <translation>Запомняне на име и парола</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,22 +54,22 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Чрез споделянето на приложения можете да изберете приложение, което да се показва на участниците.[newline][newline]Просто изберете прозорец на приложение от падащото меню.[newline][newline]Прозорецът за преглед показва точно това, което ще видят участниците.[newline][newline]</translation>
+        <translation>С функцията за споделяне на приложения можете да изберете приложение, което участниците да виждат.[newline][newline]Просто изберете прозорец на приложение от падащото меню.[newline][newline]Прозорецът за преглед показва точно това, което ще видят участниците.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Нищо не се споделя. Изберете по-горе прозорец или своя екран.</translation>
+        <translation>Нищо не се споделя. Изберете по-горе прозорец или екрана си.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Неуспешно свързване с аудиосървъра на Nevaro.</translation>
+        <translation>Не може да се осъществи връзка с аудиосървъра на Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Опитайте отново да се присъедините към гласовата конференция, като щракнете върху „Нов опит“.</translation>
+        <translation>Опитайте да се присъедините отново към гласовата конференция, като щракнете върху „Нов опит“.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> за повече информация относно гласовите конференции или се свържете с екипа ни за поддръжка.</translation>
+        <translation> за повече информация за гласовите конференции или се свържете с екипа ни по поддръжката.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Гласова конференция на Nevaro</translation>
+        <translation>Гласова конференция Nevaro</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Край на гласовата конференция</translation>
+        <translation>Край на конференцията</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>За да се присъедините към гласова конференция, компютърът трябва да има високоговорители.</translation>
+        <translation>За да се присъедините към гласова конференция, уверете се, че компютърът има високоговорители.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>За да започнете гласова конференция, компютърът трябва да има високоговорители и микрофон.</translation>
+        <translation>За да започнете гласова конференция, уверете се, че компютърът има и високоговорители, и микрофон.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Изберете режим на конференцията:</translation>
+        <translation>Режим на конференцията:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Присъединяване към гласова конференция</translation>
+        <translation>Към конференцията</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Започване на гласова конференция</translation>
+        <translation>Започни конференция</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Проблем със звука:
- Не са открити микрофон или високоговорители.</translation>
+ не са открити микрофон или високоговорители.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Проблем със звука:
- Не са открити високоговорители.</translation>
+ не са открити високоговорители.</translation>
     </message>
 </context>
 <context>
@@ -221,17 +221,17 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Положителните стойности ви позволяват да говорите по-тихо в микрофона, но фоновият шум се чува по-лесно.
+        <translation>При положителна чувствителност можете да говорите по-тихо в микрофона, но фоновият шум се чува по-лесно.
 
-Отрицателните стойности филтрират фоновия шум, но може да се наложи да говорите по-силно.</translation>
+Отрицателната чувствителност филтрира фоновия шум, но може да се наложи да говорите по-силно.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Намаляване на шума</translation>
+        <translation>Потискане на шума</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Премахване на ехото</translation>
+        <translation>Потискане на ехото</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -257,14 +257,14 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Налична е нова версия! Тя съдържа важни нови функции, които изискват актуализация.
+        <translation>Има нова версия! Тя съдържа важни нови функции, които изискват актуализация.
 [app_name] ще се затвори, ако откажете актуализацията.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>Налична е нова версия!
-Искате ли да актуализирате сега?</translation>
+        <translation>Има нова версия!
+Да се актуализира ли сега?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,25 +276,25 @@ Would you like to upgrade now?</source>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Няма налична нова версия!</translation>
+        <translation>Няма нова версия.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Заявка за смяна на презентатора</translation>
+        <translation>Заявка за смяна на водещия</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Помолени сте да станете презентатор 
-и да разрешите дистанционно управление. Приемате ли?</translation>
+        <translation>Поканени сте да станете водещ 
+и да разрешите отдалечено управление. Приемате ли?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Помолени сте да станете презентатор.
+        <translation>Поканени сте да станете водещ.
 Приемате ли?</translation>
     </message>
     <message>
@@ -333,11 +333,11 @@ Do you accept?</source>
     </message>
     <message>
         <source>To:</source>
-        <translation>До:</translation>
+        <translation>До</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Изпрати</translation>
+        <translation>Прати</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] не можа да се свърже. Проверете дали сте свързани с интернет.
+        <translation>[app_name] не успя да се свърже. Проверете дали сте свързани с интернет.
 &lt;br&gt;&lt;br&gt;
-Ако използвате лична защитна стена на компютъра си, уверете се, че [app_name] е разрешен и може да се свързва с интернет.
+Ако на компютъра използвате лична защитна стена, уверете се, че [app_name] е разрешено в нея и може да се свързва с интернет.
 &lt;br&gt;&lt;br&gt;
-Ако имате нужда от инструкции как да разрешите [app_name] в личната си защитна стена, посетете следния уебсайт:
+Указания как да разрешите [app_name] в личната защитна стена ще намерите на следния сайт:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Ако нямате лична защитна стена, вероятно работите във фирмена мрежа и [app_name] не успя да открие автоматично настройките на проксито. В този случай въведете данните за проксито ръчно.</translation>
+Ако нямате лична защитна стена, вероятно работите във фирмена мрежа и [app_name] не успя автоматично да открие настройките на проксито. В такъв случай въведете данните за проксито ръчно.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Ако не знаете данните за проксито на фирмената мрежа, свържете се със системния администратор или ИТ отдела.
+        <translation>Ако не знаете данните за проксито на фирмената мрежа, обърнете се към системния администратор или ИТ поддръжката.
 &lt;br/&gt;&lt;br/&gt;
-Ако все още не можете да се свържете, потърсете решение в раздела „Поддръжка“ на нашия уебсайт или се свържете с екипа за поддръжка на [app_name].
+Ако все още не можете да се свържете, потърсете решение в раздела за поддръжка на нашия сайт или се свържете с екипа по поддръжката на [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -413,7 +413,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation>Използване на скрипт за автоматично конфигуриране</translation>
+        <translation>Скрипт за автоматично конфигуриране</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -425,11 +425,11 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адрес на прокси</translation>
+        <translation>Адрес на проксито</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт на прокси</translation>
+        <translation>Порт на проксито</translation>
     </message>
     <message>
         <source>Proxy Type</source>
@@ -462,7 +462,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Това ще затвори информацията за гласовата конференция за вас и всички участници. Можете да я отворите отново по всяко време. Наистина ли искате да продължите?</translation>
+        <translation>Информацията за гласовата конференция ще бъде затворена за вас и всички участници. Можете да я отворите отново по всяко време. Искате ли да продължите?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -474,14 +474,14 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Гласова конференция на Nevaro</translation>
+        <translation>Гласова конференция Nevaro</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Наистина ли искате да прекратите гласовата конференция за всички участници?</translation>
+        <translation>Да се прекрати ли гласовата конференция за всички участници?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -493,7 +493,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Гласова конференция на Nevaro</translation>
+        <translation>Гласова конференция Nevaro</translation>
     </message>
 </context>
 <context>
@@ -504,7 +504,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Прилагане винаги за файловете от този потребител</translation>
+        <translation>Винаги за файловете от този потребител</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -522,7 +522,7 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>%1 иска да прехвърли файлове (%2) на компютъра ви.
-Общият размер на файловете е %3</translation>
+Общият им размер е %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -536,7 +536,7 @@ Please choose another folder.</source>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> На това място вече има файлове със същото име. Искате ли да ги замените?</translation>
+        <translation> На това място вече има файлове със същите имена. Да бъдат ли заменени?</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@ Total progress: %3%</source>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>Свободна ръка</translation>
+        <translation>Свободно рисуване</translation>
     </message>
     <message>
         <source>Line</source>
@@ -618,7 +618,7 @@ Total progress: %3%</source>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Бяла дъска</translation>
+        <translation>Дъска</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -658,17 +658,17 @@ Total progress: %3%</source>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Запазване на файла</translation>
+        <translation>Запазване на файл</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 вече съществува.
-Искате ли да го замените?</translation>
+Да бъде ли заменен?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation>Изображението не можа да се запази като %1.</translation>
+        <translation>Изображението не може да се запише като %1.</translation>
     </message>
     <message>
         <source>View only: </source>
@@ -676,7 +676,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Бялата дъска ви позволява да рисувате върху екрана.[newline][newline]Щракнете с десния бутон където и да е на екрана, за да се върнете към обичайния показалец на мишката.[newline][newline]Можете също да разрешите на други участници да използват бялата дъска.[newline][newline]</translation>
+        <translation>Дъската ви позволява да рисувате върху екрана.[newline][newline]Щракнете с десния бутон където и да е на екрана, за да се върнете към обикновения показалец.[newline][newline]Можете да разрешите и на други участници да използват дъската.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,14 +687,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Показване на този съвет.</translation>
+        <translation>Показване на тази подсказка.</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>Изчакване на презентатора...</translation>
+        <translation>Изчакване на водещия...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
@@ -702,14 +702,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Влизане в сесия</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Влизане в сесия</translation>
     </message>
 </context>
 <context>
@@ -720,7 +720,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Влизане в сесия</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -755,7 +755,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Join</source>
-        <translation>Присъединяване</translation>
+        <translation>Влизане</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -763,7 +763,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Гласова конференция на Nevaro</translation>
+        <translation>Гласова конференция Nevaro</translation>
     </message>
     <message>
         <source>The audio resource
@@ -806,25 +806,25 @@ Do you want to replace it?</source>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Връзката със сървъра е загубена. Опит за възстановяване.</translation>
+        <translation>Връзката със сървъра е прекъсната. Опит за възстановяване.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Сесията изтича след
-една минута.</translation>
+        <translation>Сесията изтича
+след една минута.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Сесията изтича след
-5 минути.</translation>
+        <translation>Сесията изтича
+след 5 минути.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Сесията изтича след
-10 минути.</translation>
+        <translation>Сесията изтича
+след 10 минути.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -839,7 +839,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Вие сте организаторът на сесията. Когато напуснете сесията, можете да я прекратите за всички участници или да предадете ролята на организатор на някой друг.</translation>
+        <translation>Вие сте организаторът на сесията. Когато я напускате, можете да я прекратите за всички участници или да предадете ролята на организатор на друг.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -867,7 +867,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (презентатор)</translation>
+        <translation>&lt;presenter_name&gt; (водещ)</translation>
     </message>
 </context>
 <context>
@@ -914,7 +914,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; не може да се свърже отново със сесията. Проверете дали сте свързани с интернет и се присъединете отново към срещата.</translation>
+        <translation>&lt;app_name&gt; не може да се свърже отново със сесията. Проверете връзката с интернет и се присъединете отново към срещата.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -922,11 +922,11 @@ one minute.</source>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>Невалиден ИД на сесията. Проверете ИД на сесията и опитайте отново.</translation>
+        <translation>Невалиден ИД на сесията. Проверете ИД и опитайте отново.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>В момента не може да се започне сесия. Опитайте отново по-късно.</translation>
+        <translation>В момента не може да се започне сесия. Опитайте по-късно.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -942,7 +942,7 @@ one minute.</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Дистанционното управление на клавиатурата и мишката е изключено.</translation>
+        <translation>Отдалеченото управление на клавиатурата и мишката е изключено.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -964,13 +964,13 @@ has left the session.</source>
         <source>%1
 is now the presenter</source>
         <translation>%1
-вече е презентатор</translation>
+вече е водещ</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
         <translation>%1
-е презентатор</translation>
+е водещ</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
@@ -982,11 +982,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Смяна на презентатора...</translation>
+        <translation>Смяна на водещия...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 отказа да стане презентатор.</translation>
+        <translation>%1 отказа да стане водещ.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -994,7 +994,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Присъединяване към сесията...</translation>
+        <translation>Влизане в сесията...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
@@ -1002,7 +1002,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Неуспешно свързване със сървъра на %1.</translation>
+        <translation>Не може да се осъществи връзка със сървъра %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1018,7 +1018,7 @@ Unable to communicate with the server.</source>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Сесията приключи.
-Презентаторът ви изключи.</translation>
+Водещият ви изключи.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
@@ -1030,11 +1030,11 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation>Сесията изтече.</translation>
+        <translation>Сесията е изтекла.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Неуспешно свързване с аудиосървъра.</translation>
+        <translation>Не може да се осъществи връзка с аудиосървъра.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1048,7 +1048,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation>Аудиосървърът беше изключен!</translation>
+        <translation>Аудиосървърът е спрян!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
@@ -1065,40 +1065,40 @@ You have been disconnected by the presenter.</source>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
-        <translation>Презентаторът %1
-загуби връзката.</translation>
+        <translation>Водещият %1
+загуби връзка.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>Презентаторът загуби връзката.
+        <translation>Водещият загуби връзка.
 Това е последното получено изображение.</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
         <translation>%1
-загуби връзката.</translation>
+загуби връзка.</translation>
     </message>
     <message>
         <source>%1
 is connected again.</source>
         <translation>%1
-е отново свързан.</translation>
+се свърза отново.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation>Презентаторът напусна сесията.
+        <translation>Водещият напусна сесията.
 Това е последното получено изображение.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>Участникът отказа да ви даде дистанционно управление.</translation>
+        <translation>Участникът отказа да ви предаде отдалеченото управление.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Участникът отказа да стане презентатор.</translation>
+        <translation>Участникът отказа да стане водещ.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1106,15 +1106,15 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Имате дистанционно управление на клавиатурата и мишката.</translation>
+        <translation>Управлявате отдалечено клавиатурата и мишката.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Дистанционното управление на клавиатурата и мишката беше изключено.</translation>
+        <translation>Отдалеченото управление на клавиатурата и мишката е изключено.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Дистанционното управление на клавиатурата и мишката беше отказано.</translation>
+        <translation>Отдалеченото управление на клавиатурата и мишката е отказано.</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1148,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Принудително заглушаване </translation>
+        <translation>Принудително без звук </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Заглушаване на всички освен мен</translation>
+        <translation>Без звук за всички освен мен</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1164,11 +1164,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Изпращане на URL</translation>
+        <translation>Изпращане на връзка</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation>Промяна на цвета</translation>
+        <translation>Смяна на цвета</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1196,7 +1196,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation>Недоволен съм</translation>
+        <translation>Не съм доволен</translation>
     </message>
     <message>
         <source>I have a question</source>
@@ -1212,11 +1212,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Звукът е включен</translation>
+        <translation>Със звук</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Заглушен</translation>
+        <translation>Без звук</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1224,7 +1224,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Принудително заглушен</translation>
+        <translation>Принудително без звук</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1238,7 +1238,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Презентатор</translation>
+        <translation>Водещ</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1249,7 +1249,7 @@ This picture is the last one received.</source>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Смяна на презентатора...</translation>
+        <translation>Смяна на водещия...</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1268,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Профилът не можа да се изтрие от сървъра.</translation>
+        <translation>Профилът не можа да бъде изтрит от сървъра.</translation>
     </message>
 </context>
 <context>
@@ -1283,19 +1283,19 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Преглед &amp;&amp; управление</translation>
+        <translation>Преглед и управление</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Избор при започване на сесия</translation>
+        <translation>Задаване при започване</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] може да се използва за различни цели. Диспечерът на профили ви позволява да персонализирате [app_name] и да подготвите профили за всяка от целите си.[newline][newline]За всеки профил можете да определите кои функции ще са налични по време на сесията и да настроите предпочитания като качество на екрана и избор на приложения.[newline][newline]За да създадете профил, щракнете върху [icon1], изберете предпочитанията и функциите на сесията и щракнете върху „Запазване“.</translation>
+        <translation>[app_name] може да се използва за много цели. Мениджърът на профили ви позволява да персонализирате [app_name] и предварително да зададете профил за всяка цел.[newline][newline]За всеки профил можете да определите кои функции ще са налични в сесията и да настроите предпочитания като качество на екрана и избор на приложения.[newline][newline]За да създадете профил, щракнете върху [icon1], изберете предпочитанията и функциите на сесията и щракнете върху „Запазване“.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Диспечер на профили</translation>
+        <translation>Мениджър на профили</translation>
     </message>
     <message>
         <source>New</source>
@@ -1355,7 +1355,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Презентатор</translation>
+        <translation>Водещ</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -1363,7 +1363,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Начална посока на гледане</translation>
+        <translation>Начална посока на преглед</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,7 +1379,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Лента на задачите &amp;&amp; система</translation>
+        <translation>Лента на задачите и система</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1391,11 +1391,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Set session password</source>
-        <translation>Задаване на парола за сесията</translation>
+        <translation>Задаване на парола</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Автоматично започване на запис</translation>
+        <translation>Автоматично начало на записа</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1403,7 +1403,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Бяла дъска</translation>
+        <translation>Дъска</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1436,13 +1436,13 @@ This picture is the last one received.</source>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Проксито или достъпът ви до интернет е защитен с парола.
+        <translation>Проксито или достъпът до интернет е защитен с парола.
 
-Въведете името и паролата, с които се свързвате с интернет или влизате в Windows.</translation>
+Въведете името и паролата, с които се свързвате с интернет или влизате в компютъра.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Потребителско име за проксито</translation>
+        <translation>Потребител за проксито</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1477,14 +1477,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Send</source>
-        <translation>Изпрати</translation>
+        <translation>Изпращане</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Полето „[lbl_title]“ е празно.[n][app_name] ще използва името ви за вход в операционната система.</translation>
+        <translation>Полето „[lbl_title]“ е празно.[n][app_name] ще използва името ви за вход в системата.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Страни от Персийския залив</translation>
+        <translation>Страни от ССЗ</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,7 +2455,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯабвгдежзийклмнопрстуфхцчшщъьюя</translation>
+        <translation>АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯабвгдежзийклмнопрстуфхцчшщъьюяABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2471,7 +2471,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Щракнете тук за чат</translation>
+        <translation>Щракнете за чат</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Лента с инструменти на сесията</translation>
+        <translation>Лента на сесията</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2507,7 +2507,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Диспечер на профили</translation>
+        <translation>Мениджър на профили</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -2520,16 +2520,16 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>За да се присъедините към конферентния разговор, наберете един от телефонните номера по-долу и при поискване въведете следния код за достъп:
+        <translation>За да се присъедините към телефонната конференция, наберете един от номерата по-долу и при подкана въведете следния код за достъп:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Допълнителни номера за набиране и повече информация за услугата за аудиоконференции ще намерите на </translation>
+        <translation>Още номера за набиране и информация за услугата за аудиоконференции ще намерите на </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Поканени сте на сесия в &lt;app_name&gt;.</translation>
+        <translation>Поканени сте в сесия на &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,7 +2537,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Дата и час: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; в &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Дата и час: &lt;day&gt;.&lt;month&gt;.&lt;year&gt; в &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2553,11 +2553,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Ако връзката по-горе не работи, можете да се присъедините към сесия със следните стъпки:</translation>
+        <translation>Ако връзката по-горе не работи, можете да се присъедините към сесия и така:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation>1. Отидете на &lt;url_session_login&gt;</translation>
+        <translation>1. Отворете &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
@@ -2569,30 +2569,30 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Щракнете върху „Присъединяване към сесия“</translation>
+        <translation>4. Щракнете върху „Влизане в сесия“</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation>&lt;pwd_line_beg&gt;5. Въведете паролата за сесията: &lt;session_password&gt;</translation>
+        <translation>&lt;pwd_line_beg&gt;5. Въведете паролата на сесията: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Щракнете върху „Присъединяване към сесия“&lt;pwd_line_end&gt;</translation>
+        <translation>6. Щракнете върху „Влизане в сесия“&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation>Изберете своята държава</translation>
+        <translation>Изберете държава</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation>Заявка за дистанционно управление</translation>
+        <translation>Заявка за отдалечено управление</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Искате ли да дадете управлението на клавиатурата и мишката на</translation>
+        <translation>Искате ли да предадете управлението на клавиатурата и мишката на</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Да, давам дистанционно управление</translation>
+        <translation>Да, предай управлението</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Управлявате дистанционно компютър с Linux. Клавишните комбинации на отдалечената клавиатура все още не се поддържат за Linux.[newline][newline]</translation>
+        <translation>Управлявате отдалечено компютър с Linux. Клавишните комбинации на отдалечената клавиатура все още не се поддържат за Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,14 +2647,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Клавишни комбинации на отдалечената клавиатура</translation>
+        <translation>Клавишни комбинации от разстояние</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започване</translation>
     </message>
 </context>
 <context>
@@ -2676,7 +2676,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Днешни планирани сесии</translation>
+        <translation>Планирани сесии за днес</translation>
     </message>
 </context>
 <context>
@@ -2707,11 +2707,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Парола за сесията</translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Включване на информация за телефонната конференция</translation>
+        <translation>Данни за телефонната конференция</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Имейл адрес</translation>
+        <translation>Имейл</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2791,7 +2791,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>понеделник вторник сряда четвъртък петък събота неделя</translation>
+        <translation>Понеделник Вторник Сряда Четвъртък Петък Събота Неделя</translation>
     </message>
     <message>
         <source>min</source>
@@ -2815,11 +2815,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Сесията не може да се планира. Грешка на сървъра.</translation>
+        <translation>Сесията не може да се планира. Грешка в сървъра.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Актуализацията не успя, защото сесията е изтрита.</translation>
+        <translation>Актуализирането не успя, защото сесията е изтрита.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
@@ -2827,11 +2827,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Актуализацията не успя, защото сесията в момента тече.</translation>
+        <translation>Актуализирането не успя, защото сесията тече в момента.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Изтриването не успя, защото сесията в момента тече.</translation>
+        <translation>Изтриването не успя, защото сесията тече в момента.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2843,7 +2843,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Поканени сте на сесия в [app_name]</translation>
+        <translation>Поканени сте в сесия на [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2855,7 +2855,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Планировчикът ви позволява да организирате предстояща или повтаряща се сесия и да изпратите подробностите на участниците предварително.[newline][newline]За да планирате сесия, щракнете върху [icon1], попълнете необходимата информация и щракнете върху „Запазване“. За да поканите участници, щракнете върху [icon2].[newline][newline]За да започнете планирана сесия, щракнете двукратно върху нея.</translation>
+        <translation>Планировчикът ви позволява да организирате предстояща или повтаряща се сесия и предварително да изпратите подробностите на участниците.[newline][newline]За да планирате сесия, щракнете върху [icon1], попълнете нужната информация и щракнете върху „Запазване“. За да поканите участници, щракнете върху [icon2].[newline][newline]За да започнете планирана сесия, щракнете двукратно върху нея.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Покана по имейл/копиране</translation>
+        <translation>Изпращане/копиране на покана</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2958,7 +2958,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Кажете на гостите си да отидат на URL адреса за вход и да въведат 9-цифрения ИД на сесията или щракнете върху следната икона, за да поканите участници:[newline][icon1].[newline][newline]За да смените презентатора, щракнете върху падащото меню и изберете новия презентатор. За да разрешите дистанционно управление, щракнете върху падащото меню и изберете участника, който ще може да управлява клавиатурата и мишката ви.[newline][newline]Лентата за управление на сесията ви позволява да поставите сесията на пауза, да я записвате и да я заключите.[newline][newline]Главното меню ви дава допълнителни функции като бяла дъска, чат и прехвърляне на файлове.[newline]</translation>
+        <translation>Помолете гостите да отворят адреса за вход и да въведат 9-цифрения ИД на сесията или щракнете върху следната икона, за да поканите участници:[newline][icon1].[newline][newline]За да смените водещия, щракнете върху падащото меню и изберете новия водещ. За да разрешите отдалечено управление, щракнете върху падащото меню и изберете участника, който ще може да управлява клавиатурата и мишката ви.[newline][newline]Лентата за управление на сесията ви позволява да я поставите на пауза, да я записвате и заключите.[newline][newline]Главната лента с менюта дава достъп до допълнителни функции като дъска, чат и прехвърляне на файлове.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,19 +2982,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Оставащо време за присъединяване на първия участник.</translation>
+        <translation>Оставащо време до влизането на първия участник.</translation>
     </message>
     <message>
         <source>Invite participants</source>
-        <translation>Покана на участници</translation>
+        <translation>Покана към участници</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Изпращане на информацията за сесията по имейл</translation>
+        <translation>Изпращане на данните за сесията по имейл</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Копиране на информацията за сесията</translation>
+        <translation>Копиране на данните за сесията</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
@@ -3009,7 +3009,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>Въведете паролата за сесията.</translation>
+        <translation>Въведете паролата на сесията.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -3021,7 +3021,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Влизане в сесия</translation>
     </message>
 </context>
 <context>
@@ -3048,7 +3048,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Показване на съвети</translation>
+        <translation>Показване на подсказки</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3071,7 +3071,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Презентатор</translation>
+        <translation>Водещ</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -3115,7 +3115,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Показване на съвети</translation>
+        <translation>Показване на подсказки</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3127,7 +3127,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
-        <translation>Прилагане</translation>
+        <translation>Задаване</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3135,7 +3135,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Бяла дъска</translation>
+        <translation>Дъска</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3178,7 +3178,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Започване на запис</translation>
+        <translation>Начало на записа</translation>
     </message>
     <message>
         <source>Unlock Session</source>
@@ -3198,26 +3198,26 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Инструмент за анотации</translation>
+        <translation>Инструмент за бележки</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>Нямате разрешение да създавате сесия.</translation>
+        <translation>Нямате права да създадете сесия.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Неуспешно свързване със сървъра на &lt;app_name&gt;.</translation>
+        <translation>Не може да се осъществи връзка със сървъра на &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>Предишната сесия все още е свързана.</translation>
+        <translation>Предишната сесия е все още свързана.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Присъединяване към сесията...</translation>
+        <translation>Влизане в сесията...</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -3247,19 +3247,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Warning</source>
-        <translation>Предупреждение</translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation>Отстраняване на грешки</translation>
+        <translation>Отстраняване</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>Информация</translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Develop</source>
-        <translation>Детайл</translation>
+        <translation>Подробно</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Автоматично</translation>
+        <translation>Автоматично откриване</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3295,7 +3295,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Показване на съвети</translation>
+        <translation>Показване на подсказки</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3315,15 +3315,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Място за записите</translation>
+        <translation>Папка за записи</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Изберете къде да се записват записаните сесии</translation>
+        <translation>Изберете къде да се запазват записаните сесии</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Информация за проксито</translation>
+        <translation>Данни за проксито</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3331,11 +3331,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адрес на прокси</translation>
+        <translation>Адрес на проксито</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт на прокси</translation>
+        <translation>Порт на проксито</translation>
     </message>
     <message>
         <source>Proxy Type</source>
@@ -3343,7 +3343,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>На този адрес не е намерен прокси сървър</translation>
+        <translation>На този адрес не е открит прокси сървър</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -3412,7 +3412,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>За да започнете сесия, изберете желания вид сесия от падащото меню и щракнете върху бутона „Започване на сесия“.</translation>
+        <translation>За да започнете сесия, изберете вида ѝ от падащото меню и щракнете върху бутона „Започване“.</translation>
     </message>
 </context>
 <context>
@@ -3463,7 +3463,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation>Посока на гледане</translation>
+        <translation>Посока на преглед</translation>
     </message>
     <message>
         <source>Show</source>
@@ -3475,7 +3475,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Преглед &amp;&amp; управление</translation>
+        <translation>Преглед и управление</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>За да се присъедините към конферентния разговор, наберете номера на държавата, в която се намирате, и въведете кода за достъп, последван от клавиша *.</translation>
+        <translation>За да се присъедините към телефонната конференция, наберете номера на държавата, в която се намирате, и въведете кода за достъп, последван от клавиша *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>За да се присъедините към конферентния разговор, наберете номера на държавата, в която се намирате, и въведете кода за достъп, последван от клавиша #.</translation>
+        <translation>За да се присъедините към телефонната конференция, наберете номера на държавата, в която се намирате, и въведете кода за достъп, последван от клавиша #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Край на гласовата конференция</translation>
+        <translation>Край на конференцията</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Заглушаване/включване на всички участници</translation>
+        <translation>Звук вкл./изкл. за всички</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Заглушаване/включване на мен</translation>
+        <translation>Звук вкл./изкл. за мен</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Заключване/отключване на гласовата конференция</translation>
+        <translation>Заключване/отключване на конференцията</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Щракнете тук за инструкции за конференцията</translation>
+        <translation>Указания за конференцията</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Отказ от смяната на презентатора</translation>
+        <translation>Отказ от смяна на водещия</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3564,7 +3564,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Влизане в сесия</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3572,11 +3572,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Диспечер на профили</translation>
+        <translation>Мениджър на профили</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation>Информация за акаунта</translation>
+        <translation>Данни за акаунта</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3592,7 +3592,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Прозорецът за гледане отпред</translation>
+        <translation>Прозорецът за преглед отпред</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3600,7 +3600,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Бяла дъска</translation>
+        <translation>Дъска</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3644,11 +3644,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Смяна на презентатора</translation>
+        <translation>Смяна на водещия</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation>Даване на управление</translation>
+        <translation>Предаване на управлението</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
@@ -3660,14 +3660,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Дистанционното управление на клавиатурата и мишката е изключено.</translation>
+        <translation>Отдалеченото управление на клавиатурата и мишката е изключено.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-има дистанционно управление.
+управлява отдалечено.
 Натиснете Ctrl + F12, за да си върнете управлението на клавиатурата и мишката.</translation>
     </message>
     <message>
@@ -3696,19 +3696,19 @@ Participants: %3</source>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Име на презентатора: %1
+        <translation>Водещ: %1
 Вашето име: %2
 ИД на сесията: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Дистанционно управление на клавиатурата и мишката от %1.
+        <translation>Отдалечено управление на клавиатурата и мишката от %1.
 Натиснете Ctrl + F12, за да си върнете управлението на клавиатурата и мишката.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Смяна на презентатора с %1.</translation>
+        <translation>Смяна на водещия с %1.</translation>
     </message>
 </context>
 <context>
@@ -3716,8 +3716,8 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Презентаторът ви изпрати следната връзка.
-Искате ли да я отворите в браузъра?</translation>
+        <translation>Водещият ви изпрати следната връзка.
+Да се отвори ли в браузъра?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3750,7 +3750,7 @@ Do you wish to open this link in your browser?</source>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation>Моля, изчакайте.</translation>
+        <translation>Изчакайте.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
@@ -3764,7 +3764,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Информация за конферентния разговор</translation>
+        <translation>Данни за телефонната конференция</translation>
     </message>
     <message>
         <source>min</source>
@@ -3811,7 +3811,7 @@ when the organizer starts the session.</source>
     <name>WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation>Бяла дъска</translation>
+        <translation>Дъска</translation>
     </message>
 </context>
 <context>
@@ -3826,11 +3826,11 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation>Показване на екрана на презентатора пиксел по пиксел</translation>
+        <translation>Показване на екрана на водещия пиксел по пиксел</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>Побиране на екрана на презентатора в екрана ви</translation>
+        <translation>Побиране на екрана на водещия във вашия екран</translation>
     </message>
     <message>
         <source>Exit full screen</source>
@@ -3841,15 +3841,15 @@ when the organizer starts the session.</source>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Екранът на презентатора</translation>
+        <translation>Nevaro – екранът на водещия</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
-        <translation>Екранът на презентатора</translation>
+        <translation>Екранът на водещия</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Презентаторът постави споделянето на екрана на пауза.</translation>
+        <translation>Водещият постави споделянето на екрана на пауза.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3861,7 +3861,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation>Изпращане на файлове до презентатора...</translation>
+        <translation>Изпращане на файлове на водещия...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
@@ -3870,7 +3870,7 @@ when the organizer starts the session.</source>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Връзката със сървъра е загубена.
+        <translation>Връзката със сървъра е прекъсната.
 Опит за възстановяване.</translation>
     </message>
 </context>
@@ -3878,7 +3878,7 @@ Trying to restore it.</source>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>За да прехвърлите файлове на участници, щракнете върху бутона „Добавяне“, изберете файловете за прехвърляне и получателите и след това щракнете върху „Изпращане“.[newline][newline]</translation>
+        <translation>За да прехвърлите файлове на участниците, щракнете върху „Добавяне“, изберете файловете и получателите и щракнете върху „Изпращане“.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3898,7 +3898,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>Send</source>
-        <translation>Изпрати</translation>
+        <translation>Изпращане</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3925,7 +3925,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation>Споделяне на моя екран</translation>
+        <translation>Споделяне на екрана</translation>
     </message>
 </context>
 <context>
@@ -3936,7 +3936,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Връзката беше отказана от другата страна. Уверете се, че сървърът работи, и проверете дали името на хоста и портът са зададени правилно.</translation>
+        <translation>Връзката беше отказана от другата страна. Уверете се, че сървърът работи, и проверете името на хоста и порта.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,11 +3944,11 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Хостът не е намерен. Проверете настройките за име на хоста и порт.</translation>
+        <translation>Хостът не е открит. Проверете името на хоста и порта.</translation>
     </message>
     <message>
         <source>IPC socket error</source>
-        <translation>Грешка в IPC сокета</translation>
+        <translation>Грешка в IPC сокет</translation>
     </message>
 </context>
 </TS>

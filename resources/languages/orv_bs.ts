@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Sačuvaj korisničko ime i lozinku</translation>
+        <translation>Sačuvaj ime i lozinku</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,18 +54,18 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Pomoću dijeljenja aplikacija možete izabrati aplikaciju koju će učesnici vidjeti.[newline][newline]Samo izaberite prozor aplikacije u padajućem meniju.[newline][newline]Prozor za pregled prikazuje tačno ono što će učesnici vidjeti.[newline][newline]</translation>
+        <translation>Funkcija dijeljenja aplikacija omogućava vam da odaberete aplikaciju koju će učesnici vidjeti.[newline][newline]Samo odaberite prozor aplikacije u padajućem meniju.[newline][newline]Prozor pregleda prikazuje tačno ono što će učesnici vidjeti.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Ništa se ne dijeli. Izaberite iznad prozor ili svoj ekran.</translation>
+        <translation>Ništa se ne dijeli. Odaberite gore prozor ili svoj ekran.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Povezivanje sa Nevaro audio serverom nije uspjelo.</translation>
+        <translation>Povezivanje sa audio serverom Nevaro nije moguće.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>FAQ page</source>
-        <translation>stranicu sa čestim pitanjima</translation>
+        <translation>stranicu čestih pitanja</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> za više informacija o glasovnoj konferenciji ili se obratite našoj podršci.</translation>
+        <translation> za više informacija o glasovnim konferencijama ili se obratite našem timu za podršku.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Završi glasovnu konferenciju</translation>
+        <translation>Završi konferenciju</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Da biste se pridružili glasovnoj konferenciji, računar mora imati zvučnike.</translation>
+        <translation>Da biste se pridružili glasovnoj konferenciji, provjerite da li računar ima zvučnike.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Da biste započeli glasovnu konferenciju, računar mora imati i zvučnike i mikrofon.</translation>
+        <translation>Da biste započeli glasovnu konferenciju, provjerite da li računar ima i zvučnike i mikrofon.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Izaberite režim konferencije:</translation>
+        <translation>Režim konferencije:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,16 +180,16 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Pridruži se glasovnoj konferenciji</translation>
+        <translation>Pridruži se konferenciji</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Započni glasovnu konferenciju</translation>
+        <translation>Započni konferenciju</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>Izabrani audio uređaj
+        <translation>Odabrani audio uređaj
  trenutno nije dostupan.</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Problem sa zvukom:
- nije pronađen mikrofon ni zvučnici.</translation>
+ nisu pronađeni mikrofon ni zvučnici.</translation>
     </message>
     <message>
         <source>Audio problem:
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Pozitivne vrijednosti omogućavaju da tiše govorite u mikrofon, ali se pozadinska buka lakše čuje.
+        <translation>Uz pozitivnu osjetljivost možete tiše govoriti u mikrofon, ali se pozadinska buka lakše čuje.
 
-Negativne vrijednosti filtriraju pozadinsku buku, ali ćete možda morati da govorite glasnije.</translation>
+Negativna osjetljivost filtrira pozadinsku buku, ali ćete možda morati glasnije da govorite.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -231,7 +231,7 @@ Negativne vrijednosti filtriraju pozadinsku buku, ali ćete možda morati da gov
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Uklanjanje eha</translation>
+        <translation>Poništavanje eha</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -264,7 +264,7 @@ Negativne vrijednosti filtriraju pozadinsku buku, ali ćete možda morati da gov
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>Dostupna je nova verzija!
-Želite li da je sada instalirate?</translation>
+Želite li sada da nadogradite?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Would you like to upgrade now?</source>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Nema nove verzije!</translation>
+        <translation>Nema nove verzije.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ Would you like to upgrade now?</source>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Zamoljeni ste da postanete prezenter 
-i da dozvolite daljinsko upravljanje. Prihvatate li?</translation>
+i dozvolite daljinsko upravljanje. Prihvatate li?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
@@ -318,7 +318,7 @@ Prihvatate li?</translation>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation>Grupni chat</translation>
+        <translation>Grupno chat</translation>
     </message>
 </context>
 <context>
@@ -344,7 +344,7 @@ Prihvatate li?</translation>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Provjera veze...</translation>
+        <translation>Testiranje veze...</translation>
     </message>
     <message>
         <source>Processing...</source>
@@ -355,14 +355,14 @@ Prihvatate li?</translation>
     <name>CompanyLogoPanel</name>
     <message>
         <source>Company logo</source>
-        <translation>Logotip kompanije</translation>
+        <translation>Logotip firme</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>SESIJA JE PAUZIRANA</translation>
+        <translation>SESIJA PAUZIRANA</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] nije uspio da se poveže. Provjerite da li ste povezani na internet.
+        <translation>[app_name] nije mogao da se poveže. Provjerite da li ste povezani na internet.
 &lt;br&gt;&lt;br&gt;
-Ako na računaru koristite lični zaštitni zid, provjerite da li je [app_name] omogućen i da li smije da se poveže na internet.
+Ako na računaru koristite lični zaštitni zid, uvjerite se da je [app_name] u njemu dozvoljen i da smije da se povezuje na internet.
 &lt;br&gt;&lt;br&gt;
-Ako su vam potrebna uputstva za omogućavanje programa [app_name] u ličnom zaštitnom zidu, posjetite sljedeći web stranic:
+Uputstva o tome kako da dozvolite [app_name] u ličnom zaštitnom zidu potražite na sljedećem stranici:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Ako nemate lični zaštitni zid, verovatno radite u mreži preduzeća, a [app_name] nije mogao automatski da otkrije postavke proksija. U tom slučaju ručno unesite podatke o proksiju.</translation>
+Ako nemate lični zaštitni zid, verovatno radite u mreži firme i [app_name] nije mogao automatski da otkrije postavke proksija. U tom slučaju ručno unesite podatke o proksiju.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ Ako nemate lični zaštitni zid, verovatno radite u mreži preduzeća, a [app_na
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Ako ne znate podatke o proksiju za mrežu preduzeća, obratite se administratoru sistema ili IT podršci.
+        <translation>Ako ne znate podatke o proksiju mreže firme, obratite se administratoru sistema ili IT podršci.
 &lt;br/&gt;&lt;br/&gt;
-Ako i dalje ne možete da se povežete, potražite rješenje u odjeljku Podrška na našem web stranicu ili se obratite timu podrške za [app_name].
+Ako i dalje ne možete da se povežete, potražite rješenje u odjeljku za podršku na našem stranici ili se obratite timu za podršku za [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -413,7 +413,7 @@ Ako i dalje ne možete da se povežete, potražite rješenje u odjeljku Podrška
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation>Koristi skriptu za automatsko postavljanje</translation>
+        <translation>Koristi skriptu za automatsku konfiguraciju</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -433,7 +433,7 @@ Ako i dalje ne možete da se povežete, potražite rješenje u odjeljku Podrška
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tip proksija</translation>
+        <translation>Vrsta proksija</translation>
     </message>
     <message>
         <source>OK</source>
@@ -504,7 +504,7 @@ Ako i dalje ne možete da se povežete, potražite rješenje u odjeljku Podrška
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Uvijek primijeni na datoteke koje prenosi ovaj korisnik</translation>
+        <translation>Uvijek primijeni na datoteke ovog korisnika</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -516,7 +516,7 @@ Ako i dalje ne možete da se povežete, potražite rješenje u odjeljku Podrška
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Izaberi direktorij</translation>
+        <translation>Odaberite direktorijum</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
@@ -526,17 +526,17 @@ Ukupna veličina datoteka je %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation>Folder je izabran.</translation>
+        <translation>Mapa je odabrana.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>Datoteke nije moguće sačuvati u „%1“.
-Izaberite drugi folder.</translation>
+        <translation>Datoteke ne mogu da se sačuvaju u „%1“.
+Izaberite drugu mapu.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Na ovoj lokaciji već postoje datoteke sa istim imenom. Želite li da ih zamijenite?</translation>
+        <translation> Na ovoj lokaciji već postoje datoteke sa istim imenom. Želite li da ih zamenite?</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@ Ukupan napredak: %3%</translation>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>Slobodna ruka</translation>
+        <translation>Slobodno crtanje</translation>
     </message>
     <message>
         <source>Line</source>
@@ -664,11 +664,11 @@ Ukupan napredak: %3%</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 već postoji.
-Želite li da je zamijenite?</translation>
+Želite li da je zamenite?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation>Sliku nije moguće sačuvati kao %1.</translation>
+        <translation>Slika nije mogla da se sačuva kao %1.</translation>
     </message>
     <message>
         <source>View only: </source>
@@ -676,7 +676,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Tabla vam omogućava da crtate po ekranu.[newline][newline]Kliknite desnim tasterom bilo gdje na ekranu da biste se vratili na uobičajeni pokazivač miša.[newline][newline]Možete i drugim učesnicima dozvoliti da koriste tablu.[newline][newline]</translation>
+        <translation>Tabla vam omogućava da crtate po ekranu.[newline][newline]Kliknite desnim tasterom bilo gdje na ekranu da biste se vratili na običan pokazivač miša.[newline][newline]Možete i drugim učesnicima dozvoliti da koriste tablu.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Do you want to replace it?</source>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Da biste se pridružili sesiji, zatražite od organizatora devetocifreni ID sesije i unesite ga ovdje.</translation>
+        <translation>Da biste se pridružili sesiji, zatražite od organizatora 9-cifreni ID sesije i unesite ga ovdje.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Do you want to replace it?</source>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Pozvani ste da učestvujete u glasovnoj konferenciji. Prije pridruživanja podesite mikrofon i zvučnike u padajućim menijima ispod. </translation>
+        <translation>Pozvani ste na glasovnu konferenciju. Prije pridruživanja postavite mikrofon i zvučnike u padajućim menijima ispod. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -799,7 +799,7 @@ Do you want to replace it?</source>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation>Onlajn sastanci &lt;b&gt;[app_name]&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;[app_name]&lt;/b&gt; online sastanci</translation>
     </message>
 </context>
 <context>
@@ -811,20 +811,20 @@ Do you want to replace it?</source>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Sesija ističe za
-jedan minut.</translation>
+        <translation>Sesija ističe
+za jednu minutu.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Sesija ističe za
-5 minuta.</translation>
+        <translation>Sesija ističe
+za 5 minuta.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Sesija ističe za
-10 minuta.</translation>
+        <translation>Sesija ističe
+za 10 minuta.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -855,7 +855,7 @@ jedan minut.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Predaj ulogu organizatora:</translation>
+        <translation>Predaj ulogu organizatora</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,11 +874,11 @@ jedan minut.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Potvrda identiteta na proksiju nije uspjela: pogrešno korisničko ime ili lozinka.</translation>
+        <translation>Provjera identiteta na proksiju nije uspjela: pogrešno korisničko ime ili lozinka.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Potvrda identiteta nije uspjela (pogrešno korisničko ime ili lozinka).</translation>
+        <translation>Provjera identiteta nije uspjela (pogrešno korisničko ime ili lozinka).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -894,11 +894,11 @@ jedan minut.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation>Ime koje ste upotrebili je predugačko.</translation>
+        <translation>Upotrijebljeno ime je predugo.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>Verzija protokola nije podržana. Koristite najnoviju verziju.</translation>
+        <translation>Nepodržana verzija protokola. Koristite najnoviju verziju.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
@@ -914,7 +914,7 @@ jedan minut.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ne može ponovo da se poveže sa sesijom. Provjerite da li ste povezani na internet i ponovo se pridružite sastanku.</translation>
+        <translation>&lt;app_name&gt; ne može ponovo da se poveže sa sesijom. Provjerite vezu sa internetom i ponovo se pridružite sastanku.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -922,11 +922,11 @@ jedan minut.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>Neispravan ID sesije. Provjerite ID sesije i pokušajte ponovo.</translation>
+        <translation>Nevažeći ID sesije. Provjerite ID sesije i pokušajte ponovo.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Trenutno nije moguće započeti sesiju. Pokušajte ponovo kasnije.</translation>
+        <translation>Trenutno se ne može započeti sesija. Pokušajte kasnije.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -942,7 +942,7 @@ jedan minut.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Daljinsko upravljanje tastaturom i mišem je isključeno.</translation>
+        <translation>Daljinsko upravljanje tastaturom i mišem je onemogućeno.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -952,13 +952,13 @@ jedan minut.</translation>
         <source>%1
 has joined the session.</source>
         <translation>%1
-se pridružio sesiji.</translation>
+se pridružuje sesiji.</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
         <translation>%1
-je napustio sesiju.</translation>
+napušta sesiju.</translation>
     </message>
     <message>
         <source>%1
@@ -982,11 +982,11 @@ je prezenter</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Promjena prezentera...</translation>
+        <translation>Mijenja se prezenter...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 je odbio da postane prezenter.</translation>
+        <translation>%1 ne prihvata ulogu prezentera.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -998,11 +998,11 @@ je prezenter</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation>Sesiju nije moguće pokrenuti.</translation>
+        <translation>Sesija ne može da počne.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Povezivanje sa %1 serverom nije uspjelo.</translation>
+        <translation>Povezivanje sa serverom %1 nije moguće.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1034,7 +1034,7 @@ Prezenter vas je isključio.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Povezivanje sa audio serverom nije uspjelo.</translation>
+        <translation>Povezivanje sa audio serverom nije moguće.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1056,7 +1056,7 @@ Prezenter vas je isključio.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Čeka se povratak najviše jedan minut.</translation>
+        <translation>Čeka se povratak najviše jednu minutu.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
@@ -1078,7 +1078,7 @@ Ovo je posljednja primljena slika.</translation>
         <source>%1
 has lost the connection.</source>
         <translation>%1
-je izgubio vezu.</translation>
+je bez veze.</translation>
     </message>
     <message>
         <source>%1
@@ -1102,7 +1102,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Potraži folder</translation>
+        <translation>Potraži mapu</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
@@ -1110,7 +1110,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Daljinsko upravljanje tastaturom i mišem je isključeno.</translation>
+        <translation>Daljinsko upravljanje tastaturom i mišem je onemogućeno.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
@@ -1133,7 +1133,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Proširi</translation>
+        <translation>Raširi</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1164,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Pošalji URL</translation>
+        <translation>Pošalji vezu</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1224,7 +1224,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Zvuk prinudno isključen</translation>
+        <translation>Prinudno bez zvuka</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1249,7 +1249,7 @@ Ovo je posljednja primljena slika.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Promjena prezentera...</translation>
+        <translation>Mijenja se prezenter...</translation>
     </message>
 </context>
 <context>
@@ -1264,18 +1264,18 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Profil nije moguće sačuvati.</translation>
+        <translation>Profil ne može da se sačuva.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Profil nije moguće obrisati sa servera.</translation>
+        <translation>Profil nije mogao da se obriše sa servera.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Prikazivanje</translation>
+        <translation>Prikaži</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,19 +1283,19 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Gledanje &amp;&amp; upravljanje</translation>
+        <translation>Gledanje i upravljanje</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Bira se na početku sesije</translation>
+        <translation>Postavi na početku sesije</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] može da se koristi na mnogo načina. Upravljač profilima vam omogućava da prilagodite [app_name] i unaprijed definišete profile za svaku namenu.[newline][newline]Za svaki profil možete odrediti koje će funkcije biti dostupne tokom sesije i podesiti postavke kao što su kvalitet slike i izbor aplikacija.[newline][newline]Da biste napravili profil, kliknite na [icon1], izaberite postavke i funkcije sesije i kliknite na Sačuvaj.</translation>
+        <translation>[app_name] može da se koristi u mnoge svrhe. Menadžer profila vam omogućava da prilagodite [app_name] i unapred definišete profile za svaku od njih.[newline][newline]Za svaki profil možete odrediti koje će funkcije biti dostupne tokom sesije i postaviti opcije kao što su kvalitet ekrana i izbor aplikacija.[newline][newline]Da biste napravili profil, kliknite na [icon1], odaberite opcije i funkcije sesije i kliknite na Sačuvaj.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Upravljač profilima</translation>
+        <translation>Menadžer profila</translation>
     </message>
     <message>
         <source>New</source>
@@ -1307,7 +1307,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Postavi kao zadani</translation>
+        <translation>Zadani</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1319,7 +1319,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Postavke</translation>
+        <translation>Opcije</translation>
     </message>
     <message>
         <source>Features</source>
@@ -1379,7 +1379,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Traka zadataka &amp;&amp; sistem</translation>
+        <translation>Traka zadataka i sistem</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1419,7 +1419,7 @@ Ovo je posljednja primljena slika.</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Spisak učesnika</translation>
+        <translation>Lista učesnika</translation>
     </message>
     <message>
         <source>Pointer</source>
@@ -1430,7 +1430,7 @@ Ovo je posljednja primljena slika.</translation>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Ovaj proksi zahtijeva potvrdu identiteta</translation>
+        <translation>Ovaj proksi zahtijeva provjeru identiteta</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1438,7 +1438,7 @@ Ovo je posljednja primljena slika.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Vaš proksi ili pristup internetu zaštićen je lozinkom.
 
-Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Windows.</translation>
+Unesite ime i lozinku kojima se povezujete na internet ili prijavljujete na računar.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Polje „[lbl_title]“ je prazno.[n][app_name] će koristiti vaše korisničko ime iz operativnog sistema.</translation>
+        <translation>Polje „[lbl_title]“ je prazno.[n][app_name] će koristiti vaše ime za prijavu na sistem.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Zemlje Zaljeva</translation>
+        <translation>Zemlje GCC-a</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,11 +2455,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCČĆDĐEFGHIJKLMNOPRSŠTUVZŽabcčćdđefghijklmnoprsštuvzž</translation>
+        <translation>ABCČĆDĐEFGHIJKLMNOPQRSŠTUVWXYZŽabcčćdđefghijklmnopqrsštuvwxyzž</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Kliknite na link ispod da biste se pridružili mojoj &lt;app_name&gt; sesiji</translation>
+        <translation>Kliknite na vezu ispod da biste se pridružili mojoj &lt;app_name&gt; sesiji</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Kliknite ovdje za chat</translation>
+        <translation>Kliknite za chat</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Traka alatki sesije</translation>
+        <translation>Traka sesije</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2491,7 +2491,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Cut</source>
-        <translation>Iseci</translation>
+        <translation>Izreži</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2499,15 +2499,15 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Paste</source>
-        <translation>Nalepi</translation>
+        <translation>Zalijepi</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Izaberi sve</translation>
+        <translation>Odaberi sve</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Upravljač profilima</translation>
+        <translation>Menadžer profila</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -2520,12 +2520,12 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Da biste se pridružili konferencijskom pozivu, pozovite jedan od brojeva telefona ispod i, kada se to zatraži, unesite sljedeći pristupni kod:
+        <translation>Da biste se pridružili telefonskoj konferenciji, pozovite jedan od brojeva ispod i na zahtjev unesite sljedeći pristupni kôd:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Dodatni brojevi za pozivanje i više informacija o usluzi audio konferencija nalaze se na </translation>
+        <translation>Dodatne brojeve za pozivanje i više informacija o usluzi audio konferencija potražite na </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Datum i vrijeme: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; u &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Datum i vrijeme: &lt;day&gt;. &lt;month&gt;. &lt;year&gt;. u &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,15 +2545,15 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Kliknite na sljedeći link da biste preuzeli kratko uputstvo za učesnike:</translation>
+        <translation>Kliknite na sljedeću vezu da biste preuzeli kratko uputstvo za učesnike:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Saznajte više o programu &lt;app_name&gt; na &lt;url_product&gt; .</translation>
+        <translation>Saznajte više o aplikaciji &lt;app_name&gt; na &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Ako link iznad ne radi, sesiji se možete pridružiti i na sljedeći način:</translation>
+        <translation>Ako gornja veza ne radi, sesiji se možete pridružiti i ovako:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2581,7 +2581,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Choose your country</source>
-        <translation>Izaberite svoju zemlju</translation>
+        <translation>Odaberite svoju zemlju</translation>
     </message>
 </context>
 <context>
@@ -2592,7 +2592,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Želite li da prepustite upravljanje tastaturom i mišem korisniku</translation>
+        <translation>Želite li da prepustite upravljanje tastaturom i mišem učesniku</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Da, prepusti daljinsko upravljanje</translation>
+        <translation>Da, prepusti upravljanje</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2608,7 +2608,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>Da biste povratili upravljanje tastaturom i mišem, pritisnite Ctrl+F12.</translation>
+        <translation>Da biste vratili upravljanje tastaturom i mišem, pritisnite Ctrl+F12.</translation>
     </message>
 </context>
 <context>
@@ -2647,21 +2647,21 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Kombinacije tastera udaljene tastature</translation>
+        <translation>Kombinacije tastera na daljinu</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Započni sesiju</translation>
+        <translation>Započni</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Započni sesiju</translation>
+        <translation>Započni</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2707,7 +2707,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Lozinka sesije</translation>
+        <translation>Lozinka</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
@@ -2719,7 +2719,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Adresa e-pošte</translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2735,7 +2735,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>daily</source>
-        <translation>svaki dan</translation>
+        <translation>dnevno</translation>
     </message>
     <message>
         <source>weekly</source>
@@ -2743,7 +2743,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation>Neispravna adresa e-pošte.</translation>
+        <translation>Nevažeća adresa e-pošte.</translation>
     </message>
     <message>
         <source>min</source>
@@ -2755,7 +2755,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>hours</source>
-        <translation>sata</translation>
+        <translation>sati</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2791,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>ponedjeljak utorak srijeda četvrtak petak subota nedjelja</translation>
+        <translation>Ponedjeljak Utorak Srijeda Četvrtak Petak Subota Nedjelja</translation>
     </message>
     <message>
         <source>min</source>
@@ -2803,19 +2803,19 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>hours</source>
-        <translation>sata</translation>
+        <translation>sati</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation>svaki dan</translation>
+        <translation>dnevno</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>Dostigli ste ograničenje zakazanih sesija.</translation>
+        <translation>Dostigli ste ograničenje broja zakazanih sesija.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Sesiju nije moguće zakazati. Greška servera.</translation>
+        <translation>Sesija ne može da se zakaže. Greška servera.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Sesiju nije moguće zakazati. Ova sesija je već zakazana.</translation>
+        <translation>Sesija ne može da se zakaže. Ova sesija je već zakazana.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2851,11 +2851,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(Potpuni podaci o konferenciji nalaze se u polju opisa)</translation>
+        <translation>(Potpune podatke o konferenciji pronađite u polju za opis)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Planer vam omogućava da organizujete predstojeću ili ponavljajuću sesiju i unaprijed pošaljete detalje učesnicima.[newline][newline]Da biste zakazali sesiju, kliknite na [icon1], popunite potrebne podatke i kliknite na Sačuvaj. Da biste pozvali učesnike, kliknite na [icon2].[newline][newline]Zakazanu sesiju započinjete dvostrukim klikom na nju.</translation>
+        <translation>Planer vam omogućava da organizujete predstojeću ili ponavljajuću sesiju i unapred pošaljete detalje učesnicima.[newline][newline]Da biste zakazali sesiju, kliknite na [icon1], popunite potrebne podatke i kliknite na Sačuvaj. Da biste pozvali učesnike, kliknite na [icon2].[newline][newline]Da biste započeli zakazanu sesiju, dvaput kliknite na nju.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Pozivnica e-poštom/kopiranje</translation>
+        <translation>Pošalji/kopiraj pozivnicu</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2932,7 +2932,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>Unesite devetocifreni ID sesije.</translation>
+        <translation>Unesite 9-cifreni ID sesije.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2940,14 +2940,14 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Paste</source>
-        <translation>Nalepi</translation>
+        <translation>Zalijepi</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation>Spisak učesnika</translation>
+        <translation>Lista učesnika</translation>
     </message>
 </context>
 <context>
@@ -2958,11 +2958,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Recite gostima da odu na adresu za prijavu i unesu devetocifreni ID sesije ili kliknite na sljedeću ikonu da biste pozvali učesnike:[newline][icon1].[newline][newline]Da biste promjenili prezentera, kliknite na padajući meni i izaberite novog prezentera. Da biste dozvolili daljinsko upravljanje, kliknite na padajući meni i izaberite učesnika koji će moći da upravlja vašom tastaturom i mišem.[newline][newline]Kontrolna traka sesije omogućava da pauzirate, snimate i zaključate sesiju.[newline][newline]Glavna traka menija pruža dodatne funkcije, kao što su tabla, chate i prenos datoteka.[newline]</translation>
+        <translation>Recite gostima da odu na adresu za prijavu i unesu 9-cifreni ID sesije ili kliknite na sljedeću ikonu da biste pozvali učesnike:[newline][icon1].[newline][newline]Da biste promijenili prezentera, kliknite na padajući meni i odaberite novog prezentera. Da biste dozvolili daljinsko upravljanje, kliknite na padajući meni i odaberite učesnika koji će moći da upravlja vašom tastaturom i mišem.[newline][newline]Kontrolna traka sesije omogućava vam da pauzirate, snimate i zaključate sesiju.[newline][newline]Glavna traka menija omogućava korišćenje dodatnih funkcija kao što su tabla, chat i prenos datoteka.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Spisak učesnika</translation>
+        <translation>Lista učesnika</translation>
     </message>
     <message>
         <source>Session</source>
@@ -2982,7 +2982,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Preostalo vrijeme da se prvi učesnik pridruži.</translation>
+        <translation>Preostalo vrijeme do pridruživanja prvog učesnika.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -3032,7 +3032,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Postavke</translation>
+        <translation>Opcije</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3067,7 +3067,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Postavke</translation>
+        <translation>Opcije</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -3127,7 +3127,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Set</source>
-        <translation>Primijeni</translation>
+        <translation>Postavi</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3151,7 +3151,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Spisak učesnika</translation>
+        <translation>Lista učesnika</translation>
     </message>
     <message>
         <source>Pointer</source>
@@ -3166,11 +3166,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Nastavi dijeljenje ekrana</translation>
+        <translation>Nastavi dijeljenje</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pauziraj dijeljenje ekrana</translation>
+        <translation>Pauziraj dijeljenje</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3190,11 +3190,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zumiranje uključeno</translation>
+        <translation>Zumiranje uklj.</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zumiranje isključeno</translation>
+        <translation>Zumiranje isklj.</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
@@ -3209,7 +3209,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Povezivanje sa &lt;app_name&gt; serverom nije uspjelo.</translation>
+        <translation>Povezivanje sa serverom &lt;app_name&gt; nije moguće.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3235,7 +3235,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation>Kobno</translation>
+        <translation>Fatalno</translation>
     </message>
     <message>
         <source>Critical</source>
@@ -3251,7 +3251,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Debug</source>
-        <translation>Otklanjanje grešaka</translation>
+        <translation>Otklanjanje</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3267,7 +3267,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automatski</translation>
+        <translation>Automatsko otkrivanje</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3279,7 +3279,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Postavke</translation>
+        <translation>Opcije</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3307,7 +3307,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Nivo dnevnika</translation>
+        <translation>Dnevnik</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -3315,11 +3315,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Lokacija snimaka</translation>
+        <translation>Mapa snimaka</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Izaberite gdje se čuvaju snimljene sesije</translation>
+        <translation>Odaberite gdje se čuvaju snimljene sesije</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -3339,7 +3339,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tip proksija</translation>
+        <translation>Vrsta proksija</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
@@ -3365,7 +3365,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation>Ova lozinka je pogrešna.</translation>
+        <translation>Ova lozinka nije tačna.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
@@ -3373,11 +3373,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>Sesiju nije moguće pokrenuti.</translation>
+        <translation>Sesija nije mogla da počne.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation>Ovo korisničko ime je pogrešno.</translation>
+        <translation>Ovo korisničko ime nije tačno.</translation>
     </message>
     <message>
         <source>Start Session</source>
@@ -3412,7 +3412,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Da biste započeli sesiju, izaberite željeni tip sesije u padajućem meniju, a zatim kliknite na dugme „Započni sesiju“.</translation>
+        <translation>Da biste započeli sesiju, odaberite vrstu sesije u padajućem meniju, a zatim kliknite na dugme „Započni“.</translation>
     </message>
 </context>
 <context>
@@ -3467,7 +3467,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Show</source>
-        <translation>Prikazivanje</translation>
+        <translation>Prikaži</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Gledanje &amp;&amp; upravljanje</translation>
+        <translation>Gledanje i upravljanje</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Da biste se pridružili konferencijskom pozivu, pozovite broj zemlje u kojoj se nalazite i unesite pristupni kod, a zatim pritisnite taster *.</translation>
+        <translation>Da biste se pridružili telefonskoj konferenciji, pozovite broj zemlje u kojoj se nalazite i unesite pristupni kôd, a zatim taster *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Da biste se pridružili konferencijskom pozivu, pozovite broj zemlje u kojoj se nalazite i unesite pristupni kod, a zatim pritisnite taster #.</translation>
+        <translation>Da biste se pridružili telefonskoj konferenciji, pozovite broj zemlje u kojoj se nalazite i unesite pristupni kôd, a zatim taster #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Završi glasovnu konferenciju</translation>
+        <translation>Završi konferenciju</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3502,7 +3502,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Access Code</source>
-        <translation>Pristupni kod</translation>
+        <translation>Pristupni kôd</translation>
     </message>
     <message>
         <source>Feature Keys</source>
@@ -3510,7 +3510,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Isključi/uključi zvuk svim učesnicima</translation>
+        <translation>Isključi/uključi zvuk svima</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
@@ -3518,7 +3518,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Zaključaj/otključaj glasovnu konferenciju</translation>
+        <translation>Zaključaj/otključaj konferenciju</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Kliknite ovdje za uputstva za konferenciju</translation>
+        <translation>Upute za konferenciju</translation>
     </message>
 </context>
 <context>
@@ -3545,7 +3545,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Podvučeno</translation>
+        <translation>Po&amp;dvučeno</translation>
     </message>
 </context>
 <context>
@@ -3572,7 +3572,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Upravljač profilima</translation>
+        <translation>Menadžer profila</translation>
     </message>
     <message>
         <source>Account Information</source>
@@ -3592,11 +3592,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Prozor gledanja u prvi plan</translation>
+        <translation>Prozor za gledanje napred</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Spisak učesnika</translation>
+        <translation>Lista učesnika</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -3620,7 +3620,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pauziraj dijeljenje ekrana</translation>
+        <translation>Pauziraj dijeljenje</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3652,7 +3652,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation>Isključi (Ctrl+F12)</translation>
+        <translation>Onemogući (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
@@ -3660,15 +3660,15 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Daljinsko upravljanje tastaturom i mišem je isključeno.</translation>
+        <translation>Daljinsko upravljanje tastaturom i mišem je onemogućeno.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-ima daljinsko upravljanje.
-Pritisnite Ctrl + F12 da biste povratili upravljanje tastaturom i mišem.</translation>
+upravlja daljinski.
+Pritisnite Ctrl + F12 da biste vratili upravljanje tastaturom i mišem.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
@@ -3696,7 +3696,7 @@ Učesnici: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Ime prezentera: %1
+        <translation>Prezenter: %1
 Vaše ime: %2
 ID sesije: %3</translation>
     </message>
@@ -3704,11 +3704,11 @@ ID sesije: %3</translation>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>Daljinsko upravljanje tastaturom i mišem: %1.
-Pritisnite Ctrl + F12 da biste povratili upravljanje tastaturom i mišem.</translation>
+Pritisnite Ctrl + F12 da biste vratili upravljanje tastaturom i mišem.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Prezenter se mijenja u %1.</translation>
+        <translation>Prezenter se mijenja na %1.</translation>
     </message>
 </context>
 <context>
@@ -3716,8 +3716,8 @@ Pritisnite Ctrl + F12 da biste povratili upravljanje tastaturom i mišem.</trans
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Prezenter vam je poslao sljedeći link.
-Želite li da ga otvorite u pregledniku?</translation>
+        <translation>Prezenter vam je poslao sljedeću vezu.
+Želite li da je otvorite u pregledniku?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3743,14 +3743,14 @@ Do you wish to open this link in your browser?</source>
     <name>WaitingDialogClass</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Provjera veze...</translation>
+        <translation>Testiranje veze...</translation>
     </message>
 </context>
 <context>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation>Sačekajte.</translation>
+        <translation>Pričekajte.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
@@ -3759,12 +3759,12 @@ Do you wish to open this link in your browser?</source>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Bićete povezani automatski
+        <translation>Bićete automatski povezani
 kada organizator započne sesiju.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Podaci o konferencijskom pozivu</translation>
+        <translation>Podaci o telefonskoj konferenciji</translation>
     </message>
     <message>
         <source>min</source>
@@ -3776,7 +3776,7 @@ kada organizator započne sesiju.</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation>sata</translation>
+        <translation>sati</translation>
     </message>
     <message>
         <source>Topic:</source>
@@ -3841,7 +3841,7 @@ kada organizator započne sesiju.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Ekran prezentera</translation>
+        <translation>Nevaro – ekran prezentera</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3878,7 +3878,7 @@ Pokušava se obnavljanje.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Da biste preneli datoteke učesnicima, kliknite na dugme „Dodaj“, izaberite datoteke i primaoce, a zatim kliknite na „Pošalji“.[newline][newline]</translation>
+        <translation>Da biste prenijeli datoteke učesnicima, kliknite na „Dodaj“, odaberite datoteke i primaoce, a zatim kliknite na „Pošalji“.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3910,7 +3910,7 @@ Pokušava se obnavljanje.</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation>Izaberi datoteke</translation>
+        <translation>Odaberite datoteke</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -3936,7 +3936,7 @@ Pokušava se obnavljanje.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Druga strana je odbila vezu. Provjerite da li server radi i da li su ime hosta i port ispravno podešeni.</translation>
+        <translation>Druga strana je odbila vezu. Uvjerite se da server radi i provjerite ime hosta i port.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Pokušava se obnavljanje.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Host nije pronađen. Provjerite postavke imena hosta i porta.</translation>
+        <translation>Host nije pronađen. Provjerite ime hosta i port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Uložit uživatelské jméno a heslo</translation>
+        <translation>Uložit jméno a heslo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,18 +54,18 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Pomocí sdílení aplikací můžete vybrat aplikaci, kterou uvidí účastníci.[newline][newline]Stačí vybrat okno aplikace v rozevírací nabídce.[newline][newline]Okno náhledu ukazuje přesně to, co uvidí účastníci.[newline][newline]</translation>
+        <translation>Funkce sdílení aplikací vám umožní vybrat aplikaci, kterou uvidí účastníci.[newline][newline]Stačí vybrat okno aplikace v rozevírací nabídce.[newline][newline]Okno náhledu ukazuje přesně to, co uvidí účastníci.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Nic se nesdílí. Vyberte výše okno nebo svou obrazovku.</translation>
+        <translation>Nic není sdíleno. Vyberte výše okno nebo svou obrazovku.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Nelze se připojit k zvukovému serveru Nevaro.</translation>
+        <translation>Nelze se připojit ke zvukovému serveru Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>FAQ page</source>
-        <translation>stránku s častými dotazy</translation>
+        <translation>stránku častých dotazů</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> s dalšími informacemi o hlasových konferencích, nebo kontaktujte naši podporu.</translation>
+        <translation> , kde najdete další informace o hlasových konferencích, nebo kontaktujte náš tým podpory.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Ukončit hlasovou konferenci</translation>
+        <translation>Ukončit konferenci</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>Není zapnutý žádný mikrofon</translation>
+        <translation>Není zapnut žádný mikrofon</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Nejsou zapnuté žádné reproduktory</translation>
+        <translation>Nejsou zapnuty žádné reproduktory</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Chcete-li se připojit k hlasové konferenci, musí mít počítač reproduktory.</translation>
+        <translation>Chcete-li se připojit k hlasové konferenci, ujistěte se, že má počítač reproduktory.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Chcete-li zahájit hlasovou konferenci, musí mít počítač reproduktory i mikrofon.</translation>
+        <translation>Chcete-li zahájit hlasovou konferenci, ujistěte se, že má počítač reproduktory i mikrofon.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Vyberte režim konference:</translation>
+        <translation>Režim konference:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Připojit se k hlasové konferenci</translation>
+        <translation>Připojit ke konferenci</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Zahájit hlasovou konferenci</translation>
+        <translation>Zahájit konferenci</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Problém se zvukem:
- Nebyl zjištěn mikrofon ani reproduktory.</translation>
+ nebyl zjištěn mikrofon ani reproduktory.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Problém se zvukem:
- Nebyly zjištěny reproduktory.</translation>
+ nebyly zjištěny reproduktory.</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Kladné hodnoty citlivosti umožňují mluvit do mikrofonu tišeji, ale je pravděpodobnější, že bude slyšet okolní hluk.
+        <translation>Při kladné citlivosti můžete do mikrofonu mluvit tišeji, ale je pravděpodobnější, že bude slyšet hluk v pozadí.
 
-Záporné hodnoty citlivosti okolní hluk odfiltrují, ale možná budete muset mluvit hlasitěji.</translation>
+Záporná citlivost hluk v pozadí odfiltruje, ale možná budete muset mluvit hlasitěji.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -264,7 +264,7 @@ Pokud aktualizaci zrušíte, [app_name] se ukončí.</translation>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>Je k dispozici nová verze!
-Chcete ji nyní nainstalovat?</translation>
+Chcete ji nainstalovat?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Chcete ji nyní nainstalovat?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Žádná nová verze není k dispozici!</translation>
+        <translation>Žádná nová verze není k dispozici.</translation>
     </message>
 </context>
 <context>
@@ -288,18 +288,18 @@ Chcete ji nyní nainstalovat?</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Byli jste požádáni, abyste se stali prezentujícím 
+        <translation>Jste žádáni, abyste se stali prezentujícím 
 a povolili vzdálené ovládání. Souhlasíte?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Byli jste požádáni, abyste se stali prezentujícím.
+        <translation>Jste žádáni, abyste se stali prezentujícím.
 Souhlasíte?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Než souhlas potvrdíte kliknutím na „Ano“, zavřete všechna důvěrná okna.</translation>
+        <translation>Než souhlas potvrdíte tlačítkem „Ano“, zavřete všechna důvěrná okna.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -362,7 +362,7 @@ Souhlasíte?</translation>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>RELACE JE POZASTAVENA</translation>
+        <translation>RELACE POZASTAVENA</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] se nemohl připojit. Ověřte, že jste připojeni k internetu.
+        <translation>[app_name] se nemohl připojit. Ověřte, zda jste připojeni k internetu.
 &lt;br&gt;&lt;br&gt;
-Pokud v počítači používáte osobní bránu firewall, zajistěte, aby byl [app_name] povolen a mohl se připojit k internetu.
+Pokud v počítači používáte osobní bránu firewall, ujistěte se, že je v ní [app_name] povolen a smí se připojovat k internetu.
 &lt;br&gt;&lt;br&gt;
-Pokud potřebujete pokyny, jak [app_name] povolit v osobní bráně firewall, navštivte následující web:
+Pokyny, jak povolit [app_name] v osobní bráně firewall, najdete na tomto webu:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Pokud osobní bránu firewall nemáte, pracujete pravděpodobně ve firemní síti a [app_name] nedokázal automaticky zjistit konfiguraci proxy. V takovém případě zadejte údaje o proxy ručně.</translation>
+Pokud osobní bránu firewall nemáte, pracujete pravděpodobně ve firemní síti a [app_name] nedokázal automaticky zjistit konfiguraci proxy. V takovém případě zadejte údaje proxy ručně.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ Pokud osobní bránu firewall nemáte, pracujete pravděpodobně ve firemní sí
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Pokud údaje o proxy pro firemní síť neznáte, obraťte se na správce systému nebo na oddělení IT.
+        <translation>Pokud údaje proxy své firemní sítě neznáte, obraťte se na správce systému nebo na IT podporu.
 &lt;br/&gt;&lt;br/&gt;
-Pokud se stále nemůžete připojit, vyhledejte řešení v části Podpora na našem webu nebo kontaktujte tým podpory [app_name].
+Pokud se stále nemůžete připojit, vyhledejte řešení v sekci podpory na našem webu nebo kontaktujte tým podpory [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -409,7 +409,7 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v části Podpora na 
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automaticky zjišťovat nastavení</translation>
+        <translation>Automaticky zjistit nastavení</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
@@ -417,7 +417,7 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v části Podpora na 
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>Použít proxy server</translation>
+        <translation>Použít server proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -448,7 +448,7 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v části Podpora na 
     <name>ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation>Ovládací lišta</translation>
+        <translation>Ovládací panel</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v části Podpora na 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Tím zavřete informace o hlasové konferenci pro sebe i pro všechny účastníky. Později je můžete kdykoli znovu otevřít. Opravdu chcete pokračovat?</translation>
+        <translation>Tímto zavřete informace o hlasové konferenci pro sebe i všechny účastníky. Kdykoli je můžete znovu otevřít. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v části Podpora na 
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Vždy použít pro soubory přenášené tímto uživatelem</translation>
+        <translation>Vždy použít pro soubory od tohoto uživatele</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -516,7 +516,7 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v části Podpora na 
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Vybrat adresář</translation>
+        <translation>Vybrat složku</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
@@ -536,7 +536,7 @@ Vyberte jinou složku.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> V tomto umístění již existují soubory se stejným názvem. Chcete je nahradit?</translation>
+        <translation> Soubory se stejným názvem již v tomto umístění existují. Chcete je nahradit?</translation>
     </message>
 </context>
 <context>
@@ -550,24 +550,24 @@ Celkový průběh: %3%</translation>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation>Přijímání souboru: %1 %2%
+        <translation>Příjem souboru: %1 %2%
 Celkový průběh: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation>Odesílání souborů bylo zrušeno.</translation>
+        <translation>Odesílání souborů zrušeno.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation>Odesílání souborů bylo dokončeno.</translation>
+        <translation>Odesílání souborů dokončeno.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation>Přijímání souborů bylo zrušeno.</translation>
+        <translation>Příjem souborů zrušen.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation>Přijímání souborů bylo dokončeno.</translation>
+        <translation>Příjem souborů dokončen.</translation>
     </message>
 </context>
 <context>
@@ -630,7 +630,7 @@ Celkový průběh: %3%</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation>Tloušťka</translation>
+        <translation>Síla</translation>
     </message>
     <message>
         <source>Text</source>
@@ -676,7 +676,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Tabule vám umožňuje kreslit na obrazovku.[newline][newline]Kliknutím pravým tlačítkem kdekoli na obrazovce se vrátíte k běžnému ukazateli myši.[newline][newline]Používání tabule můžete povolit i dalším účastníkům.[newline][newline]</translation>
+        <translation>Tabule vám umožní kreslit na obrazovku.[newline][newline]Kliknutím pravým tlačítkem kamkoli na obrazovku se vrátíte k běžnému ukazateli myši.[newline][newline]Tabuli můžete zpřístupnit i ostatním účastníkům.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ Chcete jej nahradit?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Byli jste požádáni o účast na hlasové konferenci. Před připojením nastavte mikrofon a reproduktory v rozevíracích nabídkách níže. </translation>
+        <translation>Jste zváni k hlasové konferenci. Před připojením nastavte mikrofon a reproduktory v rozevíracích nabídkách níže. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -806,13 +806,13 @@ Chcete jej nahradit?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Připojení k serveru bylo ztraceno. Probíhá pokus o obnovení.</translation>
+        <translation>Spojení se serverem bylo ztraceno. Probíhá obnova.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
         <translation>Relace vyprší
-za jednu minutu.</translation>
+za minutu.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -828,7 +828,7 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation>Připojení k serveru bylo obnoveno.</translation>
+        <translation>Spojení se serverem bylo obnoveno.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Jste organizátorem relace. Když relaci opustíte, můžete ji ukončit pro všechny účastníky nebo předat roli organizátora někomu jinému.</translation>
+        <translation>Jste organizátorem relace. Při odchodu můžete relaci ukončit pro všechny účastníky nebo předat roli organizátora někomu jinému.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,7 +855,7 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Předat roli organizátora:</translation>
+        <translation>Předat roli organizátora</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,11 +874,11 @@ za 10 minut.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Ověření proxy se nezdařilo: Nesprávné uživatelské jméno nebo heslo.</translation>
+        <translation>Ověření proxy selhalo: nesprávné uživatelské jméno nebo heslo.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Ověření se nezdařilo (nesprávné uživatelské jméno nebo heslo).</translation>
+        <translation>Ověření selhalo (nesprávné uživatelské jméno nebo heslo).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -902,7 +902,7 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation>Relace ještě nezačala.</translation>
+        <translation>Relace dosud nezačala.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
@@ -914,11 +914,11 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; se nemůže znovu připojit k relaci. Ověřte, že jste připojeni k internetu, a připojte se ke schůzce znovu.</translation>
+        <translation>&lt;app_name&gt; se nemůže znovu připojit k relaci. Ověřte připojení k internetu a připojte se ke schůzce znovu.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>Server žádosti nerozuměl. Zkuste to znovu.</translation>
+        <translation>Server požadavku neporozuměl. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
@@ -926,7 +926,7 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Momentálně nelze spustit žádnou relaci. Zkuste to později.</translation>
+        <translation>Nyní nelze zahájit žádnou relaci. Zkuste to později.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -952,13 +952,13 @@ za 10 minut.</translation>
         <source>%1
 has joined the session.</source>
         <translation>%1
-se připojil k relaci.</translation>
+se připojil(a) k relaci.</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
         <translation>%1
-opustil relaci.</translation>
+opustil(a) relaci.</translation>
     </message>
     <message>
         <source>%1
@@ -982,15 +982,15 @@ je prezentujícím</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Mění se prezentující...</translation>
+        <translation>Změna prezentujícího...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 odmítl stát se prezentujícím.</translation>
+        <translation>%1 odmítl(a) stát se prezentujícím.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Spouštění relace...</translation>
+        <translation>Zahajování relace...</translation>
     </message>
     <message>
         <source>Joining session...</source>
@@ -998,7 +998,7 @@ je prezentujícím</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation>Relaci nelze spustit.</translation>
+        <translation>Relaci nelze zahájit.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
@@ -1006,23 +1006,23 @@ je prezentujícím</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>Připojení k relaci se nezdařilo.</translation>
+        <translation>Připojení k relaci selhalo.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>Připojení k relaci se nezdařilo.
+        <translation>Připojení k relaci selhalo.
 Nelze komunikovat se serverem.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation>Relace skončila.
+        <translation>Relace ukončena.
 Prezentující vás odpojil.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Opětovné připojení k relaci se nezdařilo.</translation>
+        <translation>Opětovné připojení k relaci selhalo.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1056,35 +1056,35 @@ Prezentující vás odpojil.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Čekání na návrat nejvýše jednu minutu.</translation>
+        <translation>Čeká se na návrat nejvýše jednu minutu.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Čekání na návrat nejvýše %1 min.</translation>
+        <translation>Čeká se na návrat nejvýše %1 min.</translation>
     </message>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
         <translation>Prezentující %1
-ztratil připojení.</translation>
+ztratil(a) spojení.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>Prezentující ztratil připojení.
+        <translation>Prezentující ztratil spojení.
 Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
         <translation>%1
-ztratil připojení.</translation>
+ztratil(a) spojení.</translation>
     </message>
     <message>
         <source>%1
 is connected again.</source>
         <translation>%1
-je opět připojen.</translation>
+je opět připojen(a).</translation>
     </message>
     <message>
         <source>The presenter has left the session.
@@ -1102,11 +1102,11 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Vyhledat složku</translation>
+        <translation>Vybrat složku</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Máte vzdálené ovládání klávesnice a myši.</translation>
+        <translation>Vzdáleně ovládáte klávesnici a myš.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
@@ -1164,7 +1164,7 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Odeslat URL</translation>
+        <translation>Odeslat odkaz</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1192,15 +1192,15 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation>Jsem spokojen</translation>
+        <translation>Líbí se mi to</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation>Nejsem spokojen</translation>
+        <translation>Nelíbí se mi to</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation>Mám otázku</translation>
+        <translation>Mám dotaz</translation>
     </message>
     <message>
         <source>I would like to say something</source>
@@ -1249,18 +1249,18 @@ Toto je poslední přijatý obraz.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Mění se prezentující...</translation>
+        <translation>Změna prezentujícího...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation>Profil byl úspěšně uložen.</translation>
+        <translation>Profil byl uložen.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation>Profil byl úspěšně odstraněn.</translation>
+        <translation>Profil byl odstraněn.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
@@ -1268,14 +1268,14 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Profil se nepodařilo odstranit ze serveru.</translation>
+        <translation>Profil nelze odstranit ze serveru.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Předvádět</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,7 +1283,7 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Sledovat &amp;&amp; ovládat</translation>
+        <translation>Sledovat a ovládat</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1291,7 +1291,7 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] lze používat k mnoha účelům. Správce profilů umožňuje přizpůsobit [app_name] a předem definovat profily pro jednotlivé způsoby použití.[newline][newline]Pro každý profil můžete určit, které funkce budou během relace k dispozici, a nastavit předvolby, jako je kvalita obrazu a výběr aplikací.[newline][newline]Chcete-li vytvořit profil, klikněte na [icon1], vyberte předvolby a funkce relace a klikněte na Uložit.</translation>
+        <translation>[app_name] lze využít k mnoha účelům. Správce profilů vám umožní přizpůsobit [app_name] a předem definovat profily pro jednotlivé účely.[newline][newline]U každého profilu můžete určit, které funkce budou během relace k dispozici, a nastavit předvolby, jako je kvalita obrazovky a výběr aplikací.[newline][newline]Chcete-li vytvořit profil, klikněte na [icon1], vyberte předvolby a funkce relace a klikněte na Uložit.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,7 +1307,7 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Nastavit jako výchozí</translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1363,7 +1363,7 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Výchozí směr sledování</translation>
+        <translation>Počáteční směr sledování</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,7 +1379,7 @@ Toto je poslední přijatý obraz.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Hlavní panel &amp;&amp; systém</translation>
+        <translation>Hlavní panel a systém</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1438,7 +1438,7 @@ Toto je poslední přijatý obraz.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Váš proxy server nebo přístup k internetu je chráněn heslem.
 
-Zadejte jméno a heslo, které používáte pro připojení k internetu nebo přihlášení do Windows.</translation>
+Zadejte jméno a heslo, kterými se připojujete k internetu nebo přihlašujete k počítači.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Pole „[lbl_title]“ je prázdné.[n][app_name] použije vaše přihlašovací jméno v operačním systému.</translation>
+        <translation>Pole „[lbl_title]“ je prázdné.[n][app_name] použije vaše přihlašovací jméno do systému.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Státy Perského zálivu</translation>
+        <translation>Státy GCC</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2471,7 +2471,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Kliknutím sem zahájíte chat</translation>
+        <translation>Klikněte pro chat</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Panel nástrojů relace</translation>
+        <translation>Panel relace</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2520,7 +2520,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Chcete-li se připojit ke konferenčnímu hovoru, vytočte jedno z telefonních čísel níže a po vyzvání zadejte následující přístupový kód:
+        <translation>Chcete-li se připojit k telefonické konferenci, vytočte jedno z níže uvedených čísel a po výzvě zadejte tento přístupový kód:
 &lt;session_key&gt;</translation>
     </message>
     <message>
@@ -2529,7 +2529,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Byli jste pozváni na relaci &lt;app_name&gt;.</translation>
+        <translation>Jste zváni do relace &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,11 +2537,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Datum a čas: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; v &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Datum a čas: &lt;day&gt;. &lt;month&gt;. &lt;year&gt; v &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation>Délka: &lt;duration&gt;</translation>
+        <translation>Doba trvání: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
@@ -2549,11 +2549,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Další informace o &lt;app_name&gt; najdete na &lt;url_product&gt; .</translation>
+        <translation>Více o &lt;app_name&gt; najdete na &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Pokud odkaz výše nefunguje, můžete se k relaci připojit podle těchto kroků:</translation>
+        <translation>Pokud odkaz výše nefunguje, můžete se k relaci připojit také takto:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2592,7 +2592,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Chcete předat ovládání klávesnice a myši uživateli</translation>
+        <translation>Chcete předat ovládání klávesnice a myši účastníkovi</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Ano, předat vzdálené ovládání</translation>
+        <translation>Ano, předat ovládání</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2654,14 +2654,14 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Zahájit relaci</translation>
+        <translation>Zahájit</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Zahájit relaci</translation>
+        <translation>Zahájit</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2695,7 +2695,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Duration</source>
-        <translation>Délka</translation>
+        <translation>Doba trvání</translation>
     </message>
     <message>
         <source>Recurrence</source>
@@ -2711,7 +2711,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Zahrnout informace o telefonické konferenci</translation>
+        <translation>Zahrnout údaje o telefonické konferenci</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Email Address</source>
-        <translation>E-mailová adresa</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2755,7 +2755,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>hours</source>
-        <translation>hodiny</translation>
+        <translation>hodin</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2791,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>pondělí úterý středa čtvrtek pátek sobota neděle</translation>
+        <translation>Pondělí Úterý Středa Čtvrtek Pátek Sobota Neděle</translation>
     </message>
     <message>
         <source>min</source>
@@ -2803,7 +2803,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>hours</source>
-        <translation>hodiny</translation>
+        <translation>hodin</translation>
     </message>
     <message>
         <source>daily</source>
@@ -2819,19 +2819,19 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Aktualizace se nezdařila, protože relace byla odstraněna.</translation>
+        <translation>Aktualizace selhala, protože relace byla odstraněna.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Relaci nelze naplánovat. Tato relace již byla naplánována.</translation>
+        <translation>Relaci nelze naplánovat. Tato relace je již naplánována.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Aktualizace se nezdařila, protože relace právě probíhá.</translation>
+        <translation>Aktualizace selhala, protože relace právě probíhá.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Odstranění se nezdařilo, protože relace právě probíhá.</translation>
+        <translation>Odstranění selhalo, protože relace právě probíhá.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2843,7 +2843,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Byli jste pozváni na relaci [app_name]</translation>
+        <translation>Jste zváni do relace [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2855,7 +2855,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Plánovač umožňuje připravit nadcházející nebo opakovanou relaci a předem odeslat podrobnosti účastníkům.[newline][newline]Chcete-li naplánovat relaci, klikněte na [icon1], vyplňte potřebné údaje a klikněte na Uložit. Chcete-li pozvat účastníky, klikněte na [icon2].[newline][newline]Naplánovanou relaci zahájíte dvojitým kliknutím na ni.</translation>
+        <translation>Plánovač vám umožní připravit nadcházející nebo opakovanou relaci a předem poslat účastníkům podrobnosti.[newline][newline]Chcete-li naplánovat relaci, klikněte na [icon1], vyplňte požadované údaje a klikněte na Uložit. Chcete-li pozvat účastníky, klikněte na [icon2].[newline][newline]Naplánovanou relaci zahájíte poklepáním na ni.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Pozvánka e-mailem/kopírovat</translation>
+        <translation>Odeslat/kopírovat pozvánku</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Pozvánka e-mailem</translation>
+        <translation>Pozvat e-mailem</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2913,11 +2913,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>Relace skončila</translation>
+        <translation>Relace ukončena</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Relace skončila.</translation>
+        <translation>Relace byla ukončena.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2958,7 +2958,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Řekněte hostům, ať přejdou na přihlašovací adresu URL a zadají 9místné ID relace, nebo klikněte na následující ikonu a pozvěte účastníky:[newline][icon1].[newline][newline]Prezentujícího změníte výběrem nového prezentujícího v rozevírací nabídce. Vzdálené ovládání povolíte výběrem účastníka, který bude moci ovládat vaši klávesnici a myš, v rozevírací nabídce.[newline][newline]Ovládací lišta relace umožňuje relaci pozastavit, nahrávat a uzamknout.[newline][newline]Hlavní nabídka zpřístupňuje další funkce, jako je tabule, chat a přenos souborů.[newline]</translation>
+        <translation>Požádejte hosty, aby otevřeli přihlašovací adresu a zadali 9místné ID relace, nebo klikněte na následující ikonu a pozvěte účastníky:[newline][icon1].[newline][newline]Chcete-li změnit prezentujícího, klikněte na rozevírací nabídku a vyberte nového prezentujícího. Chcete-li povolit vzdálené ovládání, klikněte na rozevírací nabídku a vyberte účastníka, který bude moci ovládat vaši klávesnici a myš.[newline][newline]Ovládací panel relace umožňuje relaci pozastavit, nahrávat a uzamknout.[newline][newline]Hlavní nabídka zpřístupňuje další funkce, jako je tabule, chat a přenos souborů.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Zbývající čas na připojení prvního účastníka.</translation>
+        <translation>Zbývající čas do připojení prvního účastníka.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,11 +2990,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Odeslat informace o relaci e-mailem</translation>
+        <translation>Odeslat údaje relace e-mailem</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Kopírovat informace o relaci</translation>
+        <translation>Kopírovat údaje relace</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
@@ -3127,7 +3127,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Set</source>
-        <translation>Použít</translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,11 +3166,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Obnovit sdílení obrazovky</translation>
+        <translation>Obnovit sdílení</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pozastavit sdílení obrazovky</translation>
+        <translation>Pozastavit sdílení</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3190,11 +3190,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zvětšení zapnuto</translation>
+        <translation>Zapnout lupu</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zvětšení vypnuto</translation>
+        <translation>Vypnout lupu</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
@@ -3221,7 +3221,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Spouštění relace...</translation>
+        <translation>Zahajování relace...</translation>
     </message>
 </context>
 <context>
@@ -3267,11 +3267,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automaticky</translation>
+        <translation>Zjistit automaticky</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>Použít proxy server</translation>
+        <translation>Použít server proxy</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3307,15 +3307,15 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Úroveň protokolu</translation>
+        <translation>Protokol</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>Text pozastavení</translation>
+        <translation>Text pauzy</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Umístění nahrávek</translation>
+        <translation>Složka nahrávek</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3323,7 +3323,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Informace o proxy</translation>
+        <translation>Údaje proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3343,11 +3343,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>Na této adrese nebyl nalezen žádný proxy server</translation>
+        <translation>Na této adrese nebyl nalezen žádný server proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Vyhledat aktualizace</translation>
+        <translation>Zkontrolovat aktualizace</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3369,11 +3369,11 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation>Zkontrolujte své heslo.</translation>
+        <translation>Zkontrolujte heslo.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>Relaci nelze spustit.</translation>
+        <translation>Relaci nelze zahájit.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
@@ -3412,7 +3412,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Chcete-li zahájit relaci, vyberte v rozevírací nabídce požadovaný typ relace a klikněte na tlačítko „Zahájit relaci“.</translation>
+        <translation>Chcete-li zahájit relaci, vyberte v rozevírací nabídce požadovaný typ relace a klikněte na tlačítko „Zahájit“.</translation>
     </message>
 </context>
 <context>
@@ -3452,7 +3452,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Spouštění relace...</translation>
+        <translation>Zahajování relace...</translation>
     </message>
 </context>
 <context>
@@ -3467,7 +3467,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Show</source>
-        <translation>Předvádět</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Sledovat &amp;&amp; ovládat</translation>
+        <translation>Sledovat a ovládat</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Chcete-li se připojit ke konferenčnímu hovoru, vytočte číslo země, ve které se nacházíte, a zadejte přístupový kód následovaný klávesou *.</translation>
+        <translation>Chcete-li se připojit k telefonické konferenci, vytočte číslo země, ve které se nacházíte, a zadejte přístupový kód následovaný klávesou *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Chcete-li se připojit ke konferenčnímu hovoru, vytočte číslo země, ve které se nacházíte, a zadejte přístupový kód následovaný klávesou #.</translation>
+        <translation>Chcete-li se připojit k telefonické konferenci, vytočte číslo země, ve které se nacházíte, a zadejte přístupový kód následovaný klávesou #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Ukončit hlasovou konferenci</translation>
+        <translation>Ukončit konferenci</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Ztlumit/zapnout zvuk všem účastníkům</translation>
+        <translation>Ztlumit/zapnout všechny</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Ztlumit/zapnout zvuk sobě</translation>
+        <translation>Ztlumit/zapnout mě</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Uzamknout/odemknout hlasovou konferenci</translation>
+        <translation>Zamknout/odemknout konferenci</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Kliknutím sem zobrazíte pokyny ke konferenci</translation>
+        <translation>Pokyny ke konferenci</translation>
     </message>
 </context>
 <context>
@@ -3620,7 +3620,7 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pozastavit sdílení obrazovky</translation>
+        <translation>Pozastavit sdílení</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3696,7 +3696,7 @@ Participants: %3</source>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Jméno prezentujícího: %1
+        <translation>Prezentující: %1
 Vaše jméno: %2
 ID relace: %3</translation>
     </message>
@@ -3708,7 +3708,7 @@ Ovládání klávesnice a myši získáte zpět stisknutím Ctrl + F12.</transla
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Mění se prezentující na %1.</translation>
+        <translation>Změna prezentujícího na %1.</translation>
     </message>
 </context>
 <context>
@@ -3754,17 +3754,17 @@ Chcete jej otevřít v prohlížeči?</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation>Relace ještě nezačala.</translation>
+        <translation>Relace dosud nezačala.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>Budete připojeni automaticky,
-až organizátor relaci zahájí.</translation>
+jakmile organizátor relaci zahájí.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informace o konferenčním hovoru</translation>
+        <translation>Údaje o telefonické konferenci</translation>
     </message>
     <message>
         <source>min</source>
@@ -3776,7 +3776,7 @@ až organizátor relaci zahájí.</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation>hodiny</translation>
+        <translation>hodin</translation>
     </message>
     <message>
         <source>Topic:</source>
@@ -3800,7 +3800,7 @@ až organizátor relaci zahájí.</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Délka:</translation>
+        <translation>Doba trvání:</translation>
     </message>
     <message>
         <source>Session ID:</source>
@@ -3834,14 +3834,14 @@ až organizátor relaci zahájí.</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation>Ukončit režim celé obrazovky</translation>
+        <translation>Ukončit celou obrazovku</translation>
     </message>
 </context>
 <context>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Obrazovka prezentujícího</translation>
+        <translation>Nevaro – obrazovka prezentujícího</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3870,15 +3870,15 @@ až organizátor relaci zahájí.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Připojení k serveru bylo ztraceno.
-Probíhá pokus o obnovení.</translation>
+        <translation>Spojení se serverem bylo ztraceno.
+Probíhá obnova.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Chcete-li přenést soubory účastníkům, klikněte na tlačítko „Přidat“, vyberte soubory k přenosu a příjemce a potom klikněte na „Odeslat“.[newline][newline]</translation>
+        <translation>Chcete-li přenést soubory účastníkům, klikněte na „Přidat“, vyberte soubory a příjemce a poté klikněte na „Odeslat“.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3921,7 +3921,7 @@ Probíhá pokus o obnovení.</translation>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>Zastavit sdílení</translation>
+        <translation>Ukončit sdílení</translation>
     </message>
     <message>
         <source>Share My Screen</source>
@@ -3936,15 +3936,15 @@ Probíhá pokus o obnovení.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Připojení bylo odmítnuto protistranou. Ověřte, že server běží a že název hostitele a port jsou nastaveny správně.</translation>
+        <translation>Protější strana spojení odmítla. Ujistěte se, že server běží, a zkontrolujte název hostitele a port.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation>Došlo k následující chybě: %1.</translation>
+        <translation>Došlo k této chybě: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hostitel nebyl nalezen. Zkontrolujte nastavení názvu hostitele a portu.</translation>
+        <translation>Hostitel nebyl nalezen. Zkontrolujte název hostitele a port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Har du glemt din adgangskode?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Glemt adgangskoden?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
@@ -54,22 +54,22 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Med programdeling kan du vælge et program, som vises for deltagerne.[newline][newline]Vælg blot et programvindue i rullemenuen.[newline][newline]Eksempelvisningen viser præcis, hvad deltagerne vil se.[newline][newline]</translation>
+        <translation>Med programdeling kan du vælge et program, som deltagerne får vist.[newline][newline]Vælg blot et programvindue i rullemenuen.[newline][newline]Eksempelvinduet viser præcis det, deltagerne vil se.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Intet deles. Vælg et vindue eller din skærm ovenfor.</translation>
+        <translation>Der deles ikke noget. Vælg et vindue eller din skærm ovenfor.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Der kunne ikke oprettes forbindelse til Nevaros lydserver.</translation>
+        <translation>Der kan ikke oprettes forbindelse til Nevaros lydserver.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Prøv at deltage i stemmekonferencen igen ved at klikke på »Prøv igen«.</translation>
+        <translation>Prøv at deltage i talekonferencen igen ved at klikke på »Prøv igen«.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> for at få flere oplysninger om stemmekonferencer eller kontakte vores support.</translation>
+        <translation> for at få mere at vide om talekonferencer eller kontakte vores supportteam.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -93,14 +93,14 @@
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro stemmekonference</translation>
+        <translation>Nevaro-talekonference</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Talekonference</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Afslut stemmekonference</translation>
+        <translation>Afslut konference</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -139,24 +139,24 @@
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Talekonference</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheden er
- ikke tilgængelig i øjeblikket.</translation>
+        <translation>Lydenheden
+ er ikke tilgængelig i øjeblikket.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>For at deltage i en stemmekonference skal computeren have højttalere.</translation>
+        <translation>Sørg for, at computeren har højttalere, for at deltage i en talekonference.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>For at starte en stemmekonference skal computeren have både højttalere og mikrofon.</translation>
+        <translation>Sørg for, at computeren har både højttalere og mikrofon, for at starte en talekonference.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
@@ -176,27 +176,27 @@
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Talekonference</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Deltag i stemmekonference</translation>
+        <translation>Deltag i konference</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Start stemmekonference</translation>
+        <translation>Start konference</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>Den valgte lydenhed er
- ikke tilgængelig i øjeblikket.</translation>
+        <translation>Den valgte lydenhed
+ er ikke tilgængelig i øjeblikket.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheden er
- ikke tilgængelig i øjeblikket.</translation>
+        <translation>Lydenheden
+ er ikke tilgængelig i øjeblikket.</translation>
     </message>
     <message>
         <source>Audio problem:
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Med positive værdier kan du tale mere dæmpet i mikrofonen, men baggrundsstøj høres lettere.
+        <translation>Med positiv følsomhed kan du tale mere dæmpet i mikrofonen, men baggrundsstøj høres lettere.
 
-Med negative værdier filtreres baggrundsstøj fra, men du skal måske tale højere.</translation>
+Med negativ følsomhed filtreres baggrundsstøj fra, men du skal måske tale højere.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -231,7 +231,7 @@ Med negative værdier filtreres baggrundsstøj fra, men du skal måske tale høj
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Ekkoannullering</translation>
+        <translation>Ekkoreduktion</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -248,8 +248,8 @@ Med negative værdier filtreres baggrundsstøj fra, men du skal måske tale høj
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheden er
- ikke tilgængelig i øjeblikket.</translation>
+        <translation>Lydenheden
+ er ikke tilgængelig i øjeblikket.</translation>
     </message>
 </context>
 <context>
@@ -257,14 +257,14 @@ Med negative værdier filtreres baggrundsstøj fra, men du skal måske tale høj
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Der findes en ny version! Den indeholder vigtige nye funktioner, som kræver en opdatering.
+        <translation>Der er en ny version! Den indeholder vigtige nye funktioner, som kræver en opdatering.
 [app_name] lukkes, hvis du annullerer opdateringen.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>Der findes en ny version!
-Vil du opdatere nu?</translation>
+        <translation>Der er en ny version!
+Vil du opgradere nu?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Vil du opdatere nu?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Der findes ingen ny version!</translation>
+        <translation>Der er ingen ny version.</translation>
     </message>
 </context>
 <context>
@@ -299,7 +299,7 @@ Accepterer du?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Luk alle fortrolige vinduer, før du accepterer ved at klikke på »Ja«.</translation>
+        <translation>Luk alle fortrolige vinduer, før du accepterer med »Ja«.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] kunne ikke oprette forbindelse. Kontrollér, at du har forbindelse til internettet.
 &lt;br&gt;&lt;br&gt;
-Hvis du bruger en personlig firewall på computeren, skal [app_name] være aktiveret og have lov til at oprette forbindelse til internettet.
+Hvis du bruger en personlig firewall på computeren, skal du sikre dig, at [app_name] er tilladt og må oprette forbindelse til internettet.
 &lt;br&gt;&lt;br&gt;
-Vejledning i at aktivere [app_name] i din personlige firewall finder du på følgende websted:
+Vejledning i at tillade [app_name] i din personlige firewall finder du på følgende websted:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Hvis du ikke har en personlig firewall, arbejder du sandsynligvis i et virksomhedsnetværk, hvor [app_name] ikke kunne registrere proxykonfigurationen automatisk. Angiv i så fald proxyoplysningerne manuelt.</translation>
+Hvis du ikke har en personlig firewall, arbejder du sandsynligvis i et virksomhedsnetværk, og [app_name] kunne ikke finde proxykonfigurationen automatisk. Angiv i så fald proxyoplysningerne manuelt.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ Hvis du ikke har en personlig firewall, arbejder du sandsynligvis i et virksomhe
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Hvis du ikke kender proxyoplysningerne for virksomhedens netværk, skal du kontakte systemadministratoren eller IT-supporten.
+        <translation>Hvis du ikke kender proxyoplysningerne for dit virksomhedsnetværk, skal du kontakte systemadministratoren eller IT-supporten.
 &lt;br/&gt;&lt;br/&gt;
-Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i supportafsnittet på vores websted eller kontakte [app_name]-supporten.
+Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i supportafsnittet på vores websted eller kontakte supportteamet for [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -462,7 +462,7 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Dette lukker oplysningerne om stemmekonferencen for dig og alle deltagere. Du kan åbne dem igen når som helst. Vil du fortsætte?</translation>
+        <translation>Oplysningerne om talekonferencen lukkes for dig og alle deltagere. Du kan altid åbne dem igen senere. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -474,14 +474,14 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro stemmekonference</translation>
+        <translation>Nevaro-talekonference</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Vil du afslutte stemmekonferencen for alle deltagere?</translation>
+        <translation>Vil du afslutte talekonferencen for alle deltagere?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -493,7 +493,7 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro stemmekonference</translation>
+        <translation>Nevaro-talekonference</translation>
     </message>
 </context>
 <context>
@@ -504,7 +504,7 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Anvend altid på filer, der overføres af denne bruger</translation>
+        <translation>Anvend altid på filer fra denne bruger</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -522,7 +522,7 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>%1 vil overføre %2 fil(er) til din computer.
-Den samlede størrelse er %3</translation>
+Filernes samlede størrelse er %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -555,19 +555,19 @@ Samlet status: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation>Afsendelse af filer annulleret.</translation>
+        <translation>Afsendelsen af filer blev annulleret.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation>Afsendelse af filer fuldført.</translation>
+        <translation>Filerne er sendt.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation>Modtagelse af filer annulleret.</translation>
+        <translation>Modtagelsen af filer blev annulleret.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation>Modtagelse af filer fuldført.</translation>
+        <translation>Filerne er modtaget.</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Med whiteboardet kan du tegne på skærmen.[newline][newline]Højreklik et vilkårligt sted på skærmen for at skifte tilbage til den normale markør.[newline][newline]Du kan også give andre deltagere lov til at bruge whiteboardet.[newline][newline]</translation>
+        <translation>Med whiteboardet kan du tegne på skærmen.[newline][newline]Højreklik et vilkårligt sted på skærmen for at vende tilbage til den normale musemarkør.[newline][newline]Du kan også lade andre deltagere bruge whiteboardet.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Vil du erstatte den?</translation>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Bed arrangøren om det nicifrede sessions-id, og indtast det her for at deltage i en session.</translation>
+        <translation>Bed arrangøren om det 9-cifrede sessions-id, og angiv det her for at deltage i en session.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Vil du erstatte den?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Du er blevet bedt om at deltage i en stemmekonference. Indstil mikrofon og højttalere i rullemenuerne nedenfor, før du deltager. </translation>
+        <translation>Du er inviteret til en talekonference. Indstil mikrofon og højttalere i rullemenuerne nedenfor, før du deltager. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -763,13 +763,13 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro stemmekonference</translation>
+        <translation>Nevaro-talekonference</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheden er
- ikke tilgængelig i øjeblikket.</translation>
+        <translation>Lydenheden
+ er ikke tilgængelig i øjeblikket.</translation>
     </message>
 </context>
 <context>
@@ -811,20 +811,20 @@ Vil du erstatte den?</translation>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Sessionen udløber om
-ét minut.</translation>
+        <translation>Sessionen udløber
+om et minut.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Sessionen udløber om
-5 minutter.</translation>
+        <translation>Sessionen udløber
+om 5 minutter.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Sessionen udløber om
-10 minutter.</translation>
+        <translation>Sessionen udløber
+om 10 minutter.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -874,11 +874,11 @@ one minute.</source>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Proxygodkendelse mislykkedes: Forkert brugernavn eller adgangskode.</translation>
+        <translation>Proxygodkendelsen mislykkedes: forkert brugernavn eller adgangskode.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Godkendelse mislykkedes (forkert brugernavn eller adgangskode).</translation>
+        <translation>Godkendelsen mislykkedes (forkert brugernavn eller adgangskode).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -894,7 +894,7 @@ one minute.</source>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation>Det navn, du har brugt, er for langt.</translation>
+        <translation>Det anvendte navn er for langt.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
@@ -902,7 +902,7 @@ one minute.</source>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation>Sessionen er ikke startet endnu.</translation>
+        <translation>Sessionen er ikke begyndt endnu.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
@@ -918,7 +918,7 @@ one minute.</source>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>Serveren kunne ikke forstå anmodningen. Prøv igen.</translation>
+        <translation>Serveren forstod ikke anmodningen. Prøv igen.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
@@ -930,11 +930,11 @@ one minute.</source>
     </message>
     <message>
         <source>The session has already started.</source>
-        <translation>Sessionen er allerede startet.</translation>
+        <translation>Sessionen er allerede begyndt.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>Sessionen optages</translation>
+        <translation>Denne session optages</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
@@ -986,15 +986,15 @@ er præsentator</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 afviste at blive præsentator.</translation>
+        <translation>%1 afslog at blive præsentator.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Starter session...</translation>
+        <translation>Starter sessionen...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Deltager i session...</translation>
+        <translation>Deltager i sessionen...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
@@ -1006,12 +1006,12 @@ er præsentator</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>Du kunne ikke deltage i sessionen.</translation>
+        <translation>Det lykkedes ikke at deltage i sessionen.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>Du kunne ikke deltage i sessionen.
+        <translation>Det lykkedes ikke at deltage i sessionen.
 Der kan ikke kommunikeres med serveren.</translation>
     </message>
     <message>
@@ -1022,7 +1022,7 @@ Præsentatoren har afbrudt din forbindelse.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Genoprettelse af forbindelsen til sessionen mislykkedes.</translation>
+        <translation>Genoprettelsen af forbindelsen til sessionen mislykkedes.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1039,8 +1039,8 @@ Præsentatoren har afbrudt din forbindelse.</translation>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheden er
- ikke tilgængelig i øjeblikket.</translation>
+        <translation>Lydenheden
+ er ikke tilgængelig i øjeblikket.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
@@ -1056,7 +1056,7 @@ Præsentatoren har afbrudt din forbindelse.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Venter op til ét minut på tilbagevenden.</translation>
+        <translation>Venter op til et minut på tilbagevenden.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
@@ -1072,7 +1072,7 @@ har mistet forbindelsen.</translation>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
         <translation>Præsentatoren har mistet forbindelsen.
-Dette er det sidst modtagne billede.</translation>
+Dette er det senest modtagne billede.</translation>
     </message>
     <message>
         <source>%1
@@ -1090,31 +1090,31 @@ er forbundet igen.</translation>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
         <translation>Præsentatoren har forladt sessionen.
-Dette er det sidst modtagne billede.</translation>
+Dette er det senest modtagne billede.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>Deltageren afviste at give dig fjernstyring.</translation>
+        <translation>Deltageren afslog at give dig fjernstyring.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Deltageren afviste at blive præsentator.</translation>
+        <translation>Deltageren afslog at blive præsentator.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Gennemse efter mappe</translation>
+        <translation>Find mappe</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Du har fjernstyring af tastatur og mus.</translation>
+        <translation>Du fjernstyrer tastatur og mus.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Fjernstyring af tastatur og mus er blevet deaktiveret.</translation>
+        <translation>Fjernstyring af tastatur og mus er deaktiveret.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Fjernstyring af tastatur og mus er blevet afvist.</translation>
+        <translation>Fjernstyring af tastatur og mus blev afvist.</translation>
     </message>
 </context>
 <context>
@@ -1129,11 +1129,11 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Rul op</translation>
+        <translation>Fold sammen</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Rul ned</translation>
+        <translation>Fold ud</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Slå lyd fra for alle undtagen mig</translation>
+        <translation>Slå lyden fra for alle undtagen mig</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1160,11 +1160,11 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Afbryd forbindelse</translation>
+        <translation>Afbryd</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Send webadresse</translation>
+        <translation>Send link</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1172,7 +1172,7 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Ingen humørikon</translation>
+        <translation>Ingen emotikon</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1264,7 +1264,7 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Profilen kunne ikke gemmes.</translation>
+        <translation>Profilen kan ikke gemmes.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -1283,15 +1283,15 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Se &amp;&amp; styr</translation>
+        <translation>Se og styr</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Vælg ved sessionsstart</translation>
+        <translation>Angiv ved sessionsstart</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] kan bruges til mange forskellige formål. Med profilstyringen kan du tilpasse [app_name] og oprette profiler til hvert af dine formål.[newline][newline]For hver profil kan du angive, hvilke funktioner der skal være tilgængelige under sessionen, og indstille præferencer som billedkvalitet og programvalg.[newline][newline]Opret en profil ved at klikke på [icon1], vælge præferencer og funktioner for sessionen og klikke på Gem.</translation>
+        <translation>[app_name] kan bruges til mange formål. Med profilstyring kan du tilpasse [app_name] og foruddefinere profiler til hvert af dine formål.[newline][newline]For hver profil kan du angive, hvilke funktioner der er tilgængelige under sessionen, og konfigurere indstillinger som skærmkvalitet og programvalg.[newline][newline]Opret en profil ved at klikke på [icon1], vælge sessionens indstillinger og funktioner og klikke på Gem.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1319,7 +1319,7 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Præferencer</translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Features</source>
@@ -1363,7 +1363,7 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Startvisningsretning</translation>
+        <translation>Indledende visningsretning</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,11 +1379,11 @@ Dette er det sidst modtagne billede.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Proceslinje &amp;&amp; system</translation>
+        <translation>Proceslinje og system</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation>Baggrundsbillede</translation>
+        <translation>Baggrund</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -1438,7 +1438,7 @@ Dette er det sidst modtagne billede.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Din proxy eller internetadgang er beskyttet med adgangskode.
 
-Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til internettet eller logge på Windows.</translation>
+Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til internettet eller logge på computeren.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Feltet »[lbl_title]« er tomt.[n][app_name] bruger dit loginnavn fra operativsystemet.</translation>
+        <translation>Feltet »[lbl_title]« er tomt.[n][app_name] bruger dit logonnavn i operativsystemet.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Congo</source>
-        <translation>Congo-Brazzaville</translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Golfstaterne</translation>
+        <translation>GCC-lande</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2479,7 +2479,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Sessionens værktøjslinje</translation>
+        <translation>Sessionsværktøjslinje</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2511,7 +2511,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Talekonference</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
@@ -2520,12 +2520,12 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Ring til et af telefonnumrene nedenfor for at deltage i konferenceopkaldet, og indtast følgende konferencekode, når du bliver bedt om det:
+        <translation>Deltag i telefonkonferencen ved at ringe til et af numrene nedenfor og angive følgende deltagerkode, når du bliver bedt om det:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Flere indringningsnumre og flere oplysninger om lydkonferencetjenesten finder du på </translation>
+        <translation>Flere opkaldsnumre og mere om lydkonferencetjenesten finder du på </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Dato og klokkeslæt: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; kl. &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Dato og tid: &lt;day&gt;-&lt;month&gt;-&lt;year&gt; kl. &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2549,11 +2549,11 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Få mere at vide om &lt;app_name&gt; på &lt;url_product&gt; .</translation>
+        <translation>Læs mere om &lt;app_name&gt; på &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Hvis linket ovenfor ikke virker, kan du i stedet følge disse trin for at deltage i en session:</translation>
+        <translation>Hvis linket ovenfor ikke virker, kan du i stedet deltage i en session sådan:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2561,11 +2561,11 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation>2. Indtast sessions-id: &lt;session_key&gt;</translation>
+        <translation>2. Angiv sessions-id: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation>3. Indtast dit navn</translation>
+        <translation>3. Angiv dit navn</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
@@ -2573,7 +2573,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation>&lt;pwd_line_beg&gt;5. Indtast sessionsadgangskoden: &lt;session_password&gt;</translation>
+        <translation>&lt;pwd_line_beg&gt;5. Angiv sessionens adgangskode: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
@@ -2615,7 +2615,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Du fjernstyrer en Linux-computer. Fjerntastaturets kombinationer understøttes endnu ikke til Linux.[newline][newline]</translation>
+        <translation>Du fjernstyrer en Linux-computer. Fjerntastaturets tastekombinationer understøttes endnu ikke til Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2643,7 +2643,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>n/a</source>
-        <translation>i/t</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
@@ -2654,14 +2654,14 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Start session</translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Start session</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2707,7 +2707,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Sessionsadgangskode</translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
@@ -2719,7 +2719,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Email Address</source>
-        <translation>E-mailadresse</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2791,7 +2791,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>mandag tirsdag onsdag torsdag fredag lørdag søndag</translation>
+        <translation>Mandag Tirsdag Onsdag Torsdag Fredag Lørdag Søndag</translation>
     </message>
     <message>
         <source>min</source>
@@ -2815,23 +2815,23 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Sessionen kunne ikke planlægges. Serverfejl.</translation>
+        <translation>Sessionen kan ikke planlægges. Serverfejl.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Opdateringen mislykkedes, fordi sessionen er blevet slettet.</translation>
+        <translation>Opdateringen mislykkedes, fordi sessionen er slettet.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Sessionen kunne ikke planlægges. Sessionen er allerede planlagt.</translation>
+        <translation>Sessionen kan ikke planlægges. Sessionen er allerede planlagt.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Opdateringen mislykkedes, fordi sessionen kører lige nu.</translation>
+        <translation>Opdateringen mislykkedes, fordi sessionen er i gang.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Sletningen mislykkedes, fordi sessionen kører lige nu.</translation>
+        <translation>Sletningen mislykkedes, fordi sessionen er i gang.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2855,7 +2855,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Med planlægningen kan du organisere en kommende eller tilbagevendende session og sende oplysningerne til deltagerne på forhånd.[newline][newline]Planlæg en session ved at klikke på [icon1], udfylde oplysningerne og klikke på Gem. Inviter deltagere ved at klikke på [icon2].[newline][newline]Start en planlagt session ved at dobbeltklikke på den.</translation>
+        <translation>Med planlægningen kan du organisere en kommende eller tilbagevendende session og sende detaljerne til deltagerne på forhånd.[newline][newline]Planlæg en session ved at klikke på [icon1], udfylde de nødvendige oplysninger og klikke på Gem. Inviter deltagere ved at klikke på [icon2].[newline][newline]Start en planlagt session ved at dobbeltklikke på den.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Invitation via e-mail/kopiér</translation>
+        <translation>Send/kopiér invitation</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Invitation via e-mail</translation>
+        <translation>Inviter via e-mail</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2932,7 +2932,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>Angiv et nicifret sessions-id.</translation>
+        <translation>Angiv et 9-cifret sessions-id.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2958,7 +2958,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Bed dine gæster om at gå til loginadressen og indtaste det nicifrede sessions-id, eller klik på følgende ikon for at invitere deltagere:[newline][icon1].[newline][newline]Skift præsentator ved at vælge den nye præsentator i rullemenuen. Tillad fjernstyring ved at vælge den deltager, der skal kunne styre dit tastatur og din mus, i rullemenuen.[newline][newline]Med sessionens kontrollinje kan du sætte sessionen på pause, optage den og låse den.[newline][newline]Hovedmenuen giver dig flere funktioner som whiteboard, chat og filoverførsel.[newline]</translation>
+        <translation>Bed dine gæster gå til logonadressen og angive det 9-cifrede sessions-id, eller klik på følgende ikon for at invitere deltagere:[newline][icon1].[newline][newline]Skift præsentator ved at klikke på rullemenuen og vælge den nye præsentator. Tillad fjernstyring ved at klikke på rullemenuen og vælge den deltager, der skal kunne styre dit tastatur og din mus.[newline][newline]Med sessionens kontrollinje kan du sætte sessionen på pause, optage den og låse den.[newline][newline]Hovedmenulinjen giver adgang til flere funktioner som whiteboard, chat og filoverførsel.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2974,7 +2974,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Logon</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2982,7 +2982,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Resterende tid, før den første deltager kommer med.</translation>
+        <translation>Resterende tid, til den første deltager kommer med.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -3005,11 +3005,11 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Sessionen er beskyttet med adgangskode.</translation>
+        <translation>Denne session er beskyttet med adgangskode.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>Angiv sessionsadgangskoden.</translation>
+        <translation>Angiv sessionens adgangskode.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -3032,7 +3032,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Præferencer</translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3044,7 +3044,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Vis panelet altid øverst</translation>
+        <translation>Panelet altid øverst</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3067,7 +3067,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Præferencer</translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -3107,7 +3107,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Vis panelet altid øverst</translation>
+        <translation>Panelet altid øverst</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3127,7 +3127,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Set</source>
-        <translation>Anvend</translation>
+        <translation>Angiv</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3182,7 +3182,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation>Lås sessionen op</translation>
+        <translation>Lås session op</translation>
     </message>
     <message>
         <source>Lock Session</source>
@@ -3198,7 +3198,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Annoteringsværktøj</translation>
+        <translation>Noteværktøj</translation>
     </message>
 </context>
 <context>
@@ -3217,11 +3217,11 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Deltager i session...</translation>
+        <translation>Deltager i sessionen...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Starter session...</translation>
+        <translation>Starter sessionen...</translation>
     </message>
 </context>
 <context>
@@ -3251,7 +3251,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Debug</source>
-        <translation>Debug</translation>
+        <translation>Fejlfinding</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3267,7 +3267,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automatisk</translation>
+        <translation>Registrer automatisk</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3279,7 +3279,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Præferencer</translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3291,7 +3291,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Vis panelet altid øverst</translation>
+        <translation>Panelet altid øverst</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3315,7 +3315,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Placering af optagelser</translation>
+        <translation>Mappe til optagelser</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3397,7 +3397,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Har du glemt din adgangskode?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Glemt adgangskoden?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -3412,7 +3412,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Start en session ved at vælge den ønskede sessionstype i rullemenuen og derefter klikke på knappen »Start session«.</translation>
+        <translation>Start en session ved at vælge typen af session i rullemenuen og derefter klikke på knappen »Start«.</translation>
     </message>
 </context>
 <context>
@@ -3452,7 +3452,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Starter session...</translation>
+        <translation>Starter sessionen...</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3475,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Se &amp;&amp; styr</translation>
+        <translation>Se og styr</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,23 +3486,23 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Ring til nummeret for det land, du befinder dig i, og indtast konferencekoden efterfulgt af *-tasten for at deltage i konferenceopkaldet.</translation>
+        <translation>Deltag i telefonkonferencen ved at ringe til nummeret for det land, du befinder dig i, og angive deltagerkoden efterfulgt af tasten *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Ring til nummeret for det land, du befinder dig i, og indtast konferencekoden efterfulgt af #-tasten for at deltage i konferenceopkaldet.</translation>
+        <translation>Deltag i telefonkonferencen ved at ringe til nummeret for det land, du befinder dig i, og angive deltagerkoden efterfulgt af tasten #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Afslut stemmekonference</translation>
+        <translation>Afslut konference</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation>Indringningsnummer</translation>
+        <translation>Opkaldsnummer</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation>Konferencekode</translation>
+        <translation>Deltagerkode</translation>
     </message>
     <message>
         <source>Feature Keys</source>
@@ -3510,23 +3510,23 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Slå lyd fra/til for alle deltagere</translation>
+        <translation>Lyd fra/til for alle deltagere</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Slå min lyd fra/til</translation>
+        <translation>Lyd fra/til for mig</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Lås/lås stemmekonferencen op</translation>
+        <translation>Lås/lås talekonference op</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Talekonference</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Klik her for at få en vejledning til konferencen</translation>
+        <translation>Vejledning til konferencen</translation>
     </message>
 </context>
 <context>
@@ -3604,7 +3604,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Talekonference</translation>
     </message>
     <message>
         <source>Video Conferencing</source>
@@ -3696,7 +3696,7 @@ Deltagere: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Præsentatorens navn: %1
+        <translation>Præsentator: %1
 Dit navn: %2
 Sessions-id: %3</translation>
     </message>
@@ -3754,7 +3754,7 @@ Vil du åbne linket i din browser?</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation>Sessionen er ikke startet endnu.</translation>
+        <translation>Sessionen er ikke begyndt endnu.</translation>
     </message>
     <message>
         <source>You will be connected automatically
@@ -3764,7 +3764,7 @@ når arrangøren starter sessionen.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Oplysninger om konferenceopkald</translation>
+        <translation>Oplysninger om telefonkonference</translation>
     </message>
     <message>
         <source>min</source>
@@ -3841,7 +3841,7 @@ når arrangøren starter sessionen.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro – præsentatorens skærm</translation>
+        <translation>Nevaro - Præsentatorens skærm</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3870,7 +3870,7 @@ når arrangøren starter sessionen.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Forbindelsen til serveren er afbrudt.
+        <translation>Forbindelsen til serveren blev afbrudt.
 Forsøger at genoprette den.</translation>
     </message>
 </context>
@@ -3878,7 +3878,7 @@ Forsøger at genoprette den.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Hvis du vil overføre filer til deltagere, skal du klikke på »Tilføj«, vælge de filer, du vil overføre, vælge modtagerne og derefter klikke på »Send«.[newline][newline]</translation>
+        <translation>Overfør filer til deltagere ved at klikke på »Tilføj«, vælge filerne og modtagerne og derefter klikke på »Send«.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3936,7 +3936,7 @@ Forsøger at genoprette den.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Forbindelsen blev afvist af modparten. Kontrollér, at serveren kører, og at værtsnavn og port er angivet korrekt.</translation>
+        <translation>Forbindelsen blev afvist af modparten. Kontrollér, at serveren kører, og at værtsnavn og port er korrekte.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Forsøger at genoprette den.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Værten blev ikke fundet. Kontrollér indstillingerne for værtsnavn og port.</translation>
+        <translation>Værten blev ikke fundet. Kontrollér værtsnavn og port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

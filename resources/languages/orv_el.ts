@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Αποθήκευση ονόματος χρήστη και κωδικού</translation>
+        <translation>Αποθήκευση ονόματος και κωδικού</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,7 +54,7 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Με την κοινή χρήση εφαρμογών μπορείτε να επιλέξετε μια εφαρμογή που εμφανίζεται στους συμμετέχοντες.[newline][newline]Απλώς επιλέξτε ένα παράθυρο εφαρμογής από το αναπτυσσόμενο μενού.[newline][newline]Το παράθυρο προεπισκόπησης δείχνει ακριβώς τι θα βλέπουν οι συμμετέχοντες.[newline][newline]</translation>
+        <translation>Με την κοινή χρήση εφαρμογών μπορείτε να επιλέξετε μια εφαρμογή που θα βλέπουν οι συμμετέχοντες.[newline][newline]Απλώς επιλέξτε ένα παράθυρο εφαρμογής από το αναπτυσσόμενο μενού.[newline][newline]Το παράθυρο προεπισκόπησης δείχνει ακριβώς ό,τι θα δουν οι συμμετέχοντες.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
@@ -65,11 +65,11 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Δεν είναι δυνατή η σύνδεση στον διακομιστή ήχου του Nevaro.</translation>
+        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή ήχου του Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Δοκιμάστε ξανά να συμμετάσχετε στη φωνητική διάσκεψη κάνοντας κλικ στο «Επανάληψη».</translation>
+        <translation>Δοκιμάστε να συμμετάσχετε ξανά στη φωνητική διάσκεψη πατώντας «Επανάληψη».</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> μας για περισσότερες πληροφορίες σχετικά με τη φωνητική διάσκεψη ή επικοινωνήστε με την ομάδα υποστήριξης.</translation>
+        <translation> για περισσότερες πληροφορίες σχετικά με τη φωνητική διάσκεψη ή επικοινωνήστε με την ομάδα υποστήριξης.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Τέλος φωνητικής διάσκεψης</translation>
+        <translation>Λήξη διάσκεψης</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Για να συμμετάσχετε σε φωνητική διάσκεψη, ο υπολογιστής σας πρέπει να έχει ηχεία.</translation>
+        <translation>Για να συμμετάσχετε σε φωνητική διάσκεψη, βεβαιωθείτε ότι ο υπολογιστής σας έχει ηχεία.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Για να ξεκινήσετε φωνητική διάσκεψη, ο υπολογιστής σας πρέπει να έχει ηχεία και μικρόφωνο.</translation>
+        <translation>Για να ξεκινήσετε φωνητική διάσκεψη, βεβαιωθείτε ότι ο υπολογιστής σας έχει ηχεία και μικρόφωνο.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Επιλέξτε λειτουργία διάσκεψης:</translation>
+        <translation>Λειτουργία διάσκεψης:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Συμμετοχή στη φωνητική διάσκεψη</translation>
+        <translation>Συμμετοχή</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Έναρξη φωνητικής διάσκεψης</translation>
+        <translation>Έναρξη διάσκεψης</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -221,7 +221,7 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Οι θετικές τιμές σάς επιτρέπουν να μιλάτε πιο σιγά στο μικρόφωνο, αλλά οι θόρυβοι του περιβάλλοντος ακούγονται ευκολότερα.
+        <translation>Με θετικές τιμές ευαισθησίας μπορείτε να μιλάτε πιο σιγά στο μικρόφωνο, αλλά οι θόρυβοι του περιβάλλοντος ακούγονται πιο εύκολα.
 
 Οι αρνητικές τιμές φιλτράρουν τους θορύβους, αλλά ίσως χρειαστεί να μιλάτε πιο δυνατά.</translation>
     </message>
@@ -231,7 +231,7 @@ Negative sensitivity values will filter out background noises but may also requi
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Ακύρωση ηχούς</translation>
+        <translation>Καταστολή ηχούς</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -243,7 +243,7 @@ Negative sensitivity values will filter out background noises but may also requi
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation>Σύνθετες ρυθμίσεις ήχου</translation>
+        <translation>Ρυθμίσεις ήχου για προχωρημένους</translation>
     </message>
     <message>
         <source>The audio resource
@@ -258,13 +258,13 @@ Negative sensitivity values will filter out background noises but may also requi
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Υπάρχει νέα έκδοση! Περιέχει σημαντικές νέες λειτουργίες που απαιτούν ενημέρωση.
-Το [app_name] θα κλείσει αν ακυρώσετε την ενημέρωση.</translation>
+Το [app_name] θα τερματιστεί αν ακυρώσετε την ενημέρωση.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>Υπάρχει νέα έκδοση!
-Θέλετε να γίνει αναβάθμιση τώρα;</translation>
+Θέλετε να αναβαθμίσετε τώρα;</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Would you like to upgrade now?</source>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Δεν υπάρχει νέα έκδοση!</translation>
+        <translation>Δεν υπάρχει νέα έκδοση.</translation>
     </message>
 </context>
 <context>
@@ -288,18 +288,18 @@ Would you like to upgrade now?</source>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Σας ζητήθηκε να γίνετε παρουσιαστής 
-και να επιτρέψετε απομακρυσμένο έλεγχο. Αποδέχεστε;</translation>
+        <translation>Σας ζητείται να γίνετε παρουσιαστής 
+και να επιτρέψετε τον απομακρυσμένο έλεγχο. Αποδέχεστε;</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Σας ζητήθηκε να γίνετε παρουσιαστής.
+        <translation>Σας ζητείται να γίνετε παρουσιαστής.
 Αποδέχεστε;</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Πριν αποδεχτείτε κάνοντας κλικ στο «Ναι», κλείστε όλα τα εμπιστευτικά παράθυρα.</translation>
+        <translation>Πριν αποδεχτείτε πατώντας «Ναι», κλείστε όλα τα εμπιστευτικά παράθυρα.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -333,7 +333,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>To:</source>
-        <translation>Προς:</translation>
+        <translation>Προς</translation>
     </message>
     <message>
         <source>Send</source>
@@ -362,7 +362,7 @@ Do you accept?</source>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>Η ΣΥΝΕΔΡΙΑ ΕΙΝΑΙ ΣΕ ΠΑΥΣΗ</translation>
+        <translation>ΠΑΥΣΗ ΣΥΝΕΔΡΙΑΣ</translation>
     </message>
 </context>
 <context>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>Το [app_name] δεν μπόρεσε να συνδεθεί. Βεβαιωθείτε ότι είστε συνδεδεμένοι στο Διαδίκτυο.
 &lt;br&gt;&lt;br&gt;
-Αν χρησιμοποιείτε προσωπικό τείχος προστασίας στον υπολογιστή σας, βεβαιωθείτε ότι το [app_name] είναι ενεργοποιημένο και επιτρέπεται να συνδέεται στο Διαδίκτυο.
+Αν χρησιμοποιείτε προσωπικό τείχος προστασίας στον υπολογιστή σας, βεβαιωθείτε ότι το [app_name] επιτρέπεται να συνδέεται στο Διαδίκτυο.
 &lt;br&gt;&lt;br&gt;
-Αν χρειάζεστε οδηγίες για την ενεργοποίηση του [app_name] στο προσωπικό τείχος προστασίας, επισκεφθείτε τον παρακάτω ιστότοπο:
+Για οδηγίες σχετικά με το πώς να επιτρέψετε το [app_name] στο προσωπικό σας τείχος προστασίας, επισκεφθείτε τον ιστότοπο:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Αν δεν έχετε προσωπικό τείχος προστασίας, μάλλον εργάζεστε σε εταιρικό δίκτυο και το [app_name] δεν μπόρεσε να εντοπίσει αυτόματα τις ρυθμίσεις του διακομιστή μεσολάβησης. Σε αυτή την περίπτωση, εισαγάγετε τα στοιχεία του χειροκίνητα.</translation>
+Αν δεν έχετε προσωπικό τείχος προστασίας, μάλλον εργάζεστε σε εταιρικό δίκτυο και το [app_name] δεν μπόρεσε να εντοπίσει αυτόματα τις ρυθμίσεις του διακομιστή μεσολάβησης. Σε αυτή την περίπτωση, εισαγάγετε τα στοιχεία του με μη αυτόματο τρόπο.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,15 +397,15 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Αν δεν γνωρίζετε τα στοιχεία του διακομιστή μεσολάβησης για το εταιρικό δίκτυο, επικοινωνήστε με τον διαχειριστή συστήματος ή την υποστήριξη πληροφορικής.
+        <translation>Αν δεν γνωρίζετε τα στοιχεία του διακομιστή μεσολάβησης του εταιρικού σας δικτύου, επικοινωνήστε με τον διαχειριστή συστήματος ή την υποστήριξη IT.
 &lt;br/&gt;&lt;br/&gt;
-Αν εξακολουθείτε να μην μπορείτε να συνδεθείτε, αναζητήστε λύση στην ενότητα Υποστήριξη του ιστότοπού μας ή επικοινωνήστε με την ομάδα υποστήριξης του [app_name].
+Αν εξακολουθείτε να μην μπορείτε να συνδεθείτε, αναζητήστε λύση στην ενότητα υποστήριξης του ιστότοπού μας ή επικοινωνήστε με την ομάδα υποστήριξης του [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>Αυτή η επιλογή απέτυχε. Δοκιμάστε μια άλλη.</translation>
+        <translation>Αυτή η επιλογή απέτυχε. Δοκιμάστε κάποια άλλη.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
@@ -425,15 +425,15 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Διεύθυνση μεσολάβησης</translation>
+        <translation>Διεύθυνση proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Θύρα μεσολάβησης</translation>
+        <translation>Θύρα proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Τύπος μεσολάβησης</translation>
+        <translation>Τύπος proxy</translation>
     </message>
     <message>
         <source>OK</source>
@@ -462,7 +462,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Αυτό θα κλείσει τις πληροφορίες της φωνητικής διάσκεψης για εσάς και όλους τους συμμετέχοντες. Μπορείτε να τις ανοίξετε ξανά οποιαδήποτε στιγμή. Θέλετε σίγουρα να συνεχίσετε;</translation>
+        <translation>Οι πληροφορίες της φωνητικής διάσκεψης θα κλείσουν για εσάς και όλους τους συμμετέχοντες. Μπορείτε να τις ανοίξετε ξανά όποτε θέλετε. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Θέλετε σίγουρα να τερματίσετε τη φωνητική διάσκεψη για όλους τους συμμετέχοντες;</translation>
+        <translation>Θέλετε σίγουρα να λήξει η φωνητική διάσκεψη για όλους τους συμμετέχοντες;</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Πάντα για αρχεία που μεταφέρει αυτός ο χρήστης</translation>
+        <translation>Εφαρμογή πάντα στα αρχεία αυτού του χρήστη</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -522,17 +522,17 @@ If you are still unable to connect, please search for a solution in the Support 
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>Ο χρήστης %1 θέλει να μεταφέρει %2 αρχεία στον υπολογιστή σας.
-Το συνολικό μέγεθος είναι %3</translation>
+Το συνολικό μέγεθος των αρχείων είναι %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation>Επιλέχθηκε φάκελος.</translation>
+        <translation>Ο φάκελος επιλέχθηκε.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>Τα αρχεία δεν μπορούν να αποθηκευτούν στο «%1».
-Επιλέξτε άλλον φάκελο.</translation>
+        <translation>Δεν είναι δυνατή η αποθήκευση των αρχείων στο «%1».
+Επιλέξτε άλλο φάκελο.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
@@ -574,7 +574,7 @@ Total progress: %3%</source>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>Ελεύθερο χέρι</translation>
+        <translation>Ελεύθερο σχέδιο</translation>
     </message>
     <message>
         <source>Line</source>
@@ -668,7 +668,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation>Η εικόνα δεν ήταν δυνατό να αποθηκευτεί ως %1.</translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας ως %1.</translation>
     </message>
     <message>
         <source>View only: </source>
@@ -676,7 +676,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Ο πίνακας σάς επιτρέπει να σχεδιάζετε στην οθόνη.[newline][newline]Κάντε δεξί κλικ οπουδήποτε στην οθόνη για να επιστρέψετε στον κανονικό δείκτη του ποντικιού.[newline][newline]Μπορείτε επίσης να επιτρέψετε σε άλλους συμμετέχοντες να χρησιμοποιούν τον πίνακα.[newline][newline]</translation>
+        <translation>Με τον πίνακα μπορείτε να σχεδιάζετε στην οθόνη σας.[newline][newline]Κάντε δεξί κλικ οπουδήποτε στην οθόνη για να επιστρέψετε στον κανονικό δείκτη του ποντικιού.[newline][newline]Μπορείτε επίσης να επιτρέψετε σε άλλους συμμετέχοντες να χρησιμοποιούν τον πίνακα.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -702,14 +702,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Συμμετοχή σε συνεδρία</translation>
+        <translation>Συμμετοχή</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Συμμετοχή σε συνεδρία</translation>
+        <translation>Συμμετοχή</translation>
     </message>
 </context>
 <context>
@@ -720,7 +720,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Συμμετοχή σε συνεδρία</translation>
+        <translation>Συμμετοχή</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -735,7 +735,7 @@ Do you want to replace it?</source>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Σας ζητήθηκε να συμμετάσχετε σε φωνητική διάσκεψη. Ρυθμίστε το μικρόφωνο και τα ηχεία από τα παρακάτω μενού πριν συμμετάσχετε. </translation>
+        <translation>Σας ζητείται να συμμετάσχετε σε φωνητική διάσκεψη. Πριν συμμετάσχετε, ρυθμίστε το μικρόφωνο και τα ηχεία από τα αναπτυσσόμενα μενού παρακάτω. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -784,7 +784,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Θέλετε σίγουρα να τερματίσετε τη συνεδρία;</translation>
+        <translation>Θέλετε σίγουρα να λήξει η συνεδρία;</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -806,25 +806,25 @@ Do you want to replace it?</source>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Η σύνδεση με τον διακομιστή χάθηκε. Γίνεται προσπάθεια επαναφοράς.</translation>
+        <translation>Η σύνδεση με τον διακομιστή χάθηκε. Γίνεται προσπάθεια αποκατάστασης.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Η συνεδρία λήγει σε
-ένα λεπτό.</translation>
+        <translation>Η συνεδρία λήγει
+σε ένα λεπτό.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Η συνεδρία λήγει σε
-5 λεπτά.</translation>
+        <translation>Η συνεδρία λήγει
+σε 5 λεπτά.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Η συνεδρία λήγει σε
-10 λεπτά.</translation>
+        <translation>Η συνεδρία λήγει
+σε 10 λεπτά.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -839,7 +839,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Είστε ο διοργανωτής της συνεδρίας. Όταν αποχωρήσετε, μπορείτε να τερματίσετε τη συνεδρία για όλους ή να μεταβιβάσετε τον ρόλο του διοργανωτή σε κάποιον άλλον.</translation>
+        <translation>Είστε ο διοργανωτής της συνεδρίας. Όταν αποχωρείτε, μπορείτε να λήξετε τη συνεδρία για όλους ή να παραδώσετε τον ρόλο του διοργανωτή σε κάποιον άλλο.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -851,11 +851,11 @@ one minute.</source>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>Τερματισμός της συνεδρίας για όλους.</translation>
+        <translation>Λήξη της συνεδρίας για όλους.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Μεταβίβαση του ρόλου διοργανωτή σε</translation>
+        <translation>Παράδοση ρόλου διοργανωτή σε</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,7 +874,7 @@ one minute.</source>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Ο έλεγχος ταυτότητας στον διακομιστή μεσολάβησης απέτυχε: λάθος όνομα χρήστη ή κωδικός.</translation>
+        <translation>Ο έλεγχος ταυτότητας proxy απέτυχε: λάθος όνομα χρήστη ή κωδικός.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
@@ -882,7 +882,7 @@ one minute.</source>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation>Ο λογαριασμός είναι απενεργοποιημένος.</translation>
+        <translation>Ο λογαριασμός έχει απενεργοποιηθεί.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
@@ -898,7 +898,7 @@ one minute.</source>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>Μη υποστηριζόμενη έκδοση πρωτοκόλλου. Χρησιμοποιήστε την πιο πρόσφατη έκδοση.</translation>
+        <translation>Μη υποστηριζόμενη έκδοση πρωτοκόλλου. Χρησιμοποιήστε την τελευταία έκδοση.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
@@ -910,7 +910,7 @@ one minute.</source>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation>Η συνεδρία έχει κλειδωθεί.</translation>
+        <translation>Η συνεδρία κλειδώθηκε.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>Μη έγκυρο ID συνεδρίας. Ελέγξτε το ID συνεδρίας και δοκιμάστε ξανά.</translation>
+        <translation>Μη έγκυρο ID συνεδρίας. Ελέγξτε το ID και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
@@ -964,7 +964,7 @@ has left the session.</source>
         <source>%1
 is now the presenter</source>
         <translation>%1
-είναι τώρα ο παρουσιαστής</translation>
+είναι πλέον ο παρουσιαστής</translation>
     </message>
     <message>
         <source>%1
@@ -986,7 +986,7 @@ is the presenter</source>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>Ο χρήστης %1 αρνήθηκε να γίνει παρουσιαστής.</translation>
+        <translation>%1: άρνηση να γίνει παρουσιαστής.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -1002,7 +1002,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Δεν είναι δυνατή η σύνδεση στον διακομιστή του %1.</translation>
+        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1017,7 +1017,7 @@ Unable to communicate with the server.</source>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation>Η συνεδρία τερματίστηκε.
+        <translation>Η συνεδρία έληξε.
 Ο παρουσιαστής σάς αποσύνδεσε.</translation>
     </message>
     <message>
@@ -1034,7 +1034,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Δεν είναι δυνατή η σύνδεση στον διακομιστή ήχου.</translation>
+        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή ήχου.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1044,7 +1044,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>Σύνδεση στον διακομιστή ήχου ...</translation>
+        <translation>Σύνδεση με τον διακομιστή ήχου ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
@@ -1056,11 +1056,11 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Αναμονή για επιστροφή έως ένα λεπτό.</translation>
+        <translation>Αναμονή επιστροφής έως ένα λεπτό.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Αναμονή για επιστροφή έως %1 λεπτά.</translation>
+        <translation>Αναμονή επιστροφής έως %1 λεπτά.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1072,7 +1072,7 @@ has lost the connection.</source>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
         <translation>Ο παρουσιαστής έχασε τη σύνδεση.
-Αυτή είναι η τελευταία εικόνα που ελήφθη.</translation>
+Αυτή είναι η τελευταία εικόνα που λήφθηκε.</translation>
     </message>
     <message>
         <source>%1
@@ -1090,7 +1090,7 @@ is connected again.</source>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
         <translation>Ο παρουσιαστής αποχώρησε από τη συνεδρία.
-Αυτή είναι η τελευταία εικόνα που ελήφθη.</translation>
+Αυτή είναι η τελευταία εικόνα που λήφθηκε.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
@@ -1106,7 +1106,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Έχετε απομακρυσμένο έλεγχο πληκτρολογίου και ποντικιού.</translation>
+        <translation>Ελέγχετε απομακρυσμένα το πληκτρολόγιο και το ποντίκι.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
@@ -1140,7 +1140,7 @@ This picture is the last one received.</source>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation>Ενεργοποίηση ήχου</translation>
+        <translation>Κατάργηση σίγασης</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -1172,7 +1172,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Χωρίς φατσούλα</translation>
+        <translation>Χωρίς emoticon</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1220,11 +1220,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Speaking</source>
-        <translation>Μιλά</translation>
+        <translation>Μιλάει</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Σε αναγκαστική σίγαση</translation>
+        <translation>Αναγκαστική σίγαση</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1275,23 +1275,23 @@ This picture is the last one received.</source>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Παρουσίαση</translation>
-    </message>
-    <message>
-        <source>View</source>
         <translation>Προβολή</translation>
     </message>
     <message>
+        <source>View</source>
+        <translation>Παρακολούθηση</translation>
+    </message>
+    <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Προβολή &amp;&amp; έλεγχος</translation>
+        <translation>Παρακολούθηση και έλεγχος</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Επιλογή στην έναρξη συνεδρίας</translation>
+        <translation>Ορισμός στην έναρξη</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>Το [app_name] μπορεί να χρησιμοποιηθεί για πολλούς σκοπούς. Η διαχείριση προφίλ σάς επιτρέπει να προσαρμόσετε το [app_name] και να ορίσετε εκ των προτέρων προφίλ για κάθε χρήση.[newline][newline]Για κάθε προφίλ μπορείτε να ορίσετε ποιες λειτουργίες θα είναι διαθέσιμες στη συνεδρία και να ρυθμίσετε προτιμήσεις όπως η ποιότητα οθόνης και η επιλογή εφαρμογών.[newline][newline]Για να δημιουργήσετε προφίλ, κάντε κλικ στο [icon1], επιλέξτε προτιμήσεις και λειτουργίες και κάντε κλικ στην Αποθήκευση.</translation>
+        <translation>Το [app_name] εξυπηρετεί πολλές χρήσεις. Με τη διαχείριση προφίλ μπορείτε να προσαρμόσετε το [app_name] και να ορίσετε εκ των προτέρων προφίλ για κάθε χρήση.[newline][newline]Για κάθε προφίλ ορίζετε ποιες λειτουργίες θα είναι διαθέσιμες στη συνεδρία και ρυθμίζετε προτιμήσεις όπως η ποιότητα οθόνης και η επιλογή εφαρμογών.[newline][newline]Για να δημιουργήσετε προφίλ, κάντε κλικ στο [icon1], επιλέξτε τις προτιμήσεις και τις λειτουργίες της συνεδρίας και κάντε κλικ στην Αποθήκευση.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,7 +1307,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Ορισμός ως προεπιλογή</translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1339,11 +1339,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Καλύτερη ταχύτητα</translation>
+        <translation>Ταχύτητα</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Καλύτερη ποιότητα</translation>
+        <translation>Ποιότητα</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -1351,7 +1351,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Διαμόρφωση</translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1379,7 +1379,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Γραμμή εργασιών &amp;&amp; σύστημα</translation>
+        <translation>Γραμμή εργασιών και σύστημα</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,7 +1387,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Άμεση σύνθεση οθόνης</translation>
+        <translation>Άμεση δημιουργία οθόνης</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -1438,15 +1438,15 @@ This picture is the last one received.</source>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Ο διακομιστής μεσολάβησης ή η πρόσβαση στο Διαδίκτυο προστατεύεται με κωδικό.
 
-Εισαγάγετε το όνομα και τον κωδικό που χρησιμοποιείτε για σύνδεση στο Διαδίκτυο ή στα Windows.</translation>
+Εισαγάγετε το όνομα και τον κωδικό που χρησιμοποιείτε για σύνδεση στο Διαδίκτυο ή στον υπολογιστή.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Όνομα χρήστη μεσολάβησης</translation>
+        <translation>Όνομα χρήστη proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation>Κωδικός μεσολάβησης</translation>
+        <translation>Κωδικός proxy</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -1473,7 +1473,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>To:</source>
-        <translation>Προς:</translation>
+        <translation>Προς</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1484,7 +1484,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Το πεδίο «[lbl_title]» είναι κενό.[n]Το [app_name] θα χρησιμοποιήσει το όνομα σύνδεσης του λειτουργικού σας συστήματος.</translation>
+        <translation>Το πεδίο «[lbl_title]» είναι κενό.[n]Το [app_name] θα χρησιμοποιήσει το όνομα σύνδεσης του λειτουργικού σας.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Χώρες του Κόλπου</translation>
+        <translation>Χώρες του ΣΣΚ</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,7 +2455,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω</translation>
+        <translation>ΑΆΒΓΔΕΈΖΗΉΘΙΊΪΚΛΜΝΞΟΌΠΡΣΤΥΎΫΦΧΨΩΏαάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2471,7 +2471,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Κάντε κλικ εδώ για συνομιλία</translation>
+        <translation>Κλικ για συνομιλία</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Γραμμή εργαλείων συνεδρίας</translation>
+        <translation>Γραμμή συνεδρίας</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2520,12 +2520,12 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Για να συμμετάσχετε στην τηλεδιάσκεψη, καλέστε έναν από τους παρακάτω αριθμούς και, όταν σας ζητηθεί, εισαγάγετε τον εξής κωδικό πρόσβασης:
+        <translation>Για να συμμετάσχετε στην τηλεδιάσκεψη, καλέστε έναν από τους παρακάτω αριθμούς και, όταν σας ζητηθεί, εισαγάγετε τον κωδικό πρόσβασης:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Περισσότερους αριθμούς κλήσης και πληροφορίες για την υπηρεσία ηχητικής διάσκεψης θα βρείτε στο </translation>
+        <translation>Περισσότερους αριθμούς κλήσης και πληροφορίες για την υπηρεσία ηχοδιάσκεψης θα βρείτε στη διεύθυνση </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Ημερομηνία και ώρα: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; στις &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Ημερομηνία και ώρα: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; στις &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,19 +2545,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Κάντε κλικ στον παρακάτω σύνδεσμο για να κατεβάσετε έναν σύντομο οδηγό για τους συμμετέχοντες:</translation>
+        <translation>Κάντε κλικ στον παρακάτω σύνδεσμο για να κατεβάσετε έναν σύντομο οδηγό για συμμετέχοντες:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Μάθετε περισσότερα για το &lt;app_name&gt; στο &lt;url_product&gt; .</translation>
+        <translation>Μάθετε περισσότερα για το &lt;app_name&gt; στη διεύθυνση &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Αν ο παραπάνω σύνδεσμος δεν λειτουργεί, μπορείτε να συμμετάσχετε σε μια συνεδρία με τα εξής βήματα:</translation>
+        <translation>Αν ο παραπάνω σύνδεσμος δεν λειτουργεί, μπορείτε να συμμετάσχετε σε συνεδρία και έτσι:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation>1. Μεταβείτε στο &lt;url_session_login&gt;</translation>
+        <translation>1. Μεταβείτε στη διεύθυνση &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
@@ -2569,15 +2569,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Κάντε κλικ στο «Συμμετοχή σε συνεδρία»</translation>
+        <translation>4. Κάντε κλικ στο «Συμμετοχή»</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation>&lt;pwd_line_beg&gt;5. Εισαγάγετε τον κωδικό της συνεδρίας: &lt;session_password&gt;</translation>
+        <translation>&lt;pwd_line_beg&gt;5. Εισαγάγετε τον κωδικό συνεδρίας: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Κάντε κλικ στο «Συμμετοχή σε συνεδρία»&lt;pwd_line_end&gt;</translation>
+        <translation>6. Κάντε κλικ στο «Συμμετοχή»&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2600,7 +2600,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Ναι, δώστε απομακρυσμένο έλεγχο</translation>
+        <translation>Ναι, δώστε τον έλεγχο</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2647,21 +2647,21 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Συνδυασμοί πλήκτρων απομακρυσμένου πληκτρολογίου</translation>
+        <translation>Συνδυασμοί απομακρυσμένου πληκτρολογίου</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Έναρξη συνεδρίας</translation>
+        <translation>Έναρξη</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Έναρξη συνεδρίας</translation>
+        <translation>Έναρξη</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2683,7 +2683,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>Χρονοπρογραμματιστής</translation>
+        <translation>Χρονοπρογραμματισμός</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2707,11 +2707,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Κωδικός συνεδρίας</translation>
+        <translation>Κωδικός</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Συμπερίληψη στοιχείων τηλεδιάσκεψης</translation>
+        <translation>Πληροφορίες τηλεδιάσκεψης</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Διεύθυνση email</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2743,7 +2743,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation>Μη έγκυρη διεύθυνση email.</translation>
+        <translation>Μη έγκυρη διεύθυνση e-mail.</translation>
     </message>
     <message>
         <source>min</source>
@@ -2762,7 +2762,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>Ο χρονοπρογραμματιστής δεν μπόρεσε να συνδεθεί.</translation>
+        <translation>Ο χρονοπρογραμματισμός δεν μπόρεσε να συνδεθεί.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,7 +2773,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>Χρονοπρογραμματιστής</translation>
+        <translation>Χρονοπρογραμματισμός</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2784,7 +2784,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>Χρονοπρογραμματιστής</translation>
+        <translation>Χρονοπρογραμματισμός</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2811,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>Φτάσατε το όριο προγραμματισμένων συνεδριών.</translation>
+        <translation>Συμπληρώσατε το όριο προγραμματισμένων συνεδριών.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
@@ -2819,19 +2819,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Η ενημέρωση απέτυχε, επειδή η συνεδρία διαγράφηκε.</translation>
+        <translation>Η ενημέρωση απέτυχε επειδή η συνεδρία διαγράφηκε.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Δεν είναι δυνατός ο προγραμματισμός της συνεδρίας. Η συνεδρία έχει ήδη προγραμματιστεί.</translation>
+        <translation>Δεν είναι δυνατός ο προγραμματισμός. Αυτή η συνεδρία έχει ήδη προγραμματιστεί.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Η ενημέρωση απέτυχε, επειδή η συνεδρία βρίσκεται σε εξέλιξη.</translation>
+        <translation>Η ενημέρωση απέτυχε επειδή η συνεδρία βρίσκεται σε εξέλιξη.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Η διαγραφή απέτυχε, επειδή η συνεδρία βρίσκεται σε εξέλιξη.</translation>
+        <translation>Η διαγραφή απέτυχε επειδή η συνεδρία βρίσκεται σε εξέλιξη.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2851,11 +2851,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(Θα βρείτε όλες τις πληροφορίες της διάσκεψης στο πεδίο περιγραφής)</translation>
+        <translation>(Τις πλήρεις πληροφορίες της διάσκεψης θα βρείτε στο πεδίο περιγραφής)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Ο χρονοπρογραμματιστής σάς επιτρέπει να οργανώσετε μια επερχόμενη ή επαναλαμβανόμενη συνεδρία και να στείλετε εκ των προτέρων τα στοιχεία στους συμμετέχοντες.[newline][newline]Για να προγραμματίσετε συνεδρία, κάντε κλικ στο [icon1], συμπληρώστε τα στοιχεία και κάντε κλικ στην Αποθήκευση. Για να προσκαλέσετε συμμετέχοντες, κάντε κλικ στο [icon2].[newline][newline]Για να ξεκινήσετε μια προγραμματισμένη συνεδρία, κάντε διπλό κλικ σε αυτήν.</translation>
+        <translation>Με τον χρονοπρογραμματισμό οργανώνετε μια επερχόμενη ή επαναλαμβανόμενη συνεδρία και στέλνετε εκ των προτέρων τα στοιχεία στους συμμετέχοντες.[newline][newline]Για να προγραμματίσετε συνεδρία, κάντε κλικ στο [icon1], συμπληρώστε τα απαραίτητα στοιχεία και κάντε κλικ στην Αποθήκευση. Για να προσκαλέσετε συμμετέχοντες, κάντε κλικ στο [icon2].[newline][newline]Για να ξεκινήσετε μια προγραμματισμένη συνεδρία, κάντε διπλό κλικ σε αυτήν.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Πρόσκληση με email/αντιγραφή</translation>
+        <translation>Αποστολή/αντιγραφή πρόσκλησης</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Πρόσκληση με email</translation>
+        <translation>Πρόσκληση με e-mail</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2891,7 +2891,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Χρονοπρογραμματιστής</translation>
+        <translation>Χρονοπρογραμματισμός</translation>
     </message>
 </context>
 <context>
@@ -2913,11 +2913,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>Η συνεδρία τερματίστηκε</translation>
+        <translation>Η συνεδρία έληξε</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Η συνεδρία τερματίστηκε.</translation>
+        <translation>Η συνεδρία έληξε.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2958,7 +2958,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Πείτε στους καλεσμένους σας να μεταβούν στη διεύθυνση σύνδεσης και να εισαγάγουν το 9ψήφιο ID συνεδρίας, ή κάντε κλικ στο παρακάτω εικονίδιο για να προσκαλέσετε συμμετέχοντες:[newline][icon1].[newline][newline]Για να αλλάξετε παρουσιαστή, επιλέξτε τον νέο παρουσιαστή από το αναπτυσσόμενο μενού. Για να επιτρέψετε απομακρυσμένο έλεγχο, επιλέξτε από το αναπτυσσόμενο μενού τον συμμετέχοντα που θα ελέγχει το πληκτρολόγιο και το ποντίκι σας.[newline][newline]Η γραμμή ελέγχου της συνεδρίας σάς επιτρέπει να θέσετε σε παύση, να καταγράψετε και να κλειδώσετε τη συνεδρία.[newline][newline]Το κύριο μενού σάς δίνει πρόσθετες λειτουργίες, όπως πίνακα, συνομιλία και μεταφορά αρχείων.[newline]</translation>
+        <translation>Ζητήστε από τους επισκέπτες να ανοίξουν τη διεύθυνση σύνδεσης και να εισαγάγουν το 9ψήφιο ID συνεδρίας ή κάντε κλικ στο παρακάτω εικονίδιο για να προσκαλέσετε συμμετέχοντες:[newline][icon1].[newline][newline]Για αλλαγή παρουσιαστή, κάντε κλικ στο αναπτυσσόμενο μενού και επιλέξτε τον νέο παρουσιαστή. Για να επιτρέψετε απομακρυσμένο έλεγχο, κάντε κλικ στο αναπτυσσόμενο μενού και επιλέξτε τον συμμετέχοντα που θα ελέγχει το πληκτρολόγιο και το ποντίκι σας.[newline][newline]Η γραμμή ελέγχου της συνεδρίας σάς επιτρέπει να κάνετε παύση, καταγραφή και κλείδωμα της συνεδρίας.[newline][newline]Η κύρια γραμμή μενού δίνει πρόσβαση σε επιπλέον λειτουργίες, όπως πίνακα, συνομιλία και μεταφορά αρχείων.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Χρόνος που απομένει για να συνδεθεί ο πρώτος συμμετέχων.</translation>
+        <translation>Χρόνος που απομένει για τη συμμετοχή του πρώτου συμμετέχοντα.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,7 +2990,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Αποστολή στοιχείων συνεδρίας με email</translation>
+        <translation>Αποστολή στοιχείων συνεδρίας με e-mail</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
@@ -3021,7 +3021,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Συμμετοχή σε συνεδρία</translation>
+        <translation>Συμμετοχή</translation>
     </message>
 </context>
 <context>
@@ -3040,7 +3040,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Διαμόρφωση</translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -3052,7 +3052,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
+        <translation>Αρχείο καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3095,15 +3095,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Καλύτερη ταχύτητα</translation>
+        <translation>Ταχύτητα</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Καλύτερη ποιότητα</translation>
+        <translation>Ποιότητα</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Διαμόρφωση</translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -3111,7 +3111,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Άμεση σύνθεση οθόνης</translation>
+        <translation>Άμεση δημιουργία οθόνης</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3119,7 +3119,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
+        <translation>Αρχείο καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3127,7 +3127,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
-        <translation>Εφαρμογή</translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,11 +3166,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Συνέχιση κοινής χρήσης οθόνης</translation>
+        <translation>Συνέχιση κοινής χρήσης</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Παύση κοινής χρήσης οθόνης</translation>
+        <translation>Παύση κοινής χρήσης</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3198,18 +3198,18 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Εργαλείο σχολιασμού</translation>
+        <translation>Εργαλείο σημειώσεων</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>Δεν έχετε δικαίωμα δημιουργίας συνεδρίας.</translation>
+        <translation>Δεν έχετε δικαίωμα να δημιουργήσετε συνεδρία.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Δεν είναι δυνατή η σύνδεση στον διακομιστή του &lt;app_name&gt;.</translation>
+        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3247,19 +3247,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Warning</source>
-        <translation>Προειδοποίηση</translation>
+        <translation>Προσοχή</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation>Εντοπισμός σφαλμάτων</translation>
+        <translation>Εντοπισμός</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>Πληροφορίες</translation>
+        <translation>Πληροφορία</translation>
     </message>
     <message>
         <source>Develop</source>
-        <translation>Πλήρες</translation>
+        <translation>Ανάπτυξη</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Αυτόματα</translation>
+        <translation>Αυτόματος εντοπισμός</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3287,7 +3287,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Διαμόρφωση</translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -3299,7 +3299,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
+        <translation>Αρχείο καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3315,7 +3315,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Θέση καταγραφών</translation>
+        <translation>Φάκελος καταγραφών</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3323,7 +3323,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Στοιχεία μεσολάβησης</translation>
+        <translation>Στοιχεία proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3331,15 +3331,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Διεύθυνση μεσολάβησης</translation>
+        <translation>Διεύθυνση proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Θύρα μεσολάβησης</translation>
+        <translation>Θύρα proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Τύπος μεσολάβησης</translation>
+        <translation>Τύπος proxy</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
@@ -3347,7 +3347,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
+        <translation>Έλεγχος ενημερώσεων</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3365,7 +3365,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation>Αυτός ο κωδικός είναι λάθος.</translation>
+        <translation>Ο κωδικός είναι λάθος.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
@@ -3377,7 +3377,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation>Αυτό το όνομα χρήστη είναι λάθος.</translation>
+        <translation>Το όνομα χρήστη είναι λάθος.</translation>
     </message>
     <message>
         <source>Start Session</source>
@@ -3412,7 +3412,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Για να ξεκινήσετε μια συνεδρία, επιλέξτε τον τύπο συνεδρίας από το αναπτυσσόμενο μενού και, στη συνέχεια, κάντε κλικ στο κουμπί «Έναρξη συνεδρίας».</translation>
+        <translation>Για να ξεκινήσετε συνεδρία, επιλέξτε τον τύπο συνεδρίας από το αναπτυσσόμενο μενού και κάντε κλικ στο κουμπί «Έναρξη».</translation>
     </message>
 </context>
 <context>
@@ -3467,15 +3467,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show</source>
-        <translation>Παρουσίαση</translation>
-    </message>
-    <message>
-        <source>View</source>
         <translation>Προβολή</translation>
     </message>
     <message>
+        <source>View</source>
+        <translation>Παρακολούθηση</translation>
+    </message>
+    <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Προβολή &amp;&amp; έλεγχος</translation>
+        <translation>Παρακολούθηση και έλεγχος</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Για να συμμετάσχετε στην τηλεδιάσκεψη, καλέστε τον αριθμό της χώρας όπου βρίσκεστε και εισαγάγετε τον κωδικό πρόσβασης ακολουθούμενο από το πλήκτρο *.</translation>
+        <translation>Για να συμμετάσχετε στην τηλεδιάσκεψη, καλέστε τον αριθμό της χώρας όπου βρίσκεστε και εισαγάγετε τον κωδικό πρόσβασης και μετά το πλήκτρο *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Για να συμμετάσχετε στην τηλεδιάσκεψη, καλέστε τον αριθμό της χώρας όπου βρίσκεστε και εισαγάγετε τον κωδικό πρόσβασης ακολουθούμενο από το πλήκτρο #.</translation>
+        <translation>Για να συμμετάσχετε στην τηλεδιάσκεψη, καλέστε τον αριθμό της χώρας όπου βρίσκεστε και εισαγάγετε τον κωδικό πρόσβασης και μετά το πλήκτρο #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Τέλος φωνητικής διάσκεψης</translation>
+        <translation>Λήξη διάσκεψης</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Σίγαση/κατάργηση σίγασης όλων</translation>
+        <translation>Σίγαση/ήχος για όλους</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Σίγαση/κατάργηση σίγασης εμένα</translation>
+        <translation>Σίγαση/ήχος για εμένα</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Κλείδωμα/ξεκλείδωμα φωνητικής διάσκεψης</translation>
+        <translation>Κλείδωμα/ξεκλείδωμα διάσκεψης</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Κάντε κλικ εδώ για οδηγίες διάσκεψης</translation>
+        <translation>Οδηγίες διάσκεψης</translation>
     </message>
 </context>
 <context>
@@ -3556,7 +3556,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Panel</source>
-        <translation>Πλαίσιο</translation>
+        <translation>Πάνελ</translation>
     </message>
     <message>
         <source>Start Session</source>
@@ -3564,11 +3564,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Συμμετοχή σε συνεδρία</translation>
+        <translation>Συμμετοχή</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Χρονοπρογραμματιστής</translation>
+        <translation>Χρονοπρογραμματισμός</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3620,7 +3620,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Παύση κοινής χρήσης οθόνης</translation>
+        <translation>Παύση κοινής χρήσης</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3632,11 +3632,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>End Session</source>
-        <translation>Τερματισμός συνεδρίας</translation>
+        <translation>Λήξη συνεδρίας</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>Αποχώρηση από τη συνεδρία</translation>
+        <translation>Αποχώρηση</translation>
     </message>
     <message>
         <source>View only: %1</source>
@@ -3667,7 +3667,7 @@ Please enter the name and password you use to connect to the Internet or log int
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-έχει απομακρυσμένο έλεγχο.
+έχει τον απομακρυσμένο έλεγχο.
 Πατήστε Ctrl + F12 για να ανακτήσετε τον έλεγχο πληκτρολογίου και ποντικιού.</translation>
     </message>
     <message>
@@ -3696,7 +3696,7 @@ Participants: %3</source>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Όνομα παρουσιαστή: %1
+        <translation>Παρουσιαστής: %1
 Το όνομά σας: %2
 ID συνεδρίας: %3</translation>
     </message>
@@ -3760,7 +3760,7 @@ Do you wish to open this link in your browser?</source>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>Θα συνδεθείτε αυτόματα
-όταν ο διοργανωτής ξεκινήσει τη συνεδρία.</translation>
+μόλις ο διοργανωτής ξεκινήσει τη συνεδρία.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
@@ -3849,7 +3849,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Ο παρουσιαστής έθεσε σε παύση την κοινή χρήση οθόνης.</translation>
+        <translation>Ο παρουσιαστής έκανε παύση στην κοινή χρήση οθόνης.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3865,20 +3865,20 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>Εμφάνιση του πλαισίου συνεδρίας</translation>
+        <translation>Εμφάνιση του πάνελ συνεδρίας</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
         <translation>Η σύνδεση με τον διακομιστή χάθηκε.
-Γίνεται προσπάθεια επαναφοράς.</translation>
+Γίνεται προσπάθεια αποκατάστασης.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Για να μεταφέρετε αρχεία σε συμμετέχοντες, κάντε κλικ στο κουμπί «Προσθήκη», επιλέξτε τα αρχεία και τους παραλήπτες και, στη συνέχεια, κάντε κλικ στην «Αποστολή».[newline][newline]</translation>
+        <translation>Για να μεταφέρετε αρχεία στους συμμετέχοντες, κάντε κλικ στο «Προσθήκη», επιλέξτε τα αρχεία και τους παραλήπτες και μετά κάντε κλικ στην «Αποστολή».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3890,7 +3890,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Κατάργηση</translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Recipients</source>
@@ -3925,7 +3925,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation>Κοινή χρήση της οθόνης μου</translation>
+        <translation>Κοινή χρήση οθόνης</translation>
     </message>
 </context>
 <context>
@@ -3936,7 +3936,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Η σύνδεση απορρίφθηκε από την άλλη πλευρά. Βεβαιωθείτε ότι ο διακομιστής εκτελείται και ότι το όνομα κεντρικού υπολογιστή και η θύρα είναι σωστά.</translation>
+        <translation>Η σύνδεση απορρίφθηκε από την άλλη πλευρά. Βεβαιωθείτε ότι ο διακομιστής λειτουργεί και ελέγξτε το όνομα κεντρικού υπολογιστή και τη θύρα.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Ο κεντρικός υπολογιστής δεν βρέθηκε. Ελέγξτε το όνομα κεντρικού υπολογιστή και τη θύρα.</translation>
+        <translation>Δεν βρέθηκε ο κεντρικός υπολογιστής. Ελέγξτε το όνομα και τη θύρα.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Salvesta kasutajanimi ja parool</translation>
+        <translation>Salvesta nimi ja parool</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,7 +54,7 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Rakenduse jagamisega saate valida rakenduse, mida osalejad näevad.[newline][newline]Valige lihtsalt rippmenüüst rakenduse aken.[newline][newline]Eelvaateaknas on näha täpselt see, mida osalejad näevad.[newline][newline]</translation>
+        <translation>Rakenduse jagamise abil saate valida rakenduse, mida osalejatele näidatakse.[newline][newline]Valige lihtsalt ripploendist rakenduse aken.[newline][newline]Eelvaateaken näitab täpselt seda, mida osalejad näevad.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
@@ -65,7 +65,7 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Nevaro helisserveriga ei saa ühendust.</translation>
+        <translation>Nevaro heliserveriga ei saa ühendust.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Kui probleem püsib, vaadake häälkonverentsi kohta lisateavet meie </translation>
+        <translation>Kui probleem püsib, külastage meie </translation>
     </message>
     <message>
         <source>FAQ page</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> või võtke ühendust meie toega.</translation>
+        <translation> , et saada häälkonverentsi kohta lisateavet, või võtke ühendust meie tugimeeskonnaga.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Lõpeta häälkonverents</translation>
+        <translation>Lõpeta konverents</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>Ükski mikrofon pole sisse lülitatud</translation>
+        <translation>Ühtegi mikrofoni pole lubatud</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Ükski kõlar pole sisse lülitatud</translation>
+        <translation>Ühtegi kõlarit pole lubatud</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Häälkonverentsiga liitumiseks peavad arvutil olema kõlarid.</translation>
+        <translation>Häälkonverentsiga liitumiseks veenduge, et arvutil on kõlarid.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Häälkonverentsi alustamiseks peavad arvutil olema nii kõlarid kui ka mikrofon.</translation>
+        <translation>Häälkonverentsi alustamiseks veenduge, et arvutil on nii kõlarid kui ka mikrofon.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Valige konverentsi režiim:</translation>
+        <translation>Konverentsi režiim:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Liitu häälkonverentsiga</translation>
+        <translation>Liitu konverentsiga</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Alusta häälkonverentsi</translation>
+        <translation>Alusta konverentsi</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Positiivsete väärtustega võite mikrofoni vaiksemalt rääkida, kuid taustamüra on paremini kuulda.
+        <translation>Positiivse tundlikkuse korral võite mikrofoni vaiksemalt rääkida, kuid taustamüra on paremini kuulda.
 
-Negatiivsed väärtused filtreerivad taustamüra välja, kuid võib-olla peate valjemini rääkima.</translation>
+Negatiivne tundlikkus filtreerib taustamüra välja, kuid võib-olla peate valjemini rääkima.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -235,7 +235,7 @@ Negatiivsed väärtused filtreerivad taustamüra välja, kuid võib-olla peate v
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Salvesta vaikeväärtuseks</translation>
+        <translation>Salvesta vaikeväärtusena</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -258,7 +258,7 @@ Negatiivsed väärtused filtreerivad taustamüra välja, kuid võib-olla peate v
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Saadaval on uus versioon! See sisaldab olulisi uusi funktsioone, mis nõuavad värskendamist.
-[app_name] suletakse, kui värskendamisest loobute.</translation>
+Kui värskendamisest loobute, suletakse [app_name].</translation>
     </message>
     <message>
         <source>There is a new version available!
@@ -276,30 +276,30 @@ Kas soovite kohe uuendada?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Uut versiooni pole saadaval!</translation>
+        <translation>Uut versiooni pole.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Esitleja vahetamise taotlus</translation>
+        <translation>Esitaja vahetamise taotlus</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Teil palutakse saada esitlejaks 
+        <translation>Teil palutakse saada esitajaks 
 ja lubada kaugjuhtimine. Kas nõustute?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Teil palutakse saada esitlejaks.
+        <translation>Teil palutakse saada esitajaks.
 Kas nõustute?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Enne kui nõustute nupuga „Jah“, sulgege kõik konfidentsiaalsed aknad.</translation>
+        <translation>Enne nupuga „Jah“ nõustumist sulgege kõik konfidentsiaalsed aknad.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -318,7 +318,7 @@ Kas nõustute?</translation>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation>Grupivestlus</translation>
+        <translation>Rühmavestlus</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@ Kas nõustute?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Kellele:</translation>
+        <translation>Kellele</translation>
     </message>
     <message>
         <source>Send</source>
@@ -362,7 +362,7 @@ Kas nõustute?</translation>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>SEANSS ON PEATATUD</translation>
+        <translation>SEANSS PEATATUD</translation>
     </message>
 </context>
 <context>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] ei saanud ühendust. Kontrollige, kas olete Internetiga ühendatud.
 &lt;br&gt;&lt;br&gt;
-Kui kasutate arvutis isiklikku tulemüüri, veenduge, et [app_name] on lubatud ja tohib Internetiga ühenduse luua.
+Kui kasutate arvutis isiklikku tulemüüri, veenduge, et [app_name] on selles lubatud ja tohib Internetiga ühendust luua.
 &lt;br&gt;&lt;br&gt;
-Juhised [app_name] lubamiseks isiklikus tulemüüris leiate järgmiselt veebisaidilt:
+Juhised [app_name]&apos;i lubamiseks isiklikus tulemüüris leiate järgmiselt veebisaidilt:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Kui teil pole isiklikku tulemüüri, töötate tõenäoliselt ettevõtte võrgus ja [app_name] ei suutnud puhverserveri seadeid automaatselt tuvastada. Sel juhul sisestage puhverserveri andmed käsitsi.</translation>
+Kui teil pole isiklikku tulemüüri, töötate tõenäoliselt ettevõtte võrgus ja [app_name] ei suutnud puhverserveri sätteid automaatselt tuvastada. Sel juhul sisestage puhverserveri andmed käsitsi.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,15 +397,15 @@ Kui teil pole isiklikku tulemüüri, töötate tõenäoliselt ettevõtte võrgus
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Kui te ei tea ettevõtte võrgu puhverserveri andmeid, võtke ühendust süsteemiadministraatori või IT-toega.
+        <translation>Kui te ei tea oma ettevõtte võrgu puhverserveri andmeid, pöörduge süsteemiadministraatori või IT-toe poole.
 &lt;br/&gt;&lt;br/&gt;
-Kui ühendus ikka ei õnnestu, otsige lahendust meie veebisaidi tugijaotisest või võtke ühendust [app_name] tugimeeskonnaga.
+Kui ühenduse loomine ikka ei õnnestu, otsige lahendust meie veebisaidi tugijaotisest või võtke ühendust [app_name]&apos;i tugimeeskonnaga.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>See valik ebaõnnestus. Proovige mõnda muud.</translation>
+        <translation>See valik nurjus. Proovige mõnda muud.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
@@ -462,7 +462,7 @@ Kui ühendus ikka ei õnnestu, otsige lahendust meie veebisaidi tugijaotisest v�
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>See sulgeb häälkonverentsi teabe teie ja kõigi osalejate jaoks. Saate selle hiljem igal ajal uuesti avada. Kas soovite kindlasti jätkata?</translation>
+        <translation>See sulgeb häälkonverentsi teabe teie ja kõigi osalejate jaoks. Saate selle igal ajal uuesti avada. Kas soovite kindlasti jätkata?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Kui ühendus ikka ei õnnestu, otsige lahendust meie veebisaidi tugijaotisest v�
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Rakenda alati selle kasutaja saadetud failidele</translation>
+        <translation>Rakenda alati selle kasutaja failidele</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -555,7 +555,7 @@ Kogu edenemine: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation>Failide saatmine katkestati.</translation>
+        <translation>Failide saatmine tühistati.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
@@ -563,7 +563,7 @@ Kogu edenemine: %3%</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation>Failide vastuvõtmine katkestati.</translation>
+        <translation>Failide vastuvõtmine tühistati.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
@@ -598,19 +598,19 @@ Kogu edenemine: %3%</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation>Parem nool</translation>
+        <translation>Nool paremale</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation>Vasak nool</translation>
+        <translation>Nool vasakule</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation>Täidetud parem nool</translation>
+        <translation>Täidetud nool paremale</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation>Täidetud vasak nool</translation>
+        <translation>Täidetud nool vasakule</translation>
     </message>
     <message>
         <source>Laser pointer</source>
@@ -676,29 +676,29 @@ Kas soovite selle asendada?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Tahvliga saate ekraanile joonistada.[newline][newline]Tavalise hiirekursori juurde naasmiseks paremklõpsake ekraanil ükskõik kus.[newline][newline]Võite lubada tahvlit kasutada ka teistel osalejatel.[newline][newline]</translation>
+        <translation>Tahvli abil saate ekraanile joonistada.[newline][newline]Tavalise hiirekursori juurde naasmiseks paremklõpsake ekraanil ükskõik kus.[newline][newline]Tahvlit saate lubada kasutada ka teistel osalejatel.[newline][newline]</translation>
     </message>
 </context>
 <context>
     <name>IBalloonTooltip</name>
     <message>
         <source>Close</source>
-        <translation>Sulge</translation>
+        <translation>Sule</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Näita seda spikrinõuannet.</translation>
+        <translation>Kuva see vihje.</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>Esitleja ootamine...</translation>
+        <translation>Esitaja ootamine...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>Seansiga ühendumine...</translation>
+        <translation>Seansiga ühendamine...</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Kas soovite selle asendada?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Teil palutakse osaleda häälkonverentsil. Enne liitumist seadistage allolevates rippmenüüdes mikrofon ja kõlarid. </translation>
+        <translation>Teid kutsutakse häälkonverentsile. Enne liitumist seadistage allolevates ripploendites mikrofon ja kõlarid. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -839,7 +839,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Olete seansi korraldaja. Seansist lahkudes saate selle kõigi osalejate jaoks lõpetada või anda korraldaja rolli kellelegi teisele.</translation>
+        <translation>Olete seansi korraldaja. Lahkudes saate seansi kõigi osalejate jaoks lõpetada või anda korraldaja rolli kellelegi teisele.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,7 +855,7 @@ one minute.</source>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Anna korraldaja roll:</translation>
+        <translation>Anna korraldaja roll</translation>
     </message>
     <message>
         <source>OK</source>
@@ -867,7 +867,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (esitleja)</translation>
+        <translation>&lt;presenter_name&gt; (esitaja)</translation>
     </message>
 </context>
 <context>
@@ -914,7 +914,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ei saa seansiga uuesti ühendust. Kontrollige, kas olete Internetiga ühendatud, ja liituge koosolekuga uuesti.</translation>
+        <translation>&lt;app_name&gt; ei saa seansiga uuesti ühendust. Kontrollige Interneti-ühendust ja liituge koosolekuga uuesti.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>Vigane seansi ID. Kontrollige seansi ID-d ja proovige uuesti.</translation>
+        <translation>Vale seansi ID. Kontrollige seansi ID-d ja proovige uuesti.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
@@ -942,7 +942,7 @@ one minute.</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Klaviatuuri ja hiire kaugjuhtimine on välja lülitatud.</translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine on keelatud.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -964,13 +964,13 @@ lahkus seansist.</translation>
         <source>%1
 is now the presenter</source>
         <translation>%1
-on nüüd esitleja</translation>
+on nüüd esitaja</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
         <translation>%1
-on esitleja</translation>
+on esitaja</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
@@ -982,11 +982,11 @@ on esitleja</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Esitleja vahetamine...</translation>
+        <translation>Esitaja vahetamine...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 keeldus esitlejaks saamast.</translation>
+        <translation>%1 keeldus esitajaks saamast.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -1002,7 +1002,7 @@ on esitleja</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>%1 serveriga ei saa ühendust.</translation>
+        <translation>Serveriga %1 ei saa ühendust.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1017,12 +1017,12 @@ Serveriga ei saa suhelda.</translation>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation>Seanss on lõppenud.
-Esitleja katkestas teie ühenduse.</translation>
+        <translation>Seanss lõppes.
+Esitaja katkestas teie ühenduse.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Seansiga taasühendumine nurjus.</translation>
+        <translation>Seansiga uuesti ühendamine nurjus.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1044,11 +1044,11 @@ Esitleja katkestas teie ühenduse.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>Heliserveriga ühendumine ...</translation>
+        <translation>Heliserveriga ühendamine ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation>Heliserver lülitati välja!</translation>
+        <translation>Heliserver suleti!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
@@ -1065,14 +1065,14 @@ Esitleja katkestas teie ühenduse.</translation>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
-        <translation>Esitleja %1
+        <translation>Esitaja %1
 kaotas ühenduse.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>Esitleja kaotas ühenduse.
-See on viimane saadud pilt.</translation>
+        <translation>Esitaja kaotas ühenduse.
+See on viimane vastuvõetud pilt.</translation>
     </message>
     <message>
         <source>%1
@@ -1084,13 +1084,13 @@ kaotas ühenduse.</translation>
         <source>%1
 is connected again.</source>
         <translation>%1
-on taas ühendatud.</translation>
+on jälle ühendatud.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation>Esitleja lahkus seansist.
-See on viimane saadud pilt.</translation>
+        <translation>Esitaja lahkus seansist.
+See on viimane vastuvõetud pilt.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
@@ -1098,7 +1098,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Osaleja keeldus esitlejaks saamast.</translation>
+        <translation>Osaleja keeldus esitajaks saamast.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1106,11 +1106,11 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Teil on klaviatuuri ja hiire kaugjuhtimine.</translation>
+        <translation>Juhite klaviatuuri ja hiirt eemalt.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Klaviatuuri ja hiire kaugjuhtimine on välja lülitatud.</translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine on keelatud.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
@@ -1121,26 +1121,26 @@ See on viimane saadud pilt.</translation>
     <name>PanelTitle</name>
     <message>
         <source>Close</source>
-        <translation>Sulge</translation>
+        <translation>Sule</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Keri üles</translation>
+        <translation>Ahenda</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Keri alla</translation>
+        <translation>Laienda</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation>Lülita heli sisse</translation>
+        <translation>Tühista vaigistus</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -1164,7 +1164,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Saada URL</translation>
+        <translation>Saada link</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1172,7 +1172,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Emotikoni pole</translation>
+        <translation>Emotikonita</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1184,11 +1184,11 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation>Kiiremini, palun</translation>
+        <translation>Palun kiiremini</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Aeglasemalt, palun</translation>
+        <translation>Palun aeglasemalt</translation>
     </message>
     <message>
         <source>I am satisfied</source>
@@ -1233,12 +1233,12 @@ See on viimane saadud pilt.</translation>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Kas soovite kindlasti katkestada ühenduse: 
+        <translation>Kas soovite kindlasti katkestada ühenduse 
  &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Esitleja</translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1249,7 +1249,7 @@ See on viimane saadud pilt.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Esitleja vahetamine...</translation>
+        <translation>Esitaja vahetamine...</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1283,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Vaata &amp;&amp; juhi</translation>
+        <translation>Vaata ja juhi</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1291,7 +1291,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] sobib väga erinevateks otstarveteks. Profiilihalduris saate [app_name] kohandada ja määrata iga kasutusviisi jaoks eraldi profiili.[newline][newline]Iga profiili jaoks saate määrata, millised funktsioonid on seansi ajal saadaval, ning seadistada eelistusi, nagu pildikvaliteet ja rakenduste valik.[newline][newline]Profiili loomiseks klõpsake [icon1], valige seansi eelistused ja funktsioonid ning klõpsake nuppu Salvesta.</translation>
+        <translation>[app_name]&apos;i saab kasutada väga mitmel otstarbel. Profiilihalduri abil saate [app_name]&apos;i kohandada ja määrata iga otstarbe jaoks eelnevalt profiili.[newline][newline]Iga profiili jaoks saate määrata, millised funktsioonid on seansi ajal saadaval, ja seadistada eelistused, nagu ekraani kvaliteet ja rakenduste valik.[newline][newline]Profiili loomiseks klõpsake ikooni [icon1], valige seansi eelistused ja funktsioonid ning klõpsake nuppu Salvesta.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,11 +1307,11 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Määra vaikeväärtuseks</translation>
+        <translation>Vaikeprofiiliks</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Muuda</translation>
+        <translation>Redigeeri</translation>
     </message>
     <message>
         <source>Profile Name</source>
@@ -1355,7 +1355,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Esitleja</translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -1363,7 +1363,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Algne vaatamissuund</translation>
+        <translation>Vaatamise algsuund</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,7 +1379,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Tegumiriba &amp;&amp; süsteem</translation>
+        <translation>Tegumiriba ja süsteem</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,7 +1387,7 @@ See on viimane saadud pilt.</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Kohene ekraani ülesehitus</translation>
+        <translation>Kohene ekraani koostamine</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -1436,9 +1436,9 @@ See on viimane saadud pilt.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Teie puhverserver või Interneti-juurdepääs on parooliga kaitstud.
+        <translation>Teie puhverserver või Interneti-ühendus on parooliga kaitstud.
 
-Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Windowsi sisselogimiseks.</translation>
+Sisestage nimi ja parool, millega loote Interneti-ühenduse või logite arvutisse sisse.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1473,7 +1473,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>To:</source>
-        <translation>Kellele:</translation>
+        <translation>Kellele</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1484,7 +1484,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Väli „[lbl_title]“ on tühi.[n][app_name] kasutab teie operatsioonisüsteemi kasutajanime.</translation>
+        <translation>Väli „[lbl_title]“ on tühi.[n][app_name] kasutab teie operatsioonisüsteemi sisselogimisnime.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Congo</source>
-        <translation>Kongo Vabariik</translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Pärsia lahe riigid</translation>
+        <translation>GCC riigid</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2459,7 +2459,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Klõpsake allolevat linki, et liituda minu &lt;app_name&gt; seansiga</translation>
+        <translation>Minu &lt;app_name&gt;&apos;i seansiga liitumiseks klõpsake allolevat linki</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Klõpsake vestlemiseks siin</translation>
+        <translation>Klõpsake vestlemiseks</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2487,7 +2487,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -2520,16 +2520,16 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Konverentskõnega liitumiseks helistage ühel allolevatest telefoninumbritest ja sisestage küsimisel järgmine juurdepääsukood:
+        <translation>Telefonikonverentsiga liitumiseks helistage ühele allolevatest numbritest ja sisestage küsimisel järgmine pääsukood:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Rohkem sissehelistamisnumbreid ja teavet audiokonverentsi teenuse kohta leiate aadressilt </translation>
+        <translation>Täiendavad sissehelistamisnumbrid ja lisateabe helikonverentsi teenuse kohta leiate aadressilt </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Teid on kutsutud &lt;app_name&gt; seansile.</translation>
+        <translation>Teid on kutsutud &lt;app_name&gt;&apos;i seansile.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,7 +2537,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Kuupäev ja kellaaeg: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; kell &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Kuupäev ja kellaaeg: &lt;day&gt;.&lt;month&gt;.&lt;year&gt; kell &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,19 +2545,19 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Klõpsake järgmist linki, et laadida alla osalejate lühijuhend:</translation>
+        <translation>Osalejate lühijuhendi allalaadimiseks klõpsake järgmist linki:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Lisateavet &lt;app_name&gt; kohta leiate aadressilt &lt;url_product&gt; .</translation>
+        <translation>Lisateavet &lt;app_name&gt;&apos;i kohta leiate aadressilt &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Kui ülalolev link ei tööta, saate seansiga liituda ka järgmiste toimingutega:</translation>
+        <translation>Kui ülaltoodud link ei tööta, saate seansiga liituda ka nii:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation>1. Minge aadressile &lt;url_session_login&gt;</translation>
+        <translation>1. Avage &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
@@ -2615,7 +2615,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Juhite kaugelt Linuxi arvutit. Kaugklaviatuuri klahvikombinatsioone Linuxi puhul veel ei toetata.[newline][newline]</translation>
+        <translation>Juhite eemalt Linuxi arvutit. Kaugklaviatuuri klahvikombinatsioone Linuxis veel ei toetata.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2654,14 +2654,14 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Alusta seanssi</translation>
+        <translation>Alusta</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Alusta seanssi</translation>
+        <translation>Alusta</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2676,14 +2676,14 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Tänased plaanitud seansid</translation>
+        <translation>Tänased ajastatud seansid</translation>
     </message>
 </context>
 <context>
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>Ajakava</translation>
+        <translation>Ajastaja</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2707,7 +2707,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Seansi parool</translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
@@ -2719,7 +2719,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Email Address</source>
-        <translation>E-posti aadress</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2731,7 +2731,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>one-time</source>
-        <translation>ühekordne</translation>
+        <translation>üks kord</translation>
     </message>
     <message>
         <source>daily</source>
@@ -2743,7 +2743,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation>Vigane e-posti aadress.</translation>
+        <translation>Vale e-posti aadress.</translation>
     </message>
     <message>
         <source>min</source>
@@ -2762,7 +2762,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>Ajakava ei saanud ühendust luua.</translation>
+        <translation>Ajastaja ei saanud ühendust luua.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,7 +2773,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>Ajakava</translation>
+        <translation>Ajastaja</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2784,14 +2784,14 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>Ajakava</translation>
+        <translation>Ajastaja</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>esmaspäev teisipäev kolmapäev neljapäev reede laupäev pühapäev</translation>
+        <translation>Esmaspäev Teisipäev Kolmapäev Neljapäev Reede Laupäev Pühapäev</translation>
     </message>
     <message>
         <source>min</source>
@@ -2811,11 +2811,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>Olete jõudnud plaanitud seansside piirini.</translation>
+        <translation>Olete jõudnud ajastatud seansside piirini.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Seanssi ei saa plaanida. Serveri tõrge.</translation>
+        <translation>Seanssi ei saa ajastada. Serveri tõrge.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Seanssi ei saa plaanida. See seanss on juba plaanitud.</translation>
+        <translation>Seanssi ei saa ajastada. See seanss on juba ajastatud.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2839,11 +2839,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Kas soovite kindlasti selle plaanitud seansi kustutada?</translation>
+        <translation>Kas soovite kindlasti selle ajastatud seansi kustutada?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Teid on kutsutud [app_name] seansile</translation>
+        <translation>Teid on kutsutud [app_name]&apos;i seansile</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2855,7 +2855,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Ajakavaga saate korraldada eelseisva või korduva seansi ja saata selle üksikasjad osalejatele ette.[newline][newline]Seansi plaanimiseks klõpsake [icon1], täitke vajalikud andmed ja klõpsake nuppu Salvesta. Osalejate kutsumiseks klõpsake [icon2].[newline][newline]Plaanitud seansi alustamiseks topeltklõpsake seda.</translation>
+        <translation>Ajastaja abil saate korraldada eelseisva või korduva seansi ja saata üksikasjad osalejatele eelnevalt.[newline][newline]Seansi ajastamiseks klõpsake ikooni [icon1], täitke vajalikud andmed ja klõpsake nuppu Salvesta. Osalejate kutsumiseks klõpsake ikooni [icon2].[newline][newline]Ajastatud seansi alustamiseks topeltklõpsake seda.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2867,11 +2867,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Edit</source>
-        <translation>Muuda</translation>
+        <translation>Redigeeri</translation>
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Kutse e-postiga/kopeerimine</translation>
+        <translation>Saada/kopeeri kutse</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2891,7 +2891,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Ajakava</translation>
+        <translation>Ajastaja</translation>
     </message>
 </context>
 <context>
@@ -2913,7 +2913,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>Seanss on lõppenud</translation>
+        <translation>Seanss lõppes</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -2954,11 +2954,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation>Liituge minu &lt;app_name&gt; seansiga</translation>
+        <translation>Liituge minu &lt;app_name&gt;&apos;i seansiga</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Paluge külalistel minna sisselogimise URL-ile ja sisestada 9-kohaline seansi ID või klõpsake osalejate kutsumiseks järgmist ikooni:[newline][icon1].[newline][newline]Esitleja vahetamiseks klõpsake rippmenüüd ja valige uus esitleja. Kaugjuhtimise lubamiseks klõpsake rippmenüüd ja valige osaleja, kes saab teie klaviatuuri ja hiirt juhtida.[newline][newline]Seansi juhtribaga saate seansi peatada, salvestada ja lukustada.[newline][newline]Peamenüüribal on lisafunktsioonid, nagu tahvel, vestlus ja failiedastus.[newline]</translation>
+        <translation>Paluge külalistel avada sisselogimisaadress ja sisestada 9-kohaline seansi ID või klõpsake osalejate kutsumiseks järgmist ikooni:[newline][icon1].[newline][newline]Esitaja vahetamiseks klõpsake ripploendit ja valige uus esitaja. Kaugjuhtimise lubamiseks klõpsake ripploendit ja valige osaleja, kes saab teie klaviatuuri ja hiirt juhtida.[newline][newline]Seansi juhtribal saate seansi peatada, salvestada ja lukustada.[newline][newline]Peamenüüribal saate kasutada lisafunktsioone, nagu tahvel, vestlus ja failiedastus.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Aega jäänud esimese osaleja liitumiseni.</translation>
+        <translation>Aeg, mis on jäänud esimese osaleja liitumiseni.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -3028,7 +3028,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SessionSettingsViewerWidget</name>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -3044,11 +3044,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Paneel alati peal</translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Näita spikrinõuandeid</translation>
+        <translation>Kuva vihjeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3056,7 +3056,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation>[app_name] versioon [version]</translation>
+        <translation>[app_name], versioon [version]</translation>
     </message>
 </context>
 <context>
@@ -3071,7 +3071,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Esitleja</translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -3079,11 +3079,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation>[app_name] versioon [version]</translation>
+        <translation>[app_name], versioon [version]</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3107,15 +3107,15 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Paneel alati peal</translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Kohene ekraani ülesehitus</translation>
+        <translation>Kohene ekraani koostamine</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Näita spikrinõuandeid</translation>
+        <translation>Kuva vihjeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3127,7 +3127,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Set</source>
-        <translation>Rakenda</translation>
+        <translation>Määra</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3162,15 +3162,15 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SessionToolbarPanel</name>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Jätka ekraani jagamist</translation>
+        <translation>Jätka jagamist</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Peata ekraani jagamine</translation>
+        <translation>Peata jagamine</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3198,7 +3198,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Märkmetööriist</translation>
+        <translation>Märkmete tööriist</translation>
     </message>
 </context>
 <context>
@@ -3209,7 +3209,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>&lt;app_name&gt; serveriga ei saa ühendust.</translation>
+        <translation>Serveriga &lt;app_name&gt; ei saa ühendust.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3228,7 +3228,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
@@ -3243,7 +3243,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Error</source>
-        <translation>Viga</translation>
+        <translation>Tõrge</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3259,7 +3259,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Develop</source>
-        <translation>Üksikasjalik</translation>
+        <translation>Üksikasjad</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automaatne</translation>
+        <translation>Tuvasta automaatselt</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3275,7 +3275,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation>[app_name] versioon [version]</translation>
+        <translation>[app_name], versioon [version]</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -3291,11 +3291,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Paneel alati peal</translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Näita spikrinõuandeid</translation>
+        <translation>Kuva vihjeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3307,7 +3307,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Logitase</translation>
+        <translation>Logi</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -3315,15 +3315,15 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Salvestiste asukoht</translation>
+        <translation>Salvestiste kaust</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Valige, kuhu salvestatud seansid talletatakse</translation>
+        <translation>Valige, kuhu salvestatud seansid paigutatakse</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Puhverserveri teave</translation>
+        <translation>Puhverserveri andmed</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3351,7 +3351,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
@@ -3369,7 +3369,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation>Kontrollige oma parooli.</translation>
+        <translation>Kontrollige parooli.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
@@ -3412,7 +3412,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Seansi alustamiseks valige rippmenüüst soovitud seansi tüüp ja klõpsake nuppu „Alusta seanssi“.</translation>
+        <translation>Seansi alustamiseks valige ripploendist soovitud seansi tüüp ja klõpsake nuppu „Alusta“.</translation>
     </message>
 </context>
 <context>
@@ -3463,7 +3463,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation>Vaatamissuund</translation>
+        <translation>Vaatamise suund</translation>
     </message>
     <message>
         <source>Show</source>
@@ -3475,7 +3475,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Vaata &amp;&amp; juhi</translation>
+        <translation>Vaata ja juhi</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Konverentskõnega liitumiseks helistage selle riigi numbrile, kus viibite, ja sisestage juurdepääsukood, millele järgneb klahv *.</translation>
+        <translation>Telefonikonverentsiga liitumiseks helistage oma asukohariigi numbrile ja sisestage pääsukood ning seejärel klahv *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Konverentskõnega liitumiseks helistage selle riigi numbrile, kus viibite, ja sisestage juurdepääsukood, millele järgneb klahv #.</translation>
+        <translation>Telefonikonverentsiga liitumiseks helistage oma asukohariigi numbrile ja sisestage pääsukood ning seejärel klahv #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Lõpeta häälkonverents</translation>
+        <translation>Lõpeta konverents</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3502,7 +3502,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Access Code</source>
-        <translation>Juurdepääsukood</translation>
+        <translation>Pääsukood</translation>
     </message>
     <message>
         <source>Feature Keys</source>
@@ -3510,11 +3510,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Vaigista/luba kõigi osalejate heli</translation>
+        <translation>Vaigista/luba kõik osalejad</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Vaigista/luba minu heli</translation>
+        <translation>Vaigista/luba mind</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
@@ -3526,7 +3526,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Klõpsake siin konverentsi juhiste nägemiseks</translation>
+        <translation>Konverentsi juhised</translation>
     </message>
 </context>
 <context>
@@ -3541,18 +3541,18 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation>&amp;Kursiiv</translation>
+        <translation>&amp;Kaldkiri</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Allakriipsutus</translation>
+        <translation>&amp;Allajoonitud</translation>
     </message>
 </context>
 <context>
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Tühista esitleja vahetamine</translation>
+        <translation>Tühista esitaja vahetus</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3568,7 +3568,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Ajakava</translation>
+        <translation>Ajastaja</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3580,7 +3580,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Settings</source>
-        <translation>Seaded</translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3620,7 +3620,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Peata ekraani jagamine</translation>
+        <translation>Peata jagamine</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3644,7 +3644,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Vaheta esitlejat</translation>
+        <translation>Vaheta esitajat</translation>
     </message>
     <message>
         <source>Give Control</source>
@@ -3652,7 +3652,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation>Lülita välja (Ctrl+F12)</translation>
+        <translation>Keela (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
@@ -3660,14 +3660,14 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Klaviatuuri ja hiire kaugjuhtimine on välja lülitatud.</translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine on keelatud.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-juhib kaugelt.
+juhib eemalt.
 Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation>
     </message>
     <message>
@@ -3680,7 +3680,7 @@ Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation>%1 loob seansi.</translation>
+        <translation>%1 loob seanssi.</translation>
     </message>
     <message>
         <source>Password: %1</source>
@@ -3696,19 +3696,19 @@ Osalejad: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Esitleja nimi: %1
+        <translation>Esitaja: %1
 Teie nimi: %2
 Seansi ID: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Klaviatuuri ja hiirt juhib kaugelt %1.
+        <translation>Klaviatuuri ja hiire kaugjuhtimine: %1.
 Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Esitlejaks vahetatakse %1.</translation>
+        <translation>Esitajaks vahetatakse %1.</translation>
     </message>
 </context>
 <context>
@@ -3716,7 +3716,7 @@ Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Esitleja saatis teile järgmise lingi.
+        <translation>Esitaja saatis teile järgmise lingi.
 Kas soovite selle brauseris avada?</translation>
     </message>
     <message>
@@ -3764,7 +3764,7 @@ kui korraldaja seansi alustab.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Konverentskõne teave</translation>
+        <translation>Telefonikonverentsi teave</translation>
     </message>
     <message>
         <source>min</source>
@@ -3826,11 +3826,11 @@ kui korraldaja seansi alustab.</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation>Näita esitleja ekraani piksel-pikslilt</translation>
+        <translation>Näita esitaja ekraani piksel piksli haaval</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>Sobita esitleja ekraan teie ekraanile</translation>
+        <translation>Sobita esitaja ekraan teie ekraanile</translation>
     </message>
     <message>
         <source>Exit full screen</source>
@@ -3841,15 +3841,15 @@ kui korraldaja seansi alustab.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Esitleja ekraan</translation>
+        <translation>Nevaro – esitaja ekraan</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
-        <translation>Esitleja ekraan</translation>
+        <translation>Esitaja ekraan</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Esitleja peatas ekraani jagamise.</translation>
+        <translation>Esitaja peatas ekraani jagamise.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3861,11 +3861,11 @@ kui korraldaja seansi alustab.</translation>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation>Saada failid esitlejale...</translation>
+        <translation>Saada failid esitajale...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>Näita seansi paneeli</translation>
+        <translation>Kuva seansi paneel</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
@@ -3878,7 +3878,7 @@ Proovitakse taastada.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Failide edastamiseks osalejatele klõpsake nuppu „Lisa“, valige edastatavad failid ja adressaadid ning klõpsake seejärel „Saada“.[newline][newline]</translation>
+        <translation>Failide edastamiseks osalejatele klõpsake nuppu „Lisa“, valige failid ja adressaadid ning klõpsake nuppu „Saada“.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3936,7 +3936,7 @@ Proovitakse taastada.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Teine pool keeldus ühendusest. Veenduge, et server töötab ning hostinimi ja port on õigesti määratud.</translation>
+        <translation>Teine pool keeldus ühendusest. Veenduge, et server töötab, ning kontrollige hostinime ja porti.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Proovitakse taastada.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hosti ei leitud. Kontrollige hostinime ja pordi sätteid.</translation>
+        <translation>Hosti ei leitud. Kontrollige hostinime ja porti.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Felhasználónév és jelszó mentése</translation>
+        <translation>Név és jelszó mentése</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,11 +54,11 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Az alkalmazásmegosztással kiválaszthat egy alkalmazást, amelyet a résztvevők látnak.[newline][newline]Egyszerűen válasszon ki egy alkalmazásablakot a legördülő menüből.[newline][newline]Az előnézeti ablak pontosan azt mutatja, amit a résztvevők látni fognak.[newline][newline]</translation>
+        <translation>Az alkalmazásmegosztással kiválaszthatja, melyik alkalmazást lássák a résztvevők.[newline][newline]Egyszerűen válasszon ki egy alkalmazásablakot a legördülő menüből.[newline][newline]Az előnézeti ablak pontosan azt mutatja, amit a résztvevők látni fognak.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Semmi sincs megosztva. Válasszon fent egy ablakot vagy a képernyőjét.</translation>
+        <translation>Nincs megosztva semmi. Válasszon fent egy ablakot vagy a képernyőjét.</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Ha a probléma továbbra is fennáll, keresse fel a </translation>
+        <translation>Ha a probléma továbbra is fennáll, keresse fel </translation>
     </message>
     <message>
         <source>FAQ page</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> a hangkonferenciával kapcsolatos további információkért, vagy forduljon ügyfélszolgálatunkhoz.</translation>
+        <translation> a hangkonferenciáról szóló további információkért, vagy forduljon ügyfélszolgálatunkhoz.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Hangkonferencia befejezése</translation>
+        <translation>Konferencia befejezése</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Hangkonferenciához való csatlakozáshoz hangszóró szükséges a számítógépen.</translation>
+        <translation>Hangkonferenciához való csatlakozáshoz ellenőrizze, hogy a számítógépen van-e hangszóró.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Hangkonferencia indításához hangszóró és mikrofon is szükséges a számítógépen.</translation>
+        <translation>Hangkonferencia indításához ellenőrizze, hogy a számítógépen van-e hangszóró és mikrofon.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Válasszon konferenciamódot:</translation>
+        <translation>Konferencia módja:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Csatlakozás a hangkonferenciához</translation>
+        <translation>Csatlakozás</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Hangkonferencia indítása</translation>
+        <translation>Konferencia indítása</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Hangprobléma:
- Nem található mikrofon vagy hangszóró.</translation>
+ nem található mikrofon vagy hangszóró.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Hangprobléma:
- Nem található hangszóró.</translation>
+ nem található hangszóró.</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Pozitív értékeknél halkabban is beszélhet a mikrofonba, de a háttérzaj jobban hallható.
+        <translation>Pozitív érzékenységnél halkabban is beszélhet a mikrofonba, de a háttérzaj nagyobb eséllyel hallatszik.
 
-Negatív értékeknél a háttérzaj kiszűrődik, de lehet, hogy hangosabban kell beszélnie.</translation>
+Negatív érzékenységnél a háttérzaj kiszűrődik, de lehet, hogy hangosabban kell beszélnie.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -258,7 +258,7 @@ Negatív értékeknél a háttérzaj kiszűrődik, de lehet, hogy hangosabban ke
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Új verzió érhető el! Fontos új funkciókat tartalmaz, amelyekhez frissítés szükséges.
-A(z) [app_name] kilép, ha megszakítja a frissítést.</translation>
+Ha megszakítja a frissítést, a(z) [app_name] kilép.</translation>
     </message>
     <message>
         <source>There is a new version available!
@@ -276,7 +276,7 @@ Szeretné most frissíteni?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Nincs elérhető új verzió!</translation>
+        <translation>Nincs új verzió.</translation>
     </message>
 </context>
 <context>
@@ -288,18 +288,18 @@ Szeretné most frissíteni?</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Felkérték, hogy legyen előadó, 
+        <translation>Arra kérik, hogy legyen előadó, 
 és engedélyezze a távvezérlést. Elfogadja?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Felkérték, hogy legyen előadó.
+        <translation>Arra kérik, hogy legyen előadó.
 Elfogadja?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Mielőtt az „Igen” gombra kattintva elfogadja, zárjon be minden bizalmas ablakot.</translation>
+        <translation>Mielőtt az „Igen” gombbal elfogadja, zárja be az összes bizalmas ablakot.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -311,7 +311,7 @@ Elfogadja?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Ellenőrző képernyő</translation>
+        <translation>Ellenőrző monitor</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@ Elfogadja?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Címzett:</translation>
+        <translation>Kinek:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -385,11 +385,11 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 &lt;br&gt;&lt;br&gt;
 Ha személyes tűzfalat használ a számítógépén, győződjön meg arról, hogy a(z) [app_name] engedélyezve van, és csatlakozhat az internethez.
 &lt;br&gt;&lt;br&gt;
-Ha útmutatásra van szüksége a(z) [app_name] tűzfalban való engedélyezéséhez, keresse fel a következő webhelyet:
+A(z) [app_name] személyes tűzfalban való engedélyezésének módját a következő webhelyen találja:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Ha nincs személyes tűzfala, valószínűleg vállalati hálózaton dolgozik, és a(z) [app_name] nem tudta automatikusan észlelni a proxybeállításokat. Ebben az esetben adja meg kézzel a proxyadatokat.</translation>
+Ha nincs személyes tűzfala, valószínűleg vállalati hálózaton dolgozik, és a(z) [app_name] nem tudta automatikusan észlelni a proxybeállításokat. Ebben az esetben adja meg kézzel a proxy adatait.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,7 +397,7 @@ Ha nincs személyes tűzfala, valószínűleg vállalati hálózaton dolgozik, �
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Ha nem ismeri a vállalati hálózat proxyadatait, forduljon a rendszergazdához vagy az informatikai ügyfélszolgálathoz.
+        <translation>Ha nem ismeri vállalati hálózata proxyadatait, forduljon a rendszergazdához vagy az informatikai ügyfélszolgálathoz.
 &lt;br/&gt;&lt;br/&gt;
 Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás részében, vagy forduljon a(z) [app_name] ügyfélszolgálatához.
 &lt;br/&gt;&lt;br/&gt;
@@ -413,7 +413,7 @@ Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás r�
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation>Automatikus konfigurációs parancsfájl használata</translation>
+        <translation>Automatikus konfigurációs parancsfájl</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -425,15 +425,15 @@ Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás r�
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Proxy címe</translation>
+        <translation>Proxycím</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Proxy portja</translation>
+        <translation>Proxyport</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Proxy típusa</translation>
+        <translation>Proxytípus</translation>
     </message>
     <message>
         <source>OK</source>
@@ -462,7 +462,7 @@ Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás r�
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Ezzel bezárja a hangkonferencia adatait saját maga és minden résztvevő számára. Később bármikor újra megnyithatja. Biztosan folytatja?</translation>
+        <translation>Ezzel bezárja a hangkonferencia adatait saját maga és az összes résztvevő számára. Később bármikor újra megnyithatja. Biztosan folytatja?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás r�
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Biztosan befejezi a hangkonferenciát minden résztvevő számára?</translation>
+        <translation>Biztosan befejezi a hangkonferenciát az összes résztvevő számára?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás r�
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Mindig alkalmazza az ettől a felhasználótól érkező fájlokra</translation>
+        <translation>Mindig alkalmazza a felhasználó fájljaira</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -521,8 +521,8 @@ Ha továbbra sem tud csatlakozni, keressen megoldást webhelyünk Támogatás r�
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 %2 fájlt szeretne átvinni az Ön számítógépére.
-A fájlok teljes mérete %3</translation>
+        <translation>%1 %2 fájlt szeretne átvinni a számítógépére.
+A fájlok teljes mérete: %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -536,7 +536,7 @@ Válasszon másik mappát.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Ezen a helyen már vannak azonos nevű fájlok. Le szeretné cserélni őket?</translation>
+        <translation> Ezen a helyen már vannak azonos nevű fájlok. Lecseréli őket?</translation>
     </message>
 </context>
 <context>
@@ -664,7 +664,7 @@ Teljes folyamat: %3%</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 már létezik.
-Le szeretné cserélni?</translation>
+Lecseréli?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
@@ -676,7 +676,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>A táblán rajzolhat a képernyőre.[newline][newline]Kattintson a jobb gombbal bárhol a képernyőn, hogy visszatérjen a szokásos egérmutatóhoz.[newline][newline]Más résztvevőknek is engedélyezheti a tábla használatát.[newline][newline]</translation>
+        <translation>A táblán a képernyőre rajzolhat.[newline][newline]A szokásos egérmutatóhoz a képernyő bármely pontjára jobb gombbal kattintva térhet vissza.[newline][newline]A tábla használatát más résztvevőknek is engedélyezheti.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -702,14 +702,14 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Csatlakozás munkamenethez</translation>
+        <translation>Csatlakozás</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Csatlakozás munkamenethez</translation>
+        <translation>Csatlakozás</translation>
     </message>
 </context>
 <context>
@@ -720,7 +720,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Csatlakozás munkamenethez</translation>
+        <translation>Csatlakozás</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -735,7 +735,7 @@ Le szeretné cserélni?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Felkérték, hogy vegyen részt egy hangkonferencián. Csatlakozás előtt állítsa be a mikrofont és a hangszórókat az alábbi legördülő menükben. </translation>
+        <translation>Hangkonferenciára hívták meg. Csatlakozás előtt állítsa be mikrofonját és hangszóróit az alábbi legördülő menükben. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -811,20 +811,20 @@ Le szeretné cserélni?</translation>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>A munkamenet lejár
-egy percen belül.</translation>
+        <translation>A munkamenet
+egy perc múlva lejár.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>A munkamenet lejár
-5 percen belül.</translation>
+        <translation>A munkamenet
+5 perc múlva lejár.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>A munkamenet lejár
-10 percen belül.</translation>
+        <translation>A munkamenet
+10 perc múlva lejár.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -839,7 +839,7 @@ egy percen belül.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Ön a munkamenet szervezője. Kilépéskor befejezheti a munkamenetet minden résztvevő számára, vagy átadhatja a szervezői szerepet valaki másnak.</translation>
+        <translation>Ön a munkamenet szervezője. Kilépéskor befejezheti a munkamenetet az összes résztvevő számára, vagy átadhatja a szervezői szerepet valaki másnak.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -847,15 +847,15 @@ egy percen belül.</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>Vissza a munkamenethez.</translation>
+        <translation>Vissza a munkamenetbe.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>A munkamenet befejezése mindenki számára.</translation>
+        <translation>Munkamenet befejezése mindenkinek.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Szervezői szerep átadása neki:</translation>
+        <translation>Szervezői szerep átadása:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,11 +874,11 @@ egy percen belül.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>A proxyhitelesítés sikertelen: hibás felhasználónév vagy jelszó.</translation>
+        <translation>Sikertelen proxyhitelesítés: hibás felhasználónév vagy jelszó.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>A hitelesítés sikertelen (hibás felhasználónév vagy jelszó).</translation>
+        <translation>Sikertelen hitelesítés (hibás felhasználónév vagy jelszó).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -914,7 +914,7 @@ egy percen belül.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>A(z) &lt;app_name&gt; nem tud újra csatlakozni a munkamenethez. Ellenőrizze, hogy csatlakozik-e az internethez, és csatlakozzon újra az értekezlethez.</translation>
+        <translation>A(z) &lt;app_name&gt; nem tud újra csatlakozni a munkamenethez. Ellenőrizze az internetkapcsolatot, és csatlakozzon újra az értekezlethez.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -926,7 +926,7 @@ egy percen belül.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Jelenleg nem indítható munkamenet. Próbálja újra később.</translation>
+        <translation>Most nem indítható munkamenet. Próbálja újra később.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -934,7 +934,7 @@ egy percen belül.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>A munkamenet rögzítése folyamatban</translation>
+        <translation>Ez a munkamenet rögzítés alatt áll</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
@@ -982,7 +982,7 @@ az előadó</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Előadó váltása...</translation>
+        <translation>Előadóváltás...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
@@ -1002,7 +1002,7 @@ az előadó</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Nem sikerült csatlakozni a(z) %1-kiszolgálóhoz.</translation>
+        <translation>Nem sikerült csatlakozni a(z) %1 kiszolgálóhoz.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1018,11 +1018,11 @@ Nem lehet kommunikálni a kiszolgálóval.</translation>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>A munkamenet véget ért.
-Az előadó bontotta a kapcsolatot Önnel.</translation>
+Az előadó bontotta a kapcsolatot.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>A munkamenethez való újracsatlakozás sikertelen.</translation>
+        <translation>Nem sikerült újracsatlakozni a munkamenethez.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1084,7 +1084,7 @@ elvesztette a kapcsolatot.</translation>
         <source>%1
 is connected again.</source>
         <translation>%1
-újra csatlakozott.</translation>
+újra kapcsolódott.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
@@ -1114,7 +1114,7 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>A billentyűzet és az egér távvezérlését elutasították.</translation>
+        <translation>A billentyűzet és az egér távvezérlése elutasítva.</translation>
     </message>
 </context>
 <context>
@@ -1129,11 +1129,11 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Felgördítés</translation>
+        <translation>Összecsukás</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Legördítés</translation>
+        <translation>Kinyitás</translation>
     </message>
 </context>
 <context>
@@ -1160,11 +1160,11 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Kapcsolat bontása</translation>
+        <translation>Leválasztás</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>URL küldése</translation>
+        <translation>Hivatkozás küldése</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1212,7 +1212,7 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Nincs némítva</translation>
+        <translation>Hang be</translation>
     </message>
     <message>
         <source>Muted</source>
@@ -1233,7 +1233,7 @@ Ez az utoljára kapott kép.</translation>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Biztosan bontja a kapcsolatot vele: 
+        <translation>Biztosan leválasztja: 
  &lt;participant&gt;?</translation>
     </message>
     <message>
@@ -1249,18 +1249,18 @@ Ez az utoljára kapott kép.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Előadó váltása...</translation>
+        <translation>Előadóváltás...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation>A profil mentése sikerült.</translation>
+        <translation>A profil mentve.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation>A profil törlése sikerült.</translation>
+        <translation>A profil törölve.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
@@ -1268,14 +1268,14 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>A profilt nem sikerült törölni a kiszolgálóról.</translation>
+        <translation>A profil nem törölhető a kiszolgálóról.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Bemutatás</translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,15 +1283,15 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Megtekintés &amp;&amp; vezérlés</translation>
+        <translation>Megtekintés és vezérlés</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Beállítás a munkamenet indításakor</translation>
+        <translation>Beállítás indításkor</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>A(z) [app_name] sokféle célra használható. A profilkezelővel testre szabhatja a(z) [app_name] programot, és minden felhasználási módhoz előre megadhat egy profilt.[newline][newline]Minden profilnál megadhatja, mely funkciók legyenek elérhetők a munkamenetben, és beállíthatja például a képminőséget és az alkalmazásválasztást.[newline][newline]Profil létrehozásához kattintson a(z) [icon1] ikonra, válassza ki a munkamenet beállításait és funkcióit, majd kattintson a Mentés gombra.</translation>
+        <translation>A(z) [app_name] sokféle célra használható. A profilkezelővel testre szabhatja a(z) [app_name] alkalmazást, és minden felhasználási célhoz előre megadhat egy profilt.[newline][newline]Profilonként megadhatja, mely funkciók legyenek elérhetők a munkamenet során, és beállíthatja például a képminőséget és az alkalmazásválasztást.[newline][newline]Profil létrehozásához kattintson a(z) [icon1] ikonra, válassza ki a munkamenet beállításait és funkcióit, majd kattintson a Mentés gombra.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1315,7 +1315,7 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation>Profil neve</translation>
+        <translation>Profilnév</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1379,7 +1379,7 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Tálca &amp;&amp; rendszer</translation>
+        <translation>Tálca és rendszer</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1391,7 +1391,7 @@ Ez az utoljára kapott kép.</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation>Munkamenet-jelszó beállítása</translation>
+        <translation>Jelszó beállítása</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
@@ -1430,7 +1430,7 @@ Ez az utoljára kapott kép.</translation>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>A proxy hitelesítést kér</translation>
+        <translation>Ez a proxy hitelesítést igényel</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1438,15 +1438,15 @@ Ez az utoljára kapott kép.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>A proxy vagy az internet-hozzáférés jelszóval védett.
 
-Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bejelentkezik a Windowsba.</translation>
+Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bejelentkezik a számítógépre.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Proxy felhasználóneve</translation>
+        <translation>Proxy felhasználónév</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation>Proxy jelszava</translation>
+        <translation>Proxyjelszó</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -1473,7 +1473,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>To:</source>
-        <translation>Címzett:</translation>
+        <translation>Kinek:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1484,7 +1484,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>A(z) „[lbl_title]” mező üres.[n]A(z) [app_name] az operációs rendszerbeli bejelentkezési nevét használja.</translation>
+        <translation>A(z) „[lbl_title]” mező üres.[n]A(z) [app_name] az operációs rendszer bejelentkezési nevét használja.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Öböl menti országok</translation>
+        <translation>ÖET-országok</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2459,11 +2459,11 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Kattintson az alábbi hivatkozásra, hogy csatlakozzon a(z) &lt;app_name&gt;-munkamenetemhez</translation>
+        <translation>Kattintson az alábbi hivatkozásra, hogy csatlakozzon a(z) &lt;app_name&gt; munkamenetemhez</translation>
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation>Normál profil</translation>
+        <translation>Szokásos profil</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -2471,7 +2471,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Kattintson ide a csevegéshez</translation>
+        <translation>Kattintson a csevegéshez</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,11 +2479,11 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Munkamenet eszköztára</translation>
+        <translation>Munkamenet-eszköztár</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Ellenőrző képernyő</translation>
+        <translation>Ellenőrző monitor</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2520,16 +2520,16 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>A konferenciahíváshoz tárcsázza az alábbi telefonszámok egyikét, és kérésre adja meg a következő hozzáférési kódot:
+        <translation>A telefonkonferenciához való csatlakozáshoz hívja az alábbi telefonszámok egyikét, és kérésre adja meg a következő hozzáférési kódot:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>További betárcsázási számokat és a hangkonferencia-szolgáltatásról szóló további információkat itt talál: </translation>
+        <translation>További betárcsázási számokat és információkat a hangkonferencia-szolgáltatásról itt talál: </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Meghívták egy &lt;app_name&gt;-munkamenetre.</translation>
+        <translation>Meghívást kapott egy &lt;app_name&gt; munkamenetre.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,7 +2537,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Dátum és idő: &lt;year&gt;-&lt;month&gt;-&lt;day&gt;, &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Dátum és idő: &lt;year&gt;. &lt;month&gt;. &lt;day&gt;. &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,19 +2545,19 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Kattintson a következő hivatkozásra a résztvevőknek szóló gyors útmutató letöltéséhez:</translation>
+        <translation>A résztvevőknek szóló rövid útmutató letöltéséhez kattintson az alábbi hivatkozásra:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>További információ a(z) &lt;app_name&gt; programról: &lt;url_product&gt; .</translation>
+        <translation>További információ a(z) &lt;app_name&gt; alkalmazásról: &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Ha a fenti hivatkozás nem működik, a következő lépésekkel is csatlakozhat a munkamenethez:</translation>
+        <translation>Ha a fenti hivatkozás nem működik, így is csatlakozhat a munkamenethez:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation>1. Nyissa meg: &lt;url_session_login&gt;</translation>
+        <translation>1. Nyissa meg a következőt: &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
@@ -2569,7 +2569,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Kattintson a „Csatlakozás munkamenethez” gombra</translation>
+        <translation>4. Kattintson a „Csatlakozás” gombra</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Kattintson a „Csatlakozás munkamenethez” gombra&lt;pwd_line_end&gt;</translation>
+        <translation>6. Kattintson a „Csatlakozás” gombra&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2608,14 +2608,14 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>A billentyűzet és az egér vezérlésének visszaszerzéséhez nyomja meg a Ctrl+F12 billentyűkombinációt.</translation>
+        <translation>A billentyűzet és az egér vezérlésének visszaszerzéséhez nyomja meg a Ctrl+F12 billentyűt.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Egy linuxos számítógépet vezérel távolról. A távoli billentyűkombinációk Linuxon még nem támogatottak.[newline][newline]</translation>
+        <translation>Ön egy linuxos számítógépet vezérel távolról. A távoli billentyűzet billentyűkombinációi Linuxon még nem támogatottak.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2654,7 +2654,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Munkamenet indítása</translation>
+        <translation>Indítás</translation>
     </message>
 </context>
 <context>
@@ -2707,7 +2707,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Munkamenet jelszava</translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
@@ -2719,7 +2719,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Email Address</source>
-        <translation>E-mail-cím</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2791,7 +2791,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>hétfő kedd szerda csütörtök péntek szombat vasárnap</translation>
+        <translation>Hétfő Kedd Szerda Csütörtök Péntek Szombat Vasárnap</translation>
     </message>
     <message>
         <source>min</source>
@@ -2827,11 +2827,11 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>A frissítés sikertelen, mert a munkamenet jelenleg fut.</translation>
+        <translation>A frissítés sikertelen, mert a munkamenet éppen zajlik.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>A törlés sikertelen, mert a munkamenet jelenleg fut.</translation>
+        <translation>A törlés sikertelen, mert a munkamenet éppen zajlik.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2843,7 +2843,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Meghívták egy [app_name]-munkamenetre</translation>
+        <translation>Meghívást kapott egy [app_name] munkamenetre</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2851,11 +2851,11 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(A teljes konferenciaadatok a leírás mezőben találhatók)</translation>
+        <translation>(A konferencia teljes adatai a leírás mezőben találhatók)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Az ütemezővel megszervezhet egy közelgő vagy ismétlődő munkamenetet, és előre elküldheti a részleteket a résztvevőknek.[newline][newline]Munkamenet ütemezéséhez kattintson a(z) [icon1] ikonra, töltse ki a szükséges adatokat, majd kattintson a Mentés gombra. Résztvevők meghívásához kattintson a(z) [icon2] ikonra.[newline][newline]Ütemezett munkamenet indításához kattintson rá duplán.</translation>
+        <translation>Az ütemezővel előre megszervezhet egy közelgő vagy ismétlődő munkamenetet, és elküldheti a részleteket a résztvevőknek.[newline][newline]Munkamenet ütemezéséhez kattintson a(z) [icon1] ikonra, töltse ki a szükséges adatokat, és kattintson a Mentés gombra. Résztvevők meghívásához kattintson a(z) [icon2] ikonra.[newline][newline]Ütemezett munkamenet indításához kattintson rá duplán.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Meghívó e-mailben/másolás</translation>
+        <translation>Meghívó küldése/másolása</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Meghívó e-mailben</translation>
+        <translation>Meghívás e-mailben</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2954,11 +2954,11 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation>Csatlakozzon a(z) &lt;app_name&gt;-munkamenetemhez</translation>
+        <translation>Csatlakozzon a(z) &lt;app_name&gt; munkamenetemhez</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Kérje meg a vendégeit, hogy nyissák meg a bejelentkezési URL-t, és adják meg a 9 jegyű munkamenet-azonosítót, vagy kattintson a következő ikonra a résztvevők meghívásához:[newline][icon1].[newline][newline]Előadó váltásához kattintson a legördülő menüre, és válassza ki az új előadót. Távvezérlés engedélyezéséhez kattintson a legördülő menüre, és válassza ki azt a résztvevőt, aki vezérelheti a billentyűzetét és az egerét.[newline][newline]A munkamenet vezérlősávján szüneteltetheti, rögzítheti és zárolhatja a munkamenetet.[newline][newline]A főmenüsávon további funkciókat érhet el, például a táblát, a csevegést és a fájlátvitelt.[newline]</translation>
+        <translation>Kérje meg vendégeit, hogy nyissák meg a bejelentkezési címet, és adják meg a 9 jegyű munkamenet-azonosítót, vagy kattintson az alábbi ikonra a résztvevők meghívásához:[newline][icon1].[newline][newline]Előadóváltáshoz kattintson a legördülő menüre, és válassza ki az új előadót. Távvezérlés engedélyezéséhez kattintson a legördülő menüre, és válassza ki azt a résztvevőt, aki vezérelheti a billentyűzetét és az egerét.[newline][newline]A munkamenet vezérlősávján szüneteltetheti, rögzítheti és zárolhatja a munkamenetet.[newline][newline]A főmenüsorban további funkciókat érhet el, például a táblát, a csevegést és a fájlátvitelt.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3021,7 +3021,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Csatlakozás munkamenethez</translation>
+        <translation>Csatlakozás</translation>
     </message>
 </context>
 <context>
@@ -3127,7 +3127,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Set</source>
-        <translation>Alkalmaz</translation>
+        <translation>Beállítás</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,11 +3166,11 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Képernyőmegosztás folytatása</translation>
+        <translation>Megosztás folytatása</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Képernyőmegosztás szüneteltetése</translation>
+        <translation>Megosztás szüneteltetése</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3198,18 +3198,18 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Jegyzetelőeszköz</translation>
+        <translation>Jegyzeteszköz</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>Nincs jogosultsága munkamenet létrehozására.</translation>
+        <translation>Nincs jogosultsága munkamenet létrehozásához.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Nem sikerült csatlakozni a(z) &lt;app_name&gt;-kiszolgálóhoz.</translation>
+        <translation>Nem sikerült csatlakozni a(z) &lt;app_name&gt; kiszolgálóhoz.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3247,7 +3247,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Warning</source>
-        <translation>Figyelmeztetés</translation>
+        <translation>Figyelem</translation>
     </message>
     <message>
         <source>Debug</source>
@@ -3267,7 +3267,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automatikus</translation>
+        <translation>Automatikus észlelés</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3307,15 +3307,15 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Naplózási szint</translation>
+        <translation>Napló</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>Szüneteltetési szöveg</translation>
+        <translation>Szünet szövege</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Felvételek helye</translation>
+        <translation>Felvételek mappája</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3331,15 +3331,15 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Proxy címe</translation>
+        <translation>Proxycím</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Proxy portja</translation>
+        <translation>Proxyport</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Proxy típusa</translation>
+        <translation>Proxytípus</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
@@ -3358,7 +3358,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Ellenőrző képernyő</translation>
+        <translation>Ellenőrző monitor</translation>
     </message>
 </context>
 <context>
@@ -3373,7 +3373,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>A munkamenet nem indítható.</translation>
+        <translation>Nem sikerült elindítani a munkamenetet.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
@@ -3412,7 +3412,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Munkamenet indításához válassza ki a kívánt munkamenettípust a legördülő menüből, majd kattintson a „Munkamenet indítása” gombra.</translation>
+        <translation>Munkamenet indításához válassza ki a munkamenet típusát a legördülő menüből, majd kattintson az „Indítás” gombra.</translation>
     </message>
 </context>
 <context>
@@ -3437,7 +3437,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation>Munkamenet-jelszó beállítása</translation>
+        <translation>Jelszó beállítása</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3467,7 +3467,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Show</source>
-        <translation>Bemutatás</translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Megtekintés &amp;&amp; vezérlés</translation>
+        <translation>Megtekintés és vezérlés</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>A konferenciahíváshoz tárcsázza annak az országnak a számát, ahol tartózkodik, és adja meg a hozzáférési kódot, majd nyomja meg a * gombot.</translation>
+        <translation>A telefonkonferenciához való csatlakozáshoz hívja annak az országnak a számát, ahol tartózkodik, és adja meg a hozzáférési kódot, majd nyomja meg a * gombot.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>A konferenciahíváshoz tárcsázza annak az országnak a számát, ahol tartózkodik, és adja meg a hozzáférési kódot, majd nyomja meg a # gombot.</translation>
+        <translation>A telefonkonferenciához való csatlakozáshoz hívja annak az országnak a számát, ahol tartózkodik, és adja meg a hozzáférési kódot, majd nyomja meg a # gombot.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Hangkonferencia befejezése</translation>
+        <translation>Konferencia befejezése</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3506,11 +3506,11 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation>Funkciógombok</translation>
+        <translation>Funkcióbillentyűk</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Minden résztvevő némítása/feloldása</translation>
+        <translation>Mindenki némítása/feloldása</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
@@ -3518,7 +3518,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Hangkonferencia zárolása/feloldása</translation>
+        <translation>Konferencia zárolása/feloldása</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Kattintson ide a konferencia útmutatójáért</translation>
+        <translation>Kattintson az útmutatóért</translation>
     </message>
 </context>
 <context>
@@ -3564,7 +3564,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Csatlakozás munkamenethez</translation>
+        <translation>Csatlakozás</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3588,7 +3588,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Ellenőrző képernyő</translation>
+        <translation>Ellenőrző monitor</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
@@ -3620,7 +3620,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Képernyőmegosztás szüneteltetése</translation>
+        <translation>Megosztás szüneteltetése</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3644,7 +3644,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Előadó váltása</translation>
+        <translation>Előadóváltás</translation>
     </message>
     <message>
         <source>Give Control</source>
@@ -3656,7 +3656,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nincsenek nézők»</translation>
+        <translation>«nincs néző»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
@@ -3667,8 +3667,8 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-távvezérli a gépet.
-A billentyűzet és az egér vezérlésének visszaszerzéséhez nyomja meg a Ctrl + F12 billentyűket.</translation>
+távvezérli a gépét.
+A billentyűzet és az egér visszaszerzéséhez nyomja meg a Ctrl + F12 billentyűt.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
@@ -3703,12 +3703,12 @@ Munkamenet-azonosító: %3</translation>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>A billentyűzetet és az egeret távolról vezérli: %1.
-A vezérlés visszaszerzéséhez nyomja meg a Ctrl + F12 billentyűket.</translation>
+        <translation>A billentyűzetet és az egeret %1 távvezérli.
+A billentyűzet és az egér visszaszerzéséhez nyomja meg a Ctrl + F12 billentyűt.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Előadó váltása erre: %1.</translation>
+        <translation>Előadóváltás erre: %1.</translation>
     </message>
 </context>
 <context>
@@ -3717,7 +3717,7 @@ A vezérlés visszaszerzéséhez nyomja meg a Ctrl + F12 billentyűket.</transla
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
         <translation>Az előadó a következő hivatkozást küldte Önnek.
-Megnyitja a hivatkozást a böngészőben?</translation>
+Megnyitja a böngészőben?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3750,7 +3750,7 @@ Megnyitja a hivatkozást a böngészőben?</translation>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation>Kérjük, várjon.</translation>
+        <translation>Kérem, várjon.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
@@ -3764,7 +3764,7 @@ amikor a szervező elindítja a munkamenetet.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Konferenciahívás adatai</translation>
+        <translation>Telefonkonferencia adatai</translation>
     </message>
     <message>
         <source>min</source>
@@ -3841,7 +3841,7 @@ amikor a szervező elindítja a munkamenetet.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Az előadó képernyője</translation>
+        <translation>Nevaro – Az előadó képernyője</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3865,7 +3865,7 @@ amikor a szervező elindítja a munkamenetet.</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>Munkamenetpanel megjelenítése</translation>
+        <translation>A munkamenetpanel megjelenítése</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
@@ -3878,7 +3878,7 @@ Helyreállítás folyamatban.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Fájlok résztvevőknek való átviteléhez kattintson a „Hozzáadás” gombra, válassza ki az átvinni kívánt fájlokat és a címzetteket, majd kattintson a „Küldés” gombra.[newline][newline]</translation>
+        <translation>Ha fájlokat szeretne átvinni a résztvevőknek, kattintson a „Hozzáadás” gombra, válassza ki a fájlokat és a címzetteket, majd kattintson a „Küldés” gombra.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3925,7 +3925,7 @@ Helyreállítás folyamatban.</translation>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation>Képernyőm megosztása</translation>
+        <translation>Képernyő megosztása</translation>
     </message>
 </context>
 <context>
@@ -3936,7 +3936,7 @@ Helyreállítás folyamatban.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>A kapcsolatot a másik fél elutasította. Győződjön meg arról, hogy a kiszolgáló fut, és ellenőrizze a gépnév és a port beállítását.</translation>
+        <translation>A kapcsolatot a másik fél elutasította. Győződjön meg arról, hogy a kiszolgáló fut, és ellenőrizze a gazdagép nevét és portját.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,11 +3944,11 @@ Helyreállítás folyamatban.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>A gazdagép nem található. Ellenőrizze a gépnév és a port beállítását.</translation>
+        <translation>A gazdagép nem található. Ellenőrizze a gazdagép nevét és portját.</translation>
     </message>
     <message>
         <source>IPC socket error</source>
-        <translation>IPC-socket hiba</translation>
+        <translation>IPC-szoftvercsatorna hiba</translation>
     </message>
 </context>
 </TS>

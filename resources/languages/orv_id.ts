@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Silakan coba bergabung kembali ke konferensi suara dengan mengklik “Coba lagi”.</translation>
+        <translation>Silakan coba bergabung lagi ke konferensi suara dengan mengklik &quot;Coba lagi&quot;.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Jika masalah berlanjut, silakan kunjungi </translation>
+        <translation>Jika masalah berlanjut, kunjungi </translation>
     </message>
     <message>
         <source>FAQ page</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> kami untuk informasi lebih lanjut tentang fitur konferensi suara, atau hubungi Tim Dukungan kami.</translation>
+        <translation> kami untuk informasi lebih lanjut tentang konferensi suara, atau hubungi Tim Dukungan kami.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>Kontrol Kualitas Audio</translation>
+        <translation>Kualitas Audio</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Akhiri Konferensi Suara</translation>
+        <translation>Akhiri Konferensi</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>Tidak ada mikrofon yang aktif</translation>
+        <translation>Tidak ada mikrofon aktif</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Tidak ada speaker yang aktif</translation>
+        <translation>Tidak ada speaker aktif</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Gabung ke Konferensi Suara</translation>
+        <translation>Gabung ke Konferensi</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Mulai Konferensi Suara</translation>
+        <translation>Mulai Konferensi</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Masalah audio:
- Tidak ada mikrofon atau speaker yang terdeteksi.</translation>
+ Mikrofon atau speaker tidak terdeteksi.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Masalah audio:
- Tidak ada speaker yang terdeteksi.</translation>
+ Speaker tidak terdeteksi.</translation>
     </message>
 </context>
 <context>
@@ -231,7 +231,7 @@ Nilai sensitivitas negatif menyaring suara latar, tetapi Anda mungkin perlu berb
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Peniadaan Gema</translation>
+        <translation>Peredam Gema</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -257,14 +257,14 @@ Nilai sensitivitas negatif menyaring suara latar, tetapi Anda mungkin perlu berb
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Tersedia versi baru! Versi ini berisi fitur baru penting yang memerlukan pembaruan.
-[app_name] akan ditutup jika Anda membatalkan pembaruan.</translation>
+        <translation>Versi baru tersedia! Versi ini berisi fitur baru penting yang memerlukan pembaruan.
+[app_name] akan keluar jika Anda membatalkan pembaruan.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>Tersedia versi baru!
-Apakah Anda ingin memperbarui sekarang?</translation>
+        <translation>Versi baru tersedia!
+Ingin memperbarui sekarang?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,30 +276,30 @@ Apakah Anda ingin memperbarui sekarang?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Tidak ada versi baru!</translation>
+        <translation>Tidak ada versi baru.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Permintaan Penggantian Presenter</translation>
+        <translation>Permintaan Ganti Presenter</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Anda diminta menjadi presenter 
-dan mengizinkan kendali jarak jauh. Apakah Anda setuju?</translation>
+dan mengizinkan kendali jarak jauh. Terima?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
         <translation>Anda diminta menjadi presenter.
-Apakah Anda setuju?</translation>
+Terima?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Sebelum menyetujui dengan mengklik “Ya”, tutup semua jendela yang bersifat rahasia.</translation>
+        <translation>Sebelum menerima dengan mengklik &quot;Ya&quot;, tutup semua jendela rahasia.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -333,7 +333,7 @@ Apakah Anda setuju?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Kepada:</translation>
+        <translation>Ke:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -383,9 +383,9 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] tidak dapat terhubung. Pastikan Anda terhubung ke Internet.
 &lt;br&gt;&lt;br&gt;
-Jika Anda menggunakan perangkat lunak firewall pribadi di komputer, pastikan [app_name] diaktifkan dan diizinkan terhubung ke Internet.
+Jika Anda menggunakan firewall pribadi di komputer, pastikan [app_name] diizinkan untuk terhubung ke Internet.
 &lt;br&gt;&lt;br&gt;
-Petunjuk cara mengaktifkan [app_name] di firewall pribadi Anda tersedia di situs web berikut:
+Untuk petunjuk mengizinkan [app_name] di firewall pribadi Anda, kunjungi situs web berikut:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
@@ -397,9 +397,9 @@ Jika Anda tidak memiliki firewall pribadi, kemungkinan Anda bekerja di jaringan 
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Jika Anda tidak mengetahui informasi proxy jaringan perusahaan Anda, hubungi administrator sistem atau helpdesk TI Anda.
+        <translation>Jika Anda tidak mengetahui informasi proxy jaringan perusahaan Anda, hubungi administrator sistem atau helpdesk TI.
 &lt;br/&gt;&lt;br/&gt;
-Jika Anda masih tidak dapat terhubung, cari solusi di bagian Dukungan di situs web kami atau hubungi Tim Dukungan [app_name].
+Jika masih tidak dapat terhubung, cari solusi di bagian Dukungan di situs web kami atau hubungi Tim Dukungan [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -462,7 +462,7 @@ Jika Anda masih tidak dapat terhubung, cari solusi di bagian Dukungan di situs w
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Tindakan ini akan menutup informasi konferensi suara untuk Anda dan semua peserta. Anda dapat membukanya kembali kapan saja. Apakah Anda yakin ingin melanjutkan?</translation>
+        <translation>Tindakan ini akan menutup informasi konferensi suara untuk Anda dan semua peserta. Anda dapat membukanya kembali kapan saja. Yakin ingin melanjutkan?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ Jika Anda masih tidak dapat terhubung, cari solusi di bagian Dukungan di situs w
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Apakah Anda yakin ingin mengakhiri konferensi suara untuk semua peserta?</translation>
+        <translation>Yakin ingin mengakhiri konferensi suara untuk semua peserta?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Jika Anda masih tidak dapat terhubung, cari solusi di bagian Dukungan di situs w
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Selalu terapkan untuk file yang ditransfer oleh pengguna ini</translation>
+        <translation>Selalu terapkan untuk file dari pengguna ini</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -531,12 +531,12 @@ Ukuran total semua file adalah %3</translation>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>File tidak dapat disimpan di “%1”.
+        <translation>File tidak dapat disimpan di &quot;%1&quot;.
 Silakan pilih folder lain.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Sudah ada file dengan nama yang sama di lokasi ini. Apakah Anda ingin menggantinya?</translation>
+        <translation> File dengan nama yang sama sudah ada di lokasi ini. Ingin menggantinya?</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@ Kemajuan total: %3%</translation>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>Tangan Bebas</translation>
+        <translation>Gambar Bebas</translation>
     </message>
     <message>
         <source>Line</source>
@@ -664,7 +664,7 @@ Kemajuan total: %3%</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 sudah ada.
-Apakah Anda ingin menggantinya?</translation>
+Ingin menggantinya?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
@@ -676,7 +676,7 @@ Apakah Anda ingin menggantinya?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Papan tulis memungkinkan Anda menggambar di layar.[newline][newline]Klik kanan di mana saja pada layar untuk kembali ke kursor mouse biasa.[newline][newline]Anda juga dapat mengizinkan peserta lain menggunakan papan tulis.[newline][newline]</translation>
+        <translation>Papan tulis memungkinkan Anda menggambar di layar.[newline][newline]Klik kanan di mana saja di layar untuk kembali ke penunjuk mouse biasa.[newline][newline]Anda juga dapat mengizinkan peserta lain menggunakan papan tulis.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Apakah Anda ingin menggantinya?</translation>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Untuk bergabung ke sesi, mintalah ID sesi 9 digit kepada penyelenggara dan masukkan di sini.</translation>
+        <translation>Untuk bergabung ke sesi, minta ID sesi 9 digit kepada penyelenggara dan masukkan di sini.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Apakah Anda ingin menggantinya?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Anda diminta berpartisipasi dalam konferensi suara. Atur mikrofon dan speaker Anda melalui menu tarik-turun di bawah sebelum bergabung. </translation>
+        <translation>Anda diminta ikut dalam konferensi suara. Sebelum bergabung, atur mikrofon dan speaker melalui menu tarik-turun di bawah. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -780,11 +780,11 @@ Apakah Anda ingin menggantinya?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Apakah Anda yakin ingin keluar dari sesi?</translation>
+        <translation>Yakin ingin keluar dari sesi?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Apakah Anda yakin ingin mengakhiri sesi?</translation>
+        <translation>Yakin ingin mengakhiri sesi?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -799,14 +799,14 @@ Apakah Anda ingin menggantinya?</translation>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation>Rapat daring &lt;b&gt;[app_name]&lt;/b&gt;</translation>
+        <translation>Rapat online &lt;b&gt;[app_name]&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Koneksi dengan server terputus. Mencoba memulihkannya.</translation>
+        <translation>Koneksi ke server terputus. Mencoba memulihkannya.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -828,7 +828,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation>Koneksi dengan server telah pulih.</translation>
+        <translation>Koneksi ke server telah pulih.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Anda adalah penyelenggara sesi. Saat keluar dari sesi, Anda dapat mengakhiri sesi untuk semua peserta atau mengalihkan peran penyelenggara kepada orang lain.</translation>
+        <translation>Anda adalah penyelenggara sesi. Saat keluar, Anda dapat mengakhiri sesi untuk semua peserta atau mengalihkan peran penyelenggara kepada orang lain.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,7 +855,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Alihkan peran penyelenggara kepada</translation>
+        <translation>Alihkan peran penyelenggara ke</translation>
     </message>
     <message>
         <source>OK</source>
@@ -914,11 +914,11 @@ satu menit.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; tidak dapat terhubung kembali ke sesi. Pastikan Anda terhubung ke Internet dan bergabung kembali ke rapat.</translation>
+        <translation>&lt;app_name&gt; tidak dapat terhubung kembali ke sesi. Pastikan Anda terhubung ke Internet dan bergabung lagi ke rapat.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>Server tidak dapat memahami permintaan. Silakan coba lagi.</translation>
+        <translation>Server tidak memahami permintaan. Silakan coba lagi.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
@@ -926,7 +926,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Saat ini sesi tidak dapat dimulai. Silakan coba lagi nanti.</translation>
+        <translation>Tidak ada sesi yang dapat dimulai saat ini. Silakan coba lagi nanti.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -1018,11 +1018,11 @@ Tidak dapat berkomunikasi dengan server.</translation>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Sesi berakhir.
-Anda telah diputuskan oleh presenter.</translation>
+Presenter telah memutuskan koneksi Anda.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Gagal menyambung kembali sesi.</translation>
+        <translation>Gagal terhubung kembali ke sesi.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1056,11 +1056,11 @@ Anda telah diputuskan oleh presenter.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Menunggu hingga satu menit untuk kembali.</translation>
+        <translation>Menunggu kembali hingga satu menit.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Menunggu hingga %1 menit untuk kembali.</translation>
+        <translation>Menunggu kembali hingga %1 menit.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1072,7 +1072,7 @@ kehilangan koneksi.</translation>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
         <translation>Presenter kehilangan koneksi.
-Gambar ini adalah gambar terakhir yang diterima.</translation>
+Gambar ini adalah yang terakhir diterima.</translation>
     </message>
     <message>
         <source>%1
@@ -1084,13 +1084,13 @@ kehilangan koneksi.</translation>
         <source>%1
 is connected again.</source>
         <translation>%1
-telah terhubung kembali.</translation>
+terhubung kembali.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
         <translation>Presenter telah keluar dari sesi.
-Gambar ini adalah gambar terakhir yang diterima.</translation>
+Gambar ini adalah yang terakhir diterima.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
@@ -1106,7 +1106,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Anda memiliki kendali jarak jauh keyboard dan mouse.</translation>
+        <translation>Anda memegang kendali jarak jauh keyboard dan mouse.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
@@ -1129,11 +1129,11 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Gulung ke atas</translation>
+        <translation>Ciutkan</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Gulung ke bawah</translation>
+        <translation>Bentangkan</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1168,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation>Ubah warna</translation>
+        <translation>Ganti warna</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1184,11 +1184,11 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation>Lebih cepat</translation>
+        <translation>Lebih cepat, tolong</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Lebih lambat</translation>
+        <translation>Lebih lambat, tolong</translation>
     </message>
     <message>
         <source>I am satisfied</source>
@@ -1204,15 +1204,15 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>Saya ingin mengatakan sesuatu</translation>
+        <translation>Saya ingin menyampaikan sesuatu</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation>Tidak hadir</translation>
+        <translation>Tidak ada</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Suara aktif</translation>
+        <translation>Berbunyi</translation>
     </message>
     <message>
         <source>Muted</source>
@@ -1233,7 +1233,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Apakah Anda yakin ingin memutuskan 
+        <translation>Yakin ingin memutuskan koneksi 
  &lt;participant&gt;?</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Mengganti Presenter...</translation>
+        <translation>Mengganti presenter...</translation>
     </message>
 </context>
 <context>
@@ -1283,15 +1283,15 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Lihat &amp;&amp; Kendalikan</translation>
+        <translation>Lihat dan Kendalikan</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Atur saat Sesi Dimulai</translation>
+        <translation>Tentukan saat Sesi Dimulai</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] dapat digunakan untuk berbagai keperluan. Pengelola profil memungkinkan Anda menyesuaikan [app_name] dan menyiapkan profil untuk setiap keperluan.[newline][newline]Untuk setiap profil, Anda dapat menentukan fitur yang tersedia selama sesi dan mengatur preferensi seperti kualitas layar dan pengaturan pemilihan aplikasi.[newline][newline]Untuk membuat profil, klik [icon1], pilih preferensi dan fitur sesi, lalu klik Simpan.</translation>
+        <translation>[app_name] dapat digunakan untuk berbagai keperluan. Pengelola profil memungkinkan Anda menyesuaikan [app_name] dan menyiapkan profil untuk setiap keperluan.[newline][newline]Untuk setiap profil, Anda dapat menentukan fitur yang tersedia selama sesi dan mengatur preferensi seperti kualitas layar dan pemilihan aplikasi.[newline][newline]Untuk membuat profil, klik [icon1], pilih preferensi dan fitur sesi, lalu klik Simpan.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1367,7 +1367,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation>Apakah Anda yakin ingin menghapus profil: &lt;profile&gt;</translation>
+        <translation>Yakin ingin menghapus profil: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
@@ -1379,7 +1379,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Bilah Tugas &amp;&amp; Sistem</translation>
+        <translation>Bilah Tugas dan Sistem</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,7 +1387,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Tampilan layar langsung</translation>
+        <translation>Penyusunan layar seketika</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -1395,7 +1395,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Mulai merekam secara otomatis</translation>
+        <translation>Mulai rekaman otomatis</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1407,7 +1407,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Perekaman</translation>
+        <translation>Rekaman</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -1438,7 +1438,7 @@ Gambar ini adalah gambar terakhir yang diterima.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Proxy atau akses Internet Anda dilindungi kata sandi.
 
-Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau masuk ke Windows.</translation>
+Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau masuk ke komputer.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1473,7 +1473,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>To:</source>
-        <translation>Kepada:</translation>
+        <translation>Ke:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1484,7 +1484,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Bidang “[lbl_title]” kosong.[n][app_name] akan menggunakan nama login sistem operasi Anda.</translation>
+        <translation>Kolom &quot;[lbl_title]&quot; kosong.[n][app_name] akan menggunakan nama login OS Anda.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Negara-negara Teluk</translation>
+        <translation>Negara-negara GCC</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2459,7 +2459,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Klik tautan di bawah untuk bergabung ke sesi &lt;app_name&gt; saya</translation>
+        <translation>Silakan klik tautan di bawah untuk bergabung ke sesi &lt;app_name&gt; saya</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2520,12 +2520,12 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Untuk bergabung ke panggilan konferensi, hubungi salah satu nomor telepon di bawah dan masukkan kode akses berikut saat diminta:
+        <translation>Untuk bergabung ke konferensi telepon, hubungi salah satu nomor telepon di bawah dan masukkan kode akses berikut saat diminta:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Nomor dial-in tambahan dan informasi lebih lanjut tentang layanan konferensi audio dapat ditemukan di </translation>
+        <translation>Nomor panggilan masuk lainnya dan informasi lebih lanjut tentang layanan konferensi audio tersedia di </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Tanggal &amp; Waktu: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; pukul &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Tanggal &amp; Waktu: &lt;day&gt;-&lt;month&gt;-&lt;year&gt; pukul &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2553,7 +2553,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Jika tautan di atas tidak berfungsi, Anda dapat mengikuti langkah-langkah berikut untuk bergabung ke sesi:</translation>
+        <translation>Jika tautan di atas tidak berfungsi, Anda dapat bergabung ke sesi dengan langkah berikut:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2569,7 +2569,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Klik “Gabung ke Sesi”</translation>
+        <translation>4. Klik &quot;Gabung ke Sesi&quot;</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Klik “Gabung ke Sesi”&lt;pwd_line_end&gt;</translation>
+        <translation>6. Klik &quot;Gabung ke Sesi&quot;&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2592,7 +2592,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Apakah Anda ingin memberikan kendali keyboard dan mouse kepada</translation>
+        <translation>Ingin memberikan kendali keyboard dan mouse kepada</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Ya, berikan kendali jarak jauh</translation>
+        <translation>Ya, berikan kendali</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Anda mengendalikan komputer Linux dari jarak jauh. Kombinasi keyboard jarak jauh belum didukung untuk Linux.[newline][newline]</translation>
+        <translation>Anda sedang mengendalikan komputer Linux dari jarak jauh. Kombinasi tombol keyboard jarak jauh belum didukung untuk Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,7 +2647,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Kombinasi Keyboard Jarak Jauh</translation>
+        <translation>Kombinasi Tombol Jarak Jauh</translation>
     </message>
 </context>
 <context>
@@ -2766,7 +2766,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation>Nama Pengguna atau Kata Sandi salah.</translation>
+        <translation>Nama pengguna atau kata sandi salah.</translation>
     </message>
 </context>
 <context>
@@ -2839,7 +2839,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Apakah Anda yakin ingin menghapus sesi terjadwal ini?</translation>
+        <translation>Yakin ingin menghapus sesi terjadwal ini?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
@@ -2855,7 +2855,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Penjadwal memungkinkan Anda mengatur sesi mendatang atau berulang dan mengirimkan detailnya kepada peserta sebelumnya.[newline][newline]Untuk menjadwalkan sesi, klik [icon1], isi informasi yang diperlukan, lalu klik Simpan. Untuk mengundang peserta, klik [icon2].[newline][newline]Untuk memulai sesi terjadwal, klik dua kali sesi tersebut.</translation>
+        <translation>Penjadwal memungkinkan Anda mengatur sesi yang akan datang atau berulang dan mengirim detailnya kepada peserta terlebih dahulu.[newline][newline]Untuk menjadwalkan sesi, klik [icon1], isi informasi yang diperlukan, lalu klik Simpan. Untuk mengundang peserta, klik [icon2].[newline][newline]Untuk memulai sesi terjadwal, klik dua kali sesi tersebut.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Undangan Email/Salin</translation>
+        <translation>Email/Salin Undangan</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2898,7 +2898,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Apakah Anda yakin ingin keluar dari sesi?</translation>
+        <translation>Yakin ingin keluar dari sesi?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2990,7 +2990,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Kirim Informasi Sesi lewat Email</translation>
+        <translation>Email Informasi Sesi</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
@@ -3111,7 +3111,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Tampilan layar langsung</translation>
+        <translation>Penyusunan layar seketika</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3127,7 +3127,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Set</source>
-        <translation>Terapkan</translation>
+        <translation>Atur</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3139,7 +3139,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Recording</source>
-        <translation>Perekaman</translation>
+        <translation>Rekaman</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -3174,11 +3174,11 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Hentikan Perekaman</translation>
+        <translation>Hentikan Rekaman</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Mulai Perekaman</translation>
+        <translation>Mulai Rekaman</translation>
     </message>
     <message>
         <source>Unlock Session</source>
@@ -3267,7 +3267,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Otomatis</translation>
+        <translation>Deteksi otomatis</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3319,7 +3319,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Pilih lokasi penyimpanan sesi yang direkam</translation>
+        <translation>Pilih tempat menyimpan sesi yang direkam</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -3343,7 +3343,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>Tidak ada server proxy di alamat ini</translation>
+        <translation>Tidak ditemukan server proxy di alamat ini</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -3412,7 +3412,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Untuk memulai sesi, pilih jenis sesi yang Anda inginkan dari menu tarik-turun, lalu klik tombol “Mulai Sesi”.</translation>
+        <translation>Untuk memulai sesi, pilih jenis sesi yang diinginkan dari menu tarik-turun, lalu klik tombol &quot;Mulai Sesi&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3475,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Lihat &amp;&amp; Kendalikan</translation>
+        <translation>Lihat dan Kendalikan</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,19 +3486,19 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Untuk bergabung ke panggilan konferensi, hubungi nomor negara tempat Anda berada dan masukkan kode akses diikuti tombol *.</translation>
+        <translation>Untuk bergabung ke konferensi telepon, hubungi nomor negara tempat Anda berada dan masukkan kode akses diikuti tombol *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Untuk bergabung ke panggilan konferensi, hubungi nomor negara tempat Anda berada dan masukkan kode akses diikuti tombol #.</translation>
+        <translation>Untuk bergabung ke konferensi telepon, hubungi nomor negara tempat Anda berada dan masukkan kode akses diikuti tombol #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Akhiri Konferensi Suara</translation>
+        <translation>Akhiri Konferensi</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation>Nomor Dial-in</translation>
+        <translation>Nomor Panggilan Masuk</translation>
     </message>
     <message>
         <source>Access Code</source>
@@ -3518,7 +3518,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Kunci/Buka Kunci Konferensi Suara</translation>
+        <translation>Kunci/Buka Konferensi Suara</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3552,7 +3552,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Batalkan Penggantian Presenter</translation>
+        <translation>Batalkan Ganti Presenter</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3624,7 +3624,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Recording</source>
-        <translation>Perekaman</translation>
+        <translation>Rekaman</translation>
     </message>
     <message>
         <source>Lock Session</source>
@@ -3672,7 +3672,7 @@ Tekan Ctrl + F12 untuk mengambil kembali kendali keyboard dan mouse.</translatio
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation>%1 sedang menyambung kembali.</translation>
+        <translation>%1 sedang menghubungkan kembali.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
@@ -3716,8 +3716,8 @@ Tekan Ctrl + F12 untuk mengambil kembali kendali keyboard dan mouse.</translatio
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Presenter telah mengirimi Anda tautan berikut.
-Apakah Anda ingin membuka tautan ini di browser?</translation>
+        <translation>Presenter mengirimi Anda tautan berikut.
+Ingin membuka tautan ini di browser?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3759,12 +3759,12 @@ Apakah Anda ingin membuka tautan ini di browser?</translation>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Anda akan terhubung secara otomatis
+        <translation>Anda akan terhubung otomatis
 saat penyelenggara memulai sesi.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informasi Panggilan Konferensi</translation>
+        <translation>Informasi Konferensi Telepon</translation>
     </message>
     <message>
         <source>min</source>
@@ -3818,7 +3818,7 @@ saat penyelenggara memulai sesi.</translation>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
-        <translation>Ukuran asli</translation>
+        <translation>Ukuran sebenarnya</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -3870,7 +3870,7 @@ saat penyelenggara memulai sesi.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Koneksi dengan server terputus.
+        <translation>Koneksi ke server terputus.
 Mencoba memulihkannya.</translation>
     </message>
 </context>
@@ -3878,7 +3878,7 @@ Mencoba memulihkannya.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Untuk mentransfer file kepada peserta, klik tombol “Tambah”, pilih file yang ingin ditransfer, pilih penerima, lalu klik “Kirim”.[newline][newline]</translation>
+        <translation>Untuk mentransfer file ke peserta, klik tombol &quot;Tambah&quot;, pilih file dan penerima, lalu klik &quot;Kirim&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3936,7 +3936,7 @@ Mencoba memulihkannya.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Koneksi ditolak oleh pihak lain. Pastikan server berjalan, dan periksa apakah pengaturan nama host dan port sudah benar.</translation>
+        <translation>Koneksi ditolak oleh pihak lain. Pastikan server berjalan, dan periksa nama host dan pengaturan port.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Mencoba memulihkannya.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Host tidak ditemukan. Periksa pengaturan nama host dan port.</translation>
+        <translation>Host tidak ditemukan. Periksa nama host dan pengaturan port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

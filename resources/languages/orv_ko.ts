@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;암호를 잊으셨나요?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;암호를 잊으셨습니까?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
@@ -54,11 +54,11 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>응용 프로그램 공유 기능으로 참가자에게 보여 줄 응용 프로그램을 선택할 수 있습니다.[newline][newline]드롭다운 메뉴에서 응용 프로그램 창을 선택하기만 하면 됩니다.[newline][newline]미리 보기 창에는 참가자가 보게 될 화면이 그대로 표시됩니다.[newline][newline]</translation>
+        <translation>응용 프로그램 공유 기능을 사용하면 참가자에게 보여 줄 응용 프로그램을 선택할 수 있습니다.[newline][newline]드롭다운 메뉴에서 응용 프로그램 창을 선택하기만 하면 됩니다.[newline][newline]미리 보기 창에는 참가자에게 보이는 화면이 그대로 표시됩니다.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>공유 중인 항목이 없습니다. 위에서 창이나 화면을 선택하세요.</translation>
+        <translation>공유 중인 항목이 없습니다. 위에서 창이나 화면을 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>‘다시 시도’를 클릭하여 음성 회의에 다시 참가해 보세요.</translation>
+        <translation>“다시 시도”를 클릭하여 음성 회의에 다시 참가해 보십시오.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> 에서 음성 회의 기능에 대한 자세한 정보를 확인하거나 지원팀에 문의하세요.</translation>
+        <translation>에서 음성 회의 기능에 대한 자세한 정보를 확인하거나 지원팀에 문의하십시오.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>음질 조정</translation>
+        <translation>오디오 품질 조정</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>음성 회의에 참가하려면 컴퓨터에 스피커가 있어야 합니다.</translation>
+        <translation>음성 회의에 참가하려면 컴퓨터에서 스피커를 사용할 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>음성 회의를 시작하려면 컴퓨터에 스피커와 마이크가 모두 있어야 합니다.</translation>
+        <translation>음성 회의를 시작하려면 컴퓨터에서 스피커와 마이크를 모두 사용할 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>회의 방식 선택:</translation>
+        <translation>회의 모드 선택:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation>마이크와 스피커</translation>
+        <translation>마이크 및 스피커</translation>
     </message>
     <message>
         <source> (VoIP)</source>
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>오디오 문제:
- 마이크나 스피커를 찾을 수 없습니다.</translation>
+ 마이크나 스피커가 검색되지 않았습니다.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>오디오 문제:
- 스피커를 찾을 수 없습니다.</translation>
+ 스피커가 검색되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -221,13 +221,13 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>감도 값이 양수이면 마이크에 작게 말해도 되지만 배경 소음이 들리기 쉽습니다.
+        <translation>감도를 양수로 설정하면 마이크에 더 작게 말해도 되지만 배경 소음이 들릴 가능성이 커집니다.
 
-감도 값이 음수이면 배경 소음이 걸러지지만 더 크게 말해야 할 수 있습니다.</translation>
+감도를 음수로 설정하면 배경 소음이 걸러지지만 더 크게 말해야 할 수 있습니다.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>소음 제거</translation>
+        <translation>소음 감소</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
@@ -257,13 +257,13 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>새 버전이 있습니다! 업데이트가 필요한 중요한 새 기능이 포함되어 있습니다.
+        <translation>새 버전을 사용할 수 있습니다. 업데이트가 필요한 중요한 새 기능이 포함되어 있습니다.
 업데이트를 취소하면 [app_name]이(가) 종료됩니다.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>새 버전이 있습니다!
+        <translation>새 버전을 사용할 수 있습니다.
 지금 업그레이드하시겠습니까?</translation>
     </message>
     <message>
@@ -276,20 +276,20 @@ Would you like to upgrade now?</source>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>새 버전이 없습니다!</translation>
+        <translation>새 버전이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>발표자 변경 요청</translation>
+        <translation>발표자 전환 요청</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>발표자가 되어 원격 제어를 
-허용해 달라는 요청을 받았습니다. 수락하시겠습니까?</translation>
+        <translation>발표자가 되어 
+원격 제어를 허용해 달라는 요청을 받았습니다. 수락하시겠습니까?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
@@ -299,7 +299,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>‘예’를 클릭하여 수락하기 전에 기밀 창을 모두 닫으세요.</translation>
+        <translation>“예”를 클릭하여 수락하기 전에 기밀 창을 모두 닫으십시오.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -333,7 +333,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>To:</source>
-        <translation>받는 사람:</translation>
+        <translation>받는 이</translation>
     </message>
     <message>
         <source>Send</source>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name]이(가) 연결하지 못했습니다. 인터넷에 연결되어 있는지 확인하세요.
+        <translation>[app_name]이(가) 연결하지 못했습니다. 인터넷에 연결되어 있는지 확인하십시오.
 &lt;br&gt;&lt;br&gt;
-컴퓨터에서 개인 방화벽 소프트웨어를 사용하는 경우 [app_name]이(가) 활성화되어 인터넷에 연결할 수 있도록 허용되어 있는지 확인하세요.
+컴퓨터에서 개인 방화벽을 사용하는 경우 [app_name]이(가) 사용하도록 설정되어 있고 인터넷 연결이 허용되어 있는지 확인하십시오.
 &lt;br&gt;&lt;br&gt;
-개인 방화벽에서 [app_name]을(를) 허용하는 방법은 다음 웹 사이트를 참조하세요.
+개인 방화벽에서 [app_name]을(를) 허용하는 방법은 다음 웹 사이트를 참조하십시오.
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-개인 방화벽이 없다면 회사 네트워크에서 작업 중이며 [app_name]이(가) 프록시 구성을 자동으로 감지하지 못한 것일 수 있습니다. 이 경우 프록시 정보를 직접 입력하세요.</translation>
+개인 방화벽이 없다면 회사 네트워크에서 작업 중이며 [app_name]이(가) 프록시 구성을 자동으로 검색하지 못한 것일 수 있습니다. 이 경우 프록시 정보를 직접 입력하십시오.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,15 +397,15 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>회사 네트워크의 프록시 정보를 모르는 경우 시스템 관리자나 IT 지원 부서에 문의하세요.
+        <translation>회사 네트워크의 프록시 정보를 모르는 경우 시스템 관리자나 IT 지원 센터에 문의하십시오.
 &lt;br/&gt;&lt;br/&gt;
-그래도 연결할 수 없으면 웹 사이트의 지원 섹션에서 해결 방법을 찾거나 [app_name] 지원팀에 문의하세요.
+그래도 연결할 수 없으면 웹 사이트의 지원 섹션에서 해결 방법을 찾거나 [app_name] 지원팀에 문의하십시오.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>이 옵션은 실패했습니다. 다른 옵션을 사용해 보세요.</translation>
+        <translation>이 옵션이 실패했습니다. 다른 옵션을 시도하십시오.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
@@ -448,21 +448,21 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation>제어 막대</translation>
+        <translation>제어 표시줄</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>이름을 입력하세요.</translation>
+        <translation>이름을 입력하십시오.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>본인과 모든 참가자의 음성 회의 정보가 닫힙니다. 나중에 언제든지 다시 열 수 있습니다. 계속하시겠습니까?</translation>
+        <translation>나와 모든 참가자의 음성 회의 정보를 닫습니다. 이 정보는 언제든지 다시 열 수 있습니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>이 사용자가 보내는 파일에 항상 적용</translation>
+        <translation>이 사용자가 보낸 파일에 항상 적용</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -512,7 +512,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Decline</source>
-        <translation>거절</translation>
+        <translation>거부</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -521,7 +521,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 님이 파일 %2개를 보내려고 합니다.
+        <translation>%1 님이 파일 %2개를 컴퓨터로 전송하려고 합니다.
 전체 파일 크기는 %3입니다</translation>
     </message>
     <message>
@@ -531,8 +531,8 @@ The total size of all files is %3</source>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>파일을 ‘%1’에 저장할 수 없습니다.
-다른 폴더를 선택하세요.</translation>
+        <translation>“%1”에 파일을 저장할 수 없습니다.
+다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
@@ -574,11 +574,11 @@ Total progress: %3%</source>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>자유형</translation>
+        <translation>자유 곡선</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation>선</translation>
+        <translation>직선</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -676,7 +676,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>화이트보드로 화면에 그림을 그릴 수 있습니다.[newline][newline]일반 마우스 포인터로 돌아가려면 화면의 아무 곳이나 마우스 오른쪽 단추로 클릭하세요.[newline][newline]다른 참가자에게 화이트보드 사용을 허용할 수도 있습니다.[newline][newline]</translation>
+        <translation>화이트보드를 사용하면 화면에 그림을 그릴 수 있습니다.[newline][newline]화면의 아무 곳이나 마우스 오른쪽 단추로 클릭하면 일반 마우스 포인터로 돌아갑니다.[newline][newline]다른 참가자가 화이트보드를 사용하도록 허용할 수도 있습니다.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,7 +687,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>이 도움말 팁을 표시합니다.</translation>
+        <translation>이 도움말 풍선을 표시합니다.</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Do you want to replace it?</source>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>세션에 참가하려면 주최자에게 9자리 세션 ID를 받아 여기에 입력하세요.</translation>
+        <translation>세션에 참가하려면 주최자에게 9자리 세션 ID를 받아 여기에 입력하십시오.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Do you want to replace it?</source>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>음성 회의 참가 요청을 받았습니다. 참가하기 전에 아래 드롭다운 메뉴에서 마이크와 스피커를 설정하세요. </translation>
+        <translation>음성 회의에 참가하도록 요청받았습니다. 참가하기 전에 아래 드롭다운 메뉴에서 마이크와 스피커를 설정하십시오. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -806,29 +806,29 @@ Do you want to replace it?</source>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>서버와 연결이 끊어졌습니다. 복구하는 중입니다.</translation>
+        <translation>서버 연결이 끊어졌습니다. 복원하는 중입니다.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>세션이 1분 후에
-만료됩니다.</translation>
+        <translation>세션이
+1분 후에 만료됩니다.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>세션이 5분 후에
-만료됩니다.</translation>
+        <translation>세션이
+5분 후에 만료됩니다.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>세션이 10분 후에
-만료됩니다.</translation>
+        <translation>세션이
+10분 후에 만료됩니다.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation>서버와 연결이 복구되었습니다.</translation>
+        <translation>서버 연결이 복원되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -843,15 +843,15 @@ one minute.</source>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>어떻게 하시겠습니까?</translation>
+        <translation>무엇을 하시겠습니까?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>세션으로 돌아갑니다.</translation>
+        <translation>세션으로 돌아가기.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>모든 사람의 세션을 종료합니다.</translation>
+        <translation>모든 사람의 세션 종료.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
@@ -886,7 +886,7 @@ one minute.</source>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>동시 세션 최대 수에 도달했습니다.</translation>
+        <translation>최대 동시 세션 수에 도달했습니다.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
@@ -898,7 +898,7 @@ one minute.</source>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>지원되지 않는 프로토콜 버전입니다. 최신 버전을 사용하세요.</translation>
+        <translation>지원되지 않는 프로토콜 버전입니다. 최신 버전을 사용하십시오.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
@@ -914,19 +914,19 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt;이(가) 세션에 다시 연결할 수 없습니다. 인터넷에 연결되어 있는지 확인하고 회의에 다시 참가하세요.</translation>
+        <translation>&lt;app_name&gt;이(가) 세션에 다시 연결할 수 없습니다. 인터넷에 연결되어 있는지 확인하고 회의에 다시 참가하십시오.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>서버가 요청을 이해하지 못했습니다. 다시 시도하세요.</translation>
+        <translation>서버가 요청을 이해하지 못했습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>세션 ID가 잘못되었습니다. 세션 ID를 확인하고 다시 시도하세요.</translation>
+        <translation>세션 ID가 잘못되었습니다. 세션 ID를 확인하고 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>지금은 세션을 시작할 수 없습니다. 나중에 다시 시도하세요.</translation>
+        <translation>지금은 세션을 시작할 수 없습니다. 나중에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -934,7 +934,7 @@ one minute.</source>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>이 세션은 녹화 중입니다</translation>
+        <translation>이 세션은 녹화되고 있습니다</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
@@ -942,7 +942,7 @@ one minute.</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>원격 키보드 및 마우스 제어가 비활성화되었습니다.</translation>
+        <translation>키보드 및 마우스 원격 제어가 비활성화되었습니다.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -982,11 +982,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>발표자를 바꾸는 중...</translation>
+        <translation>발표자를 전환하는 중...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 님이 발표자 되기를 거절했습니다.</translation>
+        <translation>%1 님이 발표자가 되기를 거부했습니다.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -1048,19 +1048,19 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation>오디오 서버가 종료되었습니다!</translation>
+        <translation>오디오 서버가 종료되었습니다.</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation>연결을 감지하는 중...</translation>
+        <translation>연결을 검색하는 중...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>돌아오기를 최대 1분 동안 기다립니다.</translation>
+        <translation>최대 1분 동안 복귀를 기다립니다.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>돌아오기를 최대 %1분 동안 기다립니다.</translation>
+        <translation>최대 %1분 동안 복귀를 기다립니다.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1072,7 +1072,7 @@ has lost the connection.</source>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
         <translation>발표자의 연결이 끊어졌습니다.
-마지막으로 받은 화면입니다.</translation>
+이 그림은 마지막으로 받은 그림입니다.</translation>
     </message>
     <message>
         <source>%1
@@ -1090,15 +1090,15 @@ is connected again.</source>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
         <translation>발표자가 세션에서 나갔습니다.
-마지막으로 받은 화면입니다.</translation>
+이 그림은 마지막으로 받은 그림입니다.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>참가자가 원격 제어 권한 부여를 거절했습니다.</translation>
+        <translation>참가자가 원격 제어 권한 부여를 거부했습니다.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>참가자가 발표자 되기를 거절했습니다.</translation>
+        <translation>참가자가 발표자가 되기를 거부했습니다.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1110,11 +1110,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>원격 키보드 및 마우스 제어가 비활성화되었습니다.</translation>
+        <translation>키보드 및 마우스 원격 제어가 비활성화되었습니다.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>원격 키보드 및 마우스 제어가 거절되었습니다.</translation>
+        <translation>키보드 및 마우스 원격 제어가 거부되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1249,7 @@ This picture is the last one received.</source>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>발표자를 바꾸는 중...</translation>
+        <translation>발표자를 전환하는 중...</translation>
     </message>
 </context>
 <context>
@@ -1268,14 +1268,14 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>서버에서 프로필을 삭제하지 못했습니다.</translation>
+        <translation>서버에서 프로필을 삭제할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>보여 주기</translation>
+        <translation>표시</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,15 +1283,15 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>보기 &amp;&amp; 제어</translation>
+        <translation>보기 및 제어</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>세션 시작 시 선택</translation>
+        <translation>세션 시작 시 설정</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name]은(는) 다양한 용도로 사용할 수 있습니다. 프로필 관리자에서 [app_name]을(를) 사용자 지정하고 용도별로 프로필을 미리 정의할 수 있습니다.[newline][newline]프로필마다 세션 중 사용할 기능을 정하고 화면 품질, 응용 프로그램 선택 설정 등의 기본 설정을 구성할 수 있습니다.[newline][newline]프로필을 만들려면 [icon1]을(를) 클릭하고 세션 기본 설정과 기능을 선택한 다음 저장을 클릭하세요.</translation>
+        <translation>[app_name]은(는) 다양한 용도로 사용할 수 있습니다. 프로필 관리자를 사용하면 [app_name]을(를) 사용자 지정하고 용도별로 프로필을 미리 정의할 수 있습니다.[newline][newline]프로필마다 세션 중에 사용할 수 있는 기능을 정하고 화면 품질, 응용 프로그램 선택 설정 등의 기본 설정을 구성할 수 있습니다.[newline][newline]프로필을 만들려면 [icon1]을(를) 클릭하고 세션 기본 설정과 기능을 선택한 다음 저장을 클릭하십시오.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,7 +1307,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>기본값으로 지정</translation>
+        <translation>기본값으로</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1363,7 +1363,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>처음 보기 방향</translation>
+        <translation>초기 보기 방향</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,7 +1379,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>작업 표시줄 &amp;&amp; 시스템</translation>
+        <translation>작업 표시줄 및 시스템</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1436,9 +1436,9 @@ This picture is the last one received.</source>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>프록시 또는 인터넷 접속이 암호로 보호되어 있습니다.
+        <translation>프록시 또는 인터넷 액세스가 암호로 보호되어 있습니다.
 
-인터넷 연결이나 Windows 로그인에 사용하는 이름과 암호를 입력하세요.</translation>
+인터넷에 연결하거나 컴퓨터에 로그온할 때 사용하는 이름과 암호를 입력하십시오.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>‘[lbl_title]’ 필드가 비어 있습니다.[n][app_name]은(는) 운영 체제 로그인 이름을 사용합니다.</translation>
+        <translation>“[lbl_title]” 필드가 비어 있습니다.[n][app_name]에서 OS 로그인 이름을 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Congo</source>
-        <translation>콩고-브라자빌</translation>
+        <translation>콩고</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>걸프 국가</translation>
+        <translation>걸프 협력 회의 국가</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2459,7 +2459,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>아래 링크를 클릭하여 제 &lt;app_name&gt; 세션에 참가하세요</translation>
+        <translation>아래 링크를 클릭하여 제 &lt;app_name&gt; 세션에 참가하십시오</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>채팅하려면 여기를 클릭하세요</translation>
+        <translation>채팅하려면 여기를 클릭</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2520,12 +2520,12 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>전화 회의에 참가하려면 아래 전화번호 중 하나로 전화를 걸고 안내에 따라 다음 액세스 코드를 입력하세요.
+        <translation>전화 회의에 참가하려면 아래 전화번호 중 하나로 전화를 걸고 안내에 따라 다음 액세스 코드를 입력하십시오.
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>다른 전화 연결 번호와 오디오 회의 서비스에 대한 자세한 정보는 다음에서 확인할 수 있습니다: </translation>
+        <translation>추가 전화 접속 번호와 오디오 회의 서비스에 대한 자세한 정보는 다음에서 확인할 수 있습니다. </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2545,15 +2545,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>참가자용 빠른 참조 가이드를 다운로드하려면 다음 링크를 클릭하세요.</translation>
+        <translation>참가자용 빠른 참조 가이드를 다운로드하려면 다음 링크를 클릭하십시오.</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>&lt;app_name&gt;에 대한 자세한 정보: &lt;url_product&gt; .</translation>
+        <translation>&lt;app_name&gt;에 대한 자세한 내용: &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>위 링크가 작동하지 않으면 다음 단계에 따라 세션에 참가할 수 있습니다.</translation>
+        <translation>위 링크가 작동하지 않으면 다음 단계에 따라 세션에 참가할 수도 있습니다.</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2569,7 +2569,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. ‘세션 참가’ 클릭</translation>
+        <translation>4. “세션 참가” 클릭</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. ‘세션 참가’ 클릭&lt;pwd_line_end&gt;</translation>
+        <translation>6. “세션 참가” 클릭&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2592,7 +2592,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>다음 사용자에게 키보드와 마우스 제어 권한을 주시겠습니까?</translation>
+        <translation>키보드 및 마우스 제어 권한을 다음 사람에게 주시겠습니까?</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2608,14 +2608,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>키보드와 마우스 제어 권한을 되찾으려면 Ctrl+F12를 누르세요.</translation>
+        <translation>키보드 및 마우스 제어를 되찾으려면 Ctrl+F12를 누르십시오.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Linux 컴퓨터를 원격으로 제어하고 있습니다. Linux에서는 원격 키 조합이 아직 지원되지 않습니다.[newline][newline]</translation>
+        <translation>Linux 컴퓨터를 원격으로 제어하고 있습니다. Linux에서는 원격 키보드 키 조합이 아직 지원되지 않습니다.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,7 +2647,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>원격 키 조합</translation>
+        <translation>원격 키보드 키 조합</translation>
     </message>
 </context>
 <context>
@@ -2676,14 +2676,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>오늘의 예약된 세션</translation>
+        <translation>오늘 예약된 세션</translation>
     </message>
 </context>
 <context>
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>일정 관리</translation>
+        <translation>스케줄러</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2691,7 +2691,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>시간대</translation>
+        <translation>표준 시간대</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -2715,11 +2715,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remind Me</source>
-        <translation>알림 받기</translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation>이메일 주소</translation>
+        <translation>전자 메일 주소</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2743,7 +2743,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation>이메일 주소가 잘못되었습니다.</translation>
+        <translation>전자 메일 주소가 잘못되었습니다.</translation>
     </message>
     <message>
         <source>min</source>
@@ -2762,7 +2762,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>일정 관리에서 연결하지 못했습니다.</translation>
+        <translation>스케줄러에서 연결을 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,7 +2773,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>일정 관리</translation>
+        <translation>스케줄러</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2784,7 +2784,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>일정 관리</translation>
+        <translation>스케줄러</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2811,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>예약된 세션 한도에 도달했습니다.</translation>
+        <translation>예약된 세션 수 제한에 도달했습니다.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
@@ -2823,7 +2823,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>세션을 예약할 수 없습니다. 이미 예약된 세션입니다.</translation>
+        <translation>세션을 예약할 수 없습니다. 이 세션은 이미 예약되어 있습니다.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2851,11 +2851,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(전체 회의 정보는 설명 필드에 있습니다)</translation>
+        <translation>(전체 회의 정보는 설명 필드를 참조하십시오)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>일정 관리에서 다가오는 세션이나 반복 세션을 계획하고 참가자에게 미리 세부 정보를 보낼 수 있습니다.[newline][newline]세션을 예약하려면 [icon1]을(를) 클릭하고 필요한 정보를 입력한 다음 저장을 클릭하세요. 참가자를 초대하려면 [icon2]을(를) 클릭하세요.[newline][newline]예약된 세션을 시작하려면 해당 세션을 두 번 클릭하세요.</translation>
+        <translation>스케줄러를 사용하면 예정된 세션이나 반복 세션을 준비하고 참가자에게 세부 정보를 미리 보낼 수 있습니다.[newline][newline]세션을 예약하려면 [icon1]을(를) 클릭하고 필요한 정보를 입력한 다음 저장을 클릭하십시오. 참가자를 초대하려면 [icon2]을(를) 클릭하십시오.[newline][newline]예약된 세션을 시작하려면 해당 세션을 두 번 클릭하십시오.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>이메일/복사로 초대</translation>
+        <translation>초대장 보내기/복사</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>이메일로 초대</translation>
+        <translation>전자 메일로 초대</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2887,11 +2887,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation>캘린더에 추가</translation>
+        <translation>일정에 추가</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>일정 관리</translation>
+        <translation>스케줄러</translation>
     </message>
 </context>
 <context>
@@ -2928,11 +2928,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation>세션 ID를 입력하세요.</translation>
+        <translation>세션 ID를 입력하십시오.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>9자리 세션 ID를 입력하세요.</translation>
+        <translation>9자리 세션 ID를 입력하십시오.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2954,11 +2954,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation>제 &lt;app_name&gt; 세션에 참가하세요</translation>
+        <translation>제 &lt;app_name&gt; 세션에 참가하십시오</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>게스트에게 로그인 URL로 이동하여 9자리 세션 ID를 입력하라고 안내하거나, 다음 아이콘을 클릭하여 참가자를 초대하세요.[newline][icon1].[newline][newline]발표자를 바꾸려면 드롭다운 메뉴에서 새 발표자를 선택하세요. 원격 제어를 허용하려면 드롭다운 메뉴에서 키보드와 마우스를 제어할 참가자를 선택하세요.[newline][newline]세션 제어 막대에서 세션을 일시 중지, 녹화, 잠글 수 있습니다.[newline][newline]기본 메뉴 막대에서 화이트보드, 채팅, 파일 전송 같은 추가 기능을 사용할 수 있습니다.[newline]</translation>
+        <translation>게스트에게 로그인 URL로 이동하여 9자리 세션 ID를 입력하라고 알리거나 다음 아이콘을 클릭하여 참가자를 초대하십시오.[newline][icon1].[newline][newline]발표자를 전환하려면 드롭다운 메뉴를 클릭하고 새 발표자를 선택하십시오. 원격 제어를 허용하려면 드롭다운 메뉴를 클릭하고 키보드와 마우스를 제어할 참가자를 선택하십시오.[newline][newline]세션 제어 표시줄에서 세션을 일시 중지, 녹화 및 잠글 수 있습니다.[newline][newline]기본 메뉴 모음에서 화이트보드, 채팅, 파일 전송 같은 추가 기능을 사용할 수 있습니다.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2990,7 +2990,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>세션 정보 이메일로 보내기</translation>
+        <translation>세션 정보 전자 메일로 보내기</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
@@ -3009,7 +3009,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>세션 암호를 입력하세요.</translation>
+        <translation>세션 암호를 입력하십시오.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -3044,11 +3044,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>패널 항상 위에 표시</translation>
+        <translation>패널을 항상 위에 표시</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>도움말 팁 표시</translation>
+        <translation>도움말 풍선 표시</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3107,7 +3107,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>패널 항상 위에 표시</translation>
+        <translation>패널을 항상 위에 표시</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3115,7 +3115,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>도움말 팁 표시</translation>
+        <translation>도움말 풍선 표시</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3267,7 +3267,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>자동</translation>
+        <translation>자동 검색</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,11 +3291,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>패널 항상 위에 표시</translation>
+        <translation>패널을 항상 위에 표시</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>도움말 팁 표시</translation>
+        <translation>도움말 풍선 표시</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3365,11 +3365,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation>암호가 올바르지 않습니다.</translation>
+        <translation>이 암호가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation>암호를 확인하세요.</translation>
+        <translation>암호를 확인하십시오.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
@@ -3377,7 +3377,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation>사용자 이름이 올바르지 않습니다.</translation>
+        <translation>이 사용자 이름이 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Start Session</source>
@@ -3385,7 +3385,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation>암호를 잊으셨으면 여기를 클릭하세요.</translation>
+        <translation>암호를 잊은 경우 여기를 클릭하십시오.</translation>
     </message>
     <message>
         <source>Username</source>
@@ -3397,7 +3397,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;암호를 잊으셨나요?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;암호를 잊으셨습니까?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -3412,7 +3412,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>세션을 시작하려면 드롭다운 메뉴에서 원하는 세션 유형을 선택한 다음 ‘세션 시작’ 단추를 클릭하세요.</translation>
+        <translation>세션을 시작하려면 드롭다운 메뉴에서 원하는 세션 유형을 선택한 다음 “세션 시작” 단추를 클릭하십시오.</translation>
     </message>
 </context>
 <context>
@@ -3467,7 +3467,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show</source>
-        <translation>보여 주기</translation>
+        <translation>표시</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>보기 &amp;&amp; 제어</translation>
+        <translation>보기 및 제어</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,11 +3486,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>전화 회의에 참가하려면 현재 있는 국가의 번호로 전화를 걸고 액세스 코드를 입력한 다음 * 키를 누르세요.</translation>
+        <translation>전화 회의에 참가하려면 현재 있는 국가의 번호로 전화를 걸고 액세스 코드와 * 키를 차례로 입력하십시오.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>전화 회의에 참가하려면 현재 있는 국가의 번호로 전화를 걸고 액세스 코드를 입력한 다음 # 키를 누르세요.</translation>
+        <translation>전화 회의에 참가하려면 현재 있는 국가의 번호로 전화를 걸고 액세스 코드와 # 키를 차례로 입력하십시오.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
@@ -3498,7 +3498,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation>전화 연결 번호</translation>
+        <translation>전화 접속 번호</translation>
     </message>
     <message>
         <source>Access Code</source>
@@ -3526,7 +3526,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>회의 안내를 보려면 여기를 클릭하세요</translation>
+        <translation>회의 안내를 보려면 여기를 클릭</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>발표자 변경 취소</translation>
+        <translation>발표자 전환 취소</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3568,7 +3568,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>일정 관리</translation>
+        <translation>스케줄러</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3644,7 +3644,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>발표자 변경</translation>
+        <translation>발표자 전환</translation>
     </message>
     <message>
         <source>Give Control</source>
@@ -3660,7 +3660,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>원격 키보드 및 마우스 제어가 비활성화되었습니다.</translation>
+        <translation>키보드 및 마우스 원격 제어가 비활성화되었습니다.</translation>
     </message>
     <message>
         <source>%1
@@ -3668,19 +3668,19 @@ has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1 님이
 원격 제어 중입니다.
-키보드와 마우스 제어 권한을 되찾으려면 Ctrl + F12를 누르세요.</translation>
+키보드 및 마우스 제어를 되찾으려면 Ctrl + F12를 누르십시오.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation>%1에서 다시 연결하는 중입니다.</translation>
+        <translation>%1 님이 다시 연결하는 중입니다.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
-        <translation>%1에서 세션에 참가하는 중입니다.</translation>
+        <translation>%1 님이 세션에 참가하는 중입니다.</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation>%1에서 세션을 만드는 중입니다.</translation>
+        <translation>%1 님이 세션을 만드는 중입니다.</translation>
     </message>
     <message>
         <source>Password: %1</source>
@@ -3697,18 +3697,18 @@ Participants: %3</source>
 Your Name: %2
 Session ID: %3</source>
         <translation>발표자 이름: %1
-내 이름: %2
+이름: %2
 세션 ID: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>%1 님이 키보드와 마우스를 원격 제어하고 있습니다.
-키보드와 마우스 제어 권한을 되찾으려면 Ctrl + F12를 누르세요.</translation>
+        <translation>%1 님이 키보드와 마우스를 원격 제어 중입니다.
+키보드 및 마우스 제어를 되찾으려면 Ctrl + F12를 누르십시오.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>발표자를 %1 님으로 바꾸는 중입니다.</translation>
+        <translation>발표자를 %1 님으로 전환하는 중입니다.</translation>
     </message>
 </context>
 <context>
@@ -3717,7 +3717,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
         <translation>발표자가 다음 링크를 보냈습니다.
-브라우저에서 이 링크를 여시겠습니까?</translation>
+이 링크를 브라우저에서 여시겠습니까?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3750,7 +3750,7 @@ Do you wish to open this link in your browser?</source>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation>잠시 기다리세요.</translation>
+        <translation>잠시 기다려 주십시오.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
@@ -3796,7 +3796,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation>시간대:</translation>
+        <translation>표준 시간대:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -3870,15 +3870,15 @@ when the organizer starts the session.</source>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>서버와 연결이 끊어졌습니다.
-복구하는 중입니다.</translation>
+        <translation>서버 연결이 끊어졌습니다.
+복원하는 중입니다.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>참가자에게 파일을 보내려면 ‘추가’ 단추를 클릭하고 보낼 파일과 받는 사람을 선택한 다음 ‘보내기’를 클릭하세요.[newline][newline]</translation>
+        <translation>참가자에게 파일을 전송하려면 “추가” 단추를 클릭하고 전송할 파일과 받는 사람을 선택한 다음 “보내기”를 클릭하십시오.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3936,7 +3936,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>상대방이 연결을 거부했습니다. 서버가 실행 중인지, 호스트 이름과 포트 설정이 올바른지 확인하세요.</translation>
+        <translation>상대방이 연결을 거부했습니다. 서버가 실행 중인지 확인하고 호스트 이름과 포트 설정이 올바른지 확인하십시오.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>호스트를 찾을 수 없습니다. 호스트 이름과 포트 설정을 확인하세요.</translation>
+        <translation>호스트를 찾을 수 없습니다. 호스트 이름과 포트 설정을 확인하십시오.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Saglabāt lietotājvārdu un paroli</translation>
+        <translation>Saglabāt vārdu un paroli</translation>
     </message>
     <message>
         <source>OK</source>
@@ -47,18 +47,18 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>Iziet...</translation>
+        <translation>Iziešana...</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Ar lietotņu kopīgošanu varat izvēlēties lietotni, ko redzēs dalībnieki.[newline][newline]Vienkārši nolaižamajā izvēlnē izvēlieties lietotnes logu.[newline][newline]Priekšskatījuma logā redzams tieši tas, ko redzēs dalībnieki.[newline][newline]</translation>
+        <translation>Ar lietojumprogrammu koplietošanu varat izvēlēties lietojumprogrammu, ko redzēs dalībnieki.[newline][newline]Vienkārši nolaižamajā izvēlnē atlasiet lietojumprogrammas logu.[newline][newline]Priekšskatījuma logā redzams tieši tas, ko redzēs dalībnieki.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Nekas netiek kopīgots. Augšā izvēlieties logu vai savu ekrānu.</translation>
+        <translation>Nekas netiek koplietots. Augšā izvēlieties logu vai savu ekrānu.</translation>
     </message>
 </context>
 <context>
@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Ja problēma atkārtojas, vairāk par balss konferencēm lasiet mūsu </translation>
+        <translation>Ja problēma atkārtojas, apmeklējiet mūsu </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation>bieži uzdoto jautājumu lapu</translation>
+        <translation>BUJ lapu</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> vai sazinieties ar mūsu atbalsta dienestu.</translation>
+        <translation> , lai uzzinātu vairāk par balss konferencēm, vai sazinieties ar mūsu atbalsta komandu.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Beigt balss konferenci</translation>
+        <translation>Beigt konferenci</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>Nav ieslēgts neviens mikrofons</translation>
+        <translation>Nav iespējots neviens mikrofons</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Nav ieslēgts neviens skaļrunis</translation>
+        <translation>Nav iespējotu skaļruņu</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Lai pievienotos balss konferencei, datoram jābūt skaļruņiem.</translation>
+        <translation>Lai pievienotos balss konferencei, pārliecinieties, ka datoram ir skaļruņi.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Lai sāktu balss konferenci, datoram jābūt gan skaļruņiem, gan mikrofonam.</translation>
+        <translation>Lai sāktu balss konferenci, pārliecinieties, ka datoram ir gan skaļruņi, gan mikrofons.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Izvēlieties konferences režīmu:</translation>
+        <translation>Konferences režīms:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,16 +180,16 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Pievienoties balss konferencei</translation>
+        <translation>Pievienoties konferencei</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Sākt balss konferenci</translation>
+        <translation>Sākt konferenci</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>Izvēlētā audio ierīce
+        <translation>Atlasītā audio ierīce
  pašlaik nav pieejama.</translation>
     </message>
     <message>
@@ -201,14 +201,14 @@
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation>Audio problēma:
- nav atrasts mikrofons vai skaļruņi.</translation>
+        <translation>Skaņas problēma:
+ netika atrasts mikrofons vai skaļruņi.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation>Audio problēma:
- nav atrasti skaļruņi.</translation>
+        <translation>Skaņas problēma:
+ netika atrasti skaļruņi.</translation>
     </message>
 </context>
 <context>
@@ -221,13 +221,13 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Pozitīvas vērtības ļauj runāt mikrofonā klusāk, taču fona troksnis ir labāk dzirdams.
+        <translation>Ar pozitīvu jutību mikrofonā var runāt klusāk, taču fona troksnis ir labāk dzirdams.
 
-Negatīvas vērtības nofiltrē fona troksni, taču, iespējams, būs jārunā skaļāk.</translation>
+Negatīva jutība filtrē fona troksni, taču, iespējams, būs jārunā skaļāk.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Trokšņu slāpēšana</translation>
+        <translation>Trokšņu mazināšana</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
@@ -243,7 +243,7 @@ Negatīvas vērtības nofiltrē fona troksni, taču, iespējams, būs jārunā s
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation>Papildu audio iestatījumi</translation>
+        <translation>Papildu skaņas iestatījumi</translation>
     </message>
     <message>
         <source>The audio resource
@@ -264,7 +264,7 @@ Ja atcelsiet atjaunināšanu, [app_name] tiks aizvērta.</translation>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>Ir pieejama jauna versija!
-Vai vēlaties to atjaunināt tūlīt?</translation>
+Vai vēlaties atjaunināt tūlīt?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Vai vēlaties to atjaunināt tūlīt?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Jauna versija nav pieejama!</translation>
+        <translation>Jaunas versijas nav.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ Vai vēlaties to atjaunināt tūlīt?</translation>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Jums lūdz kļūt par prezentētāju 
-un atļaut attālo vadību. Vai piekrītat?</translation>
+un atļaut tālvadību. Vai piekrītat?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
@@ -344,11 +344,11 @@ Vai piekrītat?</translation>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Pārbauda savienojumu...</translation>
+        <translation>Notiek savienojuma pārbaude...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Apstrādā...</translation>
+        <translation>Notiek apstrāde...</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] nevarēja izveidot savienojumu. Pārbaudiet, vai ir izveidots savienojums ar internetu.
+        <translation>[app_name] nevarēja izveidot savienojumu. Pārbaudiet, vai esat savienots ar internetu.
 &lt;br&gt;&lt;br&gt;
-Ja datorā izmantojat personisko ugunsmūri, pārliecinieties, ka [app_name] ir atļauta un drīkst izveidot savienojumu ar internetu.
+Ja datorā izmantojat personīgo ugunsmūri, pārliecinieties, ka [app_name] tajā ir atļauta un drīkst pieslēgties internetam.
 &lt;br&gt;&lt;br&gt;
-Norādījumi, kā atļaut [app_name] personiskajā ugunsmūrī, ir pieejami šajā tīmekļa vietnē:
+Norādījumus, kā atļaut [app_name] personīgajā ugunsmūrī, skatiet šajā vietnē:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Ja jums nav personiskā ugunsmūra, jūs, visticamāk, strādājat uzņēmuma tīklā, un [app_name] nevarēja automātiski noteikt starpniekservera konfigurāciju. Šādā gadījumā ievadiet starpniekservera informāciju manuāli.</translation>
+Ja jums nav personīgā ugunsmūra, jūs, iespējams, strādājat uzņēmuma tīklā un [app_name] nevarēja automātiski noteikt starpniekservera konfigurāciju. Tādā gadījumā ievadiet starpniekservera informāciju manuāli.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,19 +397,19 @@ Ja jums nav personiskā ugunsmūra, jūs, visticamāk, strādājat uzņēmuma t�
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Ja nezināt uzņēmuma tīkla starpniekservera informāciju, sazinieties ar sistēmas administratoru vai IT atbalsta dienestu.
+        <translation>Ja nezināt sava uzņēmuma tīkla starpniekservera informāciju, sazinieties ar sistēmas administratoru vai IT palīdzības dienestu.
 &lt;br/&gt;&lt;br/&gt;
-Ja joprojām nevarat izveidot savienojumu, meklējiet risinājumu mūsu tīmekļa vietnes atbalsta sadaļā vai sazinieties ar [app_name] atbalsta komandu.
+Ja joprojām nevarat izveidot savienojumu, meklējiet risinājumu mūsu vietnes atbalsta sadaļā vai sazinieties ar [app_name] atbalsta komandu.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>Šī opcija neizdevās. Izmēģiniet citu.</translation>
+        <translation>Šī opcija neizdevās. Mēģiniet citu.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automātiski noteikt iestatījumus</translation>
+        <translation>Noteikt iestatījumus automātiski</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
@@ -504,7 +504,7 @@ Ja joprojām nevarat izveidot savienojumu, meklējiet risinājumu mūsu tīmekļ
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Vienmēr piemērot šī lietotāja sūtītajiem failiem</translation>
+        <translation>Vienmēr lietot šī lietotāja failiem</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -516,17 +516,17 @@ Ja joprojām nevarat izveidot savienojumu, meklējiet risinājumu mūsu tīmekļ
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Izvēlēties direktoriju</translation>
+        <translation>Atlasīt direktoriju</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>%1 vēlas pārsūtīt uz jūsu datoru failus (%2).
-Visu failu kopējais lielums ir %3</translation>
+Kopējais failu lielums ir %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation>Mape ir izvēlēta.</translation>
+        <translation>Mape atlasīta.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
@@ -545,13 +545,13 @@ Izvēlieties citu mapi.</translation>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
         <translation>Sūta failu: %1  %2%
-Kopējais progress: %3%</translation>
+Kopējā gaita: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
         <translation>Saņem failu: %1 %2%
-Kopējais progress: %3%</translation>
+Kopējā gaita: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
@@ -598,19 +598,19 @@ Kopējais progress: %3%</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation>Bultiņa pa labi</translation>
+        <translation>Bulta pa labi</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation>Bultiņa pa kreisi</translation>
+        <translation>Bulta pa kreisi</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation>Aizpildīta bultiņa pa labi</translation>
+        <translation>Aizpildīta bulta pa labi</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation>Aizpildīta bultiņa pa kreisi</translation>
+        <translation>Aizpildīta bulta pa kreisi</translation>
     </message>
     <message>
         <source>Laser pointer</source>
@@ -676,7 +676,7 @@ Vai vēlaties to aizstāt?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Tāfele ļauj zīmēt uz ekrāna.[newline][newline]Ar peles labo pogu noklikšķiniet jebkurā ekrāna vietā, lai atgrieztos pie parastā peles rādītāja.[newline][newline]Tāfeli varat atļaut izmantot arī citiem dalībniekiem.[newline][newline]</translation>
+        <translation>Ar tāfeli varat zīmēt uz ekrāna.[newline][newline]Lai atgrieztos pie parastā peles rādītāja, ar peles labo pogu noklikšķiniet jebkurā ekrāna vietā.[newline][newline]Tāfeli varat atļaut izmantot arī citiem dalībniekiem.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,7 +687,7 @@ Vai vēlaties to aizstāt?</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Rādīt šo palīdzības padomu.</translation>
+        <translation>Rādīt šo padomu.</translation>
     </message>
 </context>
 <context>
@@ -698,7 +698,7 @@ Vai vēlaties to aizstāt?</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>Veido savienojumu ar sesiju...</translation>
+        <translation>Notiek savienošanās ar sesiju...</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -716,7 +716,7 @@ Vai vēlaties to aizstāt?</translation>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Lai pievienotos sesijai, palūdziet organizatoram 9 ciparu sesijas ID un ievadiet to šeit.</translation>
+        <translation>Lai pievienotos sesijai, lūdziet organizatoram 9 ciparu sesijas ID un ievadiet to šeit.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Vai vēlaties to aizstāt?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Jums lūdz piedalīties balss konferencē. Pirms pievienošanās iestatiet mikrofonu un skaļruņus zemāk esošajās nolaižamajās izvēlnēs. </translation>
+        <translation>Jūs aicina uz balss konferenci. Pirms pievienošanās iestatiet mikrofonu un skaļruņus tālāk esošajās nolaižamajās izvēlnēs. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -806,7 +806,7 @@ Vai vēlaties to aizstāt?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Savienojums ar serveri ir zaudēts. Notiek mēģinājums to atjaunot.</translation>
+        <translation>Savienojums ar serveri ir zudis. Notiek atjaunošana.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -926,7 +926,7 @@ pēc 10 minūtēm.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Pašlaik sesiju nevar sākt. Mēģiniet vēlāk.</translation>
+        <translation>Pašlaik nevar sākt sesiju. Mēģiniet vēlāk.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -942,7 +942,7 @@ pēc 10 minūtēm.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Tastatūras un peles attālā vadība ir izslēgta.</translation>
+        <translation>Tastatūras un peles tālvadība ir atspējota.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -982,7 +982,7 @@ ir prezentētājs</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Maina prezentētāju...</translation>
+        <translation>Notiek prezentētāja maiņa...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
@@ -990,15 +990,15 @@ ir prezentētājs</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Sāk sesiju...</translation>
+        <translation>Notiek sesijas sākšana...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Pievienojas sesijai...</translation>
+        <translation>Notiek pievienošanās sesijai...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation>Sesiju nevar sākt.</translation>
+        <translation>Nevar sākt sesiju.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
@@ -1017,12 +1017,12 @@ Nevar sazināties ar serveri.</translation>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation>Sesija ir beigusies.
+        <translation>Sesija beigusies.
 Prezentētājs jūs atvienoja.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Neizdevās atkārtoti izveidot savienojumu ar sesiju.</translation>
+        <translation>Atkārtota savienošanās ar sesiju neizdevās.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1030,7 +1030,7 @@ Prezentētājs jūs atvienoja.</translation>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation>Sesijai ir beidzies derīgums.</translation>
+        <translation>Sesijai beidzies derīguma termiņš.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
@@ -1044,7 +1044,7 @@ Prezentētājs jūs atvienoja.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>Veido savienojumu ar audio serveri ...</translation>
+        <translation>Notiek savienošanās ar audio serveri ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
@@ -1052,15 +1052,15 @@ Prezentētājs jūs atvienoja.</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation>Nosaka savienojumu...</translation>
+        <translation>Notiek savienojuma noteikšana...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Atgriešanās tiek gaidīta ne ilgāk kā minūti.</translation>
+        <translation>Atgriešanās tiek gaidīta līdz vienai minūtei.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Atgriešanās tiek gaidīta ne ilgāk kā %1 min.</translation>
+        <translation>Atgriešanās tiek gaidīta līdz %1 minūtēm.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1084,7 +1084,7 @@ zaudēja savienojumu.</translation>
         <source>%1
 is connected again.</source>
         <translation>%1
-atkal ir pievienots.</translation>
+atkal ir savienots.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
@@ -1094,7 +1094,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>Dalībnieks atteicās jums nodot attālo vadību.</translation>
+        <translation>Dalībnieks atteicās jums dot tālvadību.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
@@ -1106,15 +1106,15 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Jums ir tastatūras un peles attālā vadība.</translation>
+        <translation>Jūs attālināti vadāt tastatūru un peli.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Tastatūras un peles attālā vadība ir izslēgta.</translation>
+        <translation>Tastatūras un peles tālvadība ir atspējota.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Tastatūras un peles attālā vadība ir noraidīta.</translation>
+        <translation>Tastatūras un peles tālvadība tika noraidīta.</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1164,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Sūtīt URL</translation>
+        <translation>Sūtīt saiti</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1184,11 +1184,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Faster please</source>
-        <translation>Ātrāk, lūdzu</translation>
+        <translation>Lūdzu, ātrāk</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Lēnāk, lūdzu</translation>
+        <translation>Lūdzu, lēnāk</translation>
     </message>
     <message>
         <source>I am satisfied</source>
@@ -1204,11 +1204,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>Es vēlos ko teikt</translation>
+        <translation>Vēlos ko pateikt</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation>Prombūtnē</translation>
+        <translation>Prom</translation>
     </message>
     <message>
         <source>Unmuted</source>
@@ -1224,11 +1224,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Skaņa piespiedu kārtā izslēgta</translation>
+        <translation>Skaņa izslēgta piespiedu kārtā</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation>Ievadiet jauno vārdu</translation>
+        <translation>Ievadiet jaunu vārdu</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
@@ -1249,7 +1249,7 @@ This picture is the last one received.</source>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Maina prezentētāju...</translation>
+        <translation>Notiek prezentētāja maiņa...</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1264,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Profilu nevar saglabāt.</translation>
+        <translation>Nevar saglabāt profilu.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -1283,7 +1283,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Skatīt &amp;&amp; vadīt</translation>
+        <translation>Skatīt un vadīt</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1291,7 +1291,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] var izmantot dažādiem mērķiem. Profilu pārvaldnieks ļauj pielāgot [app_name] un iepriekš definēt profilus katram lietojuma veidam.[newline][newline]Katram profilam varat noteikt, kuras funkcijas būs pieejamas sesijas laikā, un konfigurēt preferences, piemēram, ekrāna kvalitāti un lietotņu izvēli.[newline][newline]Lai izveidotu profilu, noklikšķiniet uz [icon1], izvēlieties sesijas preferences un funkcijas un noklikšķiniet uz Saglabāt.</translation>
+        <translation>[app_name] var izmantot dažādiem mērķiem. Profilu pārvaldnieks ļauj pielāgot [app_name] un iepriekš definēt profilus katram mērķim.[newline][newline]Katram profilam varat noteikt, kuras funkcijas būs pieejamas sesijas laikā, un konfigurēt preferences, piemēram, ekrāna kvalitāti un lietojumprogrammu atlasi.[newline][newline]Lai izveidotu profilu, noklikšķiniet uz [icon1], atlasiet sesijas preferences un funkcijas un noklikšķiniet uz Saglabāt.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,7 +1307,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Iestatīt kā noklusējumu</translation>
+        <translation>Par noklusējumu</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1347,7 +1347,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Lietotņu izvēle</translation>
+        <translation>Lietojumprogrammu atlase</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -1371,7 +1371,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>New Applications</source>
-        <translation>Jaunas lietotnes</translation>
+        <translation>Jaunas lietojumprogrammas</translation>
     </message>
     <message>
         <source>Desktop</source>
@@ -1379,7 +1379,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Uzdevumjosla &amp;&amp; sistēma</translation>
+        <translation>Uzdevumjosla un sistēma</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,7 +1387,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Tūlītēja ekrāna veidošana</translation>
+        <translation>Tūlītēja ekrāna izveide</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -1438,7 +1438,7 @@ This picture is the last one received.</source>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Jūsu starpniekserveris vai interneta piekļuve ir aizsargāta ar paroli.
 
-Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu vai pieteiktos Windows.</translation>
+Ievadiet vārdu un paroli, ar ko pieslēdzaties internetam vai piesakāties datorā.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1799,7 +1799,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Persijas līča valstis</translation>
+        <translation>GCC valstis</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,11 +2455,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>AĀBCČDEĒFGĢHIĪJKĶLĻMNŅOPRSŠTUŪVZŽaābcčdeēfgģhiījkķlļmnņoprsštuūvzž</translation>
+        <translation>AĀBCČDEĒFGĢHIĪJKĶLĻMNŅOPRSŠTUŪVZŽQWXYaābcčdeēfgģhiījkķlļmnņoprsštuūvzžqwxy</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Noklikšķiniet uz tālāk esošās saites, lai pievienotos manai &lt;app_name&gt; sesijai</translation>
+        <translation>Lūdzu, noklikšķiniet uz tālāk esošās saites, lai pievienotos manai &lt;app_name&gt; sesijai</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Noklikšķiniet šeit, lai tērzētu</translation>
+        <translation>Noklikšķiniet, lai tērzētu</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2520,12 +2520,12 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Lai pievienotos konferences zvanam, zvaniet uz kādu no tālāk norādītajiem tālruņa numuriem un, kad tiek prasīts, ievadiet šo piekļuves kodu:
+        <translation>Lai pievienotos tālruņa konferencei, piezvaniet uz kādu no tālāk norādītajiem numuriem un, kad tiek prasīts, ievadiet šo piekļuves kodu:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Papildu iezvanes numuri un vairāk informācijas par audio konferenču pakalpojumu ir atrodama šeit: </translation>
+        <translation>Papildu iezvanes numurus un plašāku informāciju par audiokonferenču pakalpojumu skatiet </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Datums un laiks: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; plkst. &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Datums un laiks: &lt;day&gt;.&lt;month&gt;.&lt;year&gt; plkst. &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,7 +2545,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Noklikšķiniet uz šīs saites, lai lejupielādētu īso rokasgrāmatu dalībniekiem:</translation>
+        <translation>Noklikšķiniet uz šīs saites, lai lejupielādētu īsu rokasgrāmatu dalībniekiem:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
@@ -2553,7 +2553,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Ja iepriekšējā saite nedarbojas, sesijai varat pievienoties, veicot šīs darbības:</translation>
+        <translation>Ja iepriekš minētā saite nedarbojas, sesijai varat pievienoties arī šādi:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2588,11 +2588,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation>Attālās vadības pieprasījums</translation>
+        <translation>Tālvadības pieprasījums</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vai vēlaties nodot tastatūras un peles vadību lietotājam</translation>
+        <translation>Vai vēlaties nodot tastatūras un peles vadību dalībniekam</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Jā, nodot attālo vadību</translation>
+        <translation>Jā, nodot tālvadību</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Jūs attāli vadāt Linux datoru. Attālās tastatūras taustiņu kombinācijas Linux sistēmā vēl netiek atbalstītas.[newline][newline]</translation>
+        <translation>Jūs attālināti vadāt Linux datoru. Attālās tastatūras taustiņu kombinācijas Linux vidē vēl netiek atbalstītas.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,21 +2647,21 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Attālās tastatūras taustiņu kombinācijas</translation>
+        <translation>Attālās tastatūras kombinācijas</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Sākt sesiju</translation>
+        <translation>Sākt</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Sākt sesiju</translation>
+        <translation>Sākt</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2676,7 +2676,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Šodienas ieplānotās sesijas</translation>
+        <translation>Šodien ieplānotās sesijas</translation>
     </message>
 </context>
 <context>
@@ -2707,19 +2707,19 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Sesijas parole</translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Iekļaut tālruņa konferences informāciju</translation>
+        <translation>Pievienot tālruņa konferences informāciju</translation>
     </message>
     <message>
         <source>Remind Me</source>
-        <translation>Atgādināt man</translation>
+        <translation>Atgādināt</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation>E-pasta adrese</translation>
+        <translation>E-pasts</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2762,7 +2762,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>Plānotājam neizdevās izveidot savienojumu.</translation>
+        <translation>Plānotājs nevarēja izveidot savienojumu.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2777,7 +2777,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Veido savienojumu...</translation>
+        <translation>Notiek savienošanās...</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2791,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>pirmdiena otrdiena trešdiena ceturtdiena piektdiena sestdiena svētdiena</translation>
+        <translation>Pirmdiena Otrdiena Trešdiena Ceturtdiena Piektdiena Sestdiena Svētdiena</translation>
     </message>
     <message>
         <source>min</source>
@@ -2811,11 +2811,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>Ir sasniegts ieplānoto sesiju ierobežojums.</translation>
+        <translation>Esat sasniedzis ieplānoto sesiju ierobežojumu.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Sesiju nevar ieplānot. Servera kļūda.</translation>
+        <translation>Nevar ieplānot sesiju. Servera kļūda.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Sesiju nevar ieplānot. Šī sesija jau ir ieplānota.</translation>
+        <translation>Nevar ieplānot sesiju. Šī sesija jau ir ieplānota.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2855,7 +2855,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Plānotājs ļauj sarīkot gaidāmu vai atkārtotu sesiju un iepriekš nosūtīt informāciju dalībniekiem.[newline][newline]Lai ieplānotu sesiju, noklikšķiniet uz [icon1], aizpildiet nepieciešamo informāciju un noklikšķiniet uz Saglabāt. Lai uzaicinātu dalībniekus, noklikšķiniet uz [icon2].[newline][newline]Lai sāktu ieplānotu sesiju, veiciet dubultklikšķi uz tās.</translation>
+        <translation>Plānotājs ļauj sarīkot gaidāmu vai atkārtotu sesiju un iepriekš nosūtīt dalībniekiem informāciju.[newline][newline]Lai ieplānotu sesiju, noklikšķiniet uz [icon1], aizpildiet nepieciešamo informāciju un noklikšķiniet uz Saglabāt. Lai uzaicinātu dalībniekus, noklikšķiniet uz [icon2].[newline][newline]Lai sāktu ieplānotu sesiju, veiciet dubultklikšķi uz tās.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Uzaicinājums pa e-pastu/kopēt</translation>
+        <translation>Sūtīt/kopēt ielūgumu</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,11 +2879,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Uzaicinājums pa e-pastu</translation>
+        <translation>Ielūgums pa e-pastu</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
-        <translation>Kopēt uzaicinājumu</translation>
+        <translation>Kopēt ielūgumu</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
@@ -2913,7 +2913,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>Sesija ir beigusies</translation>
+        <translation>Sesija beigusies</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -2958,7 +2958,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Lūdziet viesiem atvērt pieteikšanās URL un ievadīt 9 ciparu sesijas ID vai noklikšķiniet uz šīs ikonas, lai uzaicinātu dalībniekus:[newline][icon1].[newline][newline]Lai mainītu prezentētāju, noklikšķiniet uz nolaižamās izvēlnes un izvēlieties jauno prezentētāju. Lai atļautu attālo vadību, noklikšķiniet uz nolaižamās izvēlnes un izvēlieties dalībnieku, kurš varēs vadīt jūsu tastatūru un peli.[newline][newline]Sesijas vadības josla ļauj pauzēt, ierakstīt un bloķēt sesiju.[newline][newline]Galvenajā izvēlnes joslā ir pieejamas papildu funkcijas, piemēram, tāfele, tērzēšana un failu pārsūtīšana.[newline]</translation>
+        <translation>Lūdziet viesiem atvērt pieteikšanās adresi un ievadīt 9 ciparu sesijas ID vai noklikšķiniet uz šīs ikonas, lai uzaicinātu dalībniekus:[newline][icon1].[newline][newline]Lai mainītu prezentētāju, noklikšķiniet uz nolaižamās izvēlnes un atlasiet jauno prezentētāju. Lai atļautu tālvadību, noklikšķiniet uz nolaižamās izvēlnes un atlasiet dalībnieku, kurš varēs vadīt jūsu tastatūru un peli.[newline][newline]Sesijas vadības josla ļauj sesiju pauzēt, ierakstīt un bloķēt.[newline][newline]Galvenā izvēļņu josla ļauj izmantot papildu funkcijas, piemēram, tāfeli, tērzēšanu un failu pārsūtīšanu.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Atlikušais laiks, līdz pievienosies pirmais dalībnieks.</translation>
+        <translation>Atlikušais laiks līdz pirmā dalībnieka pievienošanās brīdim.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -3048,11 +3048,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Rādīt palīdzības padomus</translation>
+        <translation>Rādīt padomus</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Izveidot savienojuma žurnālu</translation>
+        <translation>Veidot savienojuma žurnālu</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3111,15 +3111,15 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Tūlītēja ekrāna veidošana</translation>
+        <translation>Tūlītēja ekrāna izveide</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Rādīt palīdzības padomus</translation>
+        <translation>Rādīt padomus</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Izveidot savienojuma žurnālu</translation>
+        <translation>Veidot savienojuma žurnālu</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3127,7 +3127,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Set</source>
-        <translation>Lietot</translation>
+        <translation>Iestatīt</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,11 +3166,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Atsākt ekrāna kopīgošanu</translation>
+        <translation>Turpināt koplietošanu</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pauzēt ekrāna kopīgošanu</translation>
+        <translation>Pauzēt koplietošanu</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3213,15 +3213,15 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>Iepriekšējā sesija joprojām ir pievienota.</translation>
+        <translation>Iepriekšējā sesija joprojām ir savienota.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Pievienojas sesijai...</translation>
+        <translation>Notiek pievienošanās sesijai...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Sāk sesiju...</translation>
+        <translation>Notiek sesijas sākšana...</translation>
     </message>
 </context>
 <context>
@@ -3235,11 +3235,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation>Fatāls</translation>
+        <translation>Fatāla</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation>Kritisks</translation>
+        <translation>Kritiska</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3259,7 +3259,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Develop</source>
-        <translation>Detalizēts</translation>
+        <translation>Detaļas</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automātiski</translation>
+        <translation>Noteikt automātiski</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3295,11 +3295,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Rādīt palīdzības padomus</translation>
+        <translation>Rādīt padomus</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Izveidot savienojuma žurnālu</translation>
+        <translation>Veidot savienojuma žurnālu</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3307,7 +3307,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Žurnāla līmenis</translation>
+        <translation>Žurnāls</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -3315,7 +3315,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Ierakstu atrašanās vieta</translation>
+        <translation>Ierakstu mape</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3343,11 +3343,11 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>Šajā adresē starpniekserveris netika atrasts</translation>
+        <translation>Šajā adresē netika atrasts starpniekserveris</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Pārbaudīt atjauninājumus</translation>
+        <translation>Meklēt atjauninājumus</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3385,7 +3385,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation>Noklikšķiniet šeit, ja aizmirsāt paroli.</translation>
+        <translation>Noklikšķiniet šeit, ja esat aizmirsis paroli.</translation>
     </message>
     <message>
         <source>Username</source>
@@ -3412,7 +3412,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Lai sāktu sesiju, nolaižamajā izvēlnē izvēlieties vēlamo sesijas veidu un pēc tam noklikšķiniet uz pogas “Sākt sesiju”.</translation>
+        <translation>Lai sāktu sesiju, nolaižamajā izvēlnē izvēlieties sesijas veidu un pēc tam noklikšķiniet uz pogas “Sākt”.</translation>
     </message>
 </context>
 <context>
@@ -3452,7 +3452,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Sāk sesiju...</translation>
+        <translation>Notiek sesijas sākšana...</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3475,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Skatīt &amp;&amp; vadīt</translation>
+        <translation>Skatīt un vadīt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Lai pievienotos konferences zvanam, zvaniet uz tās valsts numuru, kurā atrodaties, un ievadiet piekļuves kodu, pēc tam nospiediet taustiņu *.</translation>
+        <translation>Lai pievienotos tālruņa konferencei, piezvaniet uz tās valsts numuru, kurā atrodaties, un ievadiet piekļuves kodu, pēc tam taustiņu *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Lai pievienotos konferences zvanam, zvaniet uz tās valsts numuru, kurā atrodaties, un ievadiet piekļuves kodu, pēc tam nospiediet taustiņu #.</translation>
+        <translation>Lai pievienotos tālruņa konferencei, piezvaniet uz tās valsts numuru, kurā atrodaties, un ievadiet piekļuves kodu, pēc tam taustiņu #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Beigt balss konferenci</translation>
+        <translation>Beigt konferenci</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,7 +3510,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Izslēgt/ieslēgt skaņu visiem dalībniekiem</translation>
+        <translation>Izslēgt/ieslēgt skaņu visiem</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
@@ -3518,7 +3518,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Bloķēt/atbloķēt balss konferenci</translation>
+        <translation>Bloķēt/atbloķēt konferenci</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Noklikšķiniet šeit, lai skatītu konferences norādījumus</translation>
+        <translation>Konferences norādījumi</translation>
     </message>
 </context>
 <context>
@@ -3592,7 +3592,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Skatīšanās logs priekšplānā</translation>
+        <translation>Skatīšanās logu priekšplānā</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3620,7 +3620,7 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pauzēt ekrāna kopīgošanu</translation>
+        <translation>Pauzēt koplietošanu</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3660,19 +3660,19 @@ Ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar internetu
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Tastatūras un peles attālā vadība ir izslēgta.</translation>
+        <translation>Tastatūras un peles tālvadība ir atspējota.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-ir attālā vadība.
+veic tālvadību.
 Nospiediet Ctrl + F12, lai atgūtu tastatūras un peles vadību.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation>%1 atkārtoti veido savienojumu.</translation>
+        <translation>%1 atkārtoti savienojas.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
@@ -3680,7 +3680,7 @@ Nospiediet Ctrl + F12, lai atgūtu tastatūras un peles vadību.</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation>%1 izveido sesiju.</translation>
+        <translation>%1 veido sesiju.</translation>
     </message>
     <message>
         <source>Password: %1</source>
@@ -3696,14 +3696,14 @@ Dalībnieki: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Prezentētāja vārds: %1
+        <translation>Prezentētājs: %1
 Jūsu vārds: %2
 Sesijas ID: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Tastatūru un peli attāli vada %1.
+        <translation>Tastatūras un peles tālvadība: %1.
 Nospiediet Ctrl + F12, lai atgūtu tastatūras un peles vadību.</translation>
     </message>
     <message>
@@ -3743,7 +3743,7 @@ Vai vēlaties to atvērt pārlūkprogrammā?</translation>
     <name>WaitingDialogClass</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Pārbauda savienojumu...</translation>
+        <translation>Notiek savienojuma pārbaude...</translation>
     </message>
 </context>
 <context>
@@ -3759,12 +3759,12 @@ Vai vēlaties to atvērt pārlūkprogrammā?</translation>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Jūs tiksiet pievienots automātiski,
+        <translation>Savienojums tiks izveidots automātiski,
 kad organizators sāks sesiju.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Konferences zvana informācija</translation>
+        <translation>Tālruņa konferences informācija</translation>
     </message>
     <message>
         <source>min</source>
@@ -3841,7 +3841,7 @@ kad organizators sāks sesiju.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Prezentētāja ekrāns</translation>
+        <translation>Nevaro — prezentētāja ekrāns</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3849,7 +3849,7 @@ kad organizators sāks sesiju.</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Prezentētājs pauzēja ekrāna kopīgošanu.</translation>
+        <translation>Prezentētājs pauzēja ekrāna koplietošanu.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3870,15 +3870,15 @@ kad organizators sāks sesiju.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Savienojums ar serveri ir zaudēts.
-Notiek mēģinājums to atjaunot.</translation>
+        <translation>Savienojums ar serveri ir zudis.
+Notiek atjaunošana.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Lai pārsūtītu failus dalībniekiem, noklikšķiniet uz pogas “Pievienot”, izvēlieties pārsūtāmos failus un adresātus un pēc tam noklikšķiniet uz “Sūtīt”.[newline][newline]</translation>
+        <translation>Lai pārsūtītu failus dalībniekiem, noklikšķiniet uz “Pievienot”, atlasiet failus un adresātus un pēc tam noklikšķiniet uz “Sūtīt”.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3910,7 +3910,7 @@ Notiek mēģinājums to atjaunot.</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation>Izvēlēties failus</translation>
+        <translation>Atlasīt failus</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -3921,22 +3921,22 @@ Notiek mēģinājums to atjaunot.</translation>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>Pārtraukt kopīgošanu</translation>
+        <translation>Beigt koplietošanu</translation>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation>Kopīgot manu ekrānu</translation>
+        <translation>Koplietot manu ekrānu</translation>
     </message>
 </context>
 <context>
     <name>video::ApplicationVideo</name>
     <message>
         <source>Processing...</source>
-        <translation>Apstrādā...</translation>
+        <translation>Notiek apstrāde...</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Otra puse noraidīja savienojumu. Pārliecinieties, ka serveris darbojas un resursdatora nosaukums un ports ir iestatīti pareizi.</translation>
+        <translation>Otra puse atteica savienojumu. Pārliecinieties, ka serveris darbojas, un pārbaudiet resursdatora nosaukumu un portu.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Notiek mēģinājums to atjaunot.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Resursdators netika atrasts. Pārbaudiet resursdatora nosaukuma un porta iestatījumus.</translation>
+        <translation>Resursdators netika atrasts. Pārbaudiet resursdatora nosaukumu un portu.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -20,15 +20,15 @@
     </message>
     <message>
         <source>Password</source>
-        <translation>Kata laluan</translation>
+        <translation>Kata sandi</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Nama Anda</translation>
+        <translation>Nama anda</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Lupa kata laluan?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Terlupa kata laluan?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
@@ -54,34 +54,34 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Dengan ciri perkongsian aplikasi, anda boleh memilih aplikasi yang dipaparkan kepada peserta.[newline][newline]Pilih sahaja tetingkap aplikasi daripada menu lungsur.[newline][newline]Tetingkap pratonton memaparkan dengan tepat apa yang akan dilihat oleh peserta.[newline][newline]</translation>
+        <translation>Dengan ciri perkongsian aplikasi, anda boleh memilih aplikasi yang dipaparkan kepada peserta.[newline][newline]Hanya pilih tetingkap aplikasi daripada menu lungsur.[newline][newline]Tetingkap pratonton memaparkan tepat apa yang akan dilihat peserta.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Tiada apa-apa dikongsi. Pilih tetingkap atau skrin anda di atas.</translation>
+        <translation>Tiada apa-apa yang dikongsi. Pilih tetingkap atau skrin anda di atas.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Tidak dapat menyambung ke Pelayan Audio Nevaro.</translation>
+        <translation>Tidak dapat bersambung ke Pelayan Audio Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Sila cuba menyertai persidangan suara sekali lagi dengan mengklik “Cuba lagi”.</translation>
+        <translation>Sila cuba menyertai semula persidangan suara dengan mengklik &quot;Cuba lagi&quot;.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Jika masalah berterusan, sila lawati </translation>
+        <translation>Jika masalah berlanjut, lawati </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation>halaman Soalan Lazim</translation>
+        <translation>halaman FAQ</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> kami untuk maklumat lanjut tentang ciri persidangan suara, atau hubungi Pasukan Sokongan kami.</translation>
+        <translation> kami untuk maklumat lebih lanjut tentang persidangan suara, atau hubungi Pasukan Sokongan kami.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -107,19 +107,19 @@
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation>Kelantangan Mikrofon</translation>
+        <translation>Volume Mikrofon</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>Kelantangan Pembesar Suara</translation>
+        <translation>Volume Pembesar Suara</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>Kawalan Kualiti Audio</translation>
+        <translation>Kualiti Audio</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Tamatkan Persidangan Suara</translation>
+        <translation>Tamatkan Persidangan</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -127,15 +127,15 @@
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Pembesar suara</translation>
+        <translation>Pembesar Suara</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>Tiada mikrofon didayakan</translation>
+        <translation>Tiada mikrofon aktif</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Tiada pembesar suara didayakan</translation>
+        <translation>Tiada pembesar suara aktif</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -145,7 +145,7 @@
         <source>The audio resource
  is currently not available.</source>
         <translation>Peranti audio
- tidak tersedia pada masa ini.</translation>
+ saat ini tidak tersedia.</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Pilih mod persidangan:</translation>
+        <translation>Pilih mode persidangan:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,35 +180,35 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Sertai Persidangan Suara</translation>
+        <translation>Sertai Persidangan</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Mulakan Persidangan Suara</translation>
+        <translation>Mula Persidangan</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
         <translation>Peranti audio yang dipilih
- tidak tersedia pada masa ini.</translation>
+ saat ini tidak tersedia.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
         <translation>Peranti audio
- tidak tersedia pada masa ini.</translation>
+ saat ini tidak tersedia.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Masalah audio:
- Tiada mikrofon atau pembesar suara dikesan.</translation>
+ Mikrofon atau pembesar suara tidak dikesan.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Masalah audio:
- Tiada pembesar suara dikesan.</translation>
+ Pembesar Suara tidak dikesan.</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Nilai kepekaan positif membolehkan anda bercakap lebih perlahan ke mikrofon tetapi bunyi latar lebih mudah didengar.
+        <translation>Nilai kepekaan positif membolehkan anda berbicara lebih pelan ke mikrofon, tetapi suara latar lebih mungkin terdengar.
 
-Nilai kepekaan negatif menapis bunyi latar tetapi anda mungkin perlu bercakap lebih kuat.</translation>
+Nilai kepekaan negatif menyaring suara latar, tetapi anda mungkin perlu berbicara lebih keras.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -231,7 +231,7 @@ Nilai kepekaan negatif menapis bunyi latar tetapi anda mungkin perlu bercakap le
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Pembatalan Gema</translation>
+        <translation>Penghapusan Gema</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -249,7 +249,7 @@ Nilai kepekaan negatif menapis bunyi latar tetapi anda mungkin perlu bercakap le
         <source>The audio resource
  is currently not available.</source>
         <translation>Peranti audio
- tidak tersedia pada masa ini.</translation>
+ saat ini tidak tersedia.</translation>
     </message>
 </context>
 <context>
@@ -258,13 +258,13 @@ Nilai kepekaan negatif menapis bunyi latar tetapi anda mungkin perlu bercakap le
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Versi baharu tersedia! Versi ini mengandungi ciri baharu penting yang memerlukan kemas kini.
-[app_name] akan ditutup jika anda membatalkan kemas kini.</translation>
+[app_name] akan keluar jika anda membatalkan kemas kini.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>Versi baharu tersedia!
-Adakah anda mahu menaik taraf sekarang?</translation>
+Ingin mengemas kini sekarang?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,30 +276,30 @@ Adakah anda mahu menaik taraf sekarang?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Tiada versi baharu tersedia!</translation>
+        <translation>Tiada versi baharu.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Permintaan Pertukaran Penyampai</translation>
+        <translation>Permintaan Tukar Penyampai</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Anda diminta menjadi penyampai 
-dan membenarkan kawalan jauh. Adakah anda setuju?</translation>
+dan membenarkan kawalan jauh. Terima?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
         <translation>Anda diminta menjadi penyampai.
-Adakah anda setuju?</translation>
+Terima?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Sebelum anda bersetuju dengan mengklik “Ya”, sila tutup semua tetingkap sulit.</translation>
+        <translation>Sebelum menerima dengan mengklik &quot;Ya&quot;, tutup semua tetingkap rahasia.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -311,7 +311,7 @@ Adakah anda setuju?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Kawalan</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@ Adakah anda setuju?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Kepada:</translation>
+        <translation>Ke:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -369,7 +369,7 @@ Adakah anda setuju?</translation>
     <name>ConnectionFailureNotificationDialog</name>
     <message>
         <source>No Proxy</source>
-        <translation>Tiada Proksi</translation>
+        <translation>Tanpa Proksi</translation>
     </message>
     <message>
         <source>[app_name] could not connect. Please verify that you are connected to the Internet.
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] tidak dapat menyambung. Sila pastikan anda disambungkan ke Internet.
+        <translation>[app_name] tidak dapat bersambung. Pastikan anda bersambung ke Internet.
 &lt;br&gt;&lt;br&gt;
-Jika anda menggunakan perisian tembok api peribadi pada komputer anda, pastikan [app_name] didayakan dan dibenarkan menyambung ke Internet.
+Jika anda menggunakan tembok api peribadi di komputer, pastikan [app_name] dibenarkan untuk bersambung ke Internet.
 &lt;br&gt;&lt;br&gt;
-Jika anda memerlukan arahan untuk mendayakan [app_name] dalam tembok api peribadi anda, sila lawati laman web berikut:
+Untuk arahan membenarkan [app_name] di tembok api peribadi anda, lawati laman web berikut:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Jika anda tidak mempunyai tembok api peribadi, anda mungkin bekerja dalam rangkaian korporat dan [app_name] tidak dapat mengesan konfigurasi proksi secara automatik. Dalam hal ini, sila masukkan maklumat proksi secara manual.</translation>
+Jika anda tidak mempunyai tembok api peribadi, kemungkinan anda bekerja di rangkaian syarikat dan [app_name] tidak dapat mengesan konfigurasi proksi secara automatik. Dalam hal ini, masukkan maklumat proksi secara manual.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ Jika anda tidak mempunyai tembok api peribadi, anda mungkin bekerja dalam rangka
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Jika anda tidak mengetahui maklumat proksi untuk rangkaian korporat anda, sila hubungi pentadbir sistem atau meja bantuan IT anda.
+        <translation>Jika anda tidak mengetahui maklumat proksi rangkaian syarikat anda, hubungi administrator sistem atau helpdesk TI.
 &lt;br/&gt;&lt;br/&gt;
-Jika anda masih tidak dapat menyambung, sila cari penyelesaian dalam bahagian Sokongan di laman web kami atau hubungi Pasukan Sokongan [app_name].
+Jika masih tidak dapat bersambung, cari solusi di bagian Sokongan di laman web kami atau hubungi Pasukan Sokongan [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -448,21 +448,21 @@ Jika anda masih tidak dapat menyambung, sila cari penyelesaian dalam bahagian So
     <name>ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation>Bar Kawalan</translation>
+        <translation>Bar Kontrol</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>Sila masukkan nama anda.</translation>
+        <translation>Masukkan nama anda.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Tindakan ini akan menutup maklumat persidangan suara untuk anda dan semua peserta. Anda boleh membukanya semula pada bila-bila masa. Adakah anda pasti mahu meneruskan?</translation>
+        <translation>Tindakan ini akan menutup maklumat persidangan suara untuk anda dan semua peserta. Anda boleh membukanya semula bila-bila masa. Pasti mahu meneruskan?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ Jika anda masih tidak dapat menyambung, sila cari penyelesaian dalam bahagian So
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Adakah anda pasti mahu menamatkan persidangan suara untuk semua peserta?</translation>
+        <translation>Pasti mahu menamatkan persidangan suara untuk semua peserta?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Jika anda masih tidak dapat menyambung, sila cari penyelesaian dalam bahagian So
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Sentiasa gunakan untuk fail yang dipindahkan oleh pengguna ini</translation>
+        <translation>Selalu terapkan untuk fail dari pengguna ini</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -522,7 +522,7 @@ Jika anda masih tidak dapat menyambung, sila cari penyelesaian dalam bahagian So
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>%1 mahu memindahkan %2 fail ke komputer anda.
-Jumlah saiz semua fail ialah %3</translation>
+Ukuran total semua fail ialah %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -531,12 +531,12 @@ Jumlah saiz semua fail ialah %3</translation>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>Fail tidak dapat disimpan dalam “%1”.
-Sila pilih folder lain.</translation>
+        <translation>Fail tidak dapat disimpan di &quot;%1&quot;.
+Silakan pilih folder lain.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Fail dengan nama yang sama sudah wujud di lokasi ini. Adakah anda mahu menggantikannya?</translation>
+        <translation> Fail dengan nama yang sama sudah ada di lokasi ini. Mahu menggantikannya?</translation>
     </message>
 </context>
 <context>
@@ -545,13 +545,13 @@ Sila pilih folder lain.</translation>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
         <translation>Menghantar fail: %1  %2%
-Kemajuan keseluruhan: %3%</translation>
+Kemajuan total: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
         <translation>Menerima fail: %1 %2%
-Kemajuan keseluruhan: %3%</translation>
+Kemajuan total: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
@@ -574,11 +574,11 @@ Kemajuan keseluruhan: %3%</translation>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>Tangan Bebas</translation>
+        <translation>Lukisan Bebas</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation>Garisan</translation>
+        <translation>Garis</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -586,7 +586,7 @@ Kemajuan keseluruhan: %3%</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation>Segi empat tepat berisi</translation>
+        <translation>Segi empat tepat terisi</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -594,23 +594,23 @@ Kemajuan keseluruhan: %3%</translation>
     </message>
     <message>
         <source>Filled ellipse</source>
-        <translation>Elips berisi</translation>
+        <translation>Elips terisi</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation>Anak panah kanan</translation>
+        <translation>Panah kanan</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation>Anak panah kiri</translation>
+        <translation>Panah kiri</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation>Anak panah kanan berisi</translation>
+        <translation>Panah kanan terisi</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation>Anak panah kiri berisi</translation>
+        <translation>Panah kiri terisi</translation>
     </message>
     <message>
         <source>Laser pointer</source>
@@ -622,7 +622,7 @@ Kemajuan keseluruhan: %3%</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation>Alatan</translation>
+        <translation>Alat</translation>
     </message>
     <message>
         <source>Color</source>
@@ -663,12 +663,12 @@ Kemajuan keseluruhan: %3%</translation>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 sudah wujud.
-Adakah anda mahu menggantikannya?</translation>
+        <translation>%1 sudah ada.
+Ingin menggantikannya?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation>Gambar tidak dapat disimpan sebagai %1.</translation>
+        <translation>Imej tidak dapat disimpan sebagai %1.</translation>
     </message>
     <message>
         <source>View only: </source>
@@ -676,7 +676,7 @@ Adakah anda mahu menggantikannya?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Papan putih membolehkan anda melukis pada skrin.[newline][newline]Klik kanan di mana-mana pada skrin untuk kembali ke kursor tetikus biasa.[newline][newline]Anda juga boleh membenarkan peserta lain menggunakan papan putih.[newline][newline]</translation>
+        <translation>Papan tulis membolehkan anda menggambar di skrin.[newline][newline]Klik kanan di mana saja di skrin untuk semula ke penuding tetikus biasa.[newline][newline]Anda juga dapat membenarkan peserta lain menggunakan papan putih.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,7 +687,7 @@ Adakah anda mahu menggantikannya?</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Tunjukkan petua bantuan ini.</translation>
+        <translation>Paparkan tip bantuan ini.</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Adakah anda mahu menggantikannya?</translation>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Untuk menyertai sesi, minta ID sesi 9 digit daripada penganjur dan masukkannya di sini.</translation>
+        <translation>Untuk menyertai sesi, minta ID sesi 9 digit kepada penganjur dan masukkan di sini.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -728,22 +728,22 @@ Adakah anda mahu menggantikannya?</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Nama Anda</translation>
+        <translation>Nama anda</translation>
     </message>
 </context>
 <context>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Anda diminta menyertai persidangan suara. Sila sediakan mikrofon dan pembesar suara anda sebelum menyertai dengan membuka menu lungsur di bawah. </translation>
+        <translation>Anda diminta menyertai persidangan suara. Sebelum menyertai, atur mikrofon dan pembesar suara melalui menu lungsur di bawah. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation>Kelantangan Mikrofon</translation>
+        <translation>Volume Mikrofon</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>Kelantangan Pembesar Suara</translation>
+        <translation>Volume Pembesar Suara</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -751,7 +751,7 @@ Adakah anda mahu menggantikannya?</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Pembesar suara</translation>
+        <translation>Pembesar Suara</translation>
     </message>
     <message>
         <source>Join</source>
@@ -769,7 +769,7 @@ Adakah anda mahu menggantikannya?</translation>
         <source>The audio resource
  is currently not available.</source>
         <translation>Peranti audio
- tidak tersedia pada masa ini.</translation>
+ saat ini tidak tersedia.</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ Adakah anda mahu menggantikannya?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Adakah anda pasti mahu keluar dari sesi?</translation>
+        <translation>Pasti mahu keluar dari sesi?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Adakah anda pasti mahu menamatkan sesi?</translation>
+        <translation>Pasti mahu menamatkan sesi?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -806,44 +806,44 @@ Adakah anda mahu menggantikannya?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Sambungan dengan pelayan terputus. Cuba memulihkannya.</translation>
+        <translation>Sambungan ke pelayan terputus. Mencoba memulihkannya.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
         <translation>Sesi akan tamat dalam
-satu minit.</translation>
+satu menit.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
         <translation>Sesi akan tamat dalam
-5 minit.</translation>
+5 menit.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
         <translation>Sesi akan tamat dalam
-10 minit.</translation>
+10 menit.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation>Sambungan dengan pelayan telah dipulihkan.</translation>
+        <translation>Sambungan ke pelayan telah pulih.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>Penganjur sedang keluar dari sesi</translation>
+        <translation>Penganjur keluar dari sesi</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Anda ialah penganjur sesi. Apabila anda keluar dari sesi, anda boleh menamatkan sesi untuk semua peserta atau menyerahkan peranan penganjur kepada orang lain.</translation>
+        <translation>Anda ialah penganjur sesi. Saat keluar, anda boleh menamatkan sesi untuk semua peserta atau menyerahkan peranan penganjur kepada orang lain.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>Apakah yang anda mahu lakukan?</translation>
+        <translation>Apa yang mahu anda lakukan?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
@@ -855,7 +855,7 @@ satu minit.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Serahkan peranan penganjur kepada</translation>
+        <translation>Serahkan peranan penganjur ke</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,19 +874,19 @@ satu minit.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Pengesahan proksi gagal: Nama pengguna atau kata laluan salah.</translation>
+        <translation>Autentikasi proksi gagal: Nama pengguna atau kata laluan salah.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Pengesahan gagal (nama pengguna atau kata laluan salah).</translation>
+        <translation>Autentikasi gagal (nama pengguna atau kata laluan salah).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation>Akaun dinyahdayakan.</translation>
+        <translation>Akaun dinyahaktifkan.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>Bilangan maksimum sesi serentak telah dicapai.</translation>
+        <translation>Jumlah maksimum sesi serentak telah tercapai.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
@@ -898,15 +898,15 @@ satu minit.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>Versi protokol tidak disokong. Sila gunakan versi terkini.</translation>
+        <translation>Versi protokol tidak disokong. Gunakan versi terbaru.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation>Sesi belum bermula.</translation>
+        <translation>Sesi belum dimulakan.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation>Bilangan maksimum peserta telah dicapai.</translation>
+        <translation>Jumlah maksimum peserta telah tercapai.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
@@ -914,23 +914,23 @@ satu minit.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; tidak dapat menyambung semula ke sesi. Sila pastikan anda disambungkan ke Internet dan sertai mesyuarat sekali lagi.</translation>
+        <translation>&lt;app_name&gt; tidak dapat bersambung semula ke sesi. Pastikan anda bersambung ke Internet dan menyertai semula mesyuarat.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>Pelayan tidak dapat memahami permintaan. Sila cuba lagi.</translation>
+        <translation>Pelayan tidak memahami permintaan. Sila cuba lagi.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>ID sesi tidak sah. Sila semak ID sesi dan cuba lagi.</translation>
+        <translation>ID sesi tidak sah. Semak ID sesi dan cuba lagi.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Tiada sesi boleh dimulakan sekarang. Sila cuba lagi kemudian.</translation>
+        <translation>Tiada sesi yang boleh dimulakan saat ini. Sila cuba lagi nanti.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
-        <translation>Sesi sudah bermula.</translation>
+        <translation>Sesi sudah dimulakan.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
@@ -942,7 +942,7 @@ satu minit.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Kawalan jauh papan kekunci dan tetikus dinyahdayakan.</translation>
+        <translation>Kawalan jauh papan kekunci dan tetikus dinyahaktifkan.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -964,13 +964,13 @@ telah keluar dari sesi.</translation>
         <source>%1
 is now the presenter</source>
         <translation>%1
-kini penyampai</translation>
+sekarang menjadi penyampai</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
         <translation>%1
-ialah penyampai</translation>
+adalah penyampai</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
@@ -986,7 +986,7 @@ ialah penyampai</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 menolak untuk menjadi penyampai.</translation>
+        <translation>%1 menolak menjadi penyampai.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -994,7 +994,7 @@ ialah penyampai</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Menyertai sesi...</translation>
+        <translation>Bergabung ke sesi...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
@@ -1002,7 +1002,7 @@ ialah penyampai</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Tidak dapat menyambung ke pelayan %1.</translation>
+        <translation>Tidak dapat bersambung ke pelayan %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1018,11 +1018,11 @@ Tidak dapat berkomunikasi dengan pelayan.</translation>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Sesi tamat.
-Anda telah diputuskan oleh penyampai.</translation>
+Presenter telah memutuskan sambungan anda.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Sambungan semula sesi gagal.</translation>
+        <translation>Gagal bersambung semula ke sesi.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1034,13 +1034,13 @@ Anda telah diputuskan oleh penyampai.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Tidak dapat menyambung ke Pelayan Audio.</translation>
+        <translation>Tidak dapat bersambung ke Pelayan Audio.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
         <translation>Peranti audio
- tidak tersedia pada masa ini.</translation>
+ saat ini tidak tersedia.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
@@ -1048,7 +1048,7 @@ Anda telah diputuskan oleh penyampai.</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation>Pelayan Audio telah dimatikan!</translation>
+        <translation>Pelayan Audio dimatikan!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
@@ -1056,11 +1056,11 @@ Anda telah diputuskan oleh penyampai.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Menunggu sehingga satu minit untuk kembali.</translation>
+        <translation>Menunggu semula hingga satu menit.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Menunggu sehingga %1 minit untuk kembali.</translation>
+        <translation>Menunggu semula hingga %1 menit.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1071,8 +1071,8 @@ kehilangan sambungan.</translation>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>Penyampai kehilangan sambungan.
-Gambar ini ialah gambar terakhir yang diterima.</translation>
+        <translation>Penyampai terputus sambungan.
+Gambar ini ialah yang terakhir diterima.</translation>
     </message>
     <message>
         <source>%1
@@ -1084,37 +1084,37 @@ kehilangan sambungan.</translation>
         <source>%1
 is connected again.</source>
         <translation>%1
-disambungkan semula.</translation>
+terhubung semula.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
         <translation>Penyampai telah keluar dari sesi.
-Gambar ini ialah gambar terakhir yang diterima.</translation>
+Gambar ini ialah yang terakhir diterima.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>Peserta menolak untuk memberi anda kawalan jauh.</translation>
+        <translation>Peserta menolak memberi anda kawalan jauh.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Peserta menolak untuk menjadi penyampai.</translation>
+        <translation>Peserta menolak menjadi penyampai.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Semak imbas folder</translation>
+        <translation>Telusuri folder</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Anda mempunyai kawalan jauh papan kekunci dan tetikus.</translation>
+        <translation>Anda memegang kawalan jauh papan kekunci dan tetikus.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Kawalan jauh papan kekunci dan tetikus telah dinyahdayakan.</translation>
+        <translation>Kawalan jauh papan kekunci dan tetikus telah dinyahaktifkan.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Kawalan jauh papan kekunci dan tetikus telah ditolak.</translation>
+        <translation>Kawalan jauh papan kekunci dan tetikus ditolak.</translation>
     </message>
 </context>
 <context>
@@ -1129,30 +1129,30 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Gulung ke atas</translation>
+        <translation>Ciutkan</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Gulung ke bawah</translation>
+        <translation>Bentangkan</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation>Nyahredam</translation>
+        <translation>Nyahsenyap</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Redam</translation>
+        <translation>Senyapkan</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Paksa redam </translation>
+        <translation>Paksa senyap </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Redam semua kecuali saya</translation>
+        <translation>Senyapkan semua kecuali saya</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1160,7 +1160,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Putuskan sambungan</translation>
+        <translation>Putuskan</translation>
     </message>
     <message>
         <source>URL Push</source>
@@ -1172,7 +1172,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Tiada emotikon</translation>
+        <translation>Tanpa emotikon</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1184,11 +1184,11 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation>Lebih cepat</translation>
+        <translation>Lebih cepat, tolong</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Lebih perlahan</translation>
+        <translation>Lebih lambat, tolong</translation>
     </message>
     <message>
         <source>I am satisfied</source>
@@ -1200,31 +1200,31 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation>Saya ada soalan</translation>
+        <translation>Saya ada pertanyaan</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>Saya ingin mengatakan sesuatu</translation>
+        <translation>Saya mahu menyampaikan sesuatu</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation>Tidak hadir</translation>
+        <translation>Tiada</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Tidak diredam</translation>
+        <translation>Bersuara</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Diredam</translation>
+        <translation>Disenyapkan</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation>Bercakap</translation>
+        <translation>Berbicara</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Dipaksa redam</translation>
+        <translation>Dipaksa senyap</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1233,7 +1233,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Adakah anda pasti mahu memutuskan sambungan 
+        <translation>Pasti mahu memutuskan sambungan 
  &lt;participant&gt;?</translation>
     </message>
     <message>
@@ -1249,18 +1249,18 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Menukar Penyampai...</translation>
+        <translation>Menukar penyampai...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation>Profil berjaya disimpan.</translation>
+        <translation>Profil berhasil disimpan.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation>Profil berjaya dipadam.</translation>
+        <translation>Profil berhasil dipadam.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
@@ -1268,14 +1268,14 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Profil tidak dapat dipadam daripada pelayan.</translation>
+        <translation>Profil tidak dapat dipadam dari pelayan.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Tunjuk</translation>
+        <translation>Paparkan</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,15 +1283,15 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Lihat &amp;&amp; Kawal</translation>
+        <translation>Lihat dan Kawal</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Tetapkan semasa Sesi Bermula</translation>
+        <translation>Tentukan saat Sesi Dimulai</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] boleh digunakan untuk pelbagai tujuan. Pengurus profil membolehkan anda menyesuaikan [app_name] dan menyediakan profil untuk setiap tujuan anda.[newline][newline]Bagi setiap profil, anda boleh menentukan ciri yang tersedia semasa sesi dan mengkonfigurasi keutamaan seperti kualiti skrin dan tetapan pemilihan aplikasi.[newline][newline]Untuk mencipta profil, klik [icon1], pilih keutamaan dan ciri sesi anda, kemudian klik Simpan.</translation>
+        <translation>[app_name] boleh digunakan untuk pelbagai keperluan. Pengurus profil membolehkan anda menyesuaikan [app_name] dan menyediakan profil untuk setiap keperluan.[newline][newline]Untuk setiap profil, anda boleh menentukan ciri yang tersedia semasa sesi dan menetapkan keutamaan seperti kualiti skrin dan pemilihan aplikasi.[newline][newline]Untuk membuat profil, klik [icon1], pilih keutamaan dan ciri sesi, kemudian klik Simpan.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1299,7 +1299,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Baharu</translation>
+        <translation>Baru</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1335,7 +1335,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Kualiti Gambar</translation>
+        <translation>Kualiti Imej</translation>
     </message>
     <message>
         <source>Best speed</source>
@@ -1363,15 +1363,15 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Arah Tontonan Awal</translation>
+        <translation>Arah Paparan Awal</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation>Adakah anda pasti mahu memadam profil: &lt;profile&gt;</translation>
+        <translation>Pasti mahu menghapus profil: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
-        <translation>Aplikasi Baharu</translation>
+        <translation>Aplikasi Baru</translation>
     </message>
     <message>
         <source>Desktop</source>
@@ -1379,7 +1379,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Bar Tugas &amp;&amp; Sistem</translation>
+        <translation>Bar Tugas dan Sistem</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,15 +1387,15 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Binaan skrin segera</translation>
+        <translation>Binaan skrin serta-merta</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation>Tetapkan kata laluan sesi</translation>
+        <translation>Atur kata laluan sesi</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Mulakan rakaman secara automatik</translation>
+        <translation>Mula rakaman automatik</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1419,7 +1419,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Senarai Peserta</translation>
+        <translation>Daftar Peserta</translation>
     </message>
     <message>
         <source>Pointer</source>
@@ -1430,7 +1430,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Proksi ini memerlukan pengesahan</translation>
+        <translation>Proksi ini memerlukan autentikasi</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1438,7 +1438,7 @@ Gambar ini ialah gambar terakhir yang diterima.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Proksi atau akses Internet anda dilindungi kata laluan.
 
-Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Internet atau log masuk ke Windows.</translation>
+Masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Internet atau masuk ke komputer.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1473,7 +1473,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>To:</source>
-        <translation>Kepada:</translation>
+        <translation>Ke:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1484,7 +1484,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Medan “[lbl_title]” kosong.[n][app_name] akan menggunakan nama log masuk sistem pengendalian anda.</translation>
+        <translation>Kolom &quot;[lbl_title]&quot; kosong.[n][app_name] akan menggunakan nama login OS anda.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Congo</source>
-        <translation>Congo</translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Negara Teluk</translation>
+        <translation>Negara GCC</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2059,7 +2059,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Macau</source>
-        <translation>Macau</translation>
+        <translation>Makau</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
@@ -2463,7 +2463,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation>Profil Standard</translation>
+        <translation>Profil Standar</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -2475,7 +2475,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Remote Keyboard</source>
-        <translation>Papan Kekunci Jauh</translation>
+        <translation>Papan Kekunci Jarak Jauh</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
@@ -2483,7 +2483,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Kawalan</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2520,16 +2520,16 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Untuk menyertai panggilan persidangan, dail salah satu nombor telefon di bawah dan masukkan kod akses berikut apabila diminta:
+        <translation>Untuk menyertai persidangan telefon, hubungi salah satu nombor telefon di bawah dan masukkan kod akses berikut saat diminta:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Nombor dail masuk tambahan dan maklumat lanjut tentang perkhidmatan persidangan audio boleh didapati di </translation>
+        <translation>Nombor panggilan masuk lainnya dan maklumat lebih lanjut tentang layanan persidangan audio tersedia di </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Anda telah dijemput ke sesi &lt;app_name&gt;.</translation>
+        <translation>Anda dijemput ke sesi &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,15 +2537,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Tarikh &amp; Masa: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; pada &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Tarikh &amp; Masa: &lt;day&gt;-&lt;month&gt;-&lt;year&gt; pukul &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation>Tempoh: &lt;duration&gt;</translation>
+        <translation>Durasi: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Klik pautan berikut untuk memuat turun panduan ringkas untuk peserta:</translation>
+        <translation>Klik pautan berikut untuk memuat turun panduan singkat bagi peserta:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
@@ -2553,11 +2553,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Jika pautan di atas tidak berfungsi, anda boleh mengikuti langkah-langkah ini untuk menyertai sesi:</translation>
+        <translation>Jika pautan di atas tidak berfungsi, anda boleh menyertai sesi dengan langkah berikut:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation>1. Pergi ke &lt;url_session_login&gt;</translation>
+        <translation>1. Buka &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
@@ -2569,7 +2569,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Klik “Sertai Sesi”</translation>
+        <translation>4. Klik &quot;Sertai Sesi&quot;</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Klik “Sertai Sesi”&lt;pwd_line_end&gt;</translation>
+        <translation>6. Klik &quot;Sertai Sesi&quot;&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2592,7 +2592,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Adakah anda mahu memberikan kawalan papan kekunci dan tetikus kepada</translation>
+        <translation>Mahu memberikan kawalan papan kekunci dan tetikus kepada</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Ya, beri kawalan jauh</translation>
+        <translation>Ya, berikan kawalan</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2608,14 +2608,14 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>Untuk mendapatkan semula kawalan papan kekunci dan tetikus, tekan Ctrl+F12.</translation>
+        <translation>Untuk mengambil semula kawalan papan kekunci dan tetikus, tekan Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Anda sedang mengawal komputer Linux dari jauh. Kombinasi papan kekunci jauh belum disokong untuk Linux.[newline][newline]</translation>
+        <translation>Anda sedang mengawal komputer Linux dari jauh. Kombinasi butang papan kekunci jauh belum disokong untuk Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2643,29 +2643,29 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>n/a</source>
-        <translation>t/b</translation>
+        <translation>t/a</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Kombinasi Papan Kekunci Jauh</translation>
+        <translation>Kombinasi Butang Jarak Jauh</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Pemegang Akaun:</translation>
+        <translation>Pemilik Akaun:</translation>
     </message>
 </context>
 <context>
@@ -2691,11 +2691,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Zon Waktu</translation>
+        <translation>Zon Masa</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation>Tempoh</translation>
+        <translation>Durasi</translation>
     </message>
     <message>
         <source>Recurrence</source>
@@ -2703,7 +2703,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Nama Anda</translation>
+        <translation>Nama anda</translation>
     </message>
     <message>
         <source>Session Password</source>
@@ -2762,11 +2762,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>Penjadual gagal mewujudkan sambungan.</translation>
+        <translation>Penjadual gagal membuat sambungan.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation>Nama Pengguna atau Kata Laluan salah.</translation>
+        <translation>Nama pengguna atau kata laluan salah.</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2811,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>Anda telah mencapai had sesi berjadual.</translation>
+        <translation>Anda telah mencapai batas sesi berjadual.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
@@ -2819,19 +2819,19 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Kemas kini gagal kerana sesi telah dipadam.</translation>
+        <translation>Kemas kini gagal karena sesi telah dipadam.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Tidak dapat menjadualkan sesi. Sesi ini telah dijadualkan.</translation>
+        <translation>Tidak dapat menjadualkan sesi. Sesi ini sudah dijadualkan.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Kemas kini gagal kerana sesi sedang berlangsung.</translation>
+        <translation>Kemas kini gagal karena sesi sedang berlangsung.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Pemadaman gagal kerana sesi sedang berlangsung.</translation>
+        <translation>Pemadaman gagal karena sesi sedang berlangsung.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2839,11 +2839,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Adakah anda pasti mahu memadam sesi berjadual ini?</translation>
+        <translation>Pasti mahu menghapus sesi berjadual ini?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Anda telah dijemput ke sesi [app_name]</translation>
+        <translation>Anda dijemput ke sesi [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2851,15 +2851,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(Maklumat persidangan lengkap terdapat dalam medan penerangan)</translation>
+        <translation>(Maklumat persidangan lengkap ada di kolom deskripsi)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Penjadual membolehkan anda menganjurkan sesi akan datang atau berulang dan menghantar butirannya kepada peserta lebih awal.[newline][newline]Untuk menjadualkan sesi, klik [icon1], isikan maklumat yang diperlukan dan klik Simpan. Untuk menjemput peserta, klik [icon2].[newline][newline]Untuk memulakan sesi berjadual, klik dua kali pada sesi tersebut.</translation>
+        <translation>Penjadual membolehkan anda menganjurkan sesi yang akan datang atau berulang dan menghantar butirannya kepada peserta terlebih dahulu.[newline][newline]Untuk menjadualkan sesi, klik [icon1], isi maklumat yang diperlukan, kemudian klik Simpan. Untuk menjemput peserta, klik [icon2].[newline][newline]Untuk memulakan sesi berjadual, klik dua kali sesi tersebut.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Baharu</translation>
+        <translation>Baru</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2871,7 +2871,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Jemputan E-mel/Salin</translation>
+        <translation>E-mel/Salin Jemputan</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2887,7 +2887,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation>Tambah ke Kalendar</translation>
+        <translation>Tambahkan ke Kalender</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -2898,7 +2898,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Adakah anda pasti mahu keluar dari sesi?</translation>
+        <translation>Pasti mahu keluar dari sesi?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2928,11 +2928,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation>Sila masukkan ID sesi.</translation>
+        <translation>Masukkan ID sesi.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>Sila masukkan ID sesi 9 digit.</translation>
+        <translation>Masukkan ID sesi 9 digit.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2947,7 +2947,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation>Senarai Peserta</translation>
+        <translation>Daftar Peserta</translation>
     </message>
 </context>
 <context>
@@ -2958,11 +2958,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Minta tetamu anda pergi ke URL log masuk dan masukkan ID sesi 9 digit atau klik ikon berikut untuk menjemput peserta:[newline][icon1].[newline][newline]Untuk menukar penyampai, klik menu lungsur dan pilih penyampai baharu. Untuk membenarkan kawalan jauh, klik menu lungsur dan pilih peserta yang boleh mengawal papan kekunci dan tetikus anda.[newline][newline]Bar kawalan sesi membolehkan anda menjeda, merakam dan mengunci sesi.[newline][newline]Bar menu utama membolehkan anda menggunakan ciri tambahan seperti papan putih, sembang dan pemindahan fail.[newline]</translation>
+        <translation>Minta tetamu anda membuka URL log masuk dan memasukkan ID sesi 9 digit, atau klik ikon berikut untuk menjemput peserta:[newline][icon1].[newline][newline]Untuk menukar penyampai, klik menu lungsur dan pilih penyampai baharu. Untuk membenarkan kawalan jauh, klik menu lungsur dan pilih peserta yang boleh mengawal papan kekunci dan tetikus anda.[newline][newline]Bar kontrol sesi membolehkan anda menjeda, merakam, dan mengunci sesi.[newline][newline]Bar menu utama membolehkan anda menggunakan ciri tambahan seperti papan putih, sembang, dan pemindahan fail.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Senarai Peserta</translation>
+        <translation>Daftar Peserta</translation>
     </message>
     <message>
         <source>Session</source>
@@ -2970,19 +2970,19 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Password</source>
-        <translation>Kata laluan</translation>
+        <translation>Kata sandi</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Log masuk</translation>
+        <translation>Log Masuk</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Pemegang Akaun:</translation>
+        <translation>Pemilik Akaun:</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Masa yang tinggal untuk peserta pertama menyertai.</translation>
+        <translation>Sisa masa bagi peserta pertama untuk menyertai.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,7 +2990,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>E-melkan Maklumat Sesi</translation>
+        <translation>E-mel Maklumat Sesi</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
@@ -3009,7 +3009,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>Sila masukkan kata laluan sesi.</translation>
+        <translation>Masukkan kata laluan sesi.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -3017,7 +3017,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Password</source>
-        <translation>Kata laluan</translation>
+        <translation>Kata sandi</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -3044,15 +3044,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Panel sentiasa di atas</translation>
+        <translation>Panel selalu di atas</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Tunjukkan petua bantuan</translation>
+        <translation>Paparkan tip bantuan</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Cipta log sambungan</translation>
+        <translation>Buat log sambungan</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3091,7 +3091,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Kualiti Gambar</translation>
+        <translation>Kualiti Imej</translation>
     </message>
     <message>
         <source>Best speed</source>
@@ -3107,19 +3107,19 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Panel sentiasa di atas</translation>
+        <translation>Panel selalu di atas</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Binaan skrin segera</translation>
+        <translation>Binaan skrin serta-merta</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Tunjukkan petua bantuan</translation>
+        <translation>Paparkan tip bantuan</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Cipta log sambungan</translation>
+        <translation>Buat log sambungan</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3127,7 +3127,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Set</source>
-        <translation>Guna</translation>
+        <translation>Atur</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3151,7 +3151,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Senarai Peserta</translation>
+        <translation>Daftar Peserta</translation>
     </message>
     <message>
         <source>Pointer</source>
@@ -3166,7 +3166,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Sambung Semula Perkongsian Skrin</translation>
+        <translation>Sambung semula Perkongsian Skrin</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
@@ -3178,7 +3178,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Mulakan Rakaman</translation>
+        <translation>Mula Rakaman</translation>
     </message>
     <message>
         <source>Unlock Session</source>
@@ -3205,11 +3205,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>Anda tidak mempunyai kebenaran untuk mencipta sesi.</translation>
+        <translation>Anda tidak mempunyai kebenaran untuk membuat sesi.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Tidak dapat menyambung ke pelayan &lt;app_name&gt;.</translation>
+        <translation>Tidak dapat bersambung ke pelayan &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3217,7 +3217,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Menyertai sesi...</translation>
+        <translation>Bergabung ke sesi...</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -3251,7 +3251,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Debug</source>
-        <translation>Nyahpepijat</translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3259,15 +3259,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Develop</source>
-        <translation>Terperinci</translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Tiada Proksi</translation>
+        <translation>Tanpa Proksi</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automatik</translation>
+        <translation>Kesan automatik</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,15 +3291,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Panel sentiasa di atas</translation>
+        <translation>Panel selalu di atas</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Tunjukkan petua bantuan</translation>
+        <translation>Paparkan tip bantuan</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Cipta log sambungan</translation>
+        <translation>Buat log sambungan</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3319,7 +3319,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Pilih tempat untuk menyimpan sesi yang dirakam</translation>
+        <translation>Pilih tempat menyimpan sesi yang dirakam</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -3343,7 +3343,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>Tiada pelayan proksi ditemui di alamat ini</translation>
+        <translation>Tidak ditemukan pelayan proksi di alamat ini</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -3358,18 +3358,18 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Kawalan</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation>Kata laluan ini salah.</translation>
+        <translation>Kata sandi ini salah.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation>Sila semak kata laluan anda.</translation>
+        <translation>Semak kata laluan anda.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
@@ -3381,11 +3381,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation>Klik di sini jika anda lupa kata laluan.</translation>
+        <translation>Klik di sini jika anda terlupa kata laluan.</translation>
     </message>
     <message>
         <source>Username</source>
@@ -3393,15 +3393,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Password</source>
-        <translation>Kata laluan</translation>
+        <translation>Kata sandi</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Lupa kata laluan?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Terlupa kata laluan?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Nama Anda</translation>
+        <translation>Nama anda</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3412,32 +3412,32 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Untuk memulakan sesi, pilih jenis sesi pilihan anda daripada menu lungsur, kemudian klik butang “Mulakan Sesi”.</translation>
+        <translation>Untuk memulakan sesi, pilih jenis sesi yang dikehendaki daripada menu lungsur, kemudian klik butang &quot;Mula Sesi&quot;.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation>Tetapkan Kata Laluan Sesi</translation>
+        <translation>Atur Kata Laluan Sesi</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3448,7 +3448,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -3459,15 +3459,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation>Arah Tontonan</translation>
+        <translation>Arah Paparan</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Tunjuk</translation>
+        <translation>Paparkan</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Lihat &amp;&amp; Kawal</translation>
+        <translation>Lihat dan Kawal</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,19 +3486,19 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Untuk menyertai panggilan persidangan, dail nombor negara tempat anda berada dan masukkan kod akses diikuti kekunci *.</translation>
+        <translation>Untuk menyertai persidangan telefon, hubungi nombor negara tempat anda berada dan masukkan kod akses diikuti butang *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Untuk menyertai panggilan persidangan, dail nombor negara tempat anda berada dan masukkan kod akses diikuti kekunci #.</translation>
+        <translation>Untuk menyertai persidangan telefon, hubungi nombor negara tempat anda berada dan masukkan kod akses diikuti butang #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Tamatkan Persidangan Suara</translation>
+        <translation>Tamatkan Persidangan</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation>Nombor Dail Masuk</translation>
+        <translation>Nombor Panggilan Masuk</translation>
     </message>
     <message>
         <source>Access Code</source>
@@ -3506,19 +3506,19 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation>Kekunci Ciri</translation>
+        <translation>Butang Ciri</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Redam/Nyahredam Semua Peserta</translation>
+        <translation>Senyapkan/Nyahsenyap Semua Peserta</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Redam/Nyahredam Saya</translation>
+        <translation>Senyapkan/Nyahsenyap Saya</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Kunci/Buka Kunci Persidangan Suara</translation>
+        <translation>Kunci/Buka Persidangan Suara</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3533,7 +3533,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation>Fon</translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
@@ -3552,7 +3552,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Batalkan Pertukaran Penyampai</translation>
+        <translation>Batalkan Tukar Penyampai</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3560,7 +3560,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Mulakan Sesi</translation>
+        <translation>Mula Sesi</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -3588,15 +3588,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Monitor Kawalan</translation>
+        <translation>Monitor Kontrol</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Tetingkap tontonan ke hadapan</translation>
+        <translation>Tetingkap tampilan ke depan</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Senarai Peserta</translation>
+        <translation>Daftar Peserta</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -3648,11 +3648,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Give Control</source>
-        <translation>Beri Kawalan</translation>
+        <translation>Berikan Kawalan</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation>Nyahdayakan (Ctrl+F12)</translation>
+        <translation>Nyahaktifkan (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
@@ -3660,15 +3660,15 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Kawalan jauh papan kekunci dan tetikus dinyahdayakan.</translation>
+        <translation>Kawalan jauh papan kekunci dan tetikus dinyahaktifkan.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-mempunyai kawalan jauh.
-Tekan Ctrl + F12 untuk mendapatkan semula kawalan papan kekunci dan tetikus.</translation>
+memegang kawalan jauh.
+Tekan Ctrl + F12 untuk mengambil semula kawalan papan kekunci dan tetikus.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
@@ -3680,11 +3680,11 @@ Tekan Ctrl + F12 untuk mendapatkan semula kawalan papan kekunci dan tetikus.</tr
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation>%1 sedang mencipta sesi.</translation>
+        <translation>%1 sedang membuat sesi.</translation>
     </message>
     <message>
         <source>Password: %1</source>
-        <translation>Kata laluan: %1</translation>
+        <translation>Kata sandi: %1</translation>
     </message>
     <message>
         <source>Session ID: %1 %2
@@ -3697,18 +3697,18 @@ Peserta: %3</translation>
 Your Name: %2
 Session ID: %3</source>
         <translation>Nama Penyampai: %1
-Nama Anda: %2
+Nama anda: %2
 ID Sesi: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>Kawalan jauh papan kekunci dan tetikus oleh %1.
-Tekan Ctrl + F12 untuk mendapatkan semula kawalan papan kekunci dan tetikus.</translation>
+Tekan Ctrl + F12 untuk mengambil semula kawalan papan kekunci dan tetikus.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Menukar penyampai kepada %1.</translation>
+        <translation>Menukar penyampai ke %1.</translation>
     </message>
 </context>
 <context>
@@ -3716,8 +3716,8 @@ Tekan Ctrl + F12 untuk mendapatkan semula kawalan papan kekunci dan tetikus.</tr
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Penyampai telah menghantar pautan berikut kepada anda.
-Adakah anda mahu membuka pautan ini dalam pelayar anda?</translation>
+        <translation>Penyampai menghantar kepada anda pautan berikut.
+Ingin membuka pautan ini di pelayar?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3754,17 +3754,17 @@ Adakah anda mahu membuka pautan ini dalam pelayar anda?</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation>Sesi belum bermula.</translation>
+        <translation>Sesi belum dimulakan.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Anda akan disambungkan secara automatik
-apabila penganjur memulakan sesi.</translation>
+        <translation>Anda akan bersambung automatik
+saat penganjur memulakan sesi.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Maklumat Panggilan Persidangan</translation>
+        <translation>Maklumat Persidangan Telefon</translation>
     </message>
     <message>
         <source>min</source>
@@ -3796,11 +3796,11 @@ apabila penganjur memulakan sesi.</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation>Zon Waktu:</translation>
+        <translation>Zon Masa:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Tempoh:</translation>
+        <translation>Durasi:</translation>
     </message>
     <message>
         <source>Session ID:</source>
@@ -3822,15 +3822,15 @@ apabila penganjur memulakan sesi.</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation>Muat pada skrin</translation>
+        <translation>Muatkan dengan skrin</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation>Tunjukkan skrin penyampai piksel demi piksel</translation>
+        <translation>Paparkan skrin penyampai piksel demi piksel</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>Muatkan skrin penyampai pada skrin anda</translation>
+        <translation>Muatkan skrin penyampai dengan skrin anda</translation>
     </message>
     <message>
         <source>Exit full screen</source>
@@ -3853,7 +3853,7 @@ apabila penganjur memulakan sesi.</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation>Muat pada tetingkap</translation>
+        <translation>Muatkan dengan tetingkap</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -3861,24 +3861,24 @@ apabila penganjur memulakan sesi.</translation>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation>Hantar fail kepada penyampai...</translation>
+        <translation>Hantar fail ke penyampai...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>Tunjukkan panel sesi</translation>
+        <translation>Paparkan panel sesi</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Sambungan dengan pelayan telah terputus.
-Cuba memulihkannya.</translation>
+        <translation>Sambungan ke pelayan terputus.
+Mencoba memulihkannya.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Untuk memindahkan fail kepada peserta, klik butang “Tambah”, pilih fail yang ingin dipindahkan, pilih penerima dan kemudian klik “Hantar”.[newline][newline]</translation>
+        <translation>Untuk memindahkan fail kepada peserta, klik butang &quot;Tambah&quot;, pilih fail dan penerima, kemudian klik &quot;Hantar&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3890,7 +3890,7 @@ Cuba memulihkannya.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Alih keluar</translation>
+        <translation>Padam</translation>
     </message>
     <message>
         <source>Recipients</source>
@@ -3921,7 +3921,7 @@ Cuba memulihkannya.</translation>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>Hentikan Perkongsian</translation>
+        <translation>Hentikan Berkongsi</translation>
     </message>
     <message>
         <source>Share My Screen</source>
@@ -3936,15 +3936,15 @@ Cuba memulihkannya.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Sambungan ditolak oleh pihak lain. Pastikan pelayan sedang berjalan, dan semak bahawa tetapan nama hos dan port adalah betul.</translation>
+        <translation>Sambungan ditolak oleh pihak lain. Pastikan pelayan berjalan, dan semak nama hos dan tetapan port.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation>Ralat berikut berlaku: %1.</translation>
+        <translation>Terjadi ralat berikut: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hos tidak ditemui. Sila semak tetapan nama hos dan port.</translation>
+        <translation>Hos tidak ditemukan. Semak nama hos dan tetapan port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Issejvja l-isem tal-utent u l-password</translation>
+        <translation>Issejvja l-isem u l-password</translation>
     </message>
     <message>
         <source>OK</source>
@@ -47,14 +47,14 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>Ħruġ...</translation>
+        <translation>Qed joħroġ...</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Bil-qsim tal-applikazzjonijiet tista&apos; tagħżel applikazzjoni li tintwera lill-parteċipanti.[newline][newline]Agħżel sempliċiment tieqa ta&apos; applikazzjoni mill-menu.[newline][newline]It-tieqa tal-previżjoni turi eżattament dak li se jaraw il-parteċipanti.[newline][newline]</translation>
+        <translation>Bil-qsim tal-applikazzjonijiet tista&apos; tagħżel applikazzjoni li l-parteċipanti jaraw.[newline][newline]Agħżel tieqa ta&apos; applikazzjoni mill-menu li jinfetaħ.[newline][newline]It-tieqa tal-preview turi eżatt dak li se jaraw il-parteċipanti.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
@@ -65,7 +65,7 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Ma jistax isir kollegament mas-server tal-awdjo ta&apos; Nevaro.</translation>
+        <translation>Ma setax isir kollegament mas-Server tal-Awdjo ta&apos; Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>FAQ page</source>
-        <translation>paġna tal-mistoqsijiet frekwenti</translation>
+        <translation>paġna tal-FAQ</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> tagħna għal aktar informazzjoni dwar il-konferenza bil-vuċi, jew ikkuntattja lit-tim tal-appoġġ tagħna.</translation>
+        <translation> tagħna għal aktar informazzjoni dwar il-konferenza bil-vuċi, jew ikkuntattja lit-Tim tal-Appoġġ tagħna.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>Volum tal-ispikers</translation>
+        <translation>Volum tal-iskeljer</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Temm il-konferenza bil-vuċi</translation>
+        <translation>Temm il-konferenza</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -127,15 +127,15 @@
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Spikers</translation>
+        <translation>Skeljers</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>L-ebda mikrofonu mixgħul</translation>
+        <translation>L-ebda mikrofonu attivat</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>L-ebda spikers mixgħula</translation>
+        <translation>L-ebda skeljer attivat</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -144,7 +144,7 @@
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>L-apparat tal-awdjo
+        <translation>It-tagħmir tal-awdjo
  mhux disponibbli bħalissa.</translation>
     </message>
 </context>
@@ -152,11 +152,11 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Biex tingħaqad ma&apos; konferenza bil-vuċi, il-kompjuter tiegħek irid ikollu spikers.</translation>
+        <translation>Biex tingħaqad ma&apos; konferenza bil-vuċi, aċċerta ruħek li l-kompjuter għandu l-iskeljers.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Biex tibda konferenza bil-vuċi, il-kompjuter tiegħek irid ikollu kemm spikers kif ukoll mikrofonu.</translation>
+        <translation>Biex tibda konferenza bil-vuċi, aċċerta ruħek li l-kompjuter għandu kemm skeljers kif ukoll mikrofonu.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation>Mikrofonu u spikers</translation>
+        <translation>Mikrofonu u skeljers</translation>
     </message>
     <message>
         <source> (VoIP)</source>
@@ -180,35 +180,35 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Ingħaqad mal-konferenza bil-vuċi</translation>
+        <translation>Ingħaqad mal-konferenza</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Ibda konferenza bil-vuċi</translation>
+        <translation>Ibda l-konferenza</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>L-apparat tal-awdjo magħżul
+        <translation>It-tagħmir tal-awdjo magħżul
  mhux disponibbli bħalissa.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>L-apparat tal-awdjo
+        <translation>It-tagħmir tal-awdjo
  mhux disponibbli bħalissa.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation>Problema tal-awdjo:
- ma nstab l-ebda mikrofonu jew spikers.</translation>
+        <translation>Problema fl-awdjo:
+ ma nstab l-ebda mikrofonu jew skeljer.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation>Problema tal-awdjo:
- ma nstabu l-ebda spikers.</translation>
+        <translation>Problema fl-awdjo:
+ ma nstab l-ebda skeljer.</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Valuri pożittivi jħalluk titkellem aktar bil-mod fil-mikrofonu, iżda l-ħsejjes fl-isfond jinstemgħu aktar faċilment.
+        <translation>B&apos;valuri pożittivi tas-sensittività tista&apos; titkellem aktar bil-mod fil-mikrofonu, iżda l-ħoss fl-isfond jinstema&apos; aktar.
 
-Valuri negattivi jiffiltraw il-ħsejjes fl-isfond, iżda jista&apos; jkollok titkellem aktar b&apos;leħen għoli.</translation>
+Valuri negattivi jiffiltraw il-ħoss fl-isfond, iżda forsi jkollok titkellem aktar b&apos;leħen għoli.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -248,7 +248,7 @@ Valuri negattivi jiffiltraw il-ħsejjes fl-isfond, iżda jista&apos; jkollok tit
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>L-apparat tal-awdjo
+        <translation>It-tagħmir tal-awdjo
  mhux disponibbli bħalissa.</translation>
     </message>
 </context>
@@ -257,7 +257,7 @@ Valuri negattivi jiffiltraw il-ħsejjes fl-isfond, iżda jista&apos; jkollok tit
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Hemm verżjoni ġdida! Fiha karatteristiċi ġodda importanti li jeħtieġu aġġornament.
+        <translation>Hemm verżjoni ġdida! Fiha funzjonijiet ġodda importanti li jeħtieġu aġġornament.
 [app_name] se jagħlaq jekk tikkanċella l-aġġornament.</translation>
     </message>
     <message>
@@ -276,7 +276,7 @@ Trid taġġorna issa?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>M&apos;hemm l-ebda verżjoni ġdida!</translation>
+        <translation>M&apos;hemmx verżjoni ġdida.</translation>
     </message>
 </context>
 <context>
@@ -288,18 +288,18 @@ Trid taġġorna issa?</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Intlabt issir il-preżentatur 
+        <translation>Intlabt issir preżentatur 
 u tippermetti l-kontroll mill-bogħod. Taċċetta?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Intlabt issir il-preżentatur.
+        <translation>Intlabt issir preżentatur.
 Taċċetta?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Qabel ma taċċetta billi tikklikkja “Iva”, agħlaq it-twieqi kunfidenzjali kollha.</translation>
+        <translation>Qabel taċċetta billi tikklikkja “Iva”, agħlaq it-twieqi kunfidenzjali kollha.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -311,7 +311,7 @@ Taċċetta?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Skrin tal-kontroll</translation>
+        <translation>Monitor tal-kontroll</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ Taċċetta?</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Qed jiġi pproċessat...</translation>
+        <translation>Qed jipproċessa...</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@ Taċċetta?</translation>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>SESSJONI FIL-PAWSA</translation>
+        <translation>SESSJONI PPAWŻATA</translation>
     </message>
 </context>
 <context>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] ma setax jikkollega. Iċċekkja li int konness mal-Internet.
 &lt;br&gt;&lt;br&gt;
-Jekk tuża softwer ta&apos; firewall personali fuq il-kompjuter, kun żgur li [app_name] huwa attivat u jista&apos; jikkollega mal-Internet.
+Jekk tuża firewall personali fuq il-kompjuter, aċċerta ruħek li [app_name] huwa permess u jista&apos; jikkollega mal-Internet.
 &lt;br&gt;&lt;br&gt;
-Jekk għandek bżonn struzzjonijiet dwar kif tattiva [app_name] fil-firewall personali tiegħek, żur dan is-sit:
+Għal struzzjonijiet dwar kif tippermetti [app_name] fil-firewall personali tiegħek, żur dan is-sit:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Jekk m&apos;għandekx firewall personali, probabbilment qed taħdem f&apos;netwerk korporattiv u [app_name] ma setax jiskopri l-konfigurazzjoni tal-proxy awtomatikament. F&apos;dan il-każ, daħħal l-informazzjoni tal-proxy manwalment.</translation>
+Jekk m&apos;għandekx firewall personali, probabbilment qed taħdem f&apos;netwerk ta&apos; kumpanija u [app_name] ma setax isib il-konfigurazzjoni tal-proxy waħdu. F&apos;dan il-każ, daħħal l-informazzjoni tal-proxy b&apos;idejk.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,15 +397,15 @@ Jekk m&apos;għandekx firewall personali, probabbilment qed taħdem f&apos;netwe
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Jekk ma tafx l-informazzjoni tal-proxy tan-netwerk korporattiv tiegħek, ikkuntattja lill-amministratur tas-sistema jew lill-helpdesk tal-IT.
+        <translation>Jekk ma tafx l-informazzjoni tal-proxy tan-netwerk tal-kumpanija, ikkuntattja lill-amministratur tas-sistema jew lill-helpdesk tal-IT.
 &lt;br/&gt;&lt;br/&gt;
-Jekk xorta ma tistax tikkollega, fittex soluzzjoni fit-taqsima tal-Appoġġ fis-sit tagħna jew ikkuntattja lit-tim tal-appoġġ ta&apos; [app_name].
+Jekk xorta ma tistax tikkollega, fittex soluzzjoni fit-taqsima tal-Appoġġ tas-sit tagħna jew ikkuntattja lit-Tim tal-Appoġġ ta&apos; [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>Din l-għażla ma rnexxietx. Ipprova oħra.</translation>
+        <translation>Din l-għażla ma ħadmitx. Ipprova oħra.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
@@ -455,14 +455,14 @@ Jekk xorta ma tistax tikkollega, fittex soluzzjoni fit-taqsima tal-Appoġġ fis-
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>Daħħal ismek.</translation>
+        <translation>Jekk jogħġbok daħħal ismek.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>B&apos;hekk tingħalaq l-informazzjoni tal-konferenza bil-vuċi għalik u għall-parteċipanti kollha. Tista&apos; terġa&apos; tiftaħha meta trid. Żgur trid tkompli?</translation>
+        <translation>Dan se jagħlaq l-informazzjoni tal-konferenza bil-vuċi għalik u għall-parteċipanti kollha. Tista&apos; terġa&apos; tiftaħha meta trid. Żgur li trid tkompli?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ Jekk xorta ma tistax tikkollega, fittex soluzzjoni fit-taqsima tal-Appoġġ fis-
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Żgur trid ittemm il-konferenza bil-vuċi għall-parteċipanti kollha?</translation>
+        <translation>Żgur li trid ittemm il-konferenza bil-vuċi għall-parteċipanti kollha?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -500,11 +500,11 @@ Jekk xorta ma tistax tikkollega, fittex soluzzjoni fit-taqsima tal-Appoġġ fis-
     <name>FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment tal-fajls</translation>
+        <translation>Trasferiment ta&apos; fajls</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Applika dejjem għall-fajls mibgħuta minn dan l-utent</translation>
+        <translation>Applika dejjem għall-fajls ta&apos; dan l-utent</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -521,7 +521,7 @@ Jekk xorta ma tistax tikkollega, fittex soluzzjoni fit-taqsima tal-Appoġġ fis-
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 irid jittrasferixxi %2 fajl(s) lejn il-kompjuter tiegħek.
+        <translation>%1 irid jittrasferixxi %2 fajl(s) fil-kompjuter tiegħek.
 Id-daqs totali tal-fajls huwa %3</translation>
     </message>
     <message>
@@ -536,7 +536,7 @@ Agħżel folder ieħor.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> F&apos;dan il-post diġà hemm fajls bl-istess isem. Trid tissostitwihom?</translation>
+        <translation> F&apos;dan il-post diġà hemm fajls bl-istess isem. Trid tissostitwixxihom?</translation>
     </message>
 </context>
 <context>
@@ -544,13 +544,13 @@ Agħżel folder ieħor.</translation>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation>Qed jintbagħat il-fajl: %1  %2%
+        <translation>Qed jintbagħat fajl: %1  %2%
 Progress totali: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation>Qed jasal il-fajl: %1 %2%
+        <translation>Qed jasal fajl: %1 %2%
 Progress totali: %3%</translation>
     </message>
     <message>
@@ -563,11 +563,11 @@ Progress totali: %3%</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation>Il-wasla tal-fajls ġiet ikkanċellata.</translation>
+        <translation>Ir-riċeviment tal-fajls ġie kkanċellat.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation>Il-wasla tal-fajls tlestiet.</translation>
+        <translation>Ir-riċeviment tal-fajls tlesta.</translation>
     </message>
 </context>
 <context>
@@ -614,7 +614,7 @@ Progress totali: %3%</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation>Pointer tal-laser</translation>
+        <translation>Pointer tal-lejżer</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -664,7 +664,7 @@ Progress totali: %3%</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 diġà jeżisti.
-Trid tissostitwih?</translation>
+Trid tissostitwixxih?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
@@ -672,11 +672,11 @@ Trid tissostitwih?</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation>Ħarsa biss: </translation>
+        <translation>Ara biss: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Il-whiteboard iħallik tpinġi fuq l-iskrin.[newline][newline]Ikklikkja bil-lemin kullimkien fuq l-iskrin biex terġa&apos; lura għall-cursor normali tal-maws.[newline][newline]Tista&apos; tħalli wkoll parteċipanti oħra jużaw il-whiteboard.[newline][newline]</translation>
+        <translation>Il-whiteboard tħallik tpinġi fuq l-iskrin.[newline][newline]Ikklikkja bil-lemin kullimkien fuq l-iskrin biex terġa&apos; lura għall-pointer normali tal-maws.[newline][newline]Tista&apos; tħalli wkoll lil parteċipanti oħra jużaw il-whiteboard.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,29 +687,29 @@ Trid tissostitwih?</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Uri dan il-ħjiel tal-għajnuna.</translation>
+        <translation>Uri dan il-parir.</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>Qed nistennew lill-preżentatur...</translation>
+        <translation>Qed jistenna lill-preżentatur...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>Qed jiġi kkollegat mas-sessjoni...</translation>
+        <translation>Qed jikkollega mas-sessjoni...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Ingħaqad ma&apos; sessjoni</translation>
+        <translation>Ingħaqad mas-sessjoni</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Ingħaqad ma&apos; sessjoni</translation>
+        <translation>Ingħaqad mas-sessjoni</translation>
     </message>
 </context>
 <context>
@@ -720,7 +720,7 @@ Trid tissostitwih?</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Ingħaqad ma&apos; sessjoni</translation>
+        <translation>Ingħaqad mas-sessjoni</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -735,7 +735,7 @@ Trid tissostitwih?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Intlabt tipparteċipa f&apos;konferenza bil-vuċi. Qabel ma tingħaqad, issettja l-mikrofonu u l-ispikers mill-menus hawn taħt. </translation>
+        <translation>Intlabt tipparteċipa f&apos;konferenza bil-vuċi. Qabel tingħaqad, issettja l-mikrofonu u l-iskeljers mill-menus ta&apos; hawn taħt. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -743,7 +743,7 @@ Trid tissostitwih?</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>Volum tal-ispikers</translation>
+        <translation>Volum tal-iskeljer</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -751,7 +751,7 @@ Trid tissostitwih?</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Spikers</translation>
+        <translation>Skeljers</translation>
     </message>
     <message>
         <source>Join</source>
@@ -768,7 +768,7 @@ Trid tissostitwih?</translation>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>L-apparat tal-awdjo
+        <translation>It-tagħmir tal-awdjo
  mhux disponibbli bħalissa.</translation>
     </message>
 </context>
@@ -780,11 +780,11 @@ Trid tissostitwih?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Żgur trid toħroġ mis-sessjoni?</translation>
+        <translation>Żgur li trid titlaq mis-sessjoni?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Żgur trid ittemm is-sessjoni?</translation>
+        <translation>Żgur li trid ittemm is-sessjoni?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -806,7 +806,7 @@ Trid tissostitwih?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Il-kollegament mas-server intilef. Qed nippruvaw nirrestawrawh.</translation>
+        <translation>Il-kollegament mas-server intilef. Qed jipprova jerġa&apos; jġibu.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -828,26 +828,26 @@ f&apos;10 minuti.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation>Il-kollegament mas-server ġie rrestawrat.</translation>
+        <translation>Il-kollegament mas-server reġa&apos; ġie stabbilit.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>L-organizzatur qed joħroġ mis-sessjoni</translation>
+        <translation>L-organizzatur qed jitlaq mis-sessjoni</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Int l-organizzatur tas-sessjoni. Meta toħroġ, tista&apos; ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol tal-organizzatur lil xi ħadd ieħor.</translation>
+        <translation>Int l-organizzatur tas-sessjoni. Meta titlaq, tista&apos; ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol ta&apos; organizzatur lil xi ħadd ieħor.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>X&apos;trid tagħmel?</translation>
+        <translation>X&apos;tixtieq tagħmel?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>Erġa&apos; lura għas-sessjoni.</translation>
+        <translation>Erġa&apos; lura fis-sessjoni.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
@@ -855,7 +855,7 @@ f&apos;10 minuti.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Għaddi r-rwol tal-organizzatur lil</translation>
+        <translation>Għaddi r-rwol ta&apos; organizzatur lil</translation>
     </message>
     <message>
         <source>OK</source>
@@ -867,18 +867,18 @@ f&apos;10 minuti.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (preżentatur)</translation>
+        <translation>&lt;presenter_name&gt; (Preżentatur)</translation>
     </message>
 </context>
 <context>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>L-awtentikazzjoni tal-proxy ma rnexxietx: isem tal-utent jew password ħżiena.</translation>
+        <translation>L-awtentikazzjoni tal-proxy falliet: isem tal-utent jew password ħżiena.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>L-awtentikazzjoni ma rnexxietx (isem tal-utent jew password ħżiena).</translation>
+        <translation>L-awtentikazzjoni falliet (isem tal-utent jew password ħżiena).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -914,7 +914,7 @@ f&apos;10 minuti.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ma jistax jerġa&apos; jikkollega mas-sessjoni. Iċċekkja li int konness mal-Internet u erġa&apos; ingħaqad mal-laqgħa.</translation>
+        <translation>&lt;app_name&gt; ma jistax jerġa&apos; jikkollega mas-sessjoni. Iċċekkja l-kollegament mal-Internet u erġa&apos; ingħaqad mal-laqgħa.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -922,11 +922,11 @@ f&apos;10 minuti.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>ID tas-sessjoni invalidu. Iċċekkja l-ID tas-sessjoni u erġa&apos; pprova.</translation>
+        <translation>ID tas-sessjoni mhux validu. Iċċekkja l-ID u erġa&apos; pprova.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Bħalissa ma tista&apos; tinbeda l-ebda sessjoni. Erġa&apos; pprova aktar tard.</translation>
+        <translation>Bħalissa ma tistax tinbeda sessjoni. Erġa&apos; pprova aktar tard.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -942,7 +942,7 @@ f&apos;10 minuti.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Il-kontroll mill-bogħod tat-tastiera u l-maws huwa diżattivat.</translation>
+        <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws huwa diżattivat.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -986,7 +986,7 @@ huwa l-preżentatur</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 irrifjuta li jsir il-preżentatur.</translation>
+        <translation>%1 irrifjuta li jsir preżentatur.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -994,7 +994,7 @@ huwa l-preżentatur</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Qed tingħaqad mas-sessjoni...</translation>
+        <translation>Qed jingħaqad mas-sessjoni...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
@@ -1002,17 +1002,17 @@ huwa l-preżentatur</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Ma jistax isir kollegament mas-server ta&apos; %1.</translation>
+        <translation>Ma setax isir kollegament mas-server %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>Ma rnexxielekx tingħaqad mas-sessjoni.</translation>
+        <translation>L-għaqda mas-sessjoni falliet.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>Ma rnexxielekx tingħaqad mas-sessjoni.
-Ma tistax tikkomunika mas-server.</translation>
+        <translation>L-għaqda mas-sessjoni falliet.
+Ma tistax issir komunikazzjoni mas-server.</translation>
     </message>
     <message>
         <source>Session ended.
@@ -1022,7 +1022,7 @@ Il-preżentatur skonnettjak.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Il-kollegament mill-ġdid mas-sessjoni ma rnexxiex.</translation>
+        <translation>Il-kollegament mill-ġdid mas-sessjoni falla.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1034,33 +1034,33 @@ Il-preżentatur skonnettjak.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Ma jistax isir kollegament mas-server tal-awdjo.</translation>
+        <translation>Ma setax isir kollegament mas-Server tal-Awdjo.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>L-apparat tal-awdjo
+        <translation>It-tagħmir tal-awdjo
  mhux disponibbli bħalissa.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>Qed jiġi kkollegat mas-server tal-awdjo ...</translation>
+        <translation>Qed jikkollega mas-Server tal-Awdjo ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation>Is-server tal-awdjo ntefa!</translation>
+        <translation>Is-Server tal-Awdjo ntefa!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation>Qed jiġi identifikat il-kollegament...</translation>
+        <translation>Qed jinstab il-kollegament...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Qed nistennew ir-ritorn sa minuta.</translation>
+        <translation>Qed jistenna r-ritorn sa minuta.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Qed nistennew ir-ritorn sa %1 minuti.</translation>
+        <translation>Qed jistenna r-ritorn sa %1 minuti.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1098,7 +1098,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Il-parteċipant irrifjuta li jsir il-preżentatur.</translation>
+        <translation>Il-parteċipant irrifjuta li jsir preżentatur.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1106,15 +1106,15 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Għandek il-kontroll mill-bogħod tat-tastiera u l-maws.</translation>
+        <translation>Għandek il-kontroll mill-bogħod tat-tastiera u tal-maws.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Il-kontroll mill-bogħod tat-tastiera u l-maws ġie diżattivat.</translation>
+        <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws ġie diżattivat.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Il-kontroll mill-bogħod tat-tastiera u l-maws ġie rrifjutat.</translation>
+        <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws ġie miċħud.</translation>
     </message>
 </context>
 <context>
@@ -1129,11 +1129,11 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Ingħalaq</translation>
+        <translation>Ikkollassa</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Iftaħ</translation>
+        <translation>Espandi</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1148,11 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Itfi l-ħoss bil-forza </translation>
+        <translation>Itfi l-ħoss bilfors </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Itfi l-ħoss lil kulħadd ħlief lili</translation>
+        <translation>Itfi l-ħoss ta&apos; kulħadd ħlief tiegħi</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1164,7 +1164,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Ibgħat URL</translation>
+        <translation>Ibgħat link</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1192,11 +1192,11 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation>Jien sodisfatt</translation>
+        <translation>Sodisfatt</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation>Jien mhux sodisfatt</translation>
+        <translation>Mhux sodisfatt</translation>
     </message>
     <message>
         <source>I have a question</source>
@@ -1212,11 +1212,11 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Il-ħoss mixgħul</translation>
+        <translation>Bil-ħoss</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Il-ħoss mitfi</translation>
+        <translation>Bla ħoss</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1224,7 +1224,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Il-ħoss mitfi bil-forza</translation>
+        <translation>Bla ħoss bilfors</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1233,7 +1233,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Żgur trid tiskonnettja 
+        <translation>Żgur li trid tiskonnettja 
  &lt;participant&gt;?</translation>
     </message>
     <message>
@@ -1283,15 +1283,15 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Ara &amp;&amp; ikkontrolla</translation>
+        <translation>Ara u kkontrolla</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Issettja fil-bidu tas-sessjoni</translation>
+        <translation>Issettja fil-bidu</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] jista&apos; jintuża għal ħafna skopijiet. Il-maniġer tal-profili jħallik tippersonalizza [app_name] u tiddefinixxi minn qabel profili għal kull użu tiegħek.[newline][newline]Għal kull profil tista&apos; tiddeċiedi liema karatteristiċi se jkunu disponibbli matul is-sessjoni u tissettja preferenzi bħall-kwalità tal-iskrin u l-għażla tal-applikazzjonijiet.[newline][newline]Biex toħloq profil, ikklikkja [icon1], agħżel il-preferenzi u l-karatteristiċi tas-sessjoni u kklikkja Issejvja.</translation>
+        <translation>[app_name] jista&apos; jintuża għal ħafna skopijiet. Il-maniġer tal-profili jħallik tippersonalizza [app_name] u tiddefinixxi minn qabel profil għal kull skop.[newline][newline]Għal kull profil tista&apos; tiddeċiedi liema funzjonijiet ikunu disponibbli matul is-sessjoni u tissettja preferenzi bħall-kwalità tal-iskrin u l-għażla tal-applikazzjonijiet.[newline][newline]Biex toħloq profil, ikklikkja [icon1], agħżel il-preferenzi u l-funzjonijiet tas-sessjoni u kklikkja Issejvja.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1315,7 +1315,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation>Isem tal-profil</translation>
+        <translation>Isem il-profil</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1323,7 +1323,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation>Karatteristiċi</translation>
+        <translation>Funzjonijiet</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1367,7 +1367,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation>Żgur trid tħassar il-profil: &lt;profile&gt;</translation>
+        <translation>Żgur li trid tħassar il-profil: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
@@ -1379,11 +1379,11 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Taskbar &amp;&amp; sistema</translation>
+        <translation>Taskbar u sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation>Stampa tal-isfond</translation>
+        <translation>Wallpaper</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -1395,11 +1395,11 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Ibda l-irrekordjar awtomatikament</translation>
+        <translation>Ibda r-reġistrazzjoni awtomatikament</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment tal-fajls</translation>
+        <translation>Trasferiment ta&apos; fajls</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -1407,7 +1407,7 @@ Din hija l-aħħar stampa li waslet.</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Irrekordjar</translation>
+        <translation>Reġistrazzjoni</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -1438,11 +1438,11 @@ Din hija l-aħħar stampa li waslet.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Il-proxy jew l-aċċess għall-Internet tiegħek huwa protett b&apos;password.
 
-Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol fil-Windows.</translation>
+Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol fil-kompjuter.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Isem tal-utent tal-proxy</translation>
+        <translation>Utent tal-proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1484,7 +1484,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Il-qasam “[lbl_title]” huwa vojt.[n][app_name] se juża l-isem tal-login tas-sistema operattiva tiegħek.</translation>
+        <translation>Il-qasam “[lbl_title]” huwa vojt.[n][app_name] se juża l-isem tad-dħul tas-sistema operattiva tiegħek.</translation>
     </message>
 </context>
 <context>
@@ -1511,11 +1511,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation>l-Emirati Għarab Magħquda</translation>
+        <translation>Emirati Għarab Magħquda</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation>l-Afganistan</translation>
+        <translation>Afganistan</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
@@ -1527,11 +1527,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Albania</source>
-        <translation>l-Albanija</translation>
+        <translation>Albanija</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation>l-Armenja</translation>
+        <translation>Armenja</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
@@ -1539,27 +1539,27 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Angola</source>
-        <translation>l-Angola</translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation>l-Antartika</translation>
+        <translation>Antartika</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation>l-Arġentina</translation>
+        <translation>Arġentina</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation>is-Samoa Amerikana</translation>
+        <translation>Samoa Amerikana</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation>l-Awstrija</translation>
+        <translation>Awstrija</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation>l-Awstralja</translation>
+        <translation>Awstralja</translation>
     </message>
     <message>
         <source>Aruba</source>
@@ -1567,11 +1567,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation>l-Ażerbajġan</translation>
+        <translation>Ażerbajġan</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation>il-Bożnija-Ħerzegovina</translation>
+        <translation>Bożnija-Ħerzegovina</translation>
     </message>
     <message>
         <source>Barbados</source>
@@ -1579,31 +1579,31 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation>il-Bangladesh</translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation>il-Belġju</translation>
+        <translation>Belġju</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation>il-Burkina Faso</translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation>il-Bulgarija</translation>
+        <translation>Bulgarija</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation>il-Bahrain</translation>
+        <translation>Bahrain</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation>il-Burundi</translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation>il-Benin</translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Bermuda</source>
@@ -1611,11 +1611,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation>il-Brunei</translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation>il-Bolivja</translation>
+        <translation>Bolivja</translation>
     </message>
     <message>
         <source>Brazil</source>
@@ -1623,11 +1623,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Bahamas</source>
-        <translation>il-Bahamas</translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation>il-Bhutan</translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
@@ -1635,19 +1635,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Botswana</source>
-        <translation>il-Botswana</translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation>il-Belarussja</translation>
+        <translation>Belarussja</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation>il-Belize</translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation>il-Kanada</translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
@@ -1655,19 +1655,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation>ir-Repubblika Ċentru-Afrikana</translation>
+        <translation>Repubblika Ċentru-Afrikana</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation>il-Kongo</translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation>l-Iżvizzera</translation>
+        <translation>Iżvizzera</translation>
     </message>
     <message>
         <source>Cote D&apos;Ivoire</source>
-        <translation>il-Kosta tal-Avorju</translation>
+        <translation>Kosta tal-Avorju</translation>
     </message>
     <message>
         <source>Cook Islands</source>
@@ -1675,23 +1675,23 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Chile</source>
-        <translation>iċ-Ċili</translation>
+        <translation>Ċili</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation>il-Kamerun</translation>
+        <translation>Kamerun</translation>
     </message>
     <message>
         <source>China</source>
-        <translation>iċ-Ċina</translation>
+        <translation>Ċina</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation>il-Kolombja</translation>
+        <translation>Kolombja</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation>il-Costa Rica</translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Cuba</source>
@@ -1703,7 +1703,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation>il-Gżira Christmas</translation>
+        <translation>Gżira Christmas</translation>
     </message>
     <message>
         <source>Cyprus</source>
@@ -1711,19 +1711,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation>ir-Repubblika Ċeka</translation>
+        <translation>Repubblika Ċeka</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation>il-Ġermanja</translation>
+        <translation>Ġermanja</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation>il-Djibouti</translation>
+        <translation>Djibouti</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation>id-Danimarka</translation>
+        <translation>Danimarka</translation>
     </message>
     <message>
         <source>Dominica</source>
@@ -1731,31 +1731,31 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation>ir-Repubblika Dominicana</translation>
+        <translation>Repubblika Dominicana</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation>l-Alġerija</translation>
+        <translation>Alġerija</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation>l-Ekwador</translation>
+        <translation>Ekwador</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation>l-Estonja</translation>
+        <translation>Estonja</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation>l-Eġittu</translation>
+        <translation>Eġittu</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation>is-Saħara tal-Punent</translation>
+        <translation>Saħara tal-Punent</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation>l-Eritrea</translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Spain</source>
@@ -1763,11 +1763,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation>l-Etjopja</translation>
+        <translation>Etjopja</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation>il-Finlandja</translation>
+        <translation>Finlandja</translation>
     </message>
     <message>
         <source>Fiji</source>
@@ -1775,15 +1775,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation>il-Gżejjer Falkland</translation>
+        <translation>Gżejjer Falkland</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation>il-Mikroneżja</translation>
+        <translation>Mikroneżja</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation>il-Gżejjer Faeroe</translation>
+        <translation>Gżejjer Faeroe</translation>
     </message>
     <message>
         <source>France</source>
@@ -1791,15 +1791,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Gabon</source>
-        <translation>il-Gabon</translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation>ir-Renju Unit</translation>
+        <translation>Renju Unit</translation>
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Pajjiżi tal-Golf</translation>
+        <translation>Pajjiżi tal-GCC</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -1807,15 +1807,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Georgia</source>
-        <translation>il-Georgia</translation>
+        <translation>Georgia</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation>il-Guyana Franċiża</translation>
+        <translation>Guyana Franċiża</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation>il-Ghana</translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
@@ -1827,11 +1827,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Gambia</source>
-        <translation>il-Gambja</translation>
+        <translation>Gambja</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation>il-Guinea</translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
@@ -1839,15 +1839,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation>il-Guinea Ekwatorjali</translation>
+        <translation>Guinea Ekwatorjali</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation>il-Greċja</translation>
+        <translation>Greċja</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation>il-Gwatemala</translation>
+        <translation>Gwatemala</translation>
     </message>
     <message>
         <source>Guam</source>
@@ -1855,43 +1855,43 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation>il-Guinea-Bissau</translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation>il-Guyana</translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation>Hong Kong</translation>
+        <translation>Ħong Kong</translation>
     </message>
     <message>
         <source>Heard and McDonald Islands</source>
-        <translation>il-Gżejjer Heard u l-Gżejjer McDonald</translation>
+        <translation>Gżejjer Heard u l-Gżejjer McDonald</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation>il-Honduras</translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation>il-Kroazja</translation>
+        <translation>Kroazja</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation>il-Haiti</translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation>l-Ungerija</translation>
+        <translation>Ungerija</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation>l-Indoneżja</translation>
+        <translation>Indoneżja</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation>l-Irlanda</translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <source>Israel</source>
@@ -1899,7 +1899,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>India</source>
-        <translation>l-Indja</translation>
+        <translation>Indja</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
@@ -1907,43 +1907,43 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Iraq</source>
-        <translation>l-Iraq</translation>
+        <translation>Iraq</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation>l-Iran</translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation>l-Iżlanda</translation>
+        <translation>Iżlanda</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation>l-Italja</translation>
+        <translation>Italja</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation>il-Ġamajka</translation>
+        <translation>Ġamajka</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation>il-Ġordan</translation>
+        <translation>Ġordan</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation>il-Ġappun</translation>
+        <translation>Ġappun</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation>il-Kenja</translation>
+        <translation>Kenja</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation>il-Kirgiżistan</translation>
+        <translation>Kirgiżistan</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation>il-Kambodja</translation>
+        <translation>Kambodja</translation>
     </message>
     <message>
         <source>Kiribati</source>
@@ -1959,31 +1959,31 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>North Korea</source>
-        <translation>il-Korea ta’ Fuq</translation>
+        <translation>Korea ta’ Fuq</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation>il-Korea t’Isfel</translation>
+        <translation>Korea t’Isfel</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation>il-Kuwajt</translation>
+        <translation>Kuwajt</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation>il-Gżejjer Cayman</translation>
+        <translation>Gżejjer Cayman</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation>il-Każakistan</translation>
+        <translation>Każakistan</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation>il-Laos</translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation>il-Libanu</translation>
+        <translation>Libanu</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
@@ -1991,39 +1991,39 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation>il-Liechtenstein</translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation>is-Sri Lanka</translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation>il-Liberja</translation>
+        <translation>Liberja</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation>il-Lesoto</translation>
+        <translation>Lesoto</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation>il-Litwanja</translation>
+        <translation>Litwanja</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation>il-Lussemburgu</translation>
+        <translation>Lussemburgu</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation>il-Latvja</translation>
+        <translation>Latvja</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation>il-Libja</translation>
+        <translation>Libja</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation>il-Marokk</translation>
+        <translation>Marokk</translation>
     </message>
     <message>
         <source>Monaco</source>
@@ -2031,7 +2031,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Moldova</source>
-        <translation>il-Moldova</translation>
+        <translation>Moldova</translation>
     </message>
     <message>
         <source>Madagascar</source>
@@ -2043,23 +2043,23 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Macedonia</source>
-        <translation>il-Maċedonja ta’ Fuq</translation>
+        <translation>Maċedonja ta’ Fuq</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation>il-Mali</translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation>il-Myanmar/Burma</translation>
+        <translation>Myanmar/Burma</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation>il-Mongolja</translation>
+        <translation>Mongolja</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation>Macau</translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
@@ -2071,7 +2071,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Mauritania</source>
-        <translation>il-Mauritania</translation>
+        <translation>Mauritania</translation>
     </message>
     <message>
         <source>Montserrat</source>
@@ -2087,27 +2087,27 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Maldives</source>
-        <translation>il-Maldivi</translation>
+        <translation>Maldivi</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation>il-Malawi</translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation>il-Messiku</translation>
+        <translation>Messiku</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation>il-Malasja</translation>
+        <translation>Malasja</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation>il-Mozambique</translation>
+        <translation>Mozambique</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation>in-Namibja</translation>
+        <translation>Namibja</translation>
     </message>
     <message>
         <source>New Caledonia</source>
@@ -2115,7 +2115,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Niger</source>
-        <translation>in-Niġer</translation>
+        <translation>Niġer</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
@@ -2123,23 +2123,23 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Nigeria</source>
-        <translation>in-Niġerja</translation>
+        <translation>Niġerja</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation>in-Nikaragwa</translation>
+        <translation>Nikaragwa</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation>in-Netherlands</translation>
+        <translation>Netherlands</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation>in-Norveġja</translation>
+        <translation>Norveġja</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation>in-Nepal</translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Nauru</source>
@@ -2155,15 +2155,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Oman</source>
-        <translation>l-Oman</translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation>il-Panama</translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation>il-Perù</translation>
+        <translation>Perù</translation>
     </message>
     <message>
         <source>French Polynesia</source>
@@ -2175,15 +2175,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Philippines</source>
-        <translation>il-Filippini</translation>
+        <translation>Filippini</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation>il-Pakistan</translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation>il-Polonja</translation>
+        <translation>Polonja</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
@@ -2199,7 +2199,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Portugal</source>
-        <translation>il-Portugall</translation>
+        <translation>Portugall</translation>
     </message>
     <message>
         <source>Palau</source>
@@ -2207,11 +2207,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Paraguay</source>
-        <translation>il-Paragwaj</translation>
+        <translation>Paragwaj</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation>il-Qatar</translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Reunion</source>
@@ -2219,35 +2219,35 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Romania</source>
-        <translation>ir-Rumanija</translation>
+        <translation>Rumanija</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation>ir-Russja</translation>
+        <translation>Russja</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation>ir-Rwanda</translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation>l-Arabja Sawdija</translation>
+        <translation>Arabja Sawdija</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation>il-Gżejjer Solomon</translation>
+        <translation>Gżejjer Solomon</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation>is-Seychelles</translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation>is-Sudan</translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation>l-Iżvezja</translation>
+        <translation>Iżvezja</translation>
     </message>
     <message>
         <source>Singapore</source>
@@ -2259,7 +2259,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Slovenia</source>
-        <translation>is-Slovenja</translation>
+        <translation>Slovenja</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen Islands</source>
@@ -2267,7 +2267,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Slovakia</source>
-        <translation>is-Slovakkja</translation>
+        <translation>Slovakkja</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
@@ -2279,15 +2279,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Senegal</source>
-        <translation>is-Senegal</translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation>is-Somalja</translation>
+        <translation>Somalja</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation>is-Suriname</translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
@@ -2299,19 +2299,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Syrian Arab Republic</source>
-        <translation>is-Sirja</translation>
+        <translation>Sirja</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation>l-Eswatini</translation>
+        <translation>Eswatini</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation>il-Gżejjer Turks u Caicos</translation>
+        <translation>Gżejjer Turks u Caicos</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation>iċ-Chad</translation>
+        <translation>Chad</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
@@ -2319,19 +2319,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Togo</source>
-        <translation>it-Togo</translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation>it-Tajlandja</translation>
+        <translation>Tajlandja</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation>it-Taġikistan</translation>
+        <translation>Taġikistan</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation>it-Tokelau</translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>East Timor</source>
@@ -2339,11 +2339,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation>it-Turkmenistan</translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation>it-Tuneżija</translation>
+        <translation>Tuneżija</translation>
     </message>
     <message>
         <source>Tonga</source>
@@ -2351,7 +2351,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Turkey</source>
-        <translation>it-Turkija</translation>
+        <translation>Turkija</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
@@ -2363,35 +2363,35 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Taiwan</source>
-        <translation>it-Tajwan</translation>
+        <translation>Tajwan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation>it-Tanzanija</translation>
+        <translation>Tanzanija</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation>l-Ukrajna</translation>
+        <translation>Ukrajna</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation>l-Uganda</translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation>l-Istati Uniti</translation>
+        <translation>Istati Uniti</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation>l-Urugwaj</translation>
+        <translation>Urugwaj</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation>l-Użbekistan</translation>
+        <translation>Użbekistan</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation>l-Istat tal-Belt tal-Vatikan</translation>
+        <translation>Istat tal-Belt tal-Vatikan</translation>
     </message>
     <message>
         <source>Saint Vincent and Grenadines</source>
@@ -2399,19 +2399,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Venezuela</source>
-        <translation>il-Venezwela</translation>
+        <translation>Venezwela</translation>
     </message>
     <message>
         <source>Virgin Islands (British)</source>
-        <translation>il-Gżejjer Verġni Brittaniċi</translation>
+        <translation>Gżejjer Verġni Brittaniċi</translation>
     </message>
     <message>
         <source>Virgin Islands (U.S.)</source>
-        <translation>il-Gżejjer Verġni tal-Istati Uniti</translation>
+        <translation>Gżejjer Verġni tal-Istati Uniti</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation>il-Vjetnam</translation>
+        <translation>Vjetnam</translation>
     </message>
     <message>
         <source>Vanuatu</source>
@@ -2427,7 +2427,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Yemen</source>
-        <translation>il-Jemen</translation>
+        <translation>Jemen</translation>
     </message>
     <message>
         <source>Mayotte</source>
@@ -2435,23 +2435,23 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>South Africa</source>
-        <translation>l-Afrika t’Isfel</translation>
+        <translation>Afrika t’Isfel</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation>iż-Żambja</translation>
+        <translation>Żambja</translation>
     </message>
     <message>
         <source>Zaire</source>
-        <translation>Żaire</translation>
+        <translation>Żajr</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation>iż-Żimbabwe</translation>
+        <translation>Żimbabwe</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment tal-fajls</translation>
+        <translation>Trasferiment ta&apos; fajls</translation>
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
@@ -2459,7 +2459,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Ikklikkja l-link hawn taħt biex tingħaqad mas-sessjoni tiegħi ta&apos; &lt;app_name&gt;</translation>
+        <translation>Jekk jogħġbok ikklikkja l-link hawn taħt biex tingħaqad mas-sessjoni &lt;app_name&gt; tiegħi</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Ikklikkja hawn biex tiċċettja</translation>
+        <translation>Ikklikkja għaċ-chat</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,11 +2479,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Toolbar tas-sessjoni</translation>
+        <translation>Bar tas-sessjoni</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Skrin tal-kontroll</translation>
+        <translation>Monitor tal-kontroll</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2520,16 +2520,16 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Biex tingħaqad mas-sejħa tal-konferenza, ċempel wieħed min-numri tat-telefon hawn taħt u, meta tintalab, daħħal dan il-kodiċi tal-aċċess:
+        <translation>Biex tingħaqad mal-konferenza bit-telefon, ċempel wieħed min-numri ta&apos; hawn taħt u daħħal dan il-kodiċi tal-aċċess meta jintalab:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Numri oħra biex iċċempel u aktar informazzjoni dwar is-servizz tal-konferenzi bl-awdjo jinsabu fuq </translation>
+        <translation>Aktar numri biex iċċempel u aktar informazzjoni dwar is-servizz tal-konferenzi tal-awdjo tinsabu fuq </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Ġejt mistieden għal sessjoni ta&apos; &lt;app_name&gt;.</translation>
+        <translation>Ġejt mistieden f&apos;sessjoni &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,7 +2537,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Data u ħin: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; fil-&lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Data u ħin: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; fil-&lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,7 +2545,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Ikklikkja l-link li ġej biex tniżżel gwida qasira għall-parteċipanti:</translation>
+        <translation>Ikklikkja din il-link biex tniżżel gwida qasira għall-parteċipanti:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
@@ -2553,7 +2553,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Jekk il-link hawn fuq ma jaħdimx, tista&apos; ssegwi dawn il-passi biex tingħaqad ma&apos; sessjoni:</translation>
+        <translation>Jekk il-link ta&apos; hawn fuq ma taħdimx, tista&apos; tingħaqad ma&apos; sessjoni hekk ukoll:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2569,7 +2569,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Ikklikkja “Ingħaqad ma&apos; sessjoni”</translation>
+        <translation>4. Ikklikkja “Ingħaqad mas-sessjoni”</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Ikklikkja “Ingħaqad ma&apos; sessjoni”&lt;pwd_line_end&gt;</translation>
+        <translation>6. Ikklikkja “Ingħaqad mas-sessjoni”&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2592,7 +2592,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Trid tagħti l-kontroll tat-tastiera u l-maws lil</translation>
+        <translation>Trid tagħti l-kontroll tat-tastiera u tal-maws lil</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Iva, agħti l-kontroll mill-bogħod</translation>
+        <translation>Iva, agħti l-kontroll</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2608,14 +2608,14 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>Biex terġa&apos; tieħu l-kontroll tat-tastiera u l-maws, agħfas Ctrl+F12.</translation>
+        <translation>Biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws, agħfas Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Qed tikkontrolla mill-bogħod kompjuter Linux. Il-kombinazzjonijiet tat-tastiera mill-bogħod għadhom mhumiex appoġġati fuq Linux.[newline][newline]</translation>
+        <translation>Qed tikkontrolla mill-bogħod kompjuter Linux. Il-kombinazzjonijiet tat-tastiera mill-bogħod għadhom mhumiex appoġġati għal Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2654,14 +2654,14 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2676,14 +2676,14 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Is-sessjonijiet skedati tal-lum</translation>
+        <translation>Sessjonijiet skedati għal-lum</translation>
     </message>
 </context>
 <context>
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>Skeda</translation>
+        <translation>Skedar</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2707,7 +2707,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Password tas-sessjoni</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
@@ -2719,7 +2719,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Indirizz tal-email</translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2743,7 +2743,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation>Indirizz tal-email invalidu.</translation>
+        <translation>Indirizz tal-email mhux validu.</translation>
     </message>
     <message>
         <source>min</source>
@@ -2762,7 +2762,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>L-iskeda ma setgħetx tagħmel kollegament.</translation>
+        <translation>L-iskedar ma setax jikkollega.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,18 +2773,18 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>Skeda</translation>
+        <translation>Skedar</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Qed jiġi kkollegat...</translation>
+        <translation>Qed jikkollega...</translation>
     </message>
 </context>
 <context>
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>Skeda</translation>
+        <translation>Skedar</translation>
     </message>
 </context>
 <context>
@@ -2811,15 +2811,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>Laħaqt il-limitu tas-sessjonijiet skedati.</translation>
+        <translation>Wasalt fil-limitu ta&apos; sessjonijiet skedati.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Is-sessjoni ma tistax tiġi skedata. Żball tas-server.</translation>
+        <translation>Is-sessjoni ma tistax tiġi skedata. Żball fis-server.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>L-aġġornament ma rnexxiex għax is-sessjoni tħassret.</translation>
+        <translation>L-aġġornament falla għax is-sessjoni tħassret.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
@@ -2827,23 +2827,23 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>L-aġġornament ma rnexxiex għax is-sessjoni għaddejja bħalissa.</translation>
+        <translation>L-aġġornament falla għax is-sessjoni għaddejja bħalissa.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>It-tħassir ma rnexxiex għax is-sessjoni għaddejja bħalissa.</translation>
+        <translation>It-tħassir falla għax is-sessjoni għaddejja bħalissa.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation>Ma tistax tikkomunika mas-server.</translation>
+        <translation>Ma tistax issir komunikazzjoni mas-server.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Żgur trid tħassar din is-sessjoni skedata?</translation>
+        <translation>Żgur li trid tħassar din is-sessjoni skedata?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Ġejt mistieden għal sessjoni ta&apos; [app_name]</translation>
+        <translation>Ġejt mistieden f&apos;sessjoni [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2851,11 +2851,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(L-informazzjoni sħiħa tal-konferenza tinsab fil-qasam tad-deskrizzjoni)</translation>
+        <translation>(L-informazzjoni kollha tal-konferenza tinsab fil-qasam tad-deskrizzjoni)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>L-iskeda tħallik torganizza sessjoni li ġejja jew rikorrenti u tibgħat id-dettalji lill-parteċipanti minn qabel.[newline][newline]Biex tiskeda sessjoni, ikklikkja [icon1], imla l-informazzjoni meħtieġa u kklikkja Issejvja. Biex tistieden parteċipanti, ikklikkja [icon2].[newline][newline]Biex tibda sessjoni skedata, ikklikkja darbtejn fuqha.</translation>
+        <translation>L-iskedar iħallik torganizza sessjoni li ġejja jew rikorrenti u tibgħat id-dettalji lill-parteċipanti minn qabel.[newline][newline]Biex tiskeda sessjoni, ikklikkja [icon1], imla l-informazzjoni meħtieġa u kklikkja Issejvja. Biex tistieden parteċipanti, ikklikkja [icon2].[newline][newline]Biex tibda sessjoni skedata, ikklikkja darbtejn fuqha.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Stedina bl-email/ikkopja</translation>
+        <translation>Ibgħat/ikkopja l-istedina</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2891,14 +2891,14 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Skeda</translation>
+        <translation>Skedar</translation>
     </message>
 </context>
 <context>
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Żgur trid toħroġ mis-sessjoni?</translation>
+        <translation>Żgur li trid titlaq mis-sessjoni?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2928,11 +2928,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation>Daħħal ID tas-sessjoni.</translation>
+        <translation>Jekk jogħġbok daħħal ID tas-sessjoni.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>Daħħal ID tas-sessjoni ta&apos; 9 ċifri.</translation>
+        <translation>Jekk jogħġbok daħħal ID tas-sessjoni ta&apos; 9 ċifri.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2954,11 +2954,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation>Ingħaqad mas-sessjoni tiegħi ta&apos; &lt;app_name&gt;</translation>
+        <translation>Ingħaqad mas-sessjoni &lt;app_name&gt; tiegħi</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Għid lill-mistednin tiegħek imorru fuq il-URL tal-login u jdaħħlu l-ID tas-sessjoni ta&apos; 9 ċifri, jew ikklikkja l-ikona li ġejja biex tistieden parteċipanti:[newline][icon1].[newline][newline]Biex tibdel il-preżentatur, ikklikkja l-menu u agħżel il-preżentatur il-ġdid. Biex tippermetti l-kontroll mill-bogħod, ikklikkja l-menu u agħżel il-parteċipant li se jkun jista&apos; jikkontrolla t-tastiera u l-maws tiegħek.[newline][newline]Il-bar tal-kontroll tas-sessjoni jħallik tagħmel pawsa, tirrekordja u ssakkar is-sessjoni.[newline][newline]Il-bar tal-menu prinċipali jagħtik karatteristiċi oħra bħall-whiteboard, iċ-chat u t-trasferiment tal-fajls.[newline]</translation>
+        <translation>Għid lill-mistednin imorru fuq l-indirizz tad-dħul u jdaħħlu l-ID tas-sessjoni ta&apos; 9 ċifri, jew ikklikkja l-ikona li ġejja biex tistieden parteċipanti:[newline][icon1].[newline][newline]Biex tibdel il-preżentatur, ikklikkja l-menu li jinfetaħ u agħżel il-preżentatur il-ġdid. Biex tippermetti l-kontroll mill-bogħod, ikklikkja l-menu li jinfetaħ u agħżel il-parteċipant li se jkun jista&apos; jikkontrolla t-tastiera u l-maws tiegħek.[newline][newline]Il-bar tal-kontroll tas-sessjoni jħallik tippawża, tirrekordja u ssakkar is-sessjoni.[newline][newline]Il-bar tal-menu prinċipali jagħtik funzjonijiet oħra bħall-whiteboard, iċ-chat u t-trasferiment tal-fajls.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2974,7 +2974,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Dħul</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -3009,7 +3009,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>Daħħal il-password tas-sessjoni.</translation>
+        <translation>Jekk jogħġbok daħħal il-password tas-sessjoni.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -3021,7 +3021,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Ingħaqad ma&apos; sessjoni</translation>
+        <translation>Ingħaqad mas-sessjoni</translation>
     </message>
 </context>
 <context>
@@ -3044,11 +3044,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Il-pannell dejjem fuq</translation>
+        <translation>Panel dejjem fuq nett</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Uri l-ħjiel tal-għajnuna</translation>
+        <translation>Uri l-pariri</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3063,7 +3063,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>SessionSettingsWidget</name>
     <message>
         <source>Features</source>
-        <translation>Karatteristiċi</translation>
+        <translation>Funzjonijiet</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -3107,7 +3107,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Il-pannell dejjem fuq</translation>
+        <translation>Panel dejjem fuq nett</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3115,7 +3115,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Uri l-ħjiel tal-għajnuna</translation>
+        <translation>Uri l-pariri</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3127,11 +3127,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Set</source>
-        <translation>Applika</translation>
+        <translation>Issettja</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment tal-fajls</translation>
+        <translation>Trasferiment ta&apos; fajls</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -3139,7 +3139,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Recording</source>
-        <translation>Irrekordjar</translation>
+        <translation>Reġistrazzjoni</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -3166,19 +3166,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Kompli l-qsim tal-iskrin</translation>
+        <translation>Kompli l-qsim</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Agħmel pawsa fil-qsim tal-iskrin</translation>
+        <translation>Ippawża l-qsim</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Waqqaf l-irrekordjar</translation>
+        <translation>Waqqaf ir-reġistrazzjoni</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Ibda l-irrekordjar</translation>
+        <translation>Ibda r-reġistrazzjoni</translation>
     </message>
     <message>
         <source>Unlock Session</source>
@@ -3186,7 +3186,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>Issakkar is-sessjoni</translation>
+        <translation>Sakkar is-sessjoni</translation>
     </message>
     <message>
         <source>Zoom On</source>
@@ -3209,15 +3209,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Ma jistax isir kollegament mas-server ta&apos; &lt;app_name&gt;.</translation>
+        <translation>Ma setax isir kollegament mas-server &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>Is-sessjoni ta&apos; qabel għadha kkollegata.</translation>
+        <translation>Is-sessjoni ta&apos; qabel għadha konnessa.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Qed tingħaqad mas-sessjoni...</translation>
+        <translation>Qed jingħaqad mas-sessjoni...</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -3267,7 +3267,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Awtomatiku</translation>
+        <translation>Sib awtomatikament</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,11 +3291,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Il-pannell dejjem fuq</translation>
+        <translation>Panel dejjem fuq nett</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Uri l-ħjiel tal-għajnuna</translation>
+        <translation>Uri l-pariri</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3307,15 +3307,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Livell tal-log</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>Test tal-pawsa</translation>
+        <translation>Test tal-pawża</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Post tar-rekordjar</translation>
+        <translation>Folder tar-reġistrazzjonijiet</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3358,7 +3358,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Skrin tal-kontroll</translation>
+        <translation>Monitor tal-kontroll</translation>
     </message>
 </context>
 <context>
@@ -3381,7 +3381,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda sessjoni</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
@@ -3412,28 +3412,28 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Biex tibda sessjoni, agħżel it-tip ta&apos; sessjoni li trid mill-menu u mbagħad ikklikkja l-buttuna “Ibda s-sessjoni”.</translation>
+        <translation>Biex tibda sessjoni, agħżel it-tip ta&apos; sessjoni mill-menu li jinfetaħ u mbagħad ikklikkja l-buttuna “Ibda”.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda sessjoni</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda sessjoni</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda sessjoni</translation>
     </message>
     <message>
         <source>Set Session Password</source>
@@ -3448,7 +3448,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda sessjoni</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -3459,7 +3459,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda sessjoni</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
@@ -3475,7 +3475,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Ara &amp;&amp; ikkontrolla</translation>
+        <translation>Ara u kkontrolla</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Biex tingħaqad mas-sejħa tal-konferenza, ċempel in-numru tal-pajjiż fejn tinsab u daħħal il-kodiċi tal-aċċess segwit mill-buttuna *.</translation>
+        <translation>Biex tingħaqad mal-konferenza bit-telefon, ċempel in-numru tal-pajjiż fejn tinsab u daħħal il-kodiċi tal-aċċess segwit mill-buttuna *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Biex tingħaqad mas-sejħa tal-konferenza, ċempel in-numru tal-pajjiż fejn tinsab u daħħal il-kodiċi tal-aċċess segwit mill-buttuna #.</translation>
+        <translation>Biex tingħaqad mal-konferenza bit-telefon, ċempel in-numru tal-pajjiż fejn tinsab u daħħal il-kodiċi tal-aċċess segwit mill-buttuna #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Temm il-konferenza bil-vuċi</translation>
+        <translation>Temm il-konferenza</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,7 +3510,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Itfi/ixgħel il-ħoss tal-parteċipanti kollha</translation>
+        <translation>Itfi/ixgħel il-ħoss ta&apos; kulħadd</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
@@ -3518,7 +3518,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Sakkar/iftaħ il-konferenza bil-vuċi</translation>
+        <translation>Sakkar/iftaħ il-konferenza</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Ikklikkja hawn għall-istruzzjonijiet tal-konferenza</translation>
+        <translation>Struzzjonijiet tal-konferenza</translation>
     </message>
 </context>
 <context>
@@ -3552,23 +3552,23 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Ikkanċella t-tibdil tal-preżentatur</translation>
+        <translation>Ikkanċella l-bdil tal-preżentatur</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation>Pannell</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Ibda s-sessjoni</translation>
+        <translation>Ibda sessjoni</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Ingħaqad ma&apos; sessjoni</translation>
+        <translation>Ingħaqad mas-sessjoni</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Skeda</translation>
+        <translation>Skedar</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3588,11 +3588,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Skrin tal-kontroll</translation>
+        <translation>Monitor tal-kontroll</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Ġib it-tieqa tal-wiri &apos;l quddiem</translation>
+        <translation>Tieqa tal-wiri quddiem</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3616,19 +3616,19 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment tal-fajls</translation>
+        <translation>Trasferiment ta&apos; fajls</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Agħmel pawsa fil-qsim tal-iskrin</translation>
+        <translation>Ippawża l-qsim</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Irrekordjar</translation>
+        <translation>Reġistrazzjoni</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>Issakkar is-sessjoni</translation>
+        <translation>Sakkar is-sessjoni</translation>
     </message>
     <message>
         <source>End Session</source>
@@ -3636,11 +3636,11 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>Oħroġ mis-sessjoni</translation>
+        <translation>Itlaq mis-sessjoni</translation>
     </message>
     <message>
         <source>View only: %1</source>
-        <translation>Ħarsa biss: %1</translation>
+        <translation>Ara biss: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
@@ -3660,7 +3660,7 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Il-kontroll mill-bogħod tat-tastiera u l-maws huwa diżattivat.</translation>
+        <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws huwa diżattivat.</translation>
     </message>
     <message>
         <source>%1
@@ -3668,7 +3668,7 @@ has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
 għandu l-kontroll mill-bogħod.
-Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u l-maws.</translation>
+Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
@@ -3696,19 +3696,19 @@ Parteċipanti: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Isem il-preżentatur: %1
+        <translation>Preżentatur: %1
 Ismek: %2
 ID tas-sessjoni: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Kontroll mill-bogħod tat-tastiera u l-maws minn %1.
-Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u l-maws.</translation>
+        <translation>Kontroll mill-bogħod tat-tastiera u tal-maws minn %1.
+Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Il-preżentatur qed jinbidel għal %1.</translation>
+        <translation>Qed jinbidel il-preżentatur għal %1.</translation>
     </message>
 </context>
 <context>
@@ -3716,8 +3716,8 @@ Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u l-maws.</t
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Il-preżentatur bagħatlek dan il-link.
-Trid tiftħu fil-browser tiegħek?</translation>
+        <translation>Il-preżentatur bagħtlek din il-link.
+Trid tiftaħha fil-browser?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3764,7 +3764,7 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informazzjoni tas-sejħa tal-konferenza</translation>
+        <translation>Informazzjoni tal-konferenza bit-telefon</translation>
     </message>
     <message>
         <source>min</source>
@@ -3849,7 +3849,7 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Il-preżentatur għamel pawsa fil-qsim tal-iskrin.</translation>
+        <translation>Il-preżentatur ippawża l-qsim tal-iskrin.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3865,20 +3865,20 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>Uri l-pannell tas-sessjoni</translation>
+        <translation>Uri l-panel tas-sessjoni</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
         <translation>Il-kollegament mas-server intilef.
-Qed nippruvaw nirrestawrawh.</translation>
+Qed jipprova jerġa&apos; jġibu.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Biex tittrasferixxi fajls lill-parteċipanti, ikklikkja l-buttuna “Żid”, agħżel il-fajls li trid tittrasferixxi u r-riċevituri, u mbagħad ikklikkja “Ibgħat”.[newline][newline]</translation>
+        <translation>Biex tittrasferixxi fajls lill-parteċipanti, ikklikkja “Żid”, agħżel il-fajls u r-riċevituri u mbagħad ikklikkja “Ibgħat”.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3906,11 +3906,11 @@ Qed nippruvaw nirrestawrawh.</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment tal-fajls</translation>
+        <translation>Trasferiment ta&apos; fajls</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation>Agħżel il-fajls</translation>
+        <translation>Agħżel fajls</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -3932,11 +3932,11 @@ Qed nippruvaw nirrestawrawh.</translation>
     <name>video::ApplicationVideo</name>
     <message>
         <source>Processing...</source>
-        <translation>Qed jiġi pproċessat...</translation>
+        <translation>Qed jipproċessa...</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Il-kollegament ġie rrifjutat min-naħa l-oħra. Kun żgur li s-server qed jaħdem u li l-isem tal-host u l-port huma ssettjati sew.</translation>
+        <translation>Il-kollegament ġie rrifjutat min-naħa l-oħra. Aċċerta ruħek li s-server qed jaħdem u ċċekkja l-isem tal-host u l-port.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,11 +3944,11 @@ Qed nippruvaw nirrestawrawh.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Il-host ma nstabx. Iċċekkja s-settings tal-isem tal-host u l-port.</translation>
+        <translation>Il-host ma nstabx. Iċċekkja l-isem tal-host u l-port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>
-        <translation>Żball tas-socket IPC</translation>
+        <translation>Żball fis-socket tal-IPC</translation>
     </message>
 </context>
 </TS>

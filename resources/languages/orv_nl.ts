@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Gebruikersnaam en wachtwoord opslaan</translation>
+        <translation>Gebruikersnaam en wachtwoord onthouden</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,7 +54,7 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Met het delen van toepassingen kunt u een toepassing kiezen die aan uw deelnemers wordt getoond.[newline][newline]Kies gewoon een toepassingsvenster in de vervolgkeuzelijst.[newline][newline]Het voorbeeldvenster toont precies wat uw deelnemers zullen zien.[newline][newline]</translation>
+        <translation>Met het delen van toepassingen kiest u een toepassing die uw deelnemers te zien krijgen.[newline][newline]Selecteer daarvoor een toepassingsvenster in de vervolgkeuzelijst.[newline][newline]Het voorbeeldvenster toont precies wat uw deelnemers zullen zien.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
@@ -65,15 +65,15 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Kan geen verbinding maken met de audioserver van Nevaro.</translation>
+        <translation>Kan geen verbinding maken met de Nevaro-audioserver.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Probeer opnieuw deel te nemen aan de spraakconferentie door op ‘Opnieuw proberen’ te klikken.</translation>
+        <translation>Probeer opnieuw deel te nemen aan de spraakconferentie door op “Opnieuw proberen” te klikken.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Als het probleem blijft bestaan, bezoek dan onze </translation>
+        <translation>Als het probleem blijft bestaan, ga dan naar onze </translation>
     </message>
     <message>
         <source>FAQ page</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Spraakconferentie beëindigen</translation>
+        <translation>Conferentie beëindigen</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Zorg ervoor dat uw computer luidsprekers heeft om aan een spraakconferentie deel te nemen.</translation>
+        <translation>Zorg dat uw computer luidsprekers heeft om deel te nemen aan een spraakconferentie.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Zorg ervoor dat uw computer zowel luidsprekers als een microfoon heeft om een spraakconferentie te starten.</translation>
+        <translation>Zorg dat uw computer luidsprekers en een microfoon heeft om een spraakconferentie te starten.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Kies de conferentiemodus:</translation>
+        <translation>Conferentiemodus kiezen:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Deelnemen aan spraakconferentie</translation>
+        <translation>Aan conferentie deelnemen</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Spraakconferentie starten</translation>
+        <translation>Conferentie starten</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Met positieve waarden kunt u zachter in de microfoon spreken, maar achtergrondgeluiden zijn eerder hoorbaar.
+        <translation>Met een positieve gevoeligheid kunt u zachter in de microfoon spreken, maar is achtergrondgeluid eerder hoorbaar.
 
-Met negatieve waarden worden achtergrondgeluiden weggefilterd, maar moet u mogelijk harder spreken.</translation>
+Een negatieve gevoeligheid filtert achtergrondgeluid, maar u moet mogelijk harder spreken.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -235,7 +235,7 @@ Met negatieve waarden worden achtergrondgeluiden weggefilterd, maar moet u mogel
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Opslaan als standaard</translation>
+        <translation>Als standaard opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -257,7 +257,7 @@ Met negatieve waarden worden achtergrondgeluiden weggefilterd, maar moet u mogel
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Er is een nieuwe versie beschikbaar! Deze bevat belangrijke nieuwe functies waarvoor een update nodig is.
+        <translation>Er is een nieuwe versie beschikbaar! Deze bevat belangrijke nieuwe functies die een update vereisen.
 [app_name] wordt afgesloten als u de update annuleert.</translation>
     </message>
     <message>
@@ -276,7 +276,7 @@ Wilt u nu bijwerken?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Er is geen nieuwe versie beschikbaar!</translation>
+        <translation>Er is geen nieuwe versie beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -289,17 +289,17 @@ Wilt u nu bijwerken?</translation>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>U wordt gevraagd presentator te worden 
-en externe besturing toe te staan. Gaat u akkoord?</translation>
+en besturing op afstand toe te staan. Accepteert u dit?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
         <translation>U wordt gevraagd presentator te worden.
-Gaat u akkoord?</translation>
+Accepteert u dit?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Sluit alle vertrouwelijke vensters voordat u akkoord gaat door op ‘Ja’ te klikken.</translation>
+        <translation>Sluit alle vertrouwelijke vensters voordat u op “Ja” klikt.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -311,7 +311,7 @@ Gaat u akkoord?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Controlescherm</translation>
+        <translation>Controlemonitor</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@ Gaat u akkoord?</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Verzenden</translation>
+        <translation>Sturen</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ Gaat u akkoord?</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation>Verwerken...</translation>
+        <translation>Bezig...</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] kon geen verbinding maken. Controleer of u met internet bent verbonden.
+        <translation>[app_name] kan geen verbinding maken. Controleer of u met internet bent verbonden.
 &lt;br&gt;&lt;br&gt;
-Als u persoonlijke firewallsoftware op uw computer gebruikt, zorg er dan voor dat [app_name] is toegestaan en verbinding mag maken met internet.
+Als u een persoonlijke firewall op uw computer gebruikt, controleer dan of [app_name] daarin is toegestaan en verbinding met internet mag maken.
 &lt;br&gt;&lt;br&gt;
-Instructies voor het toestaan van [app_name] in uw persoonlijke firewall vindt u op de volgende website:
+Instructies om [app_name] in uw persoonlijke firewall toe te staan vindt u op de volgende website:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Als u geen persoonlijke firewall hebt, werkt u waarschijnlijk in een bedrijfsnetwerk en kon [app_name] de proxyconfiguratie niet automatisch detecteren. Voer in dat geval de proxygegevens handmatig in.</translation>
+Als u geen persoonlijke firewall hebt, werkt u waarschijnlijk in een bedrijfsnetwerk en kon [app_name] de proxyconfiguratie niet automatisch vinden. Voer in dat geval de proxygegevens handmatig in.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -399,7 +399,7 @@ If you are still unable to connect, please search for a solution in the Support 
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Als u de proxygegevens van uw bedrijfsnetwerk niet kent, neem dan contact op met uw systeembeheerder of IT-helpdesk.
 &lt;br/&gt;&lt;br/&gt;
-Als u nog steeds geen verbinding kunt maken, zoek dan naar een oplossing in het supportgedeelte van onze website of neem contact op met het supportteam van [app_name].
+Als u nog steeds geen verbinding kunt maken, zoek dan een oplossing in het supportgedeelte van onze website of neem contact op met het supportteam van [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -413,7 +413,7 @@ Als u nog steeds geen verbinding kunt maken, zoek dan naar een oplossing in het 
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation>Script voor automatische configuratie gebruiken</translation>
+        <translation>Automatisch configuratiescript gebruiken</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -462,7 +462,7 @@ Als u nog steeds geen verbinding kunt maken, zoek dan naar een oplossing in het 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Hiermee sluit u de informatie over de spraakconferentie voor u en alle deelnemers. U kunt deze informatie later op elk moment weer openen. Weet u zeker dat u wilt doorgaan?</translation>
+        <translation>Hiermee sluit u de gegevens van de spraakconferentie voor uzelf en alle deelnemers. U kunt ze later altijd weer openen. Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -516,27 +516,27 @@ Als u nog steeds geen verbinding kunt maken, zoek dan naar een oplossing in het 
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Map kiezen</translation>
+        <translation>Map selecteren</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 wil %2 bestand(en) naar uw computer overbrengen.
+        <translation>%1 wil %2 bestand(en) naar uw computer overdragen.
 De totale grootte van alle bestanden is %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation>Map gekozen.</translation>
+        <translation>Map geselecteerd.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>De bestanden kunnen niet worden opgeslagen in ‘%1’.
+        <translation>De bestanden kunnen niet worden opgeslagen in “%1”.
 Kies een andere map.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Op deze locatie bestaan al bestanden met dezelfde naam. Wilt u deze vervangen?</translation>
+        <translation> Er bestaan op deze locatie al bestanden met dezelfde naam. Wilt u ze vervangen?</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@ Totale voortgang: %3%</translation>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>Vrije hand</translation>
+        <translation>Uit de vrije hand</translation>
     </message>
     <message>
         <source>Line</source>
@@ -668,15 +668,15 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation>De afbeelding kon niet worden opgeslagen als %1.</translation>
+        <translation>De afbeelding kan niet worden opgeslagen als %1.</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation>Alleen kijken: </translation>
+        <translation>Alleen bekijken: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Met het whiteboard kunt u op uw scherm tekenen.[newline][newline]Klik ergens op uw scherm met de rechtermuisknop om terug te gaan naar de gewone muisaanwijzer.[newline][newline]U kunt ook andere deelnemers het whiteboard laten gebruiken.[newline][newline]</translation>
+        <translation>Met het whiteboard kunt u op uw scherm tekenen.[newline][newline]Klik met de rechtermuisknop ergens op het scherm om terug te gaan naar de normale muisaanwijzer.[newline][newline]U kunt ook andere deelnemers toestaan het whiteboard te gebruiken.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,14 +687,14 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Deze helptip weergeven.</translation>
+        <translation>Deze helptip tonen.</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>Wachten op de presentator...</translation>
+        <translation>Wachten op presentator...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
@@ -702,25 +702,25 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Deelnemen aan sessie</translation>
+        <translation>Aan sessie deelnemen</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Deelnemen aan sessie</translation>
+        <translation>Aan sessie deelnemen</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Vraag de organisator om de sessie-ID van 9 cijfers en voer die hier in om aan een sessie deel te nemen.</translation>
+        <translation>Vraag de organisator om de 9-cijferige sessie-ID en voer die hier in om aan een sessie deel te nemen.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Deelnemen aan sessie</translation>
+        <translation>Aan sessie deelnemen</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -735,7 +735,7 @@ Wilt u het vervangen?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>U wordt gevraagd deel te nemen aan een spraakconferentie. Stel uw microfoon en luidsprekers in met de vervolgkeuzelijsten hieronder voordat u deelneemt. </translation>
+        <translation>U bent uitgenodigd voor een spraakconferentie. Stel uw microfoon en luidsprekers in met de vervolgkeuzelijsten hieronder voordat u deelneemt. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -799,7 +799,7 @@ Wilt u het vervangen?</translation>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation>&lt;b&gt;[app_name]&lt;/b&gt; onlinevergaderingen</translation>
+        <translation>&lt;b&gt;[app_name]&lt;/b&gt; online vergaderingen</translation>
     </message>
 </context>
 <context>
@@ -811,20 +811,20 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>De sessie verloopt over
-één minuut.</translation>
+        <translation>De sessie verloopt
+over een minuut.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>De sessie verloopt over
-5 minuten.</translation>
+        <translation>De sessie verloopt
+over 5 minuten.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>De sessie verloopt over
-10 minuten.</translation>
+        <translation>De sessie verloopt
+over 10 minuten.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -855,7 +855,7 @@ one minute.</source>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Rol van organisator overdragen aan</translation>
+        <translation>Organisatorrol overdragen aan</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,7 +874,7 @@ one minute.</source>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Proxyverificatie mislukt: onjuiste gebruikersnaam of wachtwoord.</translation>
+        <translation>Proxyverificatie mislukt: gebruikersnaam of wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
@@ -886,11 +886,11 @@ one minute.</source>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>Het maximumaantal gelijktijdige sessies is bereikt.</translation>
+        <translation>Het maximale aantal gelijktijdige sessies is bereikt.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation>Sessie-ID is niet beschikbaar.</translation>
+        <translation>De sessie-ID is niet beschikbaar.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
@@ -898,7 +898,7 @@ one minute.</source>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>Protocolversie wordt niet ondersteund. Gebruik de nieuwste versie.</translation>
+        <translation>Niet-ondersteunde protocolversie. Gebruik de nieuwste versie.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
@@ -906,7 +906,7 @@ one minute.</source>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation>Het maximumaantal deelnemers is bereikt.</translation>
+        <translation>Het maximale aantal deelnemers is bereikt.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
@@ -914,7 +914,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; kan niet opnieuw verbinden met de sessie. Controleer of u met internet bent verbonden en neem opnieuw deel aan de vergadering.</translation>
+        <translation>&lt;app_name&gt; kan niet opnieuw verbinding maken met de sessie. Controleer of u met internet bent verbonden en neem opnieuw deel aan de vergadering.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -942,7 +942,7 @@ one minute.</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Externe besturing van toetsenbord en muis uitgeschakeld.</translation>
+        <translation>Besturing van toetsenbord en muis op afstand uitgeschakeld.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -1056,11 +1056,11 @@ De presentator heeft uw verbinding verbroken.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Maximaal één minuut wachten op de terugkeer.</translation>
+        <translation>Maximaal een minuut wachten op terugkeer.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Maximaal %1 minuten wachten op de terugkeer.</translation>
+        <translation>Maximaal %1 minuten wachten op terugkeer.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1094,7 +1094,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>De deelnemer weigerde u externe besturing te geven.</translation>
+        <translation>De deelnemer weigerde u besturing op afstand te geven.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
@@ -1102,19 +1102,19 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Bladeren naar map</translation>
+        <translation>Map zoeken</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>U bestuurt het toetsenbord en de muis op afstand.</translation>
+        <translation>U bestuurt toetsenbord en muis op afstand.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Externe besturing van toetsenbord en muis is uitgeschakeld.</translation>
+        <translation>Besturing van toetsenbord en muis op afstand is uitgeschakeld.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Externe besturing van toetsenbord en muis is geweigerd.</translation>
+        <translation>Besturing van toetsenbord en muis op afstand is geweigerd.</translation>
     </message>
 </context>
 <context>
@@ -1129,18 +1129,18 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Oprollen</translation>
+        <translation>Samenvouwen</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Uitrollen</translation>
+        <translation>Uitvouwen</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation>Geluid aan</translation>
+        <translation>Dempen opheffen</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -1152,7 +1152,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Iedereen dempen behalve mij</translation>
+        <translation>Iedereen behalve mij dempen</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1212,7 +1212,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Geluid aan</translation>
+        <translation>Niet gedempt</translation>
     </message>
     <message>
         <source>Muted</source>
@@ -1228,7 +1228,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation>Voer een nieuwe naam in</translation>
+        <translation>Nieuwe naam invoeren</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
@@ -1268,7 +1268,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Het profiel kon niet van de server worden verwijderd.</translation>
+        <translation>Het profiel kan niet van de server worden verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -1279,19 +1279,19 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Kijken</translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Kijken &amp;&amp; besturen</translation>
+        <translation>Bekijken en besturen</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Kiezen bij het starten</translation>
+        <translation>Instellen bij start van sessie</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] kan voor veel doeleinden worden gebruikt. Met profielbeheer kunt u [app_name] aanpassen en voor elk van uw doeleinden een profiel vastleggen.[newline][newline]Voor elk profiel kunt u bepalen welke functies tijdens de sessie beschikbaar zijn en voorkeuren instellen zoals schermkwaliteit en toepassingskeuze.[newline][newline]Klik op [icon1], kies de voorkeuren en functies van de sessie en klik op Opslaan om een profiel te maken.</translation>
+        <translation>[app_name] is voor veel doeleinden te gebruiken. Met profielbeheer past u [app_name] aan en legt u vooraf profielen vast voor elk van uw doeleinden.[newline][newline]Per profiel bepaalt u welke functies tijdens de sessie beschikbaar zijn en stelt u voorkeuren in, zoals schermkwaliteit en toepassingsselectie.[newline][newline]Klik op [icon1] om een profiel te maken, kies de voorkeuren en functies van de sessie en klik op Opslaan.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,7 +1307,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Standaard maken</translation>
+        <translation>Als standaard</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1347,7 +1347,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Toepassingskeuze</translation>
+        <translation>Toepassingsselectie</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -1379,7 +1379,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Taakbalk &amp;&amp; systeem</translation>
+        <translation>Taakbalk en systeem</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,7 +1387,7 @@ Dit is het laatst ontvangen beeld.</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Scherm direct opbouwen</translation>
+        <translation>Direct schermopbouw</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -1436,9 +1436,9 @@ Dit is het laatst ontvangen beeld.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Uw proxy of internettoegang is met een wachtwoord beveiligd.
+        <translation>Uw proxy- of internettoegang is met een wachtwoord beveiligd.
 
-Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u aanmeldt bij Windows.</translation>
+Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of aanmeldt op de computer.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Het veld ‘[lbl_title]’ is leeg.[n][app_name] gebruikt uw aanmeldnaam van het besturingssysteem.</translation>
+        <translation>Het veld “[lbl_title]” is leeg.[n][app_name] gebruikt uw aanmeldnaam van het besturingssysteem.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Congo</source>
-        <translation>Congo-Brazzaville</translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Golfstaten</translation>
+        <translation>GCC-landen</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,7 +2455,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
+        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZaäbcdeëéfghiïjklmnoöpqrstuüvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2475,7 +2475,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Remote Keyboard</source>
-        <translation>Extern toetsenbord</translation>
+        <translation>Toetsenbord op afstand</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
@@ -2483,7 +2483,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Controlescherm</translation>
+        <translation>Controlemonitor</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2520,12 +2520,12 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Bel een van de onderstaande telefoonnummers om deel te nemen aan de telefonische vergadering en voer de volgende toegangscode in wanneer daarom wordt gevraagd:
+        <translation>Bel een van de onderstaande nummers om deel te nemen aan de telefonische vergadering en voer desgevraagd de volgende toegangscode in:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Meer inbelnummers en meer informatie over de audioconferentiedienst vindt u op </translation>
+        <translation>Meer inbelnummers en informatie over de audioconferentiedienst vindt u op </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Datum en tijd: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; om &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Datum en tijd: &lt;day&gt;-&lt;month&gt;-&lt;year&gt; om &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2549,11 +2549,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Lees meer over &lt;app_name&gt; op &lt;url_product&gt; .</translation>
+        <translation>Meer over &lt;app_name&gt; vindt u op &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Als de bovenstaande link niet werkt, kunt u ook deze stappen volgen om aan een sessie deel te nemen:</translation>
+        <translation>Als de link hierboven niet werkt, kunt u ook als volgt aan een sessie deelnemen:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2569,7 +2569,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Klik op ‘Deelnemen aan sessie’</translation>
+        <translation>4. Klik op “Aan sessie deelnemen”</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Klik op ‘Deelnemen aan sessie’&lt;pwd_line_end&gt;</translation>
+        <translation>6. Klik op “Aan sessie deelnemen”&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2588,7 +2588,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation>Verzoek om externe besturing</translation>
+        <translation>Verzoek om besturing op afstand</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
@@ -2600,7 +2600,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Ja, externe besturing geven</translation>
+        <translation>Ja, besturing geven</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>U bestuurt een Linux-computer op afstand. De toetscombinaties van het externe toetsenbord worden voor Linux nog niet ondersteund.[newline][newline]</translation>
+        <translation>U bestuurt op afstand een Linux-computer. Toetscombinaties van het toetsenbord op afstand worden voor Linux nog niet ondersteund.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,21 +2647,21 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Toetscombinaties extern toetsenbord</translation>
+        <translation>Toetscombinaties op afstand</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Sessie starten</translation>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Sessie starten</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2711,11 +2711,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Informatie over telefonische vergadering opnemen</translation>
+        <translation>Gegevens telefonische vergadering opnemen</translation>
     </message>
     <message>
         <source>Remind Me</source>
-        <translation>Herinner mij</translation>
+        <translation>Herinneren</translation>
     </message>
     <message>
         <source>Email Address</source>
@@ -2762,7 +2762,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>De planner kon geen verbinding maken.</translation>
+        <translation>De planner kan geen verbinding maken.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2791,7 +2791,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>maandag dinsdag woensdag donderdag vrijdag zaterdag zondag</translation>
+        <translation>Maandag Dinsdag Woensdag Donderdag Vrijdag Zaterdag Zondag</translation>
     </message>
     <message>
         <source>min</source>
@@ -2811,7 +2811,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>U hebt het maximumaantal geplande sessies bereikt.</translation>
+        <translation>U hebt het maximale aantal geplande sessies bereikt.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
@@ -2827,11 +2827,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Bijwerken mislukt omdat de sessie op dit moment bezig is.</translation>
+        <translation>Bijwerken mislukt omdat de sessie op dit moment loopt.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Verwijderen mislukt omdat de sessie op dit moment bezig is.</translation>
+        <translation>Verwijderen mislukt omdat de sessie op dit moment loopt.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2851,11 +2851,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(De volledige conferentie-informatie staat in het beschrijvingsveld)</translation>
+        <translation>(De volledige conferentiegegevens staan in het beschrijvingsveld)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Met de planner kunt u een komende of terugkerende sessie organiseren en de details vooraf naar de deelnemers sturen.[newline][newline]Klik op [icon1], vul de gegevens in en klik op Opslaan om een sessie te plannen. Klik op [icon2] om deelnemers uit te nodigen.[newline][newline]Dubbelklik op een geplande sessie om die te starten.</translation>
+        <translation>Met de planner organiseert u een komende of terugkerende sessie en stuurt u de deelnemers vooraf de details.[newline][newline]Klik op [icon1] om een sessie te plannen, vul de vereiste gegevens in en klik op Opslaan. Klik op [icon2] om deelnemers uit te nodigen.[newline][newline]Dubbelklik op een geplande sessie om deze te starten.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Uitnodiging e-mailen/kopiëren</translation>
+        <translation>Uitnodiging mailen/kopiëren</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2887,7 +2887,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation>Toevoegen aan agenda</translation>
+        <translation>Aan agenda toevoegen</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -2932,7 +2932,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>Voer een sessie-ID van 9 cijfers in.</translation>
+        <translation>Voer een 9-cijferige sessie-ID in.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2958,7 +2958,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Laat uw gasten naar de aanmeld-URL gaan en de sessie-ID van 9 cijfers invoeren, of klik op het volgende pictogram om deelnemers uit te nodigen:[newline][icon1].[newline][newline]Kies de nieuwe presentator in de vervolgkeuzelijst om van presentator te wisselen. Kies in de vervolgkeuzelijst de deelnemer die uw toetsenbord en muis mag besturen om externe besturing toe te staan.[newline][newline]Met de bedieningsbalk van de sessie kunt u de sessie pauzeren, opnemen en vergrendelen.[newline][newline]Met de hoofdmenubalk gebruikt u extra functies zoals het whiteboard, chat en bestandsoverdracht.[newline]</translation>
+        <translation>Vraag uw gasten naar de aanmeld-URL te gaan en de 9-cijferige sessie-ID in te voeren, of klik op het volgende pictogram om deelnemers uit te nodigen:[newline][icon1].[newline][newline]Om van presentator te wisselen, klikt u op de vervolgkeuzelijst en kiest u de nieuwe presentator. Om besturing op afstand toe te staan, klikt u op de vervolgkeuzelijst en kiest u de deelnemer die uw toetsenbord en muis mag besturen.[newline][newline]Met de bedieningsbalk van de sessie kunt u de sessie pauzeren, opnemen en vergrendelen.[newline][newline]Via de hoofdmenubalk gebruikt u extra functies zoals whiteboard, chat en bestandsoverdracht.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3021,7 +3021,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Deelnemen aan sessie</translation>
+        <translation>Aan sessie deelnemen</translation>
     </message>
 </context>
 <context>
@@ -3044,11 +3044,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Paneel altijd bovenaan</translation>
+        <translation>Paneel altijd op voorgrond</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Helptips weergeven</translation>
+        <translation>Helptips tonen</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3107,15 +3107,15 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Paneel altijd bovenaan</translation>
+        <translation>Paneel altijd op voorgrond</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Scherm direct opbouwen</translation>
+        <translation>Direct schermopbouw</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Helptips weergeven</translation>
+        <translation>Helptips tonen</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3127,7 +3127,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Set</source>
-        <translation>Toepassen</translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3198,7 +3198,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Aantekengereedschap</translation>
+        <translation>Aantekeningen</translation>
     </message>
 </context>
 <context>
@@ -3213,7 +3213,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>De vorige sessie is nog verbonden.</translation>
+        <translation>Vorige sessie nog verbonden.</translation>
     </message>
     <message>
         <source>Joining session...</source>
@@ -3267,7 +3267,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automatisch</translation>
+        <translation>Automatisch detecteren</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,11 +3291,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Paneel altijd bovenaan</translation>
+        <translation>Paneel altijd op voorgrond</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Helptips weergeven</translation>
+        <translation>Helptips tonen</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3315,7 +3315,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Locatie van opnamen</translation>
+        <translation>Map voor opnamen</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3358,7 +3358,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Controlescherm</translation>
+        <translation>Controlemonitor</translation>
     </message>
 </context>
 <context>
@@ -3373,7 +3373,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>De sessie kon niet worden gestart.</translation>
+        <translation>De sessie kan niet worden gestart.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
@@ -3412,7 +3412,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Kies het gewenste sessietype in de vervolgkeuzelijst en klik op de knop ‘Sessie starten’ om een sessie te starten.</translation>
+        <translation>Kies het gewenste type sessie in de vervolgkeuzelijst en klik op de knop “Starten” om een sessie te starten.</translation>
     </message>
 </context>
 <context>
@@ -3471,11 +3471,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>View</source>
-        <translation>Kijken</translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Kijken &amp;&amp; besturen</translation>
+        <translation>Bekijken en besturen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Bel het nummer van het land waar u zich bevindt en voer de toegangscode in, gevolgd door de *-toets, om deel te nemen aan de telefonische vergadering.</translation>
+        <translation>Bel het nummer van het land waar u zich bevindt en voer de toegangscode in, gevolgd door de toets *, om deel te nemen aan de telefonische vergadering.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Bel het nummer van het land waar u zich bevindt en voer de toegangscode in, gevolgd door de #-toets, om deel te nemen aan de telefonische vergadering.</translation>
+        <translation>Bel het nummer van het land waar u zich bevindt en voer de toegangscode in, gevolgd door de toets #, om deel te nemen aan de telefonische vergadering.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Spraakconferentie beëindigen</translation>
+        <translation>Conferentie beëindigen</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Alle deelnemers dempen/geluid aan</translation>
+        <translation>Alle deelnemers dempen/aan</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Mezelf dempen/geluid aan</translation>
+        <translation>Mezelf dempen/aan</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Spraakconferentie vergrendelen/ontgrendelen</translation>
+        <translation>Conferentie vergrendelen/ontgrendelen</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Klik hier voor instructies over de conferentie</translation>
+        <translation>Instructies voor de conferentie</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Wisselen van presentator annuleren</translation>
+        <translation>Wisselen annuleren</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3564,7 +3564,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Deelnemen aan sessie</translation>
+        <translation>Aan sessie deelnemen</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3588,7 +3588,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Controlescherm</translation>
+        <translation>Controlemonitor</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
@@ -3640,7 +3640,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>View only: %1</source>
-        <translation>Alleen kijken: %1</translation>
+        <translation>Alleen bekijken: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
@@ -3660,14 +3660,14 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Externe besturing van toetsenbord en muis uitgeschakeld.</translation>
+        <translation>Besturing van toetsenbord en muis op afstand uitgeschakeld.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-heeft externe besturing.
+bestuurt op afstand.
 Druk op Ctrl + F12 om de besturing van toetsenbord en muis terug te krijgen.</translation>
     </message>
     <message>
@@ -3696,14 +3696,14 @@ Deelnemers: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Naam presentator: %1
+        <translation>Presentator: %1
 Uw naam: %2
 Sessie-ID: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Externe besturing van toetsenbord en muis door %1.
+        <translation>Besturing van toetsenbord en muis op afstand door %1.
 Druk op Ctrl + F12 om de besturing van toetsenbord en muis terug te krijgen.</translation>
     </message>
     <message>
@@ -3760,11 +3760,11 @@ Wilt u deze link in uw browser openen?</translation>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>U wordt automatisch verbonden
-wanneer de organisator de sessie start.</translation>
+zodra de organisator de sessie start.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informatie telefonische vergadering</translation>
+        <translation>Gegevens telefonische vergadering</translation>
     </message>
     <message>
         <source>min</source>
@@ -3818,7 +3818,7 @@ wanneer de organisator de sessie start.</translation>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
-        <translation>Ware grootte</translation>
+        <translation>Werkelijke grootte</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -3834,7 +3834,7 @@ wanneer de organisator de sessie start.</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation>Volledig scherm afsluiten</translation>
+        <translation>Volledig scherm sluiten</translation>
     </message>
 </context>
 <context>
@@ -3849,7 +3849,7 @@ wanneer de organisator de sessie start.</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>De presentator heeft het delen van het scherm gepauzeerd.</translation>
+        <translation>De presentator heeft het scherm delen gepauzeerd.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3865,7 +3865,7 @@ wanneer de organisator de sessie start.</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>Sessiepaneel tonen</translation>
+        <translation>Het sessiepaneel tonen</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
@@ -3878,7 +3878,7 @@ Bezig met herstellen.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Klik op de knop ‘Toevoegen’, kies de bestanden die u wilt overbrengen, kies de ontvangers en klik vervolgens op ‘Verzenden’ om bestanden naar deelnemers over te brengen.[newline][newline]</translation>
+        <translation>Om bestanden naar deelnemers over te dragen, klikt u op “Toevoegen”, selecteert u de bestanden en de ontvangers en klikt u op “Verzenden”.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3910,7 +3910,7 @@ Bezig met herstellen.</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation>Bestanden kiezen</translation>
+        <translation>Bestanden selecteren</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -3932,11 +3932,11 @@ Bezig met herstellen.</translation>
     <name>video::ApplicationVideo</name>
     <message>
         <source>Processing...</source>
-        <translation>Verwerken...</translation>
+        <translation>Bezig...</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>De verbinding is geweigerd door de andere kant. Controleer of de server actief is en of de hostnaam en poort juist zijn ingesteld.</translation>
+        <translation>De verbinding is door de andere kant geweigerd. Controleer of de server draait en of hostnaam en poort kloppen.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Bezig met herstellen.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>De host is niet gevonden. Controleer de instellingen voor hostnaam en poort.</translation>
+        <translation>De host is niet gevonden. Controleer hostnaam en poort.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -54,7 +54,7 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Med programdeling kan du velge et program som vises for deltakerne.[newline][newline]Velg et programvindu i nedtrekksmenyen.[newline][newline]Forhåndsvisningen viser nøyaktig hva deltakerne vil se.[newline][newline]</translation>
+        <translation>Med programdeling kan du velge et program som vises for deltakerne.[newline][newline]Velg et programvindu i nedtrekksmenyen.[newline][newline]Forhåndsvisningen viser nøyaktig det deltakerne kommer til å se.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
@@ -69,19 +69,19 @@
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Prøv å bli med i talekonferansen på nytt ved å klikke på «Prøv igjen».</translation>
+        <translation>Prøv å delta i talekonferansen igjen ved å klikke på «Prøv igjen».</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Hvis problemet vedvarer, kan du gå til vår </translation>
+        <translation>Hvis problemet vedvarer, kan du gå til </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation>side med vanlige spørsmål</translation>
+        <translation>siden med vanlige spørsmål</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> for mer informasjon om talekonferanser, eller kontakte brukerstøtten vår.</translation>
+        <translation> for mer informasjon om talekonferanser, eller kontakte kundestøtten vår.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro talekonferanse</translation>
+        <translation>Nevaro-talekonferanse</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Avslutt talekonferansen</translation>
+        <translation>Avslutt konferansen</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>Ingen mikrofon aktivert</translation>
+        <translation>Ingen mikrofon er aktivert</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Ingen høyttalere aktivert</translation>
+        <translation>Ingen høyttalere er aktivert</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -144,19 +144,19 @@
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheten er
- ikke tilgjengelig nå.</translation>
+        <translation>Lydenheten
+ er ikke tilgjengelig nå.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>For å bli med i en talekonferanse må datamaskinen ha høyttalere.</translation>
+        <translation>Kontroller at datamaskinen har høyttalere for å delta i en talekonferanse.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>For å starte en talekonferanse må datamaskinen ha både høyttalere og mikrofon.</translation>
+        <translation>Kontroller at datamaskinen har både høyttalere og mikrofon for å starte en talekonferanse.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
@@ -180,23 +180,23 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Bli med i talekonferanse</translation>
+        <translation>Delta i konferansen</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Start talekonferanse</translation>
+        <translation>Start konferansen</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>Den valgte lydenheten er
- ikke tilgjengelig nå.</translation>
+        <translation>Den valgte lydenheten
+ er ikke tilgjengelig nå.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheten er
- ikke tilgjengelig nå.</translation>
+        <translation>Lydenheten
+ er ikke tilgjengelig nå.</translation>
     </message>
     <message>
         <source>Audio problem:
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Med positive verdier kan du snakke lavere i mikrofonen, men bakgrunnsstøy høres lettere.
+        <translation>Med positiv følsomhet kan du snakke lavere i mikrofonen, men bakgrunnsstøy høres lettere.
 
-Med negative verdier filtreres bakgrunnsstøy bort, men du må kanskje snakke høyere.</translation>
+Med negativ følsomhet filtreres bakgrunnsstøy bort, men du må kanskje snakke høyere.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -248,8 +248,8 @@ Med negative verdier filtreres bakgrunnsstøy bort, men du må kanskje snakke h�
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheten er
- ikke tilgjengelig nå.</translation>
+        <translation>Lydenheten
+ er ikke tilgjengelig nå.</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@ Med negative verdier filtreres bakgrunnsstøy bort, men du må kanskje snakke h�
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>En ny versjon er tilgjengelig!
-Vil du oppdatere nå?</translation>
+Vil du oppgradere nå?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Vil du oppdatere nå?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Ingen ny versjon er tilgjengelig!</translation>
+        <translation>Ingen ny versjon er tilgjengelig.</translation>
     </message>
 </context>
 <context>
@@ -299,7 +299,7 @@ Godtar du?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Lukk alle konfidensielle vinduer før du godtar ved å klikke på «Ja».</translation>
+        <translation>Lukk alle fortrolige vinduer før du godtar med «Ja».</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] kunne ikke koble til. Kontroller at du er koblet til Internett.
 &lt;br&gt;&lt;br&gt;
-Hvis du bruker en personlig brannmur på datamaskinen, må [app_name] være aktivert og ha lov til å koble til Internett.
+Hvis du bruker en personlig brannmur på datamaskinen, må du kontrollere at [app_name] er tillatt og får koble til Internett.
 &lt;br&gt;&lt;br&gt;
-Instruksjoner for hvordan du aktiverer [app_name] i brannmuren, finner du på dette nettstedet:
+Veiledning i hvordan du tillater [app_name] i den personlige brannmuren, finner du på dette nettstedet:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Hvis du ikke har noen personlig brannmur, jobber du sannsynligvis i et bedriftsnettverk der [app_name] ikke kunne finne proxykonfigurasjonen automatisk. Skriv i så fall inn proxyopplysningene manuelt.</translation>
+Hvis du ikke har en personlig brannmur, arbeider du trolig i et bedriftsnettverk, og [app_name] kunne ikke finne proxykonfigurasjonen automatisk. Angi i så fall proxyopplysningene manuelt.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -399,7 +399,7 @@ If you are still unable to connect, please search for a solution in the Support 
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Hvis du ikke kjenner proxyopplysningene for bedriftsnettverket, kan du kontakte systemansvarlig eller IT-brukerstøtten.
 &lt;br/&gt;&lt;br/&gt;
-Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning under Støtte på nettstedet vårt eller kontakte [app_name]-brukerstøtten.
+Hvis du fremdeles ikke kan koble til, kan du søke etter en løsning i støtteavsnittet på nettstedet vårt eller kontakte kundestøtten for [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -409,7 +409,7 @@ Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning under Støtt
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Finn innstillinger automatisk</translation>
+        <translation>Oppdag innstillinger automatisk</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
@@ -462,7 +462,7 @@ Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning under Støtt
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Dette lukker informasjonen om talekonferansen for deg og alle deltakere. Du kan åpne den igjen når som helst. Vil du fortsette?</translation>
+        <translation>Informasjonen om talekonferansen lukkes for deg og alle deltakere. Du kan åpne den igjen når som helst. Vil du fortsette?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -474,7 +474,7 @@ Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning under Støtt
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro talekonferanse</translation>
+        <translation>Nevaro-talekonferanse</translation>
     </message>
 </context>
 <context>
@@ -493,7 +493,7 @@ Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning under Støtt
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro talekonferanse</translation>
+        <translation>Nevaro-talekonferanse</translation>
     </message>
 </context>
 <context>
@@ -504,7 +504,7 @@ Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning under Støtt
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Bruk alltid for filer som overføres av denne brukeren</translation>
+        <translation>Bruk alltid på filer fra denne brukeren</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -516,13 +516,13 @@ Hvis du fortsatt ikke kan koble til, kan du søke etter en løsning under Støtt
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Velg mappe</translation>
+        <translation>Velg katalog</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>%1 vil overføre %2 fil(er) til datamaskinen din.
-Total størrelse er %3</translation>
+Samlet størrelse er %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -536,7 +536,7 @@ Velg en annen mappe.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Det finnes allerede filer med samme navn på dette stedet. Vil du erstatte dem?</translation>
+        <translation> Det finnes allerede filer med samme navn på denne plasseringen. Vil du erstatte dem?</translation>
     </message>
 </context>
 <context>
@@ -545,29 +545,29 @@ Velg en annen mappe.</translation>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
         <translation>Sender fil: %1  %2%
-Total fremdrift: %3%</translation>
+Samlet fremdrift: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
         <translation>Mottar fil: %1 %2%
-Total fremdrift: %3%</translation>
+Samlet fremdrift: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation>Sending av filer avbrutt.</translation>
+        <translation>Sending av filer ble avbrutt.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation>Sending av filer fullført.</translation>
+        <translation>Filene er sendt.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation>Mottak av filer avbrutt.</translation>
+        <translation>Mottak av filer ble avbrutt.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation>Mottak av filer fullført.</translation>
+        <translation>Filene er mottatt.</translation>
     </message>
 </context>
 <context>
@@ -598,19 +598,19 @@ Total fremdrift: %3%</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation>Høyrepil</translation>
+        <translation>Pil mot høyre</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation>Venstrepil</translation>
+        <translation>Pil mot venstre</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation>Fylt høyrepil</translation>
+        <translation>Fylt pil mot høyre</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation>Fylt venstrepil</translation>
+        <translation>Fylt pil mot venstre</translation>
     </message>
     <message>
         <source>Laser pointer</source>
@@ -618,7 +618,7 @@ Total fremdrift: %3%</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
+        <translation>Tavle</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -650,7 +650,7 @@ Total fremdrift: %3%</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation>Visk ut alt</translation>
+        <translation>Slett alt</translation>
     </message>
     <message>
         <source>All users</source>
@@ -676,7 +676,7 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Med whiteboardet kan du tegne på skjermen.[newline][newline]Høyreklikk hvor som helst på skjermen for å gå tilbake til den vanlige musepekeren.[newline][newline]Du kan også la andre deltakere bruke whiteboardet.[newline][newline]</translation>
+        <translation>Med tavlen kan du tegne på skjermen.[newline][newline]Høyreklikk hvor som helst på skjermen for å gå tilbake til den vanlige musepekeren.[newline][newline]Du kan også la andre deltakere bruke tavlen.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -702,25 +702,25 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Bli med i økt</translation>
+        <translation>Delta i økt</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Bli med i økt</translation>
+        <translation>Delta i økt</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Be arrangøren om den nisifrede økt-ID-en, og skriv den inn her for å bli med i en økt.</translation>
+        <translation>Be arrangøren om den nisifrede økt-ID-en, og skriv den inn her for å delta i en økt.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Bli med i økt</translation>
+        <translation>Delta i økt</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -735,7 +735,7 @@ Vil du erstatte den?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Du er bedt om å delta i en talekonferanse. Still inn mikrofon og høyttalere i nedtrekksmenyene nedenfor før du blir med. </translation>
+        <translation>Du er invitert til en talekonferanse. Still inn mikrofon og høyttalere i nedtrekksmenyene nedenfor før du deltar. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -755,7 +755,7 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation>Bli med</translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -763,13 +763,13 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>Nevaro Voice Conference</source>
-        <translation>Nevaro talekonferanse</translation>
+        <translation>Nevaro-talekonferanse</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheten er
- ikke tilgjengelig nå.</translation>
+        <translation>Lydenheten
+ er ikke tilgjengelig nå.</translation>
     </message>
 </context>
 <context>
@@ -811,20 +811,20 @@ Vil du erstatte den?</translation>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Økten utløper om
-ett minutt.</translation>
+        <translation>Økten utløper
+om ett minutt.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Økten utløper om
-5 minutter.</translation>
+        <translation>Økten utløper
+om 5 minutter.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Økten utløper om
-10 minutter.</translation>
+        <translation>Økten utløper
+om 10 minutter.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -839,7 +839,7 @@ ett minutt.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Du er arrangør av økten. Når du forlater økten, kan du avslutte den for alle deltakere eller gi arrangørrollen til en annen.</translation>
+        <translation>Du er arrangør av økten. Når du forlater økten, kan du avslutte den for alle deltakere eller overlate arrangørrollen til en annen.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,7 +855,7 @@ ett minutt.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Gi arrangørrollen til</translation>
+        <translation>Overlat arrangørrollen til</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,7 +874,7 @@ ett minutt.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Proxygodkjenningen mislyktes: Feil brukernavn eller passord.</translation>
+        <translation>Proxygodkjenningen mislyktes: feil brukernavn eller passord.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
@@ -894,7 +894,7 @@ ett minutt.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation>Navnet du har brukt, er for langt.</translation>
+        <translation>Navnet du brukte, er for langt.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
@@ -914,7 +914,7 @@ ett minutt.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; kan ikke koble til økten på nytt. Kontroller at du er koblet til Internett, og bli med i møtet på nytt.</translation>
+        <translation>&lt;app_name&gt; kan ikke koble til økten igjen. Kontroller at du er koblet til Internett, og delta i møtet på nytt.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -922,7 +922,7 @@ ett minutt.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>Ugyldig økt-ID. Kontroller økt-ID-en, og prøv igjen.</translation>
+        <translation>Ugyldig økt-ID. Kontroller økt-ID-en og prøv igjen.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
@@ -1006,23 +1006,23 @@ er presentatør</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>Kunne ikke bli med i økten.</translation>
+        <translation>Kunne ikke delta i økten.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>Kunne ikke bli med i økten.
+        <translation>Kunne ikke delta i økten.
 Kan ikke kommunisere med serveren.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Økten er avsluttet.
-Presentatøren har koblet deg fra.</translation>
+Presentatøren koblet deg fra.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Gjenoppkoblingen til økten mislyktes.</translation>
+        <translation>Kunne ikke koble til økten igjen.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1039,8 +1039,8 @@ Presentatøren har koblet deg fra.</translation>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Lydenheten er
- ikke tilgjengelig nå.</translation>
+        <translation>Lydenheten
+ er ikke tilgjengelig nå.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
@@ -1052,15 +1052,15 @@ Presentatøren har koblet deg fra.</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation>Finner tilkobling...</translation>
+        <translation>Oppdager tilkobling...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Venter opptil ett minutt på at den kommer tilbake.</translation>
+        <translation>Venter opptil ett minutt på retur.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Venter opptil %1 minutter på at den kommer tilbake.</translation>
+        <translation>Venter opptil %1 minutter på retur.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1106,11 +1106,11 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Du har fjernstyring av tastatur og mus.</translation>
+        <translation>Du fjernstyrer tastatur og mus.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Fjernstyringen av tastatur og mus er deaktivert.</translation>
+        <translation>Fjernstyring av tastatur og mus er deaktivert.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
@@ -1129,11 +1129,11 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Rull opp</translation>
+        <translation>Fell sammen</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Rull ned</translation>
+        <translation>Fell ut</translation>
     </message>
 </context>
 <context>
@@ -1144,15 +1144,15 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Demp</translation>
+        <translation>Slå av lyd</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Tving demping </translation>
+        <translation>Tving lyd av </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Demp alle unntatt meg</translation>
+        <translation>Slå av lyden for alle unntatt meg</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1164,7 +1164,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Send nettadresse</translation>
+        <translation>Send lenke</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1172,7 +1172,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Ingen humørikon</translation>
+        <translation>Ingen emotikon</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1204,7 +1204,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>Jeg vil gjerne si noe</translation>
+        <translation>Jeg vil si noe</translation>
     </message>
     <message>
         <source>Absent</source>
@@ -1216,7 +1216,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Dempet</translation>
+        <translation>Lyd av</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1224,7 +1224,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Tvangsdempet</translation>
+        <translation>Tvunget lyd av</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1283,19 +1283,19 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Se &amp;&amp; styr</translation>
+        <translation>Se og styr</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Velg ved øktstart</translation>
+        <translation>Angi ved øktstart</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] kan brukes til mange ulike formål. Med profilbehandleren kan du tilpasse [app_name] og lage profiler for hvert av formålene dine.[newline][newline]For hver profil kan du angi hvilke funksjoner som skal være tilgjengelige i økten, og stille inn innstillinger som bildekvalitet og programvalg.[newline][newline]Lag en profil ved å klikke på [icon1], velge innstillinger og funksjoner for økten og klikke på Lagre.</translation>
+        <translation>[app_name] kan brukes til mye. Med profilbehandling kan du tilpasse [app_name] og forhåndsdefinere profiler for hvert bruksområde.[newline][newline]For hver profil kan du angi hvilke funksjoner som er tilgjengelige i økten, og konfigurere innstillinger som skjermkvalitet og programvalg.[newline][newline]Opprett en profil ved å klikke på [icon1], velge øktens innstillinger og funksjoner og klikke på Lagre.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Profilbehandler</translation>
+        <translation>Profilbehandling</translation>
     </message>
     <message>
         <source>New</source>
@@ -1359,7 +1359,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation>Tilskuer</translation>
+        <translation>Seer</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
@@ -1379,7 +1379,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Oppgavelinje &amp;&amp; system</translation>
+        <translation>Oppgavelinje og system</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1403,7 +1403,7 @@ Dette er det sist mottatte bildet.</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
+        <translation>Tavle</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1438,15 +1438,15 @@ Dette er det sist mottatte bildet.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Proxyen eller Internett-tilgangen din er passordbeskyttet.
 
-Skriv inn navnet og passordet du bruker for å koble til Internett eller logge på Windows.</translation>
+Skriv inn navnet og passordet du bruker til å koble til Internett eller logge på datamaskinen.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Brukernavn for proxy</translation>
+        <translation>Proxybrukernavn</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation>Passord for proxy</translation>
+        <translation>Proxypassord</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -1484,7 +1484,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Feltet «[lbl_title]» er tomt.[n][app_name] bruker påloggingsnavnet ditt fra operativsystemet.</translation>
+        <translation>Feltet «[lbl_title]» er tomt.[n][app_name] bruker påloggingsnavnet ditt i operativsystemet.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Congo</source>
-        <translation>Kongo-Brazzaville</translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Golfstatene</translation>
+        <translation>GCC-land</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2443,7 +2443,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Zaire</source>
-        <translation>Zaire</translation>
+        <translation>Zaïre</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
@@ -2459,7 +2459,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Klikk på lenken nedenfor for å bli med i &lt;app_name&gt;-økten min</translation>
+        <translation>Klikk på lenken nedenfor for å delta i &lt;app_name&gt;-økten min</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2507,7 +2507,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Profilbehandler</translation>
+        <translation>Profilbehandling</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -2520,7 +2520,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Ring et av telefonnumrene nedenfor for å bli med i konferansesamtalen, og skriv inn denne tilgangskoden når du blir bedt om det:
+        <translation>Delta i telefonkonferansen ved å ringe ett av numrene nedenfor og skrive inn denne deltakerkoden når du blir bedt om det:
 &lt;session_key&gt;</translation>
     </message>
     <message>
@@ -2537,7 +2537,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Dato og klokkeslett: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; kl. &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Dato og klokkeslett: &lt;day&gt;.&lt;month&gt;.&lt;year&gt; kl. &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2549,11 +2549,11 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Finn ut mer om &lt;app_name&gt; på &lt;url_product&gt; .</translation>
+        <translation>Les mer om &lt;app_name&gt; på &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Hvis lenken ovenfor ikke fungerer, kan du i stedet følge disse trinnene for å bli med i en økt:</translation>
+        <translation>Hvis lenken ovenfor ikke virker, kan du også delta i en økt slik:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2561,7 +2561,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation>2. Skriv inn økt-ID: &lt;session_key&gt;</translation>
+        <translation>2. Skriv inn økt-ID-en: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
@@ -2569,7 +2569,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Klikk på «Bli med i økt»</translation>
+        <translation>4. Klikk på «Delta i økt»</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Klikk på «Bli med i økt»&lt;pwd_line_end&gt;</translation>
+        <translation>6. Klikk på «Delta i økt»&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2615,7 +2615,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Du fjernstyrer en Linux-datamaskin. Fjerntastaturets kombinasjoner støttes ennå ikke for Linux.[newline][newline]</translation>
+        <translation>Du fjernstyrer en Linux-datamaskin. Tastekombinasjoner for fjerntastaturet støttes ennå ikke for Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2643,11 +2643,11 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>n/a</source>
-        <translation>i.t.</translation>
+        <translation>i/t</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Fjerntastaturets kombinasjoner</translation>
+        <translation>Tastekombinasjoner for fjerntastatur</translation>
     </message>
 </context>
 <context>
@@ -2711,7 +2711,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Ta med informasjon om telefonkonferanse</translation>
+        <translation>Ta med informasjon om telefonkonferansen</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2791,7 +2791,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>mandag tirsdag onsdag torsdag fredag lørdag søndag</translation>
+        <translation>Mandag Tirsdag Onsdag Torsdag Fredag Lørdag Søndag</translation>
     </message>
     <message>
         <source>min</source>
@@ -2855,7 +2855,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Med planleggeren kan du organisere en kommende eller gjentakende økt og sende opplysningene til deltakerne på forhånd.[newline][newline]Planlegg en økt ved å klikke på [icon1], fylle ut opplysningene og klikke på Lagre. Inviter deltakere ved å klikke på [icon2].[newline][newline]Start en planlagt økt ved å dobbeltklikke på den.</translation>
+        <translation>Med planleggeren kan du organisere en kommende eller gjentakende økt og sende detaljene til deltakerne på forhånd.[newline][newline]Planlegg en økt ved å klikke på [icon1], fylle ut nødvendig informasjon og klikke på Lagre. Inviter deltakere ved å klikke på [icon2].[newline][newline]Start en planlagt økt ved å dobbeltklikke på den.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Invitasjon via e-post/kopier</translation>
+        <translation>Send/kopier invitasjon</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Invitasjon via e-post</translation>
+        <translation>Inviter via e-post</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2958,7 +2958,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Be gjestene dine gå til påloggingsadressen og skrive inn den nisifrede økt-ID-en, eller klikk på dette ikonet for å invitere deltakere:[newline][icon1].[newline][newline]Bytt presentatør ved å velge den nye presentatøren i nedtrekksmenyen. Tillat fjernstyring ved å velge deltakeren som skal kunne styre tastaturet og musen din, i nedtrekksmenyen.[newline][newline]Med kontrollinjen for økten kan du sette økten på pause, ta den opp og låse den.[newline][newline]Hovedmenyen gir deg flere funksjoner, som whiteboard, chat og filoverføring.[newline]</translation>
+        <translation>Be gjestene gå til påloggingsadressen og skrive inn den nisifrede økt-ID-en, eller klikk på dette ikonet for å invitere deltakere:[newline][icon1].[newline][newline]Bytt presentatør ved å klikke på nedtrekksmenyen og velge den nye presentatøren. Tillat fjernstyring ved å klikke på nedtrekksmenyen og velge deltakeren som skal kunne styre tastaturet og musen din.[newline][newline]Med øktens kontrollinje kan du sette økten på pause, ta den opp og låse den.[newline][newline]Hovedmenylinjen gir tilgang til flere funksjoner, som tavle, chat og filoverføring.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Gjenstående tid til første deltaker blir med.</translation>
+        <translation>Gjenstående tid til den første deltakeren blir med.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -3005,7 +3005,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Økten er passordbeskyttet.</translation>
+        <translation>Denne økten er passordbeskyttet.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -3021,7 +3021,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Bli med i økt</translation>
+        <translation>Delta i økt</translation>
     </message>
 </context>
 <context>
@@ -3044,7 +3044,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Vis panelet alltid øverst</translation>
+        <translation>Panelet alltid øverst</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3075,7 +3075,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Viewer</source>
-        <translation>Tilskuer</translation>
+        <translation>Seer</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3107,7 +3107,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Vis panelet alltid øverst</translation>
+        <translation>Panelet alltid øverst</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3127,7 +3127,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Set</source>
-        <translation>Bruk</translation>
+        <translation>Angi</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3135,7 +3135,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
+        <translation>Tavle</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3166,15 +3166,15 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Fortsett skjermdelingen</translation>
+        <translation>Gjenoppta skjermdeling</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Sett skjermdelingen på pause</translation>
+        <translation>Sett skjermdeling på pause</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Stopp opptaket</translation>
+        <translation>Stopp opptak</translation>
     </message>
     <message>
         <source>Start Recording</source>
@@ -3213,7 +3213,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>Forrige økt er fortsatt tilkoblet.</translation>
+        <translation>Den forrige økten er fortsatt tilkoblet.</translation>
     </message>
     <message>
         <source>Joining session...</source>
@@ -3251,7 +3251,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Debug</source>
-        <translation>Debug</translation>
+        <translation>Feilsøking</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3267,7 +3267,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automatisk</translation>
+        <translation>Oppdag automatisk</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,7 +3291,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Vis panelet alltid øverst</translation>
+        <translation>Panelet alltid øverst</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3315,7 +3315,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Plassering av opptak</translation>
+        <translation>Mappe for opptak</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3412,7 +3412,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Start en økt ved å velge ønsket økttype i nedtrekksmenyen og deretter klikke på knappen «Start økt».</translation>
+        <translation>Start en økt ved å velge typen økt i nedtrekksmenyen og deretter klikke på knappen «Start økt».</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3475,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Se &amp;&amp; styr</translation>
+        <translation>Se og styr</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Ring nummeret for landet du befinner deg i, og skriv inn tilgangskoden etterfulgt av *-tasten for å bli med i konferansesamtalen.</translation>
+        <translation>Delta i telefonkonferansen ved å ringe nummeret for landet du befinner deg i, og skrive inn deltakerkoden etterfulgt av tasten *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Ring nummeret for landet du befinner deg i, og skriv inn tilgangskoden etterfulgt av #-tasten for å bli med i konferansesamtalen.</translation>
+        <translation>Delta i telefonkonferansen ved å ringe nummeret for landet du befinner deg i, og skrive inn deltakerkoden etterfulgt av tasten #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Avslutt talekonferansen</translation>
+        <translation>Avslutt konferansen</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3502,7 +3502,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Access Code</source>
-        <translation>Tilgangskode</translation>
+        <translation>Deltakerkode</translation>
     </message>
     <message>
         <source>Feature Keys</source>
@@ -3510,11 +3510,11 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Demp/slå på lyd for alle deltakere</translation>
+        <translation>Lyd av/på for alle deltakere</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Demp/slå på lyd for meg</translation>
+        <translation>Lyd av/på for meg</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
@@ -3526,7 +3526,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Klikk her for konferanseinstruksjoner</translation>
+        <translation>Veiledning for konferansen</translation>
     </message>
 </context>
 <context>
@@ -3564,7 +3564,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Bli med i økt</translation>
+        <translation>Delta i økt</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3572,7 +3572,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Profilbehandler</translation>
+        <translation>Profilbehandling</translation>
     </message>
     <message>
         <source>Account Information</source>
@@ -3592,7 +3592,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Visningsvinduet foran</translation>
+        <translation>Visningsvindu øverst</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3600,7 +3600,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
+        <translation>Tavle</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3620,7 +3620,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Sett skjermdelingen på pause</translation>
+        <translation>Sett skjermdeling på pause</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3656,7 +3656,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«ingen tilskuere»</translation>
+        <translation>«ingen seere»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
@@ -3672,7 +3672,7 @@ Trykk på Ctrl + F12 for å få tilbake styringen av tastatur og mus.</translati
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation>%1 kobler til på nytt.</translation>
+        <translation>%1 kobler til igjen.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
@@ -3696,14 +3696,14 @@ Deltakere: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Presentatørens navn: %1
+        <translation>Presentatør: %1
 Navnet ditt: %2
 Økt-ID: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Fjernstyring av tastatur og mus av %1.
+        <translation>Fjernstyring av tastatur og mus ved %1.
 Trykk på Ctrl + F12 for å få tilbake styringen av tastatur og mus.</translation>
     </message>
     <message>
@@ -3759,12 +3759,12 @@ Vil du åpne lenken i nettleseren?</translation>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Du blir koblet til automatisk
+        <translation>Du kobles til automatisk
 når arrangøren starter økten.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informasjon om konferansesamtalen</translation>
+        <translation>Informasjon om telefonkonferansen</translation>
     </message>
     <message>
         <source>min</source>
@@ -3811,7 +3811,7 @@ når arrangøren starter økten.</translation>
     <name>WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
+        <translation>Tavle</translation>
     </message>
 </context>
 <context>
@@ -3841,7 +3841,7 @@ når arrangøren starter økten.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro – presentatørens skjerm</translation>
+        <translation>Nevaro – Presentatørens skjerm</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3870,7 +3870,7 @@ når arrangøren starter økten.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Tilkoblingen til serveren er brutt.
+        <translation>Tilkoblingen til serveren ble brutt.
 Prøver å gjenopprette den.</translation>
     </message>
 </context>
@@ -3878,7 +3878,7 @@ Prøver å gjenopprette den.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Hvis du vil overføre filer til deltakere, klikker du på «Legg til», velger filene du vil overføre, velger mottakerne og klikker deretter på «Send».[newline][newline]</translation>
+        <translation>Overfør filer til deltakere ved å klikke på «Legg til», velge filene og mottakerne og deretter klikke på «Send».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3936,15 +3936,15 @@ Prøver å gjenopprette den.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Tilkoblingen ble avvist av motparten. Kontroller at serveren kjører, og at vertsnavn og port er riktig angitt.</translation>
+        <translation>Tilkoblingen ble avvist av motparten. Kontroller at serveren kjører, og at vertsnavn og port er riktige.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation>Følgende feil oppstod: %1.</translation>
+        <translation>Denne feilen oppstod: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Finner ikke verten. Kontroller innstillingene for vertsnavn og port.</translation>
+        <translation>Fant ikke verten. Kontroller vertsnavn og port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Salvar nome de usuário e senha</translation>
+        <translation>Lembrar usuário e senha</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,11 +54,11 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Com o compartilhamento de aplicativos, você pode escolher um aplicativo que será mostrado aos participantes.[newline][newline]Basta selecionar a janela de um aplicativo no menu suspenso.[newline][newline]A janela de visualização mostra exatamente o que os participantes verão.[newline][newline]</translation>
+        <translation>Com o compartilhamento de aplicativos, você pode escolher um aplicativo que será mostrado aos participantes.[newline][newline]Basta selecionar uma janela de aplicativo no menu suspenso.[newline][newline]A janela de visualização mostra exatamente o que os participantes verão.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Nada está sendo compartilhado. Escolha acima uma janela ou a sua tela.</translation>
+        <translation>Nada está sendo compartilhado. Escolha uma janela ou sua tela acima.</translation>
     </message>
 </context>
 <context>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>Qualidade do áudio</translation>
+        <translation>Qualidade de áudio</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Encerrar conferência de voz</translation>
+        <translation>Encerrar conferência</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Para entrar em uma conferência de voz, seu computador precisa ter alto-falantes.</translation>
+        <translation>Para entrar em uma conferência de voz, verifique se o computador tem alto-falantes.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Para iniciar uma conferência de voz, seu computador precisa ter alto-falantes e microfone.</translation>
+        <translation>Para iniciar uma conferência de voz, verifique se o computador tem alto-falantes e microfone.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Selecione o modo da conferência:</translation>
+        <translation>Modo de conferência:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,16 +180,16 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Entrar na conferência de voz</translation>
+        <translation>Entrar na conferência</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Iniciar conferência de voz</translation>
+        <translation>Iniciar conferência</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>O dispositivo de áudio selecionado
+        <translation>O dispositivo de áudio escolhido
  não está disponível no momento.</translation>
     </message>
     <message>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Valores positivos permitem falar mais baixo no microfone, mas os ruídos de fundo ficam mais audíveis.
+        <translation>Com valores de sensibilidade positivos, você pode falar mais baixo no microfone, mas é mais provável que ruídos de fundo sejam ouvidos.
 
-Valores negativos filtram os ruídos de fundo, mas pode ser preciso falar mais alto.</translation>
+Valores negativos filtram ruídos de fundo, mas talvez você precise falar mais alto.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -243,7 +243,7 @@ Valores negativos filtram os ruídos de fundo, mas pode ser preciso falar mais a
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation>Configurações avançadas de áudio</translation>
+        <translation>Configurações de áudio avançadas</translation>
     </message>
     <message>
         <source>The audio resource
@@ -258,7 +258,7 @@ Valores negativos filtram os ruídos de fundo, mas pode ser preciso falar mais a
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Há uma nova versão disponível! Ela contém novos recursos importantes que exigem uma atualização.
-O [app_name] será fechado se você cancelar a atualização.</translation>
+[app_name] será fechado se você cancelar a atualização.</translation>
     </message>
     <message>
         <source>There is a new version available!
@@ -276,14 +276,14 @@ Deseja atualizar agora?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Não há nenhuma versão nova disponível!</translation>
+        <translation>Não há nova versão disponível.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Solicitação de troca de apresentador</translation>
+        <translation>Pedido de troca de apresentador</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>O [app_name] não conseguiu se conectar. Verifique se você está conectado à Internet.
+        <translation>[app_name] não conseguiu se conectar. Verifique se você está conectado à Internet.
 &lt;br&gt;&lt;br&gt;
-Se você usa um firewall pessoal no computador, verifique se o [app_name] está ativado e tem permissão para se conectar à Internet.
+Se você usa um firewall pessoal no computador, verifique se [app_name] está habilitado e tem permissão para se conectar à Internet.
 &lt;br&gt;&lt;br&gt;
-Se precisar de instruções para ativar o [app_name] no seu firewall pessoal, visite o seguinte site:
+Para saber como habilitar [app_name] no seu firewall pessoal, visite o site a seguir:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Se você não tem um firewall pessoal, provavelmente trabalha em uma rede corporativa e o [app_name] não conseguiu detectar automaticamente a configuração do proxy. Nesse caso, informe os dados do proxy manualmente.</translation>
+Se você não tem um firewall pessoal, provavelmente trabalha em uma rede corporativa e [app_name] não conseguiu detectar automaticamente a configuração do proxy. Nesse caso, insira as informações do proxy manualmente.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,7 +397,7 @@ Se você não tem um firewall pessoal, provavelmente trabalha em uma rede corpor
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Se você não conhece os dados do proxy da rede corporativa, entre em contato com o administrador do sistema ou o suporte de TI.
+        <translation>Se você não conhece as informações do proxy da sua rede corporativa, entre em contato com o administrador do sistema ou com o suporte de TI.
 &lt;br/&gt;&lt;br/&gt;
 Se ainda não conseguir se conectar, procure uma solução na seção de suporte do nosso site ou entre em contato com a equipe de suporte do [app_name].
 &lt;br/&gt;&lt;br/&gt;
@@ -409,7 +409,7 @@ Se ainda não conseguir se conectar, procure uma solução na seção de suporte
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Detectar configurações automaticamente</translation>
+        <translation>Detectar as configurações automaticamente</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
@@ -455,14 +455,14 @@ Se ainda não conseguir se conectar, procure uma solução na seção de suporte
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>Informe seu nome.</translation>
+        <translation>Digite seu nome.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Isso fechará as informações da conferência de voz para você e todos os participantes. Você pode reabri-las a qualquer momento. Deseja continuar?</translation>
+        <translation>As informações da conferência de voz serão fechadas para você e todos os participantes. Você pode reabri-las a qualquer momento. Tem certeza de que deseja continuar?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ Se ainda não conseguir se conectar, procure uma solução na seção de suporte
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Deseja encerrar a conferência de voz para todos os participantes?</translation>
+        <translation>Tem certeza de que deseja encerrar a conferência de voz para todos os participantes?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Se ainda não conseguir se conectar, procure uma solução na seção de suporte
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Aplicar sempre aos arquivos enviados por este usuário</translation>
+        <translation>Sempre aplicar aos arquivos deste usuário</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -521,7 +521,7 @@ Se ainda não conseguir se conectar, procure uma solução na seção de suporte
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 quer transferir %2 arquivo(s) para o seu computador.
+        <translation>%1 deseja transferir %2 arquivo(s) para o seu computador.
 O tamanho total dos arquivos é %3</translation>
     </message>
     <message>
@@ -672,11 +672,11 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation>Somente visualização: </translation>
+        <translation>Somente visualizar: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>O quadro branco permite desenhar na tela.[newline][newline]Clique com o botão direito em qualquer lugar da tela para voltar ao cursor normal do mouse.[newline][newline]Você também pode permitir que outros participantes usem o quadro branco.[newline][newline]</translation>
+        <translation>O quadro branco permite desenhar na tela.[newline][newline]Clique com o botão direito em qualquer lugar da tela para voltar ao ponteiro normal do mouse.[newline][newline]Você também pode permitir que outros participantes usem o quadro branco.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,7 +687,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Mostrar esta dica de ajuda.</translation>
+        <translation>Mostrar esta dica.</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Deseja sair da sessão?</translation>
+        <translation>Tem certeza de que deseja sair da sessão?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Deseja encerrar a sessão?</translation>
+        <translation>Tem certeza de que deseja encerrar a sessão?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -806,29 +806,29 @@ Deseja substituí-lo?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>A conexão com o servidor foi perdida. Tentando restabelecê-la.</translation>
+        <translation>A conexão com o servidor foi perdida. Tentando restaurá-la.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>A sessão expira em
-um minuto.</translation>
+        <translation>A sessão expira
+em um minuto.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>A sessão expira em
-5 minutos.</translation>
+        <translation>A sessão expira
+em 5 minutos.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>A sessão expira em
-10 minutos.</translation>
+        <translation>A sessão expira
+em 10 minutos.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation>A conexão com o servidor foi restabelecida.</translation>
+        <translation>A conexão com o servidor foi restaurada.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Você é o organizador da sessão. Ao sair, você pode encerrar a sessão para todos os participantes ou passar o papel de organizador para outra pessoa.</translation>
+        <translation>Você é o organizador da sessão. Ao sair, você pode encerrar a sessão para todos os participantes ou passar a função de organizador para outra pessoa.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,7 +855,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Passar o papel de organizador para</translation>
+        <translation>Passar a função de organizador para</translation>
     </message>
     <message>
         <source>OK</source>
@@ -914,7 +914,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>O &lt;app_name&gt; não consegue se reconectar à sessão. Verifique se você está conectado à Internet e entre novamente na reunião.</translation>
+        <translation>&lt;app_name&gt; não consegue se reconectar à sessão. Verifique se você está conectado à Internet e entre na reunião novamente.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -942,7 +942,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Controle remoto do teclado e do mouse desativado.</translation>
+        <translation>Controle remoto de teclado e mouse desativado.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -982,11 +982,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Trocando de apresentador...</translation>
+        <translation>Trocando o apresentador...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 recusou ser o apresentador.</translation>
+        <translation>%1 recusou-se a ser o apresentador.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -1002,7 +1002,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Não é possível conectar ao servidor do %1.</translation>
+        <translation>Não foi possível conectar ao servidor %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1012,7 +1012,7 @@ is the presenter</source>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
         <translation>Falha ao entrar na sessão.
-Não é possível se comunicar com o servidor.</translation>
+Não foi possível se comunicar com o servidor.</translation>
     </message>
     <message>
         <source>Session ended.
@@ -1034,7 +1034,7 @@ O apresentador desconectou você.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Não é possível conectar ao servidor de áudio.</translation>
+        <translation>Não foi possível conectar ao servidor de áudio.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1094,11 +1094,11 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>O participante recusou dar a você o controle remoto.</translation>
+        <translation>O participante recusou-se a dar o controle remoto a você.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>O participante recusou ser o apresentador.</translation>
+        <translation>O participante recusou-se a ser o apresentador.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1144,15 +1144,15 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Desativar som</translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Forçar mudo </translation>
+        <translation>Forçar silêncio </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Silenciar todos menos eu</translation>
+        <translation>Silenciar todos, exceto eu</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1168,7 +1168,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation>Mudar a cor</translation>
+        <translation>Mudar cor</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1212,11 +1212,11 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Som ativado</translation>
+        <translation>Com som</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Sem som</translation>
+        <translation>Silenciado</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1224,7 +1224,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Mudo forçado</translation>
+        <translation>Silêncio forçado</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1233,7 +1233,7 @@ Esta é a última imagem recebida.</translation>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Deseja desconectar 
+        <translation>Tem certeza de que deseja desconectar 
  &lt;participant&gt;?</translation>
     </message>
     <message>
@@ -1249,7 +1249,7 @@ Esta é a última imagem recebida.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Trocando de apresentador...</translation>
+        <translation>Trocando o apresentador...</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1264,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Não foi possível salvar o perfil.</translation>
+        <translation>Não é possível salvar o perfil.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -1279,11 +1279,11 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ver</translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Ver &amp;&amp; controlar</translation>
+        <translation>Visualizar e controlar</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1291,7 +1291,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>O [app_name] pode ser usado para vários fins. O gerenciador de perfis permite personalizar o [app_name] e predefinir perfis para cada um dos seus usos.[newline][newline]Para cada perfil, você pode definir quais recursos estarão disponíveis durante a sessão e configurar preferências como a qualidade da tela e a seleção de aplicativos.[newline][newline]Para criar um perfil, clique em [icon1], selecione as preferências e os recursos da sessão e clique em Salvar.</translation>
+        <translation>[app_name] serve para vários tipos de uso. O gerenciador de perfis permite personalizar [app_name] e predefinir perfis para cada um dos seus usos.[newline][newline]Para cada perfil, você pode definir quais recursos estarão disponíveis durante a sessão e configurar preferências como a qualidade da tela e a seleção de aplicativos.[newline][newline]Para criar um perfil, clique em [icon1], selecione as preferências e os recursos da sessão e clique em Salvar.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1363,11 +1363,11 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Direção inicial de visualização</translation>
+        <translation>Direção de visualização inicial</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation>Deseja excluir o perfil: &lt;profile&gt;</translation>
+        <translation>Tem certeza de que deseja excluir o perfil: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
@@ -1379,7 +1379,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Barra de tarefas &amp;&amp; sistema</translation>
+        <translation>Barra de tarefas e sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1395,7 +1395,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Iniciar a gravação automaticamente</translation>
+        <translation>Iniciar gravação automaticamente</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1438,7 +1438,7 @@ Esta é a última imagem recebida.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Seu proxy ou acesso à Internet é protegido por senha.
 
-Informe o nome e a senha que você usa para se conectar à Internet ou entrar no Windows.</translation>
+Digite o nome e a senha que você usa para se conectar à Internet ou entrar no computador.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>O campo “[lbl_title]” está vazio.[n]O [app_name] usará o seu nome de login do sistema operacional.</translation>
+        <translation>O campo “[lbl_title]” está vazio.[n][app_name] usará seu nome de login do sistema.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Congo</source>
-        <translation>República do Congo</translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Países do Golfo</translation>
+        <translation>Países do CCG</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,7 +2455,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
+        <translation>AÁÀÂÃBCÇDEÉÊFGHIÍJKLMNOÓÔÕPQRSTUÚVWXYZaáàâãbcçdeéêfghiíjklmnoóôõpqrstuúvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2471,7 +2471,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Clique aqui para conversar</translation>
+        <translation>Clique para conversar</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Barra de ferramentas da sessão</translation>
+        <translation>Barra da sessão</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2520,12 +2520,12 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Para entrar na teleconferência, ligue para um dos números abaixo e, quando solicitado, digite o seguinte código de acesso:
+        <translation>Para participar da teleconferência, disque um dos números abaixo e digite o seguinte código de acesso quando solicitado:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Outros números de discagem e mais informações sobre o serviço de audioconferência podem ser encontrados em </translation>
+        <translation>Outros números de discagem e mais informações sobre o serviço de audioconferência estão disponíveis em </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Data e hora: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; às &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Data e hora: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; às &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2553,7 +2553,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Se o link acima não funcionar, você pode seguir estas etapas para entrar em uma sessão:</translation>
+        <translation>Se o link acima não funcionar, você também pode entrar em uma sessão seguindo estes passos:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2588,11 +2588,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation>Solicitação de controle remoto</translation>
+        <translation>Pedido de controle remoto</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Deseja dar o controle do teclado e do mouse para</translation>
+        <translation>Deseja dar o controle do teclado e do mouse a</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Sim, dar o controle remoto</translation>
+        <translation>Sim, dar controle remoto</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Você está controlando remotamente um computador Linux. As combinações de teclas remotas ainda não são suportadas no Linux.[newline][newline]</translation>
+        <translation>Você está controlando remotamente um computador Linux. As combinações de teclas do teclado remoto ainda não são suportadas no Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,21 +2647,21 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Combinações de teclas remotas</translation>
+        <translation>Combinações do teclado remoto</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2683,7 +2683,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2711,7 +2711,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Incluir informações da teleconferência</translation>
+        <translation>Incluir dados da teleconferência</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Endereço de e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2735,11 +2735,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>daily</source>
-        <translation>diariamente</translation>
+        <translation>diária</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation>semanalmente</translation>
+        <translation>semanal</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
@@ -2762,7 +2762,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>A agenda não conseguiu estabelecer conexão.</translation>
+        <translation>O agendador não conseguiu estabelecer uma conexão.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,7 +2773,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2784,14 +2784,14 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>segunda-feira terça-feira quarta-feira quinta-feira sexta-feira sábado domingo</translation>
+        <translation>Segunda Terça Quarta Quinta Sexta Sábado Domingo</translation>
     </message>
     <message>
         <source>min</source>
@@ -2807,7 +2807,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>daily</source>
-        <translation>diariamente</translation>
+        <translation>diária</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
@@ -2815,7 +2815,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Não foi possível agendar a sessão. Erro no servidor.</translation>
+        <translation>Não é possível agendar a sessão. Erro no servidor.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Não foi possível agendar a sessão. Esta sessão já está agendada.</translation>
+        <translation>Não é possível agendar a sessão. Esta sessão já está agendada.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2835,11 +2835,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation>Não é possível se comunicar com o servidor.</translation>
+        <translation>Não foi possível se comunicar com o servidor.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Deseja excluir esta sessão agendada?</translation>
+        <translation>Tem certeza de que deseja excluir esta sessão agendada?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
@@ -2851,11 +2851,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(As informações completas da conferência estão no campo de descrição)</translation>
+        <translation>(Veja as informações completas da conferência no campo de descrição)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>A agenda permite organizar uma sessão futura ou recorrente e enviar os detalhes aos participantes com antecedência.[newline][newline]Para agendar uma sessão, clique em [icon1], preencha as informações necessárias e clique em Salvar. Para convidar participantes, clique em [icon2].[newline][newline]Para iniciar uma sessão agendada, clique duas vezes nela.</translation>
+        <translation>O agendador permite organizar uma sessão futura ou recorrente e enviar os detalhes aos participantes com antecedência.[newline][newline]Para agendar uma sessão, clique em [icon1], preencha as informações necessárias e clique em Salvar. Para convidar participantes, clique em [icon2].[newline][newline]Para iniciar uma sessão agendada, clique duas vezes nela.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Convite por e-mail/cópia</translation>
+        <translation>Enviar/copiar convite</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2891,14 +2891,14 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
 </context>
 <context>
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Deseja sair da sessão?</translation>
+        <translation>Tem certeza de que deseja sair da sessão?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2958,7 +2958,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Peça aos convidados que acessem o URL de login e digitem o ID da sessão de 9 dígitos, ou clique no ícone a seguir para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu suspenso e selecione o novo apresentador. Para permitir o controle remoto, clique no menu suspenso e selecione o participante que poderá controlar seu teclado e mouse.[newline][newline]A barra de controle da sessão permite pausar, gravar e bloquear a sessão.[newline][newline]A barra de menus principal oferece recursos adicionais, como quadro branco, chat e transferência de arquivos.[newline]</translation>
+        <translation>Peça aos convidados que acessem a URL de login e digitem o ID da sessão de 9 dígitos ou clique no ícone a seguir para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu suspenso e selecione o novo apresentador. Para permitir o controle remoto, clique no menu suspenso e selecione o participante que poderá controlar seu teclado e mouse.[newline][newline]A barra de controle da sessão permite pausar, gravar e bloquear a sessão.[newline][newline]A barra de menus principal dá acesso a outros recursos, como quadro branco, chat e transferência de arquivos.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Tempo restante para o primeiro participante entrar.</translation>
+        <translation>Tempo restante para a entrada do primeiro participante.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,11 +2990,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Enviar informações da sessão por e-mail</translation>
+        <translation>Enviar dados da sessão por e-mail</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Copiar informações da sessão</translation>
+        <translation>Copiar dados da sessão</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
@@ -3048,7 +3048,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostrar dicas de ajuda</translation>
+        <translation>Mostrar dicas</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3115,7 +3115,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostrar dicas de ajuda</translation>
+        <translation>Mostrar dicas</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3127,7 +3127,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Set</source>
-        <translation>Aplicar</translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3190,11 +3190,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom ativado</translation>
+        <translation>Ativar zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom desativado</translation>
+        <translation>Desativar zoom</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
@@ -3209,7 +3209,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Não é possível conectar ao servidor do &lt;app_name&gt;.</translation>
+        <translation>Não foi possível conectar ao servidor do &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3259,7 +3259,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Develop</source>
-        <translation>Detalhe</translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automático</translation>
+        <translation>Detectar automaticamente</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3295,7 +3295,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostrar dicas de ajuda</translation>
+        <translation>Mostrar dicas</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3307,7 +3307,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Nível de log</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -3315,15 +3315,15 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Local das gravações</translation>
+        <translation>Pasta das gravações</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Selecione onde salvar as sessões gravadas</translation>
+        <translation>Escolha onde salvar as sessões gravadas</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Informações do proxy</translation>
+        <translation>Dados do proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3381,11 +3381,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation>Clique aqui se você esqueceu a senha.</translation>
+        <translation>Clique aqui se você esqueceu sua senha.</translation>
     </message>
     <message>
         <source>Username</source>
@@ -3412,28 +3412,28 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Para iniciar uma sessão, selecione o tipo de sessão desejado no menu suspenso e clique no botão “Iniciar sessão”.</translation>
+        <translation>Para iniciar uma sessão, escolha o tipo de sessão no menu suspenso e clique no botão “Iniciar”.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Set Session Password</source>
@@ -3448,7 +3448,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -3459,7 +3459,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
@@ -3471,11 +3471,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>View</source>
-        <translation>Ver</translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Ver &amp;&amp; controlar</translation>
+        <translation>Visualizar e controlar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Para entrar na teleconferência, ligue para o número do país onde você está e digite o código de acesso seguido da tecla *.</translation>
+        <translation>Para participar da teleconferência, disque o número do país onde você está e digite o código de acesso seguido da tecla *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Para entrar na teleconferência, ligue para o número do país onde você está e digite o código de acesso seguido da tecla #.</translation>
+        <translation>Para participar da teleconferência, disque o número do país onde você está e digite o código de acesso seguido da tecla #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Encerrar conferência de voz</translation>
+        <translation>Encerrar conferência</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Silenciar/reativar todos os participantes</translation>
+        <translation>Silenciar/ativar todos</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Silenciar/reativar meu som</translation>
+        <translation>Silenciar/ativar meu som</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Bloquear/desbloquear a conferência de voz</translation>
+        <translation>Bloquear/desbloquear conferência</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Clique aqui para ver as instruções da conferência</translation>
+        <translation>Instruções da conferência</translation>
     </message>
 </context>
 <context>
@@ -3560,7 +3560,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -3568,7 +3568,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3592,7 +3592,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Trazer janela de visualização para frente</translation>
+        <translation>Janela de visualização à frente</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3640,7 +3640,7 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>View only: %1</source>
-        <translation>Somente visualização: %1</translation>
+        <translation>Somente visualizar: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
@@ -3656,11 +3656,11 @@ Informe o nome e a senha que você usa para se conectar à Internet ou entrar no
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nenhum espectador»</translation>
+        <translation>«sem espectadores»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Controle remoto do teclado e do mouse desativado.</translation>
+        <translation>Controle remoto de teclado e mouse desativado.</translation>
     </message>
     <message>
         <source>%1
@@ -3696,7 +3696,7 @@ Participantes: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Nome do apresentador: %1
+        <translation>Apresentador: %1
 Seu nome: %2
 ID da sessão: %3</translation>
     </message>
@@ -3717,7 +3717,7 @@ Pressione Ctrl + F12 para recuperar o controle do teclado e do mouse.</translati
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
         <translation>O apresentador enviou o link a seguir.
-Deseja abrir este link no navegador?</translation>
+Deseja abri-lo no navegador?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3764,7 +3764,7 @@ quando o organizador iniciar a sessão.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informações da teleconferência</translation>
+        <translation>Dados da teleconferência</translation>
     </message>
     <message>
         <source>min</source>
@@ -3871,14 +3871,14 @@ quando o organizador iniciar a sessão.</translation>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
         <translation>A conexão com o servidor foi perdida.
-Tentando restabelecê-la.</translation>
+Tentando restaurá-la.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Para transferir arquivos aos participantes, clique no botão “Adicionar”, selecione os arquivos e os destinatários e clique em “Enviar”.[newline][newline]</translation>
+        <translation>Para transferir arquivos aos participantes, clique em “Adicionar”, selecione os arquivos e os destinatários e clique em “Enviar”.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3936,7 +3936,7 @@ Tentando restabelecê-la.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>A conexão foi recusada pelo outro lado. Verifique se o servidor está em execução e se o nome do host e a porta estão corretos.</translation>
+        <translation>A conexão foi recusada pelo outro lado. Verifique se o servidor está em execução e confira o nome do host e a porta.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Tentando restabelecê-la.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Host não encontrado. Verifique as configurações de nome do host e porta.</translation>
+        <translation>Host não encontrado. Verifique o nome do host e a porta.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Guardar nome de utilizador e palavra-passe</translation>
+        <translation>Memorizar utilizador e palavra-passe</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,11 +54,11 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Com a partilha de aplicações, pode escolher uma aplicação que é mostrada aos participantes.[newline][newline]Basta selecionar a janela de uma aplicação no menu pendente.[newline][newline]A janela de pré-visualização mostra exatamente o que os participantes vão ver.[newline][newline]</translation>
+        <translation>Com a partilha de aplicações, pode escolher uma aplicação que será mostrada aos participantes.[newline][newline]Basta selecionar uma janela de aplicação no menu pendente.[newline][newline]A janela de pré-visualização mostra exatamente o que os participantes verão.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Nada está a ser partilhado. Escolha acima uma janela ou o seu ecrã.</translation>
+        <translation>Nada está a ser partilhado. Escolha uma janela ou o seu ecrã acima.</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> para obter mais informações sobre a conferência de voz ou contacte a nossa equipa de suporte.</translation>
+        <translation> para mais informações sobre a conferência de voz ou contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>Qualidade do áudio</translation>
+        <translation>Qualidade de áudio</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Terminar a conferência de voz</translation>
+        <translation>Terminar conferência</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -145,22 +145,22 @@
         <source>The audio resource
  is currently not available.</source>
         <translation>O dispositivo de áudio
- não está disponível neste momento.</translation>
+ não está disponível de momento.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Para entrar numa conferência de voz, o computador tem de ter altifalantes.</translation>
+        <translation>Para entrar numa conferência de voz, verifique se o computador tem altifalantes.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Para iniciar uma conferência de voz, o computador tem de ter altifalantes e microfone.</translation>
+        <translation>Para iniciar uma conferência de voz, verifique se o computador tem altifalantes e microfone.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Selecione o modo da conferência:</translation>
+        <translation>Modo de conferência:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,35 +180,35 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Entrar na conferência de voz</translation>
+        <translation>Entrar na conferência</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Iniciar conferência de voz</translation>
+        <translation>Iniciar conferência</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>O dispositivo de áudio selecionado
- não está disponível neste momento.</translation>
+        <translation>O dispositivo de áudio escolhido
+ não está disponível de momento.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
         <translation>O dispositivo de áudio
- não está disponível neste momento.</translation>
+ não está disponível de momento.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Problema de áudio:
- não foi detetado microfone nem altifalantes.</translation>
+ nenhum microfone ou altifalante detetado.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Problema de áudio:
- não foram detetados altifalantes.</translation>
+ nenhum altifalante detetado.</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Os valores positivos permitem falar mais baixo para o microfone, mas os ruídos de fundo ouvem-se mais facilmente.
+        <translation>Com valores de sensibilidade positivos, pode falar mais baixo para o microfone, mas é mais provável que se ouçam ruídos de fundo.
 
-Os valores negativos filtram os ruídos de fundo, mas poderá ter de falar mais alto.</translation>
+Valores negativos filtram os ruídos de fundo, mas poderá ter de falar mais alto.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -243,13 +243,13 @@ Os valores negativos filtram os ruídos de fundo, mas poderá ter de falar mais 
     </message>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation>Definições avançadas de áudio</translation>
+        <translation>Definições de áudio avançadas</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
         <translation>O dispositivo de áudio
- não está disponível neste momento.</translation>
+ não está disponível de momento.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@ Os valores negativos filtram os ruídos de fundo, mas poderá ter de falar mais 
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Está disponível uma nova versão! Contém novas funcionalidades importantes que exigem uma atualização.
-O [app_name] será fechado se cancelar a atualização.</translation>
+[app_name] será fechado se cancelar a atualização.</translation>
     </message>
     <message>
         <source>There is a new version available!
@@ -276,7 +276,7 @@ Pretende atualizar agora?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Não está disponível nenhuma versão nova!</translation>
+        <translation>Não há nenhuma versão nova.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ Pretende atualizar agora?</translation>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Foi-lhe pedido que seja o apresentador 
-e que permita o controlo remoto. Aceita?</translation>
+e permita o controlo remoto. Aceita?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
@@ -318,7 +318,7 @@ Aceita?</translation>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation>Conversa de grupo</translation>
+        <translation>Chat de grupo</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@ Aceita?</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation>Conversa</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>To:</source>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>O [app_name] não conseguiu estabelecer ligação. Verifique se está ligado à Internet.
+        <translation>[app_name] não conseguiu ligar-se. Verifique se está ligado à Internet.
 &lt;br&gt;&lt;br&gt;
-Se utiliza uma firewall pessoal no computador, certifique-se de que o [app_name] está ativado e tem permissão para se ligar à Internet.
+Se utiliza uma firewall pessoal no computador, verifique se [app_name] está ativado e autorizado a ligar-se à Internet.
 &lt;br&gt;&lt;br&gt;
-Se precisar de instruções para ativar o [app_name] na sua firewall pessoal, visite o seguinte site:
+Para saber como ativar [app_name] na sua firewall pessoal, visite o seguinte site:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Se não tem uma firewall pessoal, provavelmente trabalha numa rede empresarial e o [app_name] não conseguiu detetar automaticamente a configuração do proxy. Nesse caso, introduza os dados do proxy manualmente.</translation>
+Se não tem uma firewall pessoal, provavelmente trabalha numa rede empresarial e [app_name] não conseguiu detetar automaticamente a configuração do proxy. Nesse caso, introduza os dados do proxy manualmente.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,7 +397,7 @@ Se não tem uma firewall pessoal, provavelmente trabalha numa rede empresarial e
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Se não conhece os dados do proxy da rede da empresa, contacte o administrador do sistema ou o apoio informático.
+        <translation>Se não conhece os dados do proxy da sua rede empresarial, contacte o administrador de sistemas ou o apoio informático.
 &lt;br/&gt;&lt;br/&gt;
 Se continuar sem conseguir ligar-se, procure uma solução na secção de suporte do nosso site ou contacte a equipa de suporte do [app_name].
 &lt;br/&gt;&lt;br/&gt;
@@ -409,7 +409,7 @@ Se continuar sem conseguir ligar-se, procure uma solução na secção de suport
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Detetar definições automaticamente</translation>
+        <translation>Detetar as definições automaticamente</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
@@ -462,7 +462,7 @@ Se continuar sem conseguir ligar-se, procure uma solução na secção de suport
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Esta ação fecha as informações da conferência de voz para si e para todos os participantes. Pode voltar a abri-las em qualquer altura. Pretende continuar?</translation>
+        <translation>As informações da conferência de voz serão fechadas para si e para todos os participantes. Pode reabri-las a qualquer momento. Tem a certeza de que pretende continuar?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ Se continuar sem conseguir ligar-se, procure uma solução na secção de suport
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Pretende terminar a conferência de voz para todos os participantes?</translation>
+        <translation>Tem a certeza de que pretende terminar a conferência de voz para todos os participantes?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Se continuar sem conseguir ligar-se, procure uma solução na secção de suport
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Aplicar sempre aos ficheiros enviados por este utilizador</translation>
+        <translation>Aplicar sempre aos ficheiros deste utilizador</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -672,11 +672,11 @@ Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation>Só visualização: </translation>
+        <translation>Apenas ver: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>O quadro branco permite-lhe desenhar no ecrã.[newline][newline]Clique com o botão direito em qualquer ponto do ecrã para voltar ao ponteiro normal do rato.[newline][newline]Também pode permitir que outros participantes utilizem o quadro branco.[newline][newline]</translation>
+        <translation>O quadro branco permite desenhar no ecrã.[newline][newline]Clique com o botão direito em qualquer ponto do ecrã para voltar ao ponteiro normal do rato.[newline][newline]Também pode permitir que outros participantes utilizem o quadro branco.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,7 +687,7 @@ Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Mostrar esta sugestão de ajuda.</translation>
+        <translation>Mostrar esta sugestão.</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Pretende substituí-lo?</translation>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Para entrar numa sessão, peça ao organizador o ID da sessão de 9 dígitos e introduza-o aqui.</translation>
+        <translation>Para entrar numa sessão, peça ao organizador o ID de sessão de 9 dígitos e introduza-o aqui.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -769,7 +769,7 @@ Pretende substituí-lo?</translation>
         <source>The audio resource
  is currently not available.</source>
         <translation>O dispositivo de áudio
- não está disponível neste momento.</translation>
+ não está disponível de momento.</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Pretende sair da sessão?</translation>
+        <translation>Tem a certeza de que pretende sair da sessão?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Pretende terminar a sessão?</translation>
+        <translation>Tem a certeza de que pretende terminar a sessão?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -806,25 +806,25 @@ Pretende substituí-lo?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>A ligação ao servidor perdeu-se. A tentar restabelecê-la.</translation>
+        <translation>A ligação ao servidor foi perdida. A tentar restabelecê-la.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>A sessão expira dentro de
-um minuto.</translation>
+        <translation>A sessão expira
+dentro de um minuto.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>A sessão expira dentro de
-5 minutos.</translation>
+        <translation>A sessão expira
+dentro de 5 minutos.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>A sessão expira dentro de
-10 minutos.</translation>
+        <translation>A sessão expira
+dentro de 10 minutos.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -886,7 +886,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>Foi atingido o número máximo de sessões em simultâneo.</translation>
+        <translation>Foi atingido o número máximo de sessões simultâneas.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
@@ -914,7 +914,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>O &lt;app_name&gt; não consegue voltar a ligar-se à sessão. Verifique se está ligado à Internet e volte a entrar na reunião.</translation>
+        <translation>&lt;app_name&gt; não consegue voltar a ligar-se à sessão. Verifique se está ligado à Internet e volte a entrar na reunião.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -922,7 +922,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>ID da sessão inválido. Verifique o ID da sessão e tente novamente.</translation>
+        <translation>ID de sessão inválido. Verifique o ID da sessão e tente novamente.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
@@ -1002,7 +1002,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Não é possível ligar ao servidor do %1.</translation>
+        <translation>Não foi possível ligar ao servidor %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1022,7 +1022,7 @@ O apresentador desligou-o.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Não foi possível voltar a ligar à sessão.</translation>
+        <translation>Falha ao voltar a ligar à sessão.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1034,13 +1034,13 @@ O apresentador desligou-o.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Não é possível ligar ao servidor de áudio.</translation>
+        <translation>Não foi possível ligar ao servidor de áudio.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
         <translation>O dispositivo de áudio
- não está disponível neste momento.</translation>
+ não está disponível de momento.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
@@ -1056,11 +1056,11 @@ O apresentador desligou-o.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>A aguardar o regresso até um minuto.</translation>
+        <translation>A aguardar o regresso durante um minuto, no máximo.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>A aguardar o regresso até %1 minutos.</translation>
+        <translation>A aguardar o regresso durante %1 minutos, no máximo.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1144,7 +1144,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Desativar som</translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Force-mute </source>
@@ -1168,7 +1168,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation>Mudar a cor</translation>
+        <translation>Mudar cor</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1196,7 +1196,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation>Estou insatisfeito</translation>
+        <translation>Não estou satisfeito</translation>
     </message>
     <message>
         <source>I have a question</source>
@@ -1212,11 +1212,11 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Som ativado</translation>
+        <translation>Com som</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Sem som</translation>
+        <translation>Silenciado</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1233,7 +1233,7 @@ Esta é a última imagem recebida.</translation>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Pretende desligar 
+        <translation>Tem a certeza de que pretende desligar 
  &lt;participant&gt;?</translation>
     </message>
     <message>
@@ -1264,7 +1264,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Não foi possível guardar o perfil.</translation>
+        <translation>Não é possível guardar o perfil.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -1283,7 +1283,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Ver &amp;&amp; controlar</translation>
+        <translation>Ver e controlar</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1291,7 +1291,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>O [app_name] pode ser utilizado para vários fins. O gestor de perfis permite personalizar o [app_name] e predefinir perfis para cada uma das suas utilizações.[newline][newline]Para cada perfil, pode definir as funcionalidades disponíveis durante a sessão e configurar preferências como a qualidade do ecrã e a seleção de aplicações.[newline][newline]Para criar um perfil, clique em [icon1], selecione as preferências e as funcionalidades da sessão e clique em Guardar.</translation>
+        <translation>[app_name] serve para muitas utilizações. O gestor de perfis permite personalizar [app_name] e predefinir perfis para cada uma das suas utilizações.[newline][newline]Para cada perfil, pode definir as funcionalidades disponíveis durante a sessão e configurar preferências como a qualidade do ecrã e a seleção de aplicações.[newline][newline]Para criar um perfil, clique em [icon1], selecione as preferências e as funcionalidades da sessão e clique em Guardar.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1359,15 +1359,15 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation>Espetador</translation>
+        <translation>Espectador</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Direção inicial de visualização</translation>
+        <translation>Direção de visualização inicial</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation>Pretende eliminar o perfil: &lt;profile&gt;</translation>
+        <translation>Tem a certeza de que pretende eliminar o perfil: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
@@ -1379,7 +1379,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Barra de tarefas &amp;&amp; sistema</translation>
+        <translation>Barra de tarefas e sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1395,7 +1395,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Iniciar a gravação automaticamente</translation>
+        <translation>Iniciar gravação automaticamente</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1415,7 +1415,7 @@ Esta é a última imagem recebida.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation>Conversa</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1438,7 +1438,7 @@ Esta é a última imagem recebida.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>O seu proxy ou acesso à Internet está protegido por palavra-passe.
 
-Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou iniciar sessão no Windows.</translation>
+Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou iniciar sessão no computador.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>O campo «[lbl_title]» está vazio.[n]O [app_name] vai utilizar o seu nome de início de sessão do sistema operativo.</translation>
+        <translation>O campo «[lbl_title]» está vazio.[n][app_name] utilizará o seu nome de início de sessão do sistema.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Congo</source>
-        <translation>Congo-Brazzaville</translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Países do Golfo</translation>
+        <translation>Países do CCG</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,7 +2455,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
+        <translation>AÁÀÂÃBCÇDEÉÊFGHIÍJKLMNOÓÔÕPQRSTUÚVWXYZaáàâãbcçdeéêfghiíjklmnoóôõpqrstuúvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
@@ -2463,15 +2463,15 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation>Perfil predefinido</translation>
+        <translation>Perfil padrão</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation>Conversa</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Clique aqui para conversar</translation>
+        <translation>Clique para conversar</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Barra de ferramentas da sessão</translation>
+        <translation>Barra da sessão</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2520,12 +2520,12 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Para entrar na teleconferência, ligue para um dos números abaixo e, quando lhe for pedido, introduza o seguinte código de acesso:
+        <translation>Para participar na teleconferência, marque um dos números abaixo e introduza o seguinte código de acesso quando lhe for pedido:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Outros números de acesso telefónico e mais informações sobre o serviço de audioconferência estão disponíveis em </translation>
+        <translation>Encontra mais números de acesso e informações sobre o serviço de audioconferência em </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Data e hora: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; às &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Data e hora: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; às &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,7 +2545,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Clique na ligação seguinte para transferir um guia rápido para participantes:</translation>
+        <translation>Clique na seguinte ligação para transferir um guia rápido para participantes:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
@@ -2553,7 +2553,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Se a ligação acima não funcionar, pode seguir estes passos para entrar numa sessão:</translation>
+        <translation>Se a ligação acima não funcionar, também pode entrar numa sessão seguindo estes passos:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2600,7 +2600,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Sim, dar o controlo remoto</translation>
+        <translation>Sim, dar controlo remoto</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Está a controlar remotamente um computador Linux. As combinações de teclas remotas ainda não são suportadas no Linux.[newline][newline]</translation>
+        <translation>Está a controlar remotamente um computador Linux. As combinações de teclas do teclado remoto ainda não são suportadas no Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,21 +2647,21 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Combinações de teclas remotas</translation>
+        <translation>Combinações do teclado remoto</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2683,7 +2683,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2707,11 +2707,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Palavra-passe da sessão</translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Incluir informações da teleconferência</translation>
+        <translation>Incluir dados da teleconferência</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Endereço de e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2735,11 +2735,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>daily</source>
-        <translation>diariamente</translation>
+        <translation>diária</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation>semanalmente</translation>
+        <translation>semanal</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
@@ -2762,7 +2762,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>A agenda não conseguiu estabelecer ligação.</translation>
+        <translation>O agendador não conseguiu estabelecer uma ligação.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,7 +2773,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2784,14 +2784,14 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>segunda-feira terça-feira quarta-feira quinta-feira sexta-feira sábado domingo</translation>
+        <translation>Segunda Terça Quarta Quinta Sexta Sábado Domingo</translation>
     </message>
     <message>
         <source>min</source>
@@ -2807,7 +2807,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>daily</source>
-        <translation>diariamente</translation>
+        <translation>diária</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
@@ -2815,7 +2815,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Não foi possível agendar a sessão. Erro do servidor.</translation>
+        <translation>Não é possível agendar a sessão. Erro do servidor.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Não foi possível agendar a sessão. Esta sessão já está agendada.</translation>
+        <translation>Não é possível agendar a sessão. Esta sessão já está agendada.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2839,7 +2839,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Pretende eliminar esta sessão agendada?</translation>
+        <translation>Tem a certeza de que pretende eliminar esta sessão agendada?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
@@ -2851,11 +2851,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(As informações completas da conferência estão no campo de descrição)</translation>
+        <translation>(Encontra as informações completas da conferência no campo de descrição)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>A agenda permite organizar uma sessão futura ou periódica e enviar antecipadamente os detalhes aos participantes.[newline][newline]Para agendar uma sessão, clique em [icon1], preencha as informações necessárias e clique em Guardar. Para convidar participantes, clique em [icon2].[newline][newline]Para iniciar uma sessão agendada, faça duplo clique sobre ela.</translation>
+        <translation>O agendador permite organizar uma sessão futura ou periódica e enviar os detalhes aos participantes com antecedência.[newline][newline]Para agendar uma sessão, clique em [icon1], preencha as informações necessárias e clique em Guardar. Para convidar participantes, clique em [icon2].[newline][newline]Para iniciar uma sessão agendada, faça duplo clique sobre ela.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Convite por e-mail/cópia</translation>
+        <translation>Enviar/copiar convite</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2891,14 +2891,14 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
 </context>
 <context>
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Pretende sair da sessão?</translation>
+        <translation>Tem a certeza de que pretende sair da sessão?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2958,7 +2958,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Peça aos convidados que acedam ao endereço de acesso e introduzam o ID da sessão de 9 dígitos, ou clique no ícone seguinte para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu pendente e selecione o novo apresentador. Para permitir o controlo remoto, clique no menu pendente e selecione o participante que poderá controlar o seu teclado e rato.[newline][newline]A barra de controlo da sessão permite colocar a sessão em pausa, gravá-la e bloqueá-la.[newline][newline]A barra de menus principal oferece funcionalidades adicionais, como o quadro branco, a conversa e a transferência de ficheiros.[newline]</translation>
+        <translation>Peça aos convidados que acedam ao URL de início de sessão e introduzam o ID de sessão de 9 dígitos, ou clique no ícone seguinte para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu pendente e selecione o novo apresentador. Para permitir o controlo remoto, clique no menu pendente e selecione o participante que poderá controlar o seu teclado e rato.[newline][newline]A barra de controlo da sessão permite pausar, gravar e bloquear a sessão.[newline][newline]A barra de menus principal dá acesso a outras funcionalidades, como o quadro branco, o chat e a transferência de ficheiros.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2974,7 +2974,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Login</source>
-        <translation>Acesso</translation>
+        <translation>Início de sessão</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2982,7 +2982,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Tempo restante até o primeiro participante entrar.</translation>
+        <translation>Tempo restante para a entrada do primeiro participante.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,11 +2990,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Enviar informações da sessão por e-mail</translation>
+        <translation>Enviar dados da sessão por e-mail</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Copiar informações da sessão</translation>
+        <translation>Copiar dados da sessão</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
@@ -3048,11 +3048,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostrar sugestões de ajuda</translation>
+        <translation>Mostrar sugestões</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Criar registo da ligação</translation>
+        <translation>Criar registo de ligação</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3075,7 +3075,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Viewer</source>
-        <translation>Espetador</translation>
+        <translation>Espectador</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3115,11 +3115,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostrar sugestões de ajuda</translation>
+        <translation>Mostrar sugestões</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Criar registo da ligação</translation>
+        <translation>Criar registo de ligação</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3127,7 +3127,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Set</source>
-        <translation>Aplicar</translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3147,7 +3147,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Chat</source>
-        <translation>Conversa</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3166,11 +3166,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Retomar a partilha</translation>
+        <translation>Retomar partilha</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pausar a partilha</translation>
+        <translation>Pausar partilha</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3190,11 +3190,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom ativado</translation>
+        <translation>Ativar zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom desativado</translation>
+        <translation>Desativar zoom</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
@@ -3209,7 +3209,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Não é possível ligar ao servidor do &lt;app_name&gt;.</translation>
+        <translation>Não foi possível ligar ao servidor do &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3259,7 +3259,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Develop</source>
-        <translation>Detalhe</translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automático</translation>
+        <translation>Detetar automaticamente</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3295,11 +3295,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostrar sugestões de ajuda</translation>
+        <translation>Mostrar sugestões</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Criar registo da ligação</translation>
+        <translation>Criar registo de ligação</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3307,7 +3307,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Nível de registo</translation>
+        <translation>Registo</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -3315,15 +3315,15 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Localização das gravações</translation>
+        <translation>Pasta das gravações</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Selecione onde guardar as sessões gravadas</translation>
+        <translation>Escolha onde guardar as sessões gravadas</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Informações do proxy</translation>
+        <translation>Dados do proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3343,7 +3343,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>Não foi encontrado nenhum servidor proxy neste endereço</translation>
+        <translation>Nenhum servidor proxy encontrado neste endereço</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -3381,7 +3381,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
@@ -3412,28 +3412,28 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Para iniciar uma sessão, selecione o tipo de sessão pretendido no menu pendente e clique no botão «Iniciar sessão».</translation>
+        <translation>Para iniciar uma sessão, escolha o tipo de sessão no menu pendente e clique no botão «Iniciar».</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Set Session Password</source>
@@ -3448,7 +3448,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -3459,7 +3459,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
@@ -3475,7 +3475,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Ver &amp;&amp; controlar</translation>
+        <translation>Ver e controlar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Para entrar na teleconferência, ligue para o número do país onde se encontra e introduza o código de acesso seguido da tecla *.</translation>
+        <translation>Para participar na teleconferência, marque o número do país onde se encontra e introduza o código de acesso seguido da tecla *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Para entrar na teleconferência, ligue para o número do país onde se encontra e introduza o código de acesso seguido da tecla #.</translation>
+        <translation>Para participar na teleconferência, marque o número do país onde se encontra e introduza o código de acesso seguido da tecla #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Terminar a conferência de voz</translation>
+        <translation>Terminar conferência</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Silenciar/reativar todos os participantes</translation>
+        <translation>Silenciar/ativar todos</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Silenciar/reativar o meu som</translation>
+        <translation>Silenciar/ativar o meu som</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Bloquear/desbloquear a conferência de voz</translation>
+        <translation>Bloquear/desbloquear conferência</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Clique aqui para ver as instruções da conferência</translation>
+        <translation>Instruções da conferência</translation>
     </message>
 </context>
 <context>
@@ -3560,7 +3560,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -3568,7 +3568,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Agenda</translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3592,7 +3592,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>Trazer a janela de visualização para a frente</translation>
+        <translation>Janela de visualização à frente</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3612,7 +3612,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Chat</source>
-        <translation>Conversa</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3620,7 +3620,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pausar a partilha</translation>
+        <translation>Pausar partilha</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3640,11 +3640,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>View only: %1</source>
-        <translation>Só visualização: %1</translation>
+        <translation>Apenas ver: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Trocar de apresentador</translation>
+        <translation>Trocar apresentador</translation>
     </message>
     <message>
         <source>Give Control</source>
@@ -3656,7 +3656,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nenhum espetador»</translation>
+        <translation>«sem espectadores»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
@@ -3696,7 +3696,7 @@ Participantes: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Nome do apresentador: %1
+        <translation>Apresentador: %1
 O seu nome: %2
 ID da sessão: %3</translation>
     </message>
@@ -3716,7 +3716,7 @@ Prima Ctrl + F12 para recuperar o controlo do teclado e do rato.</translation>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>O apresentador enviou-lhe a ligação seguinte.
+        <translation>O apresentador enviou-lhe a seguinte ligação.
 Pretende abri-la no navegador?</translation>
     </message>
     <message>
@@ -3764,7 +3764,7 @@ quando o organizador iniciar a sessão.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informações da teleconferência</translation>
+        <translation>Dados da teleconferência</translation>
     </message>
     <message>
         <source>min</source>
@@ -3849,7 +3849,7 @@ quando o organizador iniciar a sessão.</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>O apresentador colocou a partilha do ecrã em pausa.</translation>
+        <translation>O apresentador colocou a partilha de ecrã em pausa.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3870,7 +3870,7 @@ quando o organizador iniciar a sessão.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>A ligação ao servidor perdeu-se.
+        <translation>A ligação ao servidor foi perdida.
 A tentar restabelecê-la.</translation>
     </message>
 </context>
@@ -3878,7 +3878,7 @@ A tentar restabelecê-la.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Para transferir ficheiros para os participantes, clique no botão «Adicionar», selecione os ficheiros e os destinatários e clique em «Enviar».[newline][newline]</translation>
+        <translation>Para transferir ficheiros para os participantes, clique em «Adicionar», selecione os ficheiros e os destinatários e clique em «Enviar».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3921,7 +3921,7 @@ A tentar restabelecê-la.</translation>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>Parar a partilha</translation>
+        <translation>Parar partilha</translation>
     </message>
     <message>
         <source>Share My Screen</source>
@@ -3936,7 +3936,7 @@ A tentar restabelecê-la.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>A ligação foi recusada pelo outro lado. Verifique se o servidor está em execução e se o nome do anfitrião e a porta estão corretos.</translation>
+        <translation>A ligação foi recusada pelo outro lado. Verifique se o servidor está em execução e confirme o nome do anfitrião e a porta.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ A tentar restabelecê-la.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Anfitrião não encontrado. Verifique as definições de nome do anfitrião e porta.</translation>
+        <translation>Anfitrião não encontrado. Verifique o nome do anfitrião e a porta.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Username</source>
-        <translation>Nume de utilizator</translation>
+        <translation>Nume utilizator</translation>
     </message>
     <message>
         <source>Password</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Salvați numele de utilizator și parola</translation>
+        <translation>Salvează numele și parola</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,22 +54,22 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Cu funcția de partajare a aplicațiilor, puteți selecta o aplicație care este afișată participanților.[newline][newline]Selectați pur și simplu o fereastră de aplicație din meniul derulant.[newline][newline]Fereastra de previzualizare va afișa exact ce vor vedea participanții.[newline][newline]</translation>
+        <translation>Cu partajarea aplicațiilor puteți alege o aplicație care le va fi arătată participanților.[newline][newline]Selectați pur și simplu o fereastră de aplicație din meniul vertical.[newline][newline]Fereastra de previzualizare arată exact ce vor vedea participanții.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Nu se partajează nimic. Alegeți mai sus o fereastră sau ecranul dvs.</translation>
+        <translation>Nu se partajează nimic. Alegeți mai sus o fereastră sau ecranul.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Nu se poate conecta la serverul audio Nevaro.</translation>
+        <translation>Nu se poate stabili conexiunea cu serverul audio Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Încercați din nou să vă alăturați conferinței vocale făcând clic pe „Reîncercați”.</translation>
+        <translation>Încercați să vă alăturați din nou conferinței vocale făcând clic pe „Reîncercați”.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>Controlul calității audio</translation>
+        <translation>Calitate audio</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Încheiați conferința vocală</translation>
+        <translation>Încheiere conferință</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Pentru a începe o conferință vocală, asigurați-vă că aveți la computer atât difuzoare, cât și microfon.</translation>
+        <translation>Pentru a începe o conferință vocală, asigurați-vă că aveți atât difuzoare, cât și microfon la computer.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Selectați modul conferinței:</translation>
+        <translation>Mod conferință:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Alăturați-vă conferinței vocale</translation>
+        <translation>Alăturare la conferință</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Începeți conferința vocală</translation>
+        <translation>Începere conferință</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -202,40 +202,40 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Problemă audio:
- Nu s-au detectat microfon sau difuzoare.</translation>
+ nu s-au detectat microfon sau difuzoare.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Problemă audio:
- Nu s-au detectat difuzoare.</translation>
+ nu s-au detectat difuzoare.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation>Sensibilitatea microfonului</translation>
+        <translation>Sensibilitate microfon</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Valorile pozitive vă permit să vorbiți mai încet la microfon, dar zgomotele de fundal se aud mai ușor.
+        <translation>Cu valori pozitive ale sensibilității puteți vorbi mai încet în microfon, dar zgomotul de fond se aude mai ușor.
 
-Valorile negative filtrează zgomotele de fundal, dar s-ar putea să trebuiască să vorbiți mai tare.</translation>
+Valorile negative filtrează zgomotul de fond, dar poate fi nevoie să vorbiți mai tare.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Reducerea zgomotului</translation>
+        <translation>Reducere zgomot</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Anularea ecoului</translation>
+        <translation>Anulare ecou</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Salvați ca implicit</translation>
+        <translation>Salvare ca implicit</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Doriți să actualizați acum?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Nu este disponibilă nicio versiune nouă!</translation>
+        <translation>Nu există o versiune nouă.</translation>
     </message>
 </context>
 <context>
@@ -288,18 +288,18 @@ Doriți să actualizați acum?</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Vi s-a cerut să deveniți prezentator 
-și să permiteți controlul de la distanță. Acceptați?</translation>
+        <translation>Vi se cere să deveniți prezentator 
+și să permiteți controlul la distanță. Acceptați?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Vi s-a cerut să deveniți prezentator.
+        <translation>Vi se cere să deveniți prezentator.
 Acceptați?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Înainte să acceptați făcând clic pe „Da”, închideți toate ferestrele confidențiale.</translation>
+        <translation>Înainte de a accepta cu „Da”, închideți toate ferestrele confidențiale.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -337,7 +337,7 @@ Acceptați?</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Trimiteți</translation>
+        <translation>Trimite</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@ Acceptați?</translation>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>SESIUNE ÎNTRERUPTĂ</translation>
+        <translation>SESIUNE ÎN PAUZĂ</translation>
     </message>
 </context>
 <context>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] nu s-a putut conecta. Verificați dacă sunteți conectat la internet.
 &lt;br&gt;&lt;br&gt;
-Dacă folosiți un paravan de protecție personal pe computer, asigurați-vă că [app_name] este activat și are permisiunea de a se conecta la internet.
+Dacă folosiți un firewall personal pe computer, asigurați-vă că [app_name] este permis și se poate conecta la internet.
 &lt;br&gt;&lt;br&gt;
-Dacă aveți nevoie de instrucțiuni pentru activarea [app_name] în paravanul de protecție personal, vizitați următorul site web:
+Pentru instrucțiuni despre cum să permiteți [app_name] în firewallul personal, vizitați site-ul următor:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Dacă nu aveți un paravan de protecție personal, probabil lucrați într-o rețea de firmă și [app_name] nu a putut detecta automat configurația proxy. În acest caz, introduceți manual informațiile despre proxy.</translation>
+Dacă nu aveți un firewall personal, probabil lucrați într-o rețea de firmă, iar [app_name] nu a putut detecta automat configurația proxy. În acest caz, introduceți manual datele proxy.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ Dacă nu aveți un paravan de protecție personal, probabil lucrați într-o re�
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Dacă nu cunoașteți informațiile despre proxy pentru rețeaua firmei, contactați administratorul de sistem sau serviciul de asistență IT.
+        <translation>Dacă nu cunoașteți datele proxy ale rețelei firmei, contactați administratorul de sistem sau serviciul IT.
 &lt;br/&gt;&lt;br/&gt;
-Dacă tot nu vă puteți conecta, căutați o soluție în secțiunea Asistență de pe site-ul nostru web sau contactați echipa de asistență [app_name].
+Dacă tot nu vă puteți conecta, căutați o soluție în secțiunea de asistență a site-ului nostru sau contactați echipa de asistență [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -409,15 +409,15 @@ Dacă tot nu vă puteți conecta, căutați o soluție în secțiunea Asistenț�
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Detectați automat setările</translation>
+        <translation>Detectare automată a setărilor</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation>Utilizați scriptul de configurare automată</translation>
+        <translation>Folosește script de configurare automată</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>Utilizați un server proxy</translation>
+        <translation>Folosește un server proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -455,14 +455,14 @@ Dacă tot nu vă puteți conecta, căutați o soluție în secțiunea Asistenț�
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>Introduceți numele dvs.</translation>
+        <translation>Introduceți numele.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Aceasta va închide informațiile despre conferința vocală pentru dvs. și toți participanții. Le puteți redeschide oricând mai târziu. Sigur doriți să continuați?</translation>
+        <translation>Informațiile conferinței vocale se vor închide pentru dvs. și pentru toți participanții. Le puteți redeschide oricând. Sigur doriți să continuați?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,19 +504,19 @@ Dacă tot nu vă puteți conecta, căutați o soluție în secțiunea Asistenț�
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Aplicați întotdeauna pentru fișierele transferate de acest utilizator</translation>
+        <translation>Aplică întotdeauna pentru fișierele acestui utilizator</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation>Acceptați</translation>
+        <translation>Acceptă</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation>Refuzați</translation>
+        <translation>Refuză</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Selectați directorul</translation>
+        <translation>Selectare director</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
@@ -618,7 +618,7 @@ Progres total: %3%</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Tablă albă</translation>
+        <translation>Tablă</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -642,7 +642,7 @@ Progres total: %3%</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Salvați</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Participants</source>
@@ -650,7 +650,7 @@ Progres total: %3%</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation>Ștergeți tot</translation>
+        <translation>Șterge tot</translation>
     </message>
     <message>
         <source>All users</source>
@@ -658,7 +658,7 @@ Progres total: %3%</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Salvați fișierul</translation>
+        <translation>Salvare fișier</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -676,18 +676,18 @@ Doriți să îl înlocuiți?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Tabla albă vă permite să desenați pe ecran.[newline][newline]Faceți clic dreapta oriunde pe ecran pentru a reveni la cursorul obișnuit al mouse-ului.[newline][newline]Puteți permite și altor participanți să folosească tabla albă.[newline][newline]</translation>
+        <translation>Tabla vă permite să desenați pe ecran.[newline][newline]Faceți clic dreapta oriunde pe ecran pentru a reveni la indicatorul obișnuit al mouse-ului.[newline][newline]Puteți permite și altor participanți să folosească tabla.[newline][newline]</translation>
     </message>
 </context>
 <context>
     <name>IBalloonTooltip</name>
     <message>
         <source>Close</source>
-        <translation>Închideți</translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Afișați acest sfat de ajutor.</translation>
+        <translation>Afișează acest sfat.</translation>
     </message>
 </context>
 <context>
@@ -698,18 +698,18 @@ Doriți să îl înlocuiți?</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>Se conectează la sesiune...</translation>
+        <translation>Conectare la sesiune...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Alăturați-vă sesiunii</translation>
+        <translation>Alăturare la sesiune</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Alăturați-vă sesiunii</translation>
+        <translation>Alăturare la sesiune</translation>
     </message>
 </context>
 <context>
@@ -720,7 +720,7 @@ Doriți să îl înlocuiți?</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Alăturați-vă sesiunii</translation>
+        <translation>Alăturare la sesiune</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -735,7 +735,7 @@ Doriți să îl înlocuiți?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Vi s-a cerut să participați la o conferință vocală. Configurați microfonul și difuzoarele din meniurile derulante de mai jos înainte de a vă alătura. </translation>
+        <translation>Sunteți invitat la o conferință vocală. Înainte de a vă alătura, configurați microfonul și difuzoarele din meniurile de mai jos. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -755,7 +755,7 @@ Doriți să îl înlocuiți?</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation>Alăturați-vă</translation>
+        <translation>Alăturare</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -806,25 +806,25 @@ Doriți să îl înlocuiți?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Conexiunea cu serverul s-a pierdut. Se încearcă restabilirea ei.</translation>
+        <translation>Conexiunea cu serverul s-a pierdut. Se încearcă restabilirea.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Sesiunea expiră peste
-o minută.</translation>
+        <translation>Sesiunea expiră
+într-un minut.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Sesiunea expiră peste
-5 minute.</translation>
+        <translation>Sesiunea expiră
+în 5 minute.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Sesiunea expiră peste
-10 minute.</translation>
+        <translation>Sesiunea expiră
+în 10 minute.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -839,7 +839,7 @@ o minută.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Sunteți organizatorul sesiunii. Când părăsiți sesiunea, o puteți încheia pentru toți participanții sau puteți transfera rolul de organizator altcuiva.</translation>
+        <translation>Sunteți organizatorul sesiunii. Când o părăsiți, puteți încheia sesiunea pentru toți participanții sau puteți preda rolul de organizator altcuiva.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -847,15 +847,15 @@ o minută.</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>Reveniți la sesiune.</translation>
+        <translation>Revenire la sesiune.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>Încheiați sesiunea pentru toți.</translation>
+        <translation>Încheierea sesiunii pentru toți.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Transferați rolul de organizator către</translation>
+        <translation>Predare rol de organizator către</translation>
     </message>
     <message>
         <source>OK</source>
@@ -898,7 +898,7 @@ o minută.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>Versiunea de protocol nu este acceptată. Folosiți cea mai recentă versiune.</translation>
+        <translation>Versiune de protocol neacceptată. Folosiți cea mai recentă versiune.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
@@ -914,7 +914,7 @@ o minută.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; nu se poate reconecta la sesiune. Verificați dacă sunteți conectat la internet și alăturați-vă din nou întâlnirii.</translation>
+        <translation>&lt;app_name&gt; nu se poate reconecta la sesiune. Verificați conexiunea la internet și alăturați-vă din nou întâlnirii.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -922,11 +922,11 @@ o minută.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>ID de sesiune nevalid. Verificați ID-ul sesiunii și încercați din nou.</translation>
+        <translation>ID de sesiune nevalid. Verificați ID-ul și încercați din nou.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Momentan nu se poate începe nicio sesiune. Încercați din nou mai târziu.</translation>
+        <translation>Momentan nu se poate începe nicio sesiune. Încercați mai târziu.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -942,7 +942,7 @@ o minută.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Controlul de la distanță al tastaturii și mouse-ului este dezactivat.</translation>
+        <translation>Controlul la distanță al tastaturii și mouse-ului este dezactivat.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -964,13 +964,13 @@ a părăsit sesiunea.</translation>
         <source>%1
 is now the presenter</source>
         <translation>%1
-este acum prezentator</translation>
+este acum prezentatorul</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
         <translation>%1
-este prezentator</translation>
+este prezentatorul</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
@@ -990,19 +990,19 @@ este prezentator</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Se pornește sesiunea...</translation>
+        <translation>Se începe sesiunea...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Se alătură sesiunii...</translation>
+        <translation>Alăturare la sesiune...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation>Sesiunea nu poate fi pornită.</translation>
+        <translation>Sesiunea nu poate începe.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Nu se poate conecta la serverul %1.</translation>
+        <translation>Nu se poate stabili conexiunea cu serverul %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1017,8 +1017,8 @@ Nu se poate comunica cu serverul.</translation>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation>Sesiunea s-a încheiat.
-Ați fost deconectat de prezentator.</translation>
+        <translation>Sesiune încheiată.
+Prezentatorul v-a deconectat.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
@@ -1026,7 +1026,7 @@ Ați fost deconectat de prezentator.</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation>Trimiteți fișiere</translation>
+        <translation>Trimite fișiere</translation>
     </message>
     <message>
         <source>The session has expired.</source>
@@ -1034,7 +1034,7 @@ Ați fost deconectat de prezentator.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Nu se poate conecta la serverul audio.</translation>
+        <translation>Nu se poate stabili conexiunea cu serverul audio.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1044,7 +1044,7 @@ Ați fost deconectat de prezentator.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>Se conectează la serverul audio ...</translation>
+        <translation>Conectare la serverul audio ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
@@ -1084,7 +1084,7 @@ a pierdut conexiunea.</translation>
         <source>%1
 is connected again.</source>
         <translation>%1
-este din nou conectat.</translation>
+s-a reconectat.</translation>
     </message>
     <message>
         <source>The presenter has left the session.
@@ -1094,7 +1094,7 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>Participantul a refuzat să vă dea controlul de la distanță.</translation>
+        <translation>Participantul a refuzat să vă ofere controlul la distanță.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
@@ -1102,26 +1102,26 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Răsfoiți după dosar</translation>
+        <translation>Răsfoire dosar</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Aveți controlul de la distanță al tastaturii și mouse-ului.</translation>
+        <translation>Controlați la distanță tastatura și mouse-ul.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Controlul de la distanță al tastaturii și mouse-ului a fost dezactivat.</translation>
+        <translation>Controlul la distanță al tastaturii și mouse-ului a fost dezactivat.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Controlul de la distanță al tastaturii și mouse-ului a fost refuzat.</translation>
+        <translation>Controlul la distanță al tastaturii și mouse-ului a fost refuzat.</translation>
     </message>
 </context>
 <context>
     <name>PanelTitle</name>
     <message>
         <source>Close</source>
-        <translation>Închideți</translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1129,46 +1129,46 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Restrângeți</translation>
+        <translation>Restrânge</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Extindeți</translation>
+        <translation>Extinde</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListWidget</name>
     <message>
         <source>Unmute</source>
-        <translation>Activați sunetul</translation>
+        <translation>Activează sunetul</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Dezactivați sunetul</translation>
+        <translation>Dezactivează sunetul</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Forțați dezactivarea sunetului </translation>
+        <translation>Forțează fără sunet </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Dezactivați sunetul tuturor, în afară de mine</translation>
+        <translation>Fără sunet pentru toți, în afară de mine</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Redenumiți</translation>
+        <translation>Redenumire</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Deconectați</translation>
+        <translation>Deconectare</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Trimiteți URL</translation>
+        <translation>Trimite URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation>Schimbați culoarea</translation>
+        <translation>Schimbă culoarea</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1212,11 +1212,11 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Sunet activat</translation>
+        <translation>Cu sunet</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Sunet dezactivat</translation>
+        <translation>Fără sunet</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1224,11 +1224,11 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Sunet dezactivat forțat</translation>
+        <translation>Fără sunet forțat</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation>Introduceți numele nou</translation>
+        <translation>Introduceți noul nume</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
@@ -1264,7 +1264,7 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Profilul nu a putut fi salvat.</translation>
+        <translation>Profilul nu poate fi salvat.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -1275,7 +1275,7 @@ Aceasta este ultima imagine primită.</translation>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Prezentare</translation>
+        <translation>Arată</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,15 +1283,15 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Vizualizare &amp;&amp; control</translation>
+        <translation>Vizualizare și control</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Setat la pornirea sesiunii</translation>
+        <translation>Setare la începerea sesiunii</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] poate fi folosit în multe situații. Managerul de profiluri vă permite să personalizați [app_name] și să predefiniți profiluri pentru fiecare situație.[newline][newline]Pentru fiecare profil puteți defini ce funcții vor fi disponibile în timpul sesiunii și puteți configura preferințe precum calitatea ecranului și setările de selecție a aplicațiilor.[newline][newline]Pentru a crea un profil, faceți clic pe [icon1], selectați preferințele și funcțiile sesiunii și faceți clic pe Salvați.</translation>
+        <translation>[app_name] poate fi folosit în multe scopuri. Managerul de profiluri vă permite să personalizați [app_name] și să predefiniți profiluri pentru fiecare scop.[newline][newline]Pentru fiecare profil puteți stabili ce funcții vor fi disponibile în sesiune și puteți configura preferințe precum calitatea ecranului și selecția aplicațiilor.[newline][newline]Pentru a crea un profil, faceți clic pe [icon1], selectați preferințele și funcțiile sesiunii și faceți clic pe Salvare.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1303,15 +1303,15 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Ștergeți</translation>
+        <translation>Ștergere</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Setați ca implicit</translation>
+        <translation>Implicit</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Editați</translation>
+        <translation>Editare</translation>
     </message>
     <message>
         <source>Profile Name</source>
@@ -1327,7 +1327,7 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Salvați</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1335,23 +1335,23 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Calitatea imaginii</translation>
+        <translation>Calitate imagine</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Cea mai bună viteză</translation>
+        <translation>Viteză maximă</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Cea mai bună calitate</translation>
+        <translation>Calitate maximă</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Selecția aplicațiilor</translation>
+        <translation>Selecție aplicații</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Configurare</translation>
+        <translation>Configurație</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1363,7 +1363,7 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Direcția inițială de vizualizare</translation>
+        <translation>Direcție inițială de vizualizare</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,7 +1379,7 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Bara de activități &amp;&amp; sistem</translation>
+        <translation>Bara de activități și sistemul</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,15 +1387,15 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Construire instantanee a ecranului</translation>
+        <translation>Afișare imediată a ecranului</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation>Setați parola sesiunii</translation>
+        <translation>Setare parolă sesiune</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Începeți automat înregistrarea</translation>
+        <translation>Pornește automat înregistrarea</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1403,7 +1403,7 @@ Aceasta este ultima imagine primită.</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Tablă albă</translation>
+        <translation>Tablă</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1436,13 +1436,13 @@ Aceasta este ultima imagine primită.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Proxy-ul sau accesul la internet este protejat prin parolă.
+        <translation>Proxyul sau accesul la internet este protejat cu parolă.
 
-Introduceți numele și parola pe care le folosiți pentru a vă conecta la internet sau pentru a vă conecta la Windows.</translation>
+Introduceți numele și parola pe care le folosiți pentru conectarea la internet sau autentificarea în computer.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Nume de utilizator proxy</translation>
+        <translation>Nume utilizator proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1477,14 +1477,14 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Send</source>
-        <translation>Trimiteți</translation>
+        <translation>Trimite</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Câmpul „[lbl_title]” este gol.[n][app_name] va folosi numele de conectare din sistemul de operare.</translation>
+        <translation>Câmpul „[lbl_title]” este gol.[n][app_name] va folosi numele dvs. de autentificare în sistem.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Statele din Golf</translation>
+        <translation>Țările CCG</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2471,7 +2471,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Faceți clic aici pentru chat</translation>
+        <translation>Clic pentru chat</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Bara de instrumente a sesiunii</translation>
+        <translation>Bara sesiunii</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2491,19 +2491,19 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Cut</source>
-        <translation>Decupați</translation>
+        <translation>Decupare</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Copiați</translation>
+        <translation>Copiere</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Lipiți</translation>
+        <translation>Lipire</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Selectați tot</translation>
+        <translation>Selectează tot</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -2515,21 +2515,21 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation>Conferință video</translation>
+        <translation>Videoconferință</translation>
     </message>
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Pentru a vă alătura apelului de conferință, formați unul dintre numerele de telefon de mai jos și introduceți următorul cod de acces când vi se cere:
+        <translation>Pentru a participa la teleconferință, formați unul dintre numerele de mai jos și, când vi se cere, introduceți codul de acces:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Numere de apelare suplimentare și mai multe informații despre serviciul de conferință audio găsiți la </translation>
+        <translation>Alte numere de apel și informații despre serviciul de audioconferință găsiți la </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Ați fost invitat la o sesiune &lt;app_name&gt;.</translation>
+        <translation>Sunteți invitat la o sesiune &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,7 +2537,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Data și ora: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; la &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Data și ora: &lt;day&gt;.&lt;month&gt;.&lt;year&gt;, ora &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,7 +2545,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Faceți clic pe următorul link pentru a descărca un ghid rapid pentru participanți:</translation>
+        <translation>Faceți clic pe linkul următor pentru a descărca un ghid rapid pentru participanți:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
@@ -2553,7 +2553,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Dacă linkul de mai sus nu funcționează, puteți urma acești pași pentru a vă alătura unei sesiuni:</translation>
+        <translation>Dacă linkul de mai sus nu funcționează, vă puteți alătura sesiunii și astfel:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2565,11 +2565,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation>3. Introduceți numele dvs.</translation>
+        <translation>3. Introduceți numele</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Faceți clic pe „Alăturați-vă sesiunii”</translation>
+        <translation>4. Faceți clic pe „Alăturare la sesiune”</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Faceți clic pe „Alăturați-vă sesiunii”&lt;pwd_line_end&gt;</translation>
+        <translation>6. Faceți clic pe „Alăturare la sesiune”&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2588,11 +2588,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation>Cerere de control de la distanță</translation>
+        <translation>Cerere de control la distanță</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Doriți să dați controlul tastaturii și mouse-ului lui</translation>
+        <translation>Doriți să oferiți controlul tastaturii și mouse-ului lui</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Da, dați controlul de la distanță</translation>
+        <translation>Da, oferă controlul</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Controlați de la distanță un computer Linux. Combinațiile de taste la distanță nu sunt încă acceptate pentru Linux.[newline][newline]</translation>
+        <translation>Controlați la distanță un computer Linux. Combinațiile de taste ale tastaturii la distanță nu sunt încă acceptate pentru Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,25 +2647,25 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Combinații de taste la distanță</translation>
+        <translation>Combinații ale tastaturii la distanță</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începe</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începe</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Titular cont:</translation>
+        <translation>Titularul contului:</translation>
     </message>
 </context>
 <context>
@@ -2676,7 +2676,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Sesiunile programate de azi</translation>
+        <translation>Sesiunile programate azi</translation>
     </message>
 </context>
 <context>
@@ -2707,11 +2707,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Session Password</source>
-        <translation>Parola sesiunii</translation>
+        <translation>Parolă</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Includeți informațiile despre conferința telefonică</translation>
+        <translation>Include datele teleconferinței</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,11 +2719,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Adresă de e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Salvați</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2777,7 +2777,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Se conectează...</translation>
+        <translation>Conectare...</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2791,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>luni marți miercuri joi vineri sâmbătă duminică</translation>
+        <translation>Luni Marți Miercuri Joi Vineri Sâmbătă Duminică</translation>
     </message>
     <message>
         <source>min</source>
@@ -2815,7 +2815,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Sesiunea nu a putut fi programată. Eroare de server.</translation>
+        <translation>Sesiunea nu poate fi programată. Eroare de server.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Sesiunea nu a putut fi programată. Această sesiune este deja programată.</translation>
+        <translation>Sesiunea nu poate fi programată. Această sesiune este deja programată.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2843,7 +2843,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Ați fost invitat la o sesiune [app_name]</translation>
+        <translation>Sunteți invitat la o sesiune [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2851,11 +2851,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(Informațiile complete despre conferință se găsesc în câmpul de descriere)</translation>
+        <translation>(Informațiile complete ale conferinței se află în câmpul de descriere)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Planificatorul vă permite să organizați o sesiune viitoare sau recurentă și să trimiteți detaliile participanților din timp.[newline][newline]Pentru a programa o sesiune, faceți clic pe [icon1], completați informațiile necesare și faceți clic pe Salvați. Pentru a invita participanți, faceți clic pe [icon2].[newline][newline]Pentru a începe o sesiune programată, faceți dublu clic pe ea.</translation>
+        <translation>Planificatorul vă permite să organizați o sesiune viitoare sau recurentă și să trimiteți din timp detaliile participanților.[newline][newline]Pentru a programa o sesiune, faceți clic pe [icon1], completați informațiile necesare și faceți clic pe Salvare. Pentru a invita participanți, faceți clic pe [icon2].[newline][newline]Pentru a începe o sesiune programată, faceți dublu clic pe ea.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2863,15 +2863,15 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Delete</source>
-        <translation>Ștergeți</translation>
+        <translation>Ștergere</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Editați</translation>
+        <translation>Editare</translation>
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Invitație prin e-mail/copiere</translation>
+        <translation>Trimitere/copiere invitație</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2883,11 +2883,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Copy Invitation</source>
-        <translation>Copiați invitația</translation>
+        <translation>Copiere invitație</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation>Adăugați în calendar</translation>
+        <translation>Adăugare în calendar</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -2936,11 +2936,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Copy</source>
-        <translation>Copiați</translation>
+        <translation>Copiere</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Lipiți</translation>
+        <translation>Lipire</translation>
     </message>
 </context>
 <context>
@@ -2958,7 +2958,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Spuneți invitaților să acceseze URL-ul de conectare și să introducă ID-ul de sesiune din 9 cifre sau faceți clic pe următoarea pictogramă pentru a invita participanți:[newline][icon1].[newline][newline]Pentru a schimba prezentatorul, faceți clic pe meniul derulant și selectați noul prezentator. Pentru a permite controlul de la distanță, faceți clic pe meniul derulant și selectați participantul care vă va putea controla tastatura și mouse-ul.[newline][newline]Bara de control a sesiunii vă permite să întrerupeți, să înregistrați și să blocați sesiunea.[newline][newline]Bara de meniu principală vă permite să folosiți funcții suplimentare precum tabla albă, chatul și transferul de fișiere.[newline]</translation>
+        <translation>Spuneți-le invitaților să acceseze adresa de autentificare și să introducă ID-ul de sesiune din 9 cifre sau faceți clic pe pictograma următoare pentru a invita participanți:[newline][icon1].[newline][newline]Pentru a schimba prezentatorul, faceți clic pe meniul vertical și alegeți noul prezentator. Pentru a permite controlul la distanță, faceți clic pe meniul vertical și alegeți participantul care vă va putea controla tastatura și mouse-ul.[newline][newline]Bara de control a sesiunii vă permite să puneți sesiunea în pauză, să o înregistrați și să o blocați.[newline][newline]Bara de meniu principală oferă acces la funcții suplimentare, precum tabla, chatul și transferul de fișiere.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2974,38 +2974,38 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Login</source>
-        <translation>Conectare</translation>
+        <translation>Autentificare</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Titular cont:</translation>
+        <translation>Titularul contului:</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Timp rămas pentru alăturarea primului participant.</translation>
+        <translation>Timp rămas până la alăturarea primului participant.</translation>
     </message>
     <message>
         <source>Invite participants</source>
-        <translation>Invitați participanți</translation>
+        <translation>Invitare participanți</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Trimiteți informațiile sesiunii prin e-mail</translation>
+        <translation>Trimite datele sesiunii prin e-mail</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Copiați informațiile sesiunii</translation>
+        <translation>Copiază datele sesiunii</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation>Copiați ID-ul sesiunii</translation>
+        <translation>Copiază ID-ul sesiunii</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Această sesiune este protejată prin parolă.</translation>
+        <translation>Această sesiune este protejată cu parolă.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -3021,7 +3021,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Alăturați-vă sesiunii</translation>
+        <translation>Alăturare la sesiune</translation>
     </message>
 </context>
 <context>
@@ -3040,19 +3040,19 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Configurare</translation>
+        <translation>Configurație</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Panoul mereu deasupra</translation>
+        <translation>Panou mereu deasupra</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afișați sfaturile de ajutor</translation>
+        <translation>Afișează sfaturi</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Creați jurnalul conexiunii</translation>
+        <translation>Creează jurnal de conexiune</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3091,35 +3091,35 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Calitatea imaginii</translation>
+        <translation>Calitate imagine</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Cea mai bună viteză</translation>
+        <translation>Viteză maximă</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Cea mai bună calitate</translation>
+        <translation>Calitate maximă</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Configurare</translation>
+        <translation>Configurație</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Panoul mereu deasupra</translation>
+        <translation>Panou mereu deasupra</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Construire instantanee a ecranului</translation>
+        <translation>Afișare imediată a ecranului</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afișați sfaturile de ajutor</translation>
+        <translation>Afișează sfaturi</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Creați jurnalul conexiunii</translation>
+        <translation>Creează jurnal de conexiune</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3127,7 +3127,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Set</source>
-        <translation>Aplicați</translation>
+        <translation>Setare</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3135,7 +3135,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Tablă albă</translation>
+        <translation>Tablă</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3166,27 +3166,27 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Reluați partajarea ecranului</translation>
+        <translation>Reluare partajare</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Întrerupeți partajarea ecranului</translation>
+        <translation>Pauză partajare</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Opriți înregistrarea</translation>
+        <translation>Oprire înregistrare</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Începeți înregistrarea</translation>
+        <translation>Pornire înregistrare</translation>
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation>Deblocați sesiunea</translation>
+        <translation>Deblocare sesiune</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>Blocați sesiunea</translation>
+        <translation>Blocare sesiune</translation>
     </message>
     <message>
         <source>Zoom On</source>
@@ -3209,7 +3209,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Nu se poate conecta la serverul &lt;app_name&gt;.</translation>
+        <translation>Nu se poate stabili conexiunea cu serverul &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3217,11 +3217,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Se alătură sesiunii...</translation>
+        <translation>Alăturare la sesiune...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Se pornește sesiunea...</translation>
+        <translation>Se începe sesiunea...</translation>
     </message>
 </context>
 <context>
@@ -3247,7 +3247,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Warning</source>
-        <translation>Avertizare</translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Debug</source>
@@ -3259,7 +3259,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Develop</source>
-        <translation>Detaliat</translation>
+        <translation>Detaliu</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,11 +3267,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automat</translation>
+        <translation>Detectare automată</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>Utilizați un server proxy</translation>
+        <translation>Folosește un server proxy</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3287,19 +3287,19 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Configurare</translation>
+        <translation>Configurație</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Panoul mereu deasupra</translation>
+        <translation>Panou mereu deasupra</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afișați sfaturile de ajutor</translation>
+        <translation>Afișează sfaturi</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Creați jurnalul conexiunii</translation>
+        <translation>Creează jurnal de conexiune</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3307,23 +3307,23 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Nivel jurnal</translation>
+        <translation>Jurnal</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>Text pauză</translation>
+        <translation>Text de pauză</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Locația înregistrărilor</translation>
+        <translation>Dosar înregistrări</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Selectați unde se salvează sesiunile înregistrate</translation>
+        <translation>Alegeți unde se salvează sesiunile înregistrate</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Informații proxy</translation>
+        <translation>Date proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3347,7 +3347,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Căutați actualizări</translation>
+        <translation>Căutare actualizări</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3365,7 +3365,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation>Această parolă este incorectă.</translation>
+        <translation>Parola este incorectă.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
@@ -3373,15 +3373,15 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>Sesiunea nu a putut fi pornită.</translation>
+        <translation>Sesiunea nu a putut începe.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation>Acest nume de utilizator este incorect.</translation>
+        <translation>Numele de utilizator este incorect.</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începere sesiune</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
@@ -3389,7 +3389,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Username</source>
-        <translation>Nume de utilizator</translation>
+        <translation>Nume utilizator</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3412,32 +3412,32 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Pentru a începe o sesiune, selectați tipul de sesiune dorit din meniul derulant, apoi faceți clic pe butonul „Începeți sesiunea”.</translation>
+        <translation>Pentru a începe o sesiune, alegeți tipul de sesiune din meniul vertical, apoi faceți clic pe butonul „Începe”.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începere sesiune</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începere sesiune</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începere sesiune</translation>
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation>Setați parola sesiunii</translation>
+        <translation>Setare parolă sesiune</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3448,26 +3448,26 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începere sesiune</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Se pornește sesiunea...</translation>
+        <translation>Se începe sesiunea...</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începere sesiune</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation>Direcția de vizualizare</translation>
+        <translation>Direcție de vizualizare</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Prezentare</translation>
+        <translation>Arată</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Vizualizare &amp;&amp; control</translation>
+        <translation>Vizualizare și control</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,19 +3486,19 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Pentru a vă alătura apelului de conferință, formați numărul țării în care vă aflați și introduceți codul de acces urmat de tasta *.</translation>
+        <translation>Pentru a participa la teleconferință, formați numărul țării în care vă aflați și introduceți codul de acces, urmat de tasta *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Pentru a vă alătura apelului de conferință, formați numărul țării în care vă aflați și introduceți codul de acces urmat de tasta #.</translation>
+        <translation>Pentru a participa la teleconferință, formați numărul țării în care vă aflați și introduceți codul de acces, urmat de tasta #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Încheiați conferința vocală</translation>
+        <translation>Încheiere conferință</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation>Număr de apelare</translation>
+        <translation>Număr de apel</translation>
     </message>
     <message>
         <source>Access Code</source>
@@ -3510,15 +3510,15 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Dezactivați/activați sunetul tuturor participanților</translation>
+        <translation>Sunet oprit/pornit pentru toți</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Dezactivați/activați sunetul meu</translation>
+        <translation>Sunet oprit/pornit pentru mine</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Blocați/deblocați conferința vocală</translation>
+        <translation>Blocare/deblocare conferință</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Faceți clic aici pentru instrucțiunile conferinței</translation>
+        <translation>Instrucțiuni conferință</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Anulați schimbarea prezentatorului</translation>
+        <translation>Anulare schimbare prezentator</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3560,11 +3560,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Începeți sesiunea</translation>
+        <translation>Începere sesiune</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Alăturați-vă sesiunii</translation>
+        <translation>Alăturare la sesiune</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3600,7 +3600,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Tablă albă</translation>
+        <translation>Tablă</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3608,7 +3608,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation>Conferință video</translation>
+        <translation>Videoconferință</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -3620,7 +3620,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Întrerupeți partajarea ecranului</translation>
+        <translation>Pauză partajare</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3628,15 +3628,15 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>Blocați sesiunea</translation>
+        <translation>Blocare sesiune</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation>Încheiați sesiunea</translation>
+        <translation>Încheiere sesiune</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>Părăsiți sesiunea</translation>
+        <translation>Părăsire sesiune</translation>
     </message>
     <message>
         <source>View only: %1</source>
@@ -3644,15 +3644,15 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Schimbați prezentatorul</translation>
+        <translation>Schimbare prezentator</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation>Dați controlul</translation>
+        <translation>Oferă controlul</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation>Dezactivați (Ctrl+F12)</translation>
+        <translation>Dezactivare (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
@@ -3660,14 +3660,14 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Controlul de la distanță al tastaturii și mouse-ului este dezactivat.</translation>
+        <translation>Controlul la distanță al tastaturii și mouse-ului este dezactivat.</translation>
     </message>
     <message>
         <source>%1
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-are controlul de la distanță.
+are controlul la distanță.
 Apăsați Ctrl + F12 pentru a recăpăta controlul tastaturii și mouse-ului.</translation>
     </message>
     <message>
@@ -3696,14 +3696,14 @@ Participanți: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Numele prezentatorului: %1
+        <translation>Prezentator: %1
 Numele dvs.: %2
 ID sesiune: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Control de la distanță al tastaturii și mouse-ului de către %1.
+        <translation>Control la distanță al tastaturii și mouse-ului de către %1.
 Apăsați Ctrl + F12 pentru a recăpăta controlul tastaturii și mouse-ului.</translation>
     </message>
     <message>
@@ -3716,8 +3716,8 @@ Apăsați Ctrl + F12 pentru a recăpăta controlul tastaturii și mouse-ului.</t
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Prezentatorul v-a trimis următorul link.
-Doriți să deschideți linkul în browser?</translation>
+        <translation>Prezentatorul v-a trimis linkul următor.
+Doriți să îl deschideți în browser?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3760,11 +3760,11 @@ Doriți să deschideți linkul în browser?</translation>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>Veți fi conectat automat
-când organizatorul începe sesiunea.</translation>
+de îndată ce organizatorul începe sesiunea.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informații despre apelul de conferință</translation>
+        <translation>Datele teleconferinței</translation>
     </message>
     <message>
         <source>min</source>
@@ -3811,7 +3811,7 @@ când organizatorul începe sesiunea.</translation>
     <name>WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation>Tablă albă</translation>
+        <translation>Tablă</translation>
     </message>
 </context>
 <context>
@@ -3826,15 +3826,15 @@ când organizatorul începe sesiunea.</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation>Afișați ecranul prezentatorului pixel cu pixel</translation>
+        <translation>Afișează ecranul prezentatorului pixel cu pixel</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>Potriviți ecranul prezentatorului la ecranul dvs.</translation>
+        <translation>Potrivește ecranul prezentatorului la ecranul dvs.</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation>Ieșiți din ecranul complet</translation>
+        <translation>Ieșire din ecran complet</translation>
     </message>
 </context>
 <context>
@@ -3849,7 +3849,7 @@ când organizatorul începe sesiunea.</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Prezentatorul a întrerupt partajarea ecranului.</translation>
+        <translation>Prezentatorul a pus pe pauză partajarea ecranului.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3861,24 +3861,24 @@ când organizatorul începe sesiunea.</translation>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation>Trimiteți fișiere prezentatorului...</translation>
+        <translation>Trimite fișiere prezentatorului...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>Afișați panoul sesiunii</translation>
+        <translation>Afișează panoul sesiunii</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
         <translation>Conexiunea cu serverul s-a pierdut.
-Se încearcă restabilirea ei.</translation>
+Se încearcă restabilirea.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Pentru a transfera fișiere participanților, faceți clic pe butonul „Adăugați”, selectați fișierele pe care doriți să le transferați, selectați destinatarii, apoi faceți clic pe „Trimiteți”.[newline][newline]</translation>
+        <translation>Pentru a transfera fișiere participanților, faceți clic pe „Adăugare”, selectați fișierele și destinatarii, apoi faceți clic pe „Trimite”.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3886,11 +3886,11 @@ Se încearcă restabilirea ei.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Adăugați</translation>
+        <translation>Adăugare</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Eliminați</translation>
+        <translation>Eliminare</translation>
     </message>
     <message>
         <source>Recipients</source>
@@ -3898,7 +3898,7 @@ Se încearcă restabilirea ei.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Trimiteți</translation>
+        <translation>Trimite</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3910,7 +3910,7 @@ Se încearcă restabilirea ei.</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation>Selectați fișierele</translation>
+        <translation>Selectare fișiere</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -3921,11 +3921,11 @@ Se încearcă restabilirea ei.</translation>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>Opriți partajarea</translation>
+        <translation>Oprire partajare</translation>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation>Partajați ecranul meu</translation>
+        <translation>Partajează ecranul</translation>
     </message>
 </context>
 <context>
@@ -3936,7 +3936,7 @@ Se încearcă restabilirea ei.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Conexiunea a fost refuzată de partener. Asigurați-vă că serverul rulează și verificați dacă numele gazdei și portul sunt setate corect.</translation>
+        <translation>Conexiunea a fost refuzată de cealaltă parte. Asigurați-vă că serverul rulează și verificați numele gazdei și portul.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Se încearcă restabilirea ei.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Gazda nu a fost găsită. Verificați setările pentru numele gazdei și port.</translation>
+        <translation>Gazda nu a fost găsită. Verificați numele gazdei și portul.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Uložiť používateľské meno a heslo</translation>
+        <translation>Uložiť meno a heslo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,7 +54,7 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Pomocou zdieľania aplikácií môžete vybrať aplikáciu, ktorú uvidia účastníci.[newline][newline]Stačí vybrať okno aplikácie v rozbaľovacej ponuke.[newline][newline]Okno ukážky zobrazuje presne to, čo uvidia účastníci.[newline][newline]</translation>
+        <translation>Funkcia zdieľania aplikácií vám umožní vybrať aplikáciu, ktorú uvidia účastníci.[newline][newline]Stačí vybrať okno aplikácie v rozbaľovacej ponuke.[newline][newline]Okno ukážky zobrazuje presne to, čo uvidia účastníci.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
@@ -65,7 +65,7 @@
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Nie je možné pripojiť sa k zvukovému serveru Nevaro.</translation>
+        <translation>Nedá sa pripojiť k zvukovému serveru Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>FAQ page</source>
-        <translation>stránku s častými otázkami</translation>
+        <translation>stránku častých otázok</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> s ďalšími informáciami o hlasových konferenciách alebo kontaktujte našu podporu.</translation>
+        <translation> , kde nájdete ďalšie informácie o hlasových konferenciách, alebo kontaktujte náš tím podpory.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Ukončiť hlasovú konferenciu</translation>
+        <translation>Ukončiť konferenciu</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Ak sa chcete pripojiť k hlasovej konferencii, počítač musí mať reproduktory.</translation>
+        <translation>Ak sa chcete pripojiť k hlasovej konferencii, uistite sa, že má počítač reproduktory.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Ak chcete začať hlasovú konferenciu, počítač musí mať reproduktory aj mikrofón.</translation>
+        <translation>Ak chcete začať hlasovú konferenciu, uistite sa, že má počítač reproduktory aj mikrofón.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Vyberte režim konferencie:</translation>
+        <translation>Režim konferencie:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,16 +180,16 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Pripojiť sa k hlasovej konferencii</translation>
+        <translation>Pripojiť ku konferencii</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Začať hlasovú konferenciu</translation>
+        <translation>Začať konferenciu</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>Vybrané zvukové zariadenie
+        <translation>Vybraté zvukové zariadenie
  momentálne nie je k dispozícii.</translation>
     </message>
     <message>
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Problém so zvukom:
- Nezistil sa mikrofón ani reproduktory.</translation>
+ nezistil sa mikrofón ani reproduktory.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Problém so zvukom:
- Nezistili sa reproduktory.</translation>
+ nezistili sa reproduktory.</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Kladné hodnoty citlivosti umožňujú hovoriť do mikrofónu tichšie, ale okolitý hluk bude počuť ľahšie.
+        <translation>Pri kladnej citlivosti môžete do mikrofónu hovoriť tichšie, ale je pravdepodobnejšie, že bude počuť hluk v pozadí.
 
-Záporné hodnoty citlivosti okolitý hluk odfiltrujú, ale možno budete musieť hovoriť hlasnejšie.</translation>
+Záporná citlivosť hluk v pozadí odfiltruje, ale možno budete musieť hovoriť hlasnejšie.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -264,7 +264,7 @@ Ak aktualizáciu zrušíte, [app_name] sa ukončí.</translation>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>K dispozícii je nová verzia!
-Chcete ju teraz nainštalovať?</translation>
+Chcete ju nainštalovať teraz?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Chcete ju teraz nainštalovať?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Nie je k dispozícii žiadna nová verzia!</translation>
+        <translation>Nová verzia nie je k dispozícii.</translation>
     </message>
 </context>
 <context>
@@ -288,18 +288,18 @@ Chcete ju teraz nainštalovať?</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Boli ste požiadaní, aby ste sa stali prezentujúcim 
+        <translation>Žiadajú vás, aby ste sa stali prezentujúcim 
 a povolili vzdialené ovládanie. Súhlasíte?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Boli ste požiadaní, aby ste sa stali prezentujúcim.
+        <translation>Žiadajú vás, aby ste sa stali prezentujúcim.
 Súhlasíte?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Skôr ako súhlas potvrdíte kliknutím na „Áno“, zatvorte všetky dôverné okná.</translation>
+        <translation>Skôr než súhlas potvrdíte tlačidlom „Áno“, zatvorte všetky dôverné okná.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -362,7 +362,7 @@ Súhlasíte?</translation>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>RELÁCIA JE POZASTAVENÁ</translation>
+        <translation>RELÁCIA POZASTAVENÁ</translation>
     </message>
 </context>
 <context>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] sa nemohol pripojiť. Overte, či ste pripojení na internet.
 &lt;br&gt;&lt;br&gt;
-Ak v počítači používate osobný firewall, zabezpečte, aby bol [app_name] povolený a mohol sa pripojiť na internet.
+Ak v počítači používate osobnú bránu firewall, uistite sa, že je v nej [app_name] povolený a môže sa pripájať na internet.
 &lt;br&gt;&lt;br&gt;
-Ak potrebujete pokyny, ako povoliť [app_name] v osobnom firewalle, navštívte nasledujúcu webovú lokalitu:
+Pokyny, ako povoliť [app_name] v osobnej bráne firewall, nájdete na tejto webovej lokalite:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Ak nemáte osobný firewall, pravdepodobne pracujete vo firemnej sieti a [app_name] nedokázal automaticky zistiť konfiguráciu proxy. V takom prípade zadajte údaje o proxy ručne.</translation>
+Ak osobnú bránu firewall nemáte, pracujete pravdepodobne vo firemnej sieti a [app_name] nedokázal automaticky zistiť konfiguráciu proxy. V takom prípade zadajte údaje proxy ručne.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ Ak nemáte osobný firewall, pravdepodobne pracujete vo firemnej sieti a [app_na
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Ak nepoznáte údaje o proxy pre firemnú sieť, obráťte sa na správcu systému alebo oddelenie IT.
+        <translation>Ak údaje proxy svojej firemnej siete nepoznáte, obráťte sa na správcu systému alebo na IT podporu.
 &lt;br/&gt;&lt;br/&gt;
-Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v časti Podpora na našej webovej lokalite alebo kontaktujte tím podpory [app_name].
+Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v sekcii podpory na našej lokalite alebo kontaktujte tím podpory [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -409,7 +409,7 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v časti Podpora na na�
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automaticky zisťovať nastavenia</translation>
+        <translation>Automaticky zistiť nastavenia</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
@@ -417,7 +417,7 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v časti Podpora na na�
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>Použiť proxy server</translation>
+        <translation>Použiť server proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -462,7 +462,7 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v časti Podpora na na�
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Týmto zatvoríte informácie o hlasovej konferencii pre seba aj pre všetkých účastníkov. Neskôr ich môžete kedykoľvek znova otvoriť. Naozaj chcete pokračovať?</translation>
+        <translation>Týmto zatvoríte informácie o hlasovej konferencii pre seba aj všetkých účastníkov. Kedykoľvek ich môžete znova otvoriť. Naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v časti Podpora na na�
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Vždy použiť pre súbory prenášané týmto používateľom</translation>
+        <translation>Vždy použiť pre súbory od tohto používateľa</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -516,7 +516,7 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v časti Podpora na na�
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Vybrať adresár</translation>
+        <translation>Vybrať priečinok</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
@@ -526,17 +526,17 @@ Celková veľkosť súborov je %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation>Priečinok je vybraný.</translation>
+        <translation>Priečinok vybratý.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>Súbory nie je možné uložiť do „%1“.
+        <translation>Súbory nemožno uložiť do „%1“.
 Vyberte iný priečinok.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> V tomto umiestnení už existujú súbory s rovnakým názvom. Chcete ich nahradiť?</translation>
+        <translation> Súbory s rovnakým názvom už v tomto umiestnení existujú. Chcete ich nahradiť?</translation>
     </message>
 </context>
 <context>
@@ -555,19 +555,19 @@ Celkový priebeh: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation>Odosielanie súborov bolo zrušené.</translation>
+        <translation>Odosielanie súborov zrušené.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation>Odosielanie súborov sa dokončilo.</translation>
+        <translation>Odosielanie súborov dokončené.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation>Prijímanie súborov bolo zrušené.</translation>
+        <translation>Príjem súborov zrušený.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation>Prijímanie súborov sa dokončilo.</translation>
+        <translation>Príjem súborov dokončený.</translation>
     </message>
 </context>
 <context>
@@ -598,19 +598,19 @@ Celkový priebeh: %3%</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation>Šípka doprava</translation>
+        <translation>Šípka vpravo</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation>Šípka doľava</translation>
+        <translation>Šípka vľavo</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation>Vyplnená šípka doprava</translation>
+        <translation>Vyplnená šípka vpravo</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation>Vyplnená šípka doľava</translation>
+        <translation>Vyplnená šípka vľavo</translation>
     </message>
     <message>
         <source>Laser pointer</source>
@@ -668,15 +668,15 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation>Obrázok nie je možné uložiť ako %1.</translation>
+        <translation>Obrázok nemožno uložiť ako %1.</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation>Iba sledovanie: </translation>
+        <translation>Len sledovanie: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Tabuľa vám umožňuje kresliť na obrazovku.[newline][newline]Kliknutím pravým tlačidlom kdekoľvek na obrazovke sa vrátite k bežnému kurzoru myši.[newline][newline]Používanie tabule môžete povoliť aj ďalším účastníkom.[newline][newline]</translation>
+        <translation>Tabuľa vám umožní kresliť na obrazovku.[newline][newline]Kliknutím pravým tlačidlom kdekoľvek na obrazovku sa vrátite k bežnému ukazovateľu myši.[newline][newline]Tabuľu môžete sprístupniť aj ostatným účastníkom.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ Chcete ho nahradiť?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Boli ste požiadaní o účasť na hlasovej konferencii. Pred pripojením nastavte mikrofón a reproduktory v rozbaľovacích ponukách nižšie. </translation>
+        <translation>Ste pozvaní na hlasovú konferenciu. Pred pripojením nastavte mikrofón a reproduktory v rozbaľovacích ponukách nižšie. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -780,11 +780,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Naozaj chcete reláciu opustiť?</translation>
+        <translation>Naozaj chcete opustiť reláciu?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Naozaj chcete reláciu ukončiť?</translation>
+        <translation>Naozaj chcete ukončiť reláciu?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -806,13 +806,13 @@ Chcete ho nahradiť?</translation>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Pripojenie k serveru sa stratilo. Prebieha pokus o obnovenie.</translation>
+        <translation>Spojenie so serverom sa prerušilo. Prebieha obnova.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
         <translation>Relácia vyprší
-o jednu minútu.</translation>
+o minútu.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -828,7 +828,7 @@ o 10 minút.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
-        <translation>Pripojenie k serveru bolo obnovené.</translation>
+        <translation>Spojenie so serverom sa obnovilo.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ o 10 minút.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Ste organizátorom relácie. Keď reláciu opustíte, môžete ju ukončiť pre všetkých účastníkov alebo odovzdať rolu organizátora niekomu inému.</translation>
+        <translation>Ste organizátorom relácie. Pri odchode môžete reláciu ukončiť pre všetkých účastníkov alebo odovzdať rolu organizátora niekomu inému.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,7 +855,7 @@ o 10 minút.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Odovzdať rolu organizátora:</translation>
+        <translation>Odovzdať rolu organizátora</translation>
     </message>
     <message>
         <source>OK</source>
@@ -874,7 +874,7 @@ o 10 minút.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Overenie proxy zlyhalo: Nesprávne používateľské meno alebo heslo.</translation>
+        <translation>Overenie proxy zlyhalo: nesprávne používateľské meno alebo heslo.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
@@ -914,11 +914,11 @@ o 10 minút.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; sa nemôže znova pripojiť k relácii. Overte, či ste pripojení na internet, a pripojte sa k stretnutiu znova.</translation>
+        <translation>&lt;app_name&gt; sa nemôže znova pripojiť k relácii. Overte pripojenie na internet a pripojte sa k stretnutiu znova.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>Server žiadosti nerozumel. Skúste to znova.</translation>
+        <translation>Server požiadavke neporozumel. Skúste to znova.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
@@ -926,7 +926,7 @@ o 10 minút.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Momentálne nie je možné spustiť žiadnu reláciu. Skúste to neskôr.</translation>
+        <translation>Teraz nemožno začať žiadnu reláciu. Skúste to neskôr.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -952,13 +952,13 @@ o 10 minút.</translation>
         <source>%1
 has joined the session.</source>
         <translation>%1
-sa pripojil k relácii.</translation>
+sa pripojil(a) k relácii.</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
         <translation>%1
-opustil reláciu.</translation>
+opustil(a) reláciu.</translation>
     </message>
     <message>
         <source>%1
@@ -986,11 +986,11 @@ je prezentujúcim</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 odmietol stať sa prezentujúcim.</translation>
+        <translation>%1 odmietol(-la) stať sa prezentujúcim.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Spúšťa sa relácia...</translation>
+        <translation>Začína sa relácia...</translation>
     </message>
     <message>
         <source>Joining session...</source>
@@ -998,11 +998,11 @@ je prezentujúcim</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation>Reláciu nie je možné spustiť.</translation>
+        <translation>Reláciu nemožno začať.</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Nie je možné pripojiť sa k serveru %1.</translation>
+        <translation>Nedá sa pripojiť k serveru %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1012,7 +1012,7 @@ je prezentujúcim</translation>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
         <translation>Pripojenie k relácii zlyhalo.
-Nie je možné komunikovať so serverom.</translation>
+Nedá sa komunikovať so serverom.</translation>
     </message>
     <message>
         <source>Session ended.
@@ -1034,7 +1034,7 @@ Prezentujúci vás odpojil.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Nie je možné pripojiť sa k zvukovému serveru.</translation>
+        <translation>Nedá sa pripojiť k zvukovému serveru.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1066,25 +1066,25 @@ Prezentujúci vás odpojil.</translation>
         <source>The presenter %1
 has lost the connection.</source>
         <translation>Prezentujúci %1
-stratil pripojenie.</translation>
+stratil(a) spojenie.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>Prezentujúci stratil pripojenie.
+        <translation>Prezentujúci stratil spojenie.
 Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
         <translation>%1
-stratil pripojenie.</translation>
+stratil(a) spojenie.</translation>
     </message>
     <message>
         <source>%1
 is connected again.</source>
         <translation>%1
-je znova pripojený.</translation>
+je znova pripojený(-á).</translation>
     </message>
     <message>
         <source>The presenter has left the session.
@@ -1102,11 +1102,11 @@ Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Vyhľadať priečinok</translation>
+        <translation>Vybrať priečinok</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Máte vzdialené ovládanie klávesnice a myši.</translation>
+        <translation>Na diaľku ovládate klávesnicu a myš.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
@@ -1164,7 +1164,7 @@ Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Odoslať URL</translation>
+        <translation>Odoslať odkaz</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1192,11 +1192,11 @@ Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation>Som spokojný</translation>
+        <translation>Páči sa mi to</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation>Nie som spokojný</translation>
+        <translation>Nepáči sa mi to</translation>
     </message>
     <message>
         <source>I have a question</source>
@@ -1256,26 +1256,26 @@ Toto je posledný prijatý obraz.</translation>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation>Profil bol úspešne uložený.</translation>
+        <translation>Profil bol uložený.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation>Profil bol úspešne odstránený.</translation>
+        <translation>Profil bol odstránený.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Profil nie je možné uložiť.</translation>
+        <translation>Profil nemožno uložiť.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Profil sa nepodarilo odstrániť zo servera.</translation>
+        <translation>Profil nemožno odstrániť zo servera.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Predvádzať</translation>
+        <translation>Zobraziť</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,7 +1283,7 @@ Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Sledovať &amp;&amp; ovládať</translation>
+        <translation>Sledovať a ovládať</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
@@ -1291,7 +1291,7 @@ Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] možno používať na rôzne účely. Správca profilov umožňuje prispôsobiť [app_name] a vopred definovať profily pre jednotlivé spôsoby použitia.[newline][newline]Pre každý profil môžete určiť, ktoré funkcie budú počas relácie k dispozícii, a nastaviť predvoľby, ako je kvalita obrazu a výber aplikácií.[newline][newline]Ak chcete vytvoriť profil, kliknite na [icon1], vyberte predvoľby a funkcie relácie a kliknite na Uložiť.</translation>
+        <translation>[app_name] sa dá využiť na mnoho účelov. Správca profilov vám umožní prispôsobiť [app_name] a vopred definovať profily pre jednotlivé účely.[newline][newline]Pri každom profile môžete určiť, ktoré funkcie budú počas relácie k dispozícii, a nastaviť predvoľby, ako je kvalita obrazovky a výber aplikácií.[newline][newline]Ak chcete vytvoriť profil, kliknite na [icon1], vyberte predvoľby a funkcie relácie a kliknite na Uložiť.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,7 +1307,7 @@ Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Nastaviť ako predvolený</translation>
+        <translation>Predvolený</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1379,7 +1379,7 @@ Toto je posledný prijatý obraz.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Panel úloh &amp;&amp; systém</translation>
+        <translation>Panel úloh a systém</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1430,15 +1430,15 @@ Toto je posledný prijatý obraz.</translation>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Tento proxy server vyžaduje overenie</translation>
+        <translation>Tento server proxy vyžaduje overenie</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Váš proxy server alebo prístup na internet je chránený heslom.
+        <translation>Váš server proxy alebo prístup na internet je chránený heslom.
 
-Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlásenie do systému Windows.</translation>
+Zadajte meno a heslo, ktorými sa pripájate na internet alebo prihlasujete do počítača.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Pole „[lbl_title]“ je prázdne.[n][app_name] použije vaše prihlasovacie meno v operačnom systéme.</translation>
+        <translation>Pole „[lbl_title]“ je prázdne.[n][app_name] použije vaše prihlasovacie meno do systému.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Congo</source>
-        <translation>Konžská republika</translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Štáty Perzského zálivu</translation>
+        <translation>Štáty GCC</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2471,7 +2471,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Kliknutím sem začnete chat</translation>
+        <translation>Kliknite pre chat</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Panel s nástrojmi relácie</translation>
+        <translation>Panel relácie</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2520,7 +2520,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Ak sa chcete pripojiť ku konferenčnému hovoru, vytočte jedno z telefónnych čísel nižšie a po výzve zadajte nasledujúci prístupový kód:
+        <translation>Ak sa chcete pripojiť k telefonickej konferencii, vytočte jedno z čísel nižšie a po výzve zadajte tento prístupový kód:
 &lt;session_key&gt;</translation>
     </message>
     <message>
@@ -2529,7 +2529,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Boli ste pozvaní na reláciu &lt;app_name&gt;.</translation>
+        <translation>Ste pozvaní do relácie &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,7 +2537,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Dátum a čas: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; o &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Dátum a čas: &lt;day&gt;. &lt;month&gt;. &lt;year&gt; o &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2549,11 +2549,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Ďalšie informácie o &lt;app_name&gt; nájdete na &lt;url_product&gt; .</translation>
+        <translation>Viac o &lt;app_name&gt; nájdete na &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Ak odkaz vyššie nefunguje, môžete sa k relácii pripojiť podľa týchto krokov:</translation>
+        <translation>Ak odkaz vyššie nefunguje, môžete sa k relácii pripojiť aj takto:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2592,7 +2592,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Chcete odovzdať ovládanie klávesnice a myši používateľovi</translation>
+        <translation>Chcete odovzdať ovládanie klávesnice a myši účastníkovi</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Áno, odovzdať vzdialené ovládanie</translation>
+        <translation>Áno, odovzdať ovládanie</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Vzdialene ovládate počítač so systémom Linux. Kombinácie klávesov vzdialenej klávesnice zatiaľ nie sú pre Linux podporované.[newline][newline]</translation>
+        <translation>Na diaľku ovládate počítač so systémom Linux. Kombinácie klávesov vzdialenej klávesnice zatiaľ nie sú pre Linux podporované.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2654,18 +2654,18 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Začať reláciu</translation>
+        <translation>Začať</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Začať reláciu</translation>
+        <translation>Začať</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Vlastník účtu:</translation>
+        <translation>Majiteľ účtu:</translation>
     </message>
 </context>
 <context>
@@ -2711,7 +2711,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Zahrnúť informácie o telefonickej konferencii</translation>
+        <translation>Zahrnúť údaje o telefonickej konferencii</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Email Address</source>
-        <translation>E-mailová adresa</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2755,7 +2755,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>hours</source>
-        <translation>hodiny</translation>
+        <translation>hodín</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2791,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>pondelok utorok streda štvrtok piatok sobota nedeľa</translation>
+        <translation>Pondelok Utorok Streda Štvrtok Piatok Sobota Nedeľa</translation>
     </message>
     <message>
         <source>min</source>
@@ -2803,7 +2803,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>hours</source>
-        <translation>hodiny</translation>
+        <translation>hodín</translation>
     </message>
     <message>
         <source>daily</source>
@@ -2815,7 +2815,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Reláciu nie je možné naplánovať. Chyba servera.</translation>
+        <translation>Reláciu nemožno naplánovať. Chyba servera.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Reláciu nie je možné naplánovať. Táto relácia už bola naplánovaná.</translation>
+        <translation>Reláciu nemožno naplánovať. Táto relácia je už naplánovaná.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2835,7 +2835,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation>Nie je možné komunikovať so serverom.</translation>
+        <translation>Nedá sa komunikovať so serverom.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
@@ -2843,7 +2843,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Boli ste pozvaní na reláciu [app_name]</translation>
+        <translation>Ste pozvaní do relácie [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2855,7 +2855,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Plánovač umožňuje pripraviť nadchádzajúcu alebo opakovanú reláciu a vopred poslať podrobnosti účastníkom.[newline][newline]Ak chcete naplánovať reláciu, kliknite na [icon1], vyplňte potrebné údaje a kliknite na Uložiť. Ak chcete pozvať účastníkov, kliknite na [icon2].[newline][newline]Naplánovanú reláciu začnete dvojitým kliknutím na ňu.</translation>
+        <translation>Plánovač vám umožní pripraviť nadchádzajúcu alebo opakovanú reláciu a vopred poslať účastníkom podrobnosti.[newline][newline]Ak chcete naplánovať reláciu, kliknite na [icon1], vyplňte požadované údaje a kliknite na Uložiť. Ak chcete pozvať účastníkov, kliknite na [icon2].[newline][newline]Naplánovanú reláciu začnete dvojitým kliknutím na ňu.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Pozvánka e-mailom/kopírovať</translation>
+        <translation>Odoslať/kopírovať pozvánku</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Pozvánka e-mailom</translation>
+        <translation>Pozvať e-mailom</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2898,7 +2898,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Naozaj chcete reláciu opustiť?</translation>
+        <translation>Naozaj chcete opustiť reláciu?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2958,7 +2958,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Povedzte hosťom, aby prešli na prihlasovaciu adresu URL a zadali 9-miestne ID relácie, alebo kliknite na nasledujúcu ikonu a pozvite účastníkov:[newline][icon1].[newline][newline]Prezentujúceho zmeníte výberom nového prezentujúceho v rozbaľovacej ponuke. Vzdialené ovládanie povolíte výberom účastníka, ktorý bude môcť ovládať vašu klávesnicu a myš, v rozbaľovacej ponuke.[newline][newline]Ovládací panel relácie umožňuje reláciu pozastaviť, nahrávať a uzamknúť.[newline][newline]Hlavná ponuka sprístupňuje ďalšie funkcie, ako je tabuľa, chat a prenos súborov.[newline]</translation>
+        <translation>Požiadajte hostí, aby otvorili prihlasovaciu adresu a zadali 9-miestne ID relácie, alebo kliknite na nasledujúcu ikonu a pozvite účastníkov:[newline][icon1].[newline][newline]Ak chcete zmeniť prezentujúceho, kliknite na rozbaľovaciu ponuku a vyberte nového prezentujúceho. Ak chcete povoliť vzdialené ovládanie, kliknite na rozbaľovaciu ponuku a vyberte účastníka, ktorý bude môcť ovládať vašu klávesnicu a myš.[newline][newline]Ovládací panel relácie umožňuje reláciu pozastaviť, nahrávať a uzamknúť.[newline][newline]Hlavná ponuka sprístupňuje ďalšie funkcie, ako je tabuľa, chat a prenos súborov.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2978,11 +2978,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Vlastník účtu:</translation>
+        <translation>Majiteľ účtu:</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Zostávajúci čas na pripojenie prvého účastníka.</translation>
+        <translation>Zostávajúci čas do pripojenia prvého účastníka.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,11 +2990,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Odoslať informácie o relácii e-mailom</translation>
+        <translation>Odoslať údaje relácie e-mailom</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Kopírovať informácie o relácii</translation>
+        <translation>Kopírovať údaje relácie</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
@@ -3127,7 +3127,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Set</source>
-        <translation>Použiť</translation>
+        <translation>Nastaviť</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,11 +3166,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Obnoviť zdieľanie obrazovky</translation>
+        <translation>Obnoviť zdieľanie</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pozastaviť zdieľanie obrazovky</translation>
+        <translation>Pozastaviť zdieľanie</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3190,11 +3190,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Priblíženie zapnuté</translation>
+        <translation>Zapnúť lupu</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Priblíženie vypnuté</translation>
+        <translation>Vypnúť lupu</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
@@ -3205,11 +3205,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>Nemáte povolenie vytvoriť reláciu.</translation>
+        <translation>Nemáte oprávnenie vytvoriť reláciu.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Nie je možné pripojiť sa k serveru &lt;app_name&gt;.</translation>
+        <translation>Nedá sa pripojiť k serveru &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3221,7 +3221,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Spúšťa sa relácia...</translation>
+        <translation>Začína sa relácia...</translation>
     </message>
 </context>
 <context>
@@ -3247,7 +3247,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Warning</source>
-        <translation>Upozornenie</translation>
+        <translation>Varovanie</translation>
     </message>
     <message>
         <source>Debug</source>
@@ -3267,11 +3267,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automaticky</translation>
+        <translation>Zistiť automaticky</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>Použiť proxy server</translation>
+        <translation>Použiť server proxy</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3307,15 +3307,15 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Úroveň denníka</translation>
+        <translation>Denník</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>Text pozastavenia</translation>
+        <translation>Text prestávky</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Umiestnenie nahrávok</translation>
+        <translation>Priečinok nahrávok</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3323,7 +3323,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Informácie o proxy</translation>
+        <translation>Údaje proxy</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3343,11 +3343,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>Na tejto adrese sa nenašiel žiadny proxy server</translation>
+        <translation>Na tejto adrese sa nenašiel žiadny server proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Vyhľadať aktualizácie</translation>
+        <translation>Skontrolovať aktualizácie</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3369,11 +3369,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation>Skontrolujte svoje heslo.</translation>
+        <translation>Skontrolujte heslo.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>Reláciu nie je možné spustiť.</translation>
+        <translation>Reláciu nemožno začať.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
@@ -3412,7 +3412,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Ak chcete začať reláciu, vyberte v rozbaľovacej ponuke požadovaný typ relácie a potom kliknite na tlačidlo „Začať reláciu“.</translation>
+        <translation>Ak chcete začať reláciu, vyberte v rozbaľovacej ponuke požadovaný typ relácie a kliknite na tlačidlo „Začať“.</translation>
     </message>
 </context>
 <context>
@@ -3452,7 +3452,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Spúšťa sa relácia...</translation>
+        <translation>Začína sa relácia...</translation>
     </message>
 </context>
 <context>
@@ -3467,7 +3467,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Show</source>
-        <translation>Predvádzať</translation>
+        <translation>Zobraziť</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Sledovať &amp;&amp; ovládať</translation>
+        <translation>Sledovať a ovládať</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Ak sa chcete pripojiť ku konferenčnému hovoru, vytočte číslo krajiny, v ktorej sa nachádzate, a zadajte prístupový kód nasledovaný klávesom *.</translation>
+        <translation>Ak sa chcete pripojiť k telefonickej konferencii, vytočte číslo krajiny, v ktorej sa nachádzate, a zadajte prístupový kód a po ňom kláves *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Ak sa chcete pripojiť ku konferenčnému hovoru, vytočte číslo krajiny, v ktorej sa nachádzate, a zadajte prístupový kód nasledovaný klávesom #.</translation>
+        <translation>Ak sa chcete pripojiť k telefonickej konferencii, vytočte číslo krajiny, v ktorej sa nachádzate, a zadajte prístupový kód a po ňom kláves #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Ukončiť hlasovú konferenciu</translation>
+        <translation>Ukončiť konferenciu</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Stlmiť/zapnúť zvuk všetkým účastníkom</translation>
+        <translation>Stlmiť/zapnúť všetkých</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Stlmiť/zapnúť zvuk sebe</translation>
+        <translation>Stlmiť/zapnúť mňa</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Uzamknúť/odomknúť hlasovú konferenciu</translation>
+        <translation>Zamknúť/odomknúť konferenciu</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Kliknutím sem zobrazíte pokyny ku konferencii</translation>
+        <translation>Pokyny ku konferencii</translation>
     </message>
 </context>
 <context>
@@ -3620,7 +3620,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pozastaviť zdieľanie obrazovky</translation>
+        <translation>Pozastaviť zdieľanie</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3640,7 +3640,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>View only: %1</source>
-        <translation>Iba sledovanie: %1</translation>
+        <translation>Len sledovanie: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
@@ -3696,7 +3696,7 @@ Participants: %3</source>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Meno prezentujúceho: %1
+        <translation>Prezentujúci: %1
 Vaše meno: %2
 ID relácie: %3</translation>
     </message>
@@ -3708,7 +3708,7 @@ Ovládanie klávesnice a myši získate späť stlačením Ctrl + F12.</translat
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Mení sa prezentujúci na %1.</translation>
+        <translation>Zmena prezentujúceho na %1.</translation>
     </message>
 </context>
 <context>
@@ -3750,7 +3750,7 @@ Chcete ho otvoriť v prehliadači?</translation>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation>Počkajte, prosím.</translation>
+        <translation>Čakajte, prosím.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
@@ -3759,12 +3759,12 @@ Chcete ho otvoriť v prehliadači?</translation>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Budete pripojení automaticky,
-keď organizátor reláciu začne.</translation>
+        <translation>Pripojíte sa automaticky,
+keď organizátor začne reláciu.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informácie o konferenčnom hovore</translation>
+        <translation>Údaje o telefonickej konferencii</translation>
     </message>
     <message>
         <source>min</source>
@@ -3776,7 +3776,7 @@ keď organizátor reláciu začne.</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation>hodiny</translation>
+        <translation>hodín</translation>
     </message>
     <message>
         <source>Topic:</source>
@@ -3834,14 +3834,14 @@ keď organizátor reláciu začne.</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation>Ukončiť režim celej obrazovky</translation>
+        <translation>Ukončiť celú obrazovku</translation>
     </message>
 </context>
 <context>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Obrazovka prezentujúceho</translation>
+        <translation>Nevaro – obrazovka prezentujúceho</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3870,15 +3870,15 @@ keď organizátor reláciu začne.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Pripojenie k serveru sa stratilo.
-Prebieha pokus o obnovenie.</translation>
+        <translation>Spojenie so serverom sa prerušilo.
+Prebieha obnova.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Ak chcete preniesť súbory účastníkom, kliknite na tlačidlo „Pridať“, vyberte súbory na prenos a príjemcov a potom kliknite na „Odoslať“.[newline][newline]</translation>
+        <translation>Ak chcete preniesť súbory účastníkom, kliknite na „Pridať“, vyberte súbory a príjemcov a potom kliknite na „Odoslať“.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3921,7 +3921,7 @@ Prebieha pokus o obnovenie.</translation>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>Zastaviť zdieľanie</translation>
+        <translation>Ukončiť zdieľanie</translation>
     </message>
     <message>
         <source>Share My Screen</source>
@@ -3936,15 +3936,15 @@ Prebieha pokus o obnovenie.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Pripojenie odmietla druhá strana. Overte, či server beží a či sú názov hostiteľa a port nastavené správne.</translation>
+        <translation>Druhá strana spojenie odmietla. Uistite sa, že server beží, a skontrolujte názov hostiteľa a port.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation>Vyskytla sa nasledujúca chyba: %1.</translation>
+        <translation>Vyskytla sa táto chyba: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hostiteľ sa nenašiel. Skontrolujte nastavenie názvu hostiteľa a portu.</translation>
+        <translation>Hostiteľ sa nenašiel. Skontrolujte názov hostiteľa a port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Har du glömt lösenordet?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Glömt lösenordet?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
@@ -58,14 +58,14 @@
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Ingenting delas. Välj ett fönster eller din skärm ovan.</translation>
+        <translation>Inget delas. Välj ett fönster eller din skärm ovan.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Det gick inte att ansluta till Nevaros ljudserver.</translation>
+        <translation>Det går inte att ansluta till Nevaros ljudserver.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> för mer information om röstkonferenser, eller kontakta vår support.</translation>
+        <translation> för mer information om röstkonferenser, eller kontakta vårt supportteam.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Avsluta röstkonferensen</translation>
+        <translation>Avsluta konferens</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -144,19 +144,19 @@
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Ljudenheten är
- inte tillgänglig just nu.</translation>
+        <translation>Ljudenheten
+ är inte tillgänglig just nu.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>För att ansluta till en röstkonferens måste datorn ha högtalare.</translation>
+        <translation>Kontrollera att datorn har högtalare för att delta i en röstkonferens.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>För att starta en röstkonferens måste datorn ha både högtalare och mikrofon.</translation>
+        <translation>Kontrollera att datorn har både högtalare och mikrofon för att starta en röstkonferens.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
@@ -180,29 +180,29 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Anslut till röstkonferens</translation>
+        <translation>Delta i konferens</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Starta röstkonferens</translation>
+        <translation>Starta konferens</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>Den valda ljudenheten är
- inte tillgänglig just nu.</translation>
+        <translation>Den valda ljudenheten
+ är inte tillgänglig just nu.</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Ljudenheten är
- inte tillgänglig just nu.</translation>
+        <translation>Ljudenheten
+ är inte tillgänglig just nu.</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Ljudproblem:
- Ingen mikrofon eller inga högtalare hittades.</translation>
+ Ingen mikrofon eller högtalare hittades.</translation>
     </message>
     <message>
         <source>Audio problem:
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Med positiva värden kan du tala tystare i mikrofonen, men bakgrundsljud hörs lättare.
+        <translation>Med positiv känslighet kan du tala tystare i mikrofonen, men bakgrundsljud hörs lättare.
 
-Med negativa värden filtreras bakgrundsljud bort, men du kan behöva tala högre.</translation>
+Med negativ känslighet filtreras bakgrundsljud bort, men du kan behöva tala högre.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -231,7 +231,7 @@ Med negativa värden filtreras bakgrundsljud bort, men du kan behöva tala högr
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Ekoeliminering</translation>
+        <translation>Ekoreducering</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -248,8 +248,8 @@ Med negativa värden filtreras bakgrundsljud bort, men du kan behöva tala högr
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Ljudenheten är
- inte tillgänglig just nu.</translation>
+        <translation>Ljudenheten
+ är inte tillgänglig just nu.</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@ Med negativa värden filtreras bakgrundsljud bort, men du kan behöva tala högr
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>Det finns en ny version!
-Vill du uppdatera nu?</translation>
+Vill du uppgradera nu?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,7 +276,7 @@ Vill du uppdatera nu?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Det finns ingen ny version!</translation>
+        <translation>Det finns ingen ny version.</translation>
     </message>
 </context>
 <context>
@@ -289,17 +289,17 @@ Vill du uppdatera nu?</translation>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Du har ombetts att bli presentatör 
-och tillåta fjärrstyrning. Accepterar du?</translation>
+och tillåta fjärrstyrning. Godkänner du?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
         <translation>Du har ombetts att bli presentatör.
-Accepterar du?</translation>
+Godkänner du?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Stäng alla konfidentiella fönster innan du accepterar genom att klicka på ”Ja”.</translation>
+        <translation>Stäng alla konfidentiella fönster innan du godkänner med ”Ja”.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -362,7 +362,7 @@ Accepterar du?</translation>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>SESSIONEN ÄR PAUSAD</translation>
+        <translation>SESSIONEN PAUSAD</translation>
     </message>
 </context>
 <context>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] kunde inte ansluta. Kontrollera att du är ansluten till internet.
 &lt;br&gt;&lt;br&gt;
-Om du använder en personlig brandvägg på datorn måste [app_name] vara aktiverat och få ansluta till internet.
+Om du använder en personlig brandvägg på datorn, kontrollera att [app_name] är tillåtet och får ansluta till internet.
 &lt;br&gt;&lt;br&gt;
-Instruktioner för hur du aktiverar [app_name] i brandväggen finns på följande webbplats:
+Instruktioner för hur du tillåter [app_name] i din personliga brandvägg finns på följande webbplats:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Om du inte har någon personlig brandvägg arbetar du troligen i ett företagsnätverk där [app_name] inte kunde identifiera proxyinställningarna automatiskt. Ange då proxyuppgifterna manuellt.</translation>
+Om du inte har någon personlig brandvägg arbetar du troligen i ett företagsnätverk och [app_name] kunde inte identifiera proxykonfigurationen automatiskt. Ange i så fall proxyuppgifterna manuellt.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,15 +397,15 @@ Om du inte har någon personlig brandvägg arbetar du troligen i ett företagsn�
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Om du inte känner till proxyuppgifterna för företagsnätverket kontaktar du systemadministratören eller IT-supporten.
+        <translation>Om du inte känner till proxyuppgifterna för ditt företagsnätverk, kontakta systemadministratören eller IT-supporten.
 &lt;br/&gt;&lt;br/&gt;
-Om du fortfarande inte kan ansluta kan du söka efter en lösning under Support på vår webbplats eller kontakta [app_name]-supporten.
+Om du fortfarande inte kan ansluta, sök efter en lösning i supportavsnittet på vår webbplats eller kontakta supportteamet för [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>Det här alternativet misslyckades. Prova ett annat.</translation>
+        <translation>Alternativet misslyckades. Prova ett annat.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
@@ -462,7 +462,7 @@ Om du fortfarande inte kan ansluta kan du söka efter en lösning under Support 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Detta stänger informationen om röstkonferensen för dig och alla deltagare. Du kan öppna den igen senare. Vill du fortsätta?</translation>
+        <translation>Informationen om röstkonferensen stängs för dig och alla deltagare. Du kan öppna den igen när som helst. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,11 +504,11 @@ Om du fortfarande inte kan ansluta kan du söka efter en lösning under Support 
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Gäller alltid filer som överförs av den här användaren</translation>
+        <translation>Använd alltid för filer från den här användaren</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation>Acceptera</translation>
+        <translation>Godkänn</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -516,13 +516,13 @@ Om du fortfarande inte kan ansluta kan du söka efter en lösning under Support 
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Välj mapp</translation>
+        <translation>Välj katalog</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>%1 vill överföra %2 fil(er) till din dator.
-Den totala storleken är %3</translation>
+Filernas totala storlek är %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -555,11 +555,11 @@ Totalt förlopp: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation>Sändningen av filer avbröts.</translation>
+        <translation>Filöverföringen avbröts.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation>Sändningen av filer är klar.</translation>
+        <translation>Filerna har skickats.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
@@ -567,7 +567,7 @@ Totalt förlopp: %3%</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation>Mottagningen av filer är klar.</translation>
+        <translation>Filerna har tagits emot.</translation>
     </message>
 </context>
 <context>
@@ -650,7 +650,7 @@ Totalt förlopp: %3%</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation>Sudda allt</translation>
+        <translation>Radera allt</translation>
     </message>
     <message>
         <source>All users</source>
@@ -702,25 +702,25 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Anslut till session</translation>
+        <translation>Delta i session</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Anslut till session</translation>
+        <translation>Delta i session</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Be organisatören om det niosiffriga sessions-ID:t och ange det här för att ansluta till en session.</translation>
+        <translation>Be organisatören om det niosiffriga sessions-ID:t och ange det här för att delta i en session.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Anslut till session</translation>
+        <translation>Delta i session</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -755,7 +755,7 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation>Anslut</translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -768,8 +768,8 @@ Vill du ersätta den?</translation>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Ljudenheten är
- inte tillgänglig just nu.</translation>
+        <translation>Ljudenheten
+ är inte tillgänglig just nu.</translation>
     </message>
 </context>
 <context>
@@ -811,20 +811,20 @@ Vill du ersätta den?</translation>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Sessionen upphör om
-en minut.</translation>
+        <translation>Sessionen upphör
+om en minut.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Sessionen upphör om
-5 minuter.</translation>
+        <translation>Sessionen upphör
+om 5 minuter.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Sessionen upphör om
-10 minuter.</translation>
+        <translation>Sessionen upphör
+om 10 minuter.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -847,7 +847,7 @@ en minut.</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>Gå tillbaka till sessionen.</translation>
+        <translation>Återgå till sessionen.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
@@ -886,7 +886,7 @@ en minut.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>Det högsta antalet samtidiga sessioner har uppnåtts.</translation>
+        <translation>Det högsta antalet samtidiga sessioner har nåtts.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
@@ -894,7 +894,7 @@ en minut.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation>Namnet du angav är för långt.</translation>
+        <translation>Namnet du använt är för långt.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
@@ -902,19 +902,19 @@ en minut.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation>Sessionen har inte börjat ännu.</translation>
+        <translation>Sessionen har inte börjat än.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation>Det högsta antalet deltagare har uppnåtts.</translation>
+        <translation>Det högsta antalet deltagare har nåtts.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation>Sessionen är låst.</translation>
+        <translation>Sessionen har låsts.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; kan inte återansluta till sessionen. Kontrollera att du är ansluten till internet och anslut till mötet igen.</translation>
+        <translation>&lt;app_name&gt; kan inte återansluta till sessionen. Kontrollera att du är ansluten till internet och delta i mötet igen.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -934,7 +934,7 @@ en minut.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>Sessionen spelas in</translation>
+        <translation>Den här sessionen spelas in</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
@@ -1006,19 +1006,19 @@ is the presenter</source>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>Det gick inte att ansluta till sessionen.</translation>
+        <translation>Det gick inte att delta i sessionen.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>Det gick inte att ansluta till sessionen.
+        <translation>Det gick inte att delta i sessionen.
 Det går inte att kommunicera med servern.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Sessionen har avslutats.
-Presentatören har kopplat från dig.</translation>
+Presentatören kopplade från dig.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
@@ -1039,8 +1039,8 @@ Presentatören har kopplat från dig.</translation>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>Ljudenheten är
- inte tillgänglig just nu.</translation>
+        <translation>Ljudenheten
+ är inte tillgänglig just nu.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
@@ -1056,11 +1056,11 @@ Presentatören har kopplat från dig.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Väntar upp till en minut på återkomsten.</translation>
+        <translation>Väntar upp till en minut på återkomst.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Väntar upp till %1 minuter på återkomsten.</translation>
+        <translation>Väntar upp till %1 minuter på återkomst.</translation>
     </message>
     <message>
         <source>The presenter %1
@@ -1106,15 +1106,15 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Du har fjärrstyrning av tangentbord och mus.</translation>
+        <translation>Du fjärrstyr tangentbord och mus.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Fjärrstyrningen av tangentbord och mus har inaktiverats.</translation>
+        <translation>Fjärrstyrning av tangentbord och mus har inaktiverats.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Fjärrstyrning av tangentbord och mus nekades.</translation>
+        <translation>Fjärrstyrning av tangentbord och mus har nekats.</translation>
     </message>
 </context>
 <context>
@@ -1129,11 +1129,11 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Rulla upp</translation>
+        <translation>Fäll ihop</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Rulla ned</translation>
+        <translation>Fäll ut</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1148,7 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Tvångstysta </translation>
+        <translation>Tvinga ljud av </translation>
     </message>
     <message>
         <source>Mute all except me</source>
@@ -1164,7 +1164,7 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Skicka webbadress</translation>
+        <translation>Skicka länk</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1172,7 +1172,7 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Ingen känsloikon</translation>
+        <translation>Ingen emoticon</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1196,7 +1196,7 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation>Jag är missnöjd</translation>
+        <translation>Jag är inte nöjd</translation>
     </message>
     <message>
         <source>I have a question</source>
@@ -1224,7 +1224,7 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Tvångstystad</translation>
+        <translation>Tvingat ljud av</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1264,7 +1264,7 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Det gick inte att spara profilen.</translation>
+        <translation>Det går inte att spara profilen.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -1283,15 +1283,15 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Titta &amp;&amp; styr</translation>
+        <translation>Titta och styra</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Välj vid sessionsstart</translation>
+        <translation>Ange vid sessionsstart</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] kan användas på många olika sätt. Med profilhanteraren kan du anpassa [app_name] och skapa profiler för vart och ett av dina användningsområden.[newline][newline]För varje profil kan du ange vilka funktioner som ska finnas under sessionen och ställa in sådant som bildkvalitet och programval.[newline][newline]Skapa en profil genom att klicka på [icon1], välja inställningar och funktioner för sessionen och klicka på Spara.</translation>
+        <translation>[app_name] kan användas till mycket. Med profilhanteraren kan du anpassa [app_name] och fördefiniera profiler för vart och ett av dina användningsområden.[newline][newline]För varje profil kan du ange vilka funktioner som ska vara tillgängliga under sessionen och ställa in inställningar som skärmkvalitet och programval.[newline][newline]Skapa en profil genom att klicka på [icon1], välja sessionens inställningar och funktioner och klicka på Spara.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1339,11 +1339,11 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Bäst hastighet</translation>
+        <translation>Bästa hastighet</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Bäst kvalitet</translation>
+        <translation>Bästa kvalitet</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -1379,11 +1379,11 @@ Detta är den senast mottagna bilden.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Aktivitetsfält &amp;&amp; system</translation>
+        <translation>Aktivitetsfält och system</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation>Bakgrundsbild</translation>
+        <translation>Skrivbordsbakgrund</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -1430,7 +1430,7 @@ Detta är den senast mottagna bilden.</translation>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Proxyn kräver autentisering</translation>
+        <translation>Den här proxyn kräver autentisering</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1438,15 +1438,15 @@ Detta är den senast mottagna bilden.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Din proxy eller internetåtkomst är lösenordsskyddad.
 
-Ange namnet och lösenordet som du använder för att ansluta till internet eller logga in i Windows.</translation>
+Ange det namn och lösenord som du använder för att ansluta till internet eller logga in på datorn.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Användarnamn för proxy</translation>
+        <translation>Proxyanvändarnamn</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation>Lösenord för proxy</translation>
+        <translation>Proxylösenord</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -1659,7 +1659,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Congo</source>
-        <translation>Kongo-Brazzaville</translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1799,7 +1799,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Gulfstaterna</translation>
+        <translation>GCC-länder</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2459,7 +2459,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Klicka på länken nedan för att ansluta till min &lt;app_name&gt;-session</translation>
+        <translation>Klicka på länken nedan för att delta i min &lt;app_name&gt;-session</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2479,7 +2479,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Sessionens verktygsfält</translation>
+        <translation>Sessionsverktygsfält</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2520,7 +2520,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Ring ett av telefonnumren nedan för att ansluta till konferenssamtalet och ange följande åtkomstkod när du blir ombedd:
+        <translation>Delta i telefonkonferensen genom att ringa ett av numren nedan och ange följande åtkomstkod när du uppmanas:
 &lt;session_key&gt;</translation>
     </message>
     <message>
@@ -2553,7 +2553,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Om länken ovan inte fungerar kan du i stället göra så här för att ansluta till en session:</translation>
+        <translation>Om länken ovan inte fungerar kan du i stället delta i en session så här:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2569,7 +2569,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Klicka på ”Anslut till session”</translation>
+        <translation>4. Klicka på ”Delta i session”</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,7 +2577,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Klicka på ”Anslut till session”&lt;pwd_line_end&gt;</translation>
+        <translation>6. Klicka på ”Delta i session”&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2592,7 +2592,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vill du ge kontroll över tangentbord och mus till</translation>
+        <translation>Vill du ge styrning av tangentbord och mus till</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2608,14 +2608,14 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>Tryck på Ctrl+F12 för att återfå kontrollen över tangentbord och mus.</translation>
+        <translation>Tryck på Ctrl+F12 för att ta tillbaka styrningen av tangentbord och mus.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Du fjärrstyr en Linux-dator. Fjärrtangentbordets kombinationer stöds ännu inte för Linux.[newline][newline]</translation>
+        <translation>Du fjärrstyr en Linux-dator. Fjärrtangentbordets tangentkombinationer stöds ännu inte för Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2654,14 +2654,14 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Starta session</translation>
+        <translation>Starta</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Starta session</translation>
+        <translation>Starta</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2711,7 +2711,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Ta med information om telefonkonferens</translation>
+        <translation>Ta med telefonkonferensinformation</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2791,7 +2791,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>måndag tisdag onsdag torsdag fredag lördag söndag</translation>
+        <translation>Måndag Tisdag Onsdag Torsdag Fredag Lördag Söndag</translation>
     </message>
     <message>
         <source>min</source>
@@ -2815,7 +2815,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Det gick inte att schemalägga sessionen. Serverfel.</translation>
+        <translation>Det går inte att schemalägga sessionen. Serverfel.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
@@ -2823,7 +2823,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Det gick inte att schemalägga sessionen. Sessionen är redan schemalagd.</translation>
+        <translation>Det går inte att schemalägga sessionen. Sessionen är redan schemalagd.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
@@ -2855,7 +2855,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Med schemaläggaren kan du planera en kommande eller återkommande session och skicka uppgifterna till deltagarna i förväg.[newline][newline]Schemalägg en session genom att klicka på [icon1], fylla i uppgifterna och klicka på Spara. Bjud in deltagare genom att klicka på [icon2].[newline][newline]Starta en schemalagd session genom att dubbelklicka på den.</translation>
+        <translation>Med schemaläggaren kan du planera en kommande eller återkommande session och skicka detaljerna till deltagarna i förväg.[newline][newline]Schemalägg en session genom att klicka på [icon1], fylla i den information som krävs och klicka på Spara. Bjud in deltagare genom att klicka på [icon2].[newline][newline]Starta en schemalagd session genom att dubbelklicka på den.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Inbjudan via e-post/kopiera</translation>
+        <translation>Skicka/kopiera inbjudan</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Inbjudan via e-post</translation>
+        <translation>Bjud in via e-post</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2913,7 +2913,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>Sessionen har avslutats</translation>
+        <translation>Sessionen avslutad</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -2954,11 +2954,11 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation>Anslut till min &lt;app_name&gt;-session</translation>
+        <translation>Delta i min &lt;app_name&gt;-session</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Be dina gäster gå till inloggningsadressen och ange det niosiffriga sessions-ID:t, eller klicka på följande ikon för att bjuda in deltagare:[newline][icon1].[newline][newline]Byt presentatör genom att välja den nya presentatören i listrutan. Tillåt fjärrstyrning genom att välja den deltagare som ska kunna styra ditt tangentbord och din mus i listrutan.[newline][newline]Med sessionens kontrollfält kan du pausa, spela in och låsa sessionen.[newline][newline]Huvudmenyn ger dig fler funktioner som whiteboard, chatt och filöverföring.[newline]</translation>
+        <translation>Be dina gäster gå till inloggningsadressen och ange det niosiffriga sessions-ID:t, eller klicka på följande ikon för att bjuda in deltagare:[newline][icon1].[newline][newline]Byt presentatör genom att klicka på listrutan och välja den nya presentatören. Tillåt fjärrstyrning genom att klicka på listrutan och välja den deltagare som ska kunna styra ditt tangentbord och din mus.[newline][newline]Med sessionens kontrollfält kan du pausa, spela in och låsa sessionen.[newline][newline]Huvudmenyfältet ger dig tillgång till fler funktioner som whiteboard, chatt och filöverföring.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Tid kvar tills första deltagaren ansluter.</translation>
+        <translation>Återstående tid tills den första deltagaren ansluter.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,11 +2990,11 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Skicka sessionsinformation via e-post</translation>
+        <translation>Skicka sessionsinfo via e-post</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Kopiera sessionsinformation</translation>
+        <translation>Kopiera sessionsinfo</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
@@ -3005,7 +3005,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Sessionen är lösenordsskyddad.</translation>
+        <translation>Den här sessionen är lösenordsskyddad.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -3021,7 +3021,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Anslut till session</translation>
+        <translation>Delta i session</translation>
     </message>
 </context>
 <context>
@@ -3044,7 +3044,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Visa panelen alltid överst</translation>
+        <translation>Panelen alltid överst</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3095,11 +3095,11 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Bäst hastighet</translation>
+        <translation>Bästa hastighet</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Bäst kvalitet</translation>
+        <translation>Bästa kvalitet</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -3107,7 +3107,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Visa panelen alltid överst</translation>
+        <translation>Panelen alltid överst</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3127,7 +3127,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Set</source>
-        <translation>Verkställ</translation>
+        <translation>Ange</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,15 +3166,15 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Återuppta skärmdelningen</translation>
+        <translation>Återuppta skärmdelning</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pausa skärmdelningen</translation>
+        <translation>Pausa skärmdelning</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Stoppa inspelningen</translation>
+        <translation>Stoppa inspelning</translation>
     </message>
     <message>
         <source>Start Recording</source>
@@ -3182,11 +3182,11 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation>Lås upp sessionen</translation>
+        <translation>Lås upp session</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>Lås sessionen</translation>
+        <translation>Lås session</translation>
     </message>
     <message>
         <source>Zoom On</source>
@@ -3213,7 +3213,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>Föregående session är fortfarande ansluten.</translation>
+        <translation>Den föregående sessionen är fortfarande ansluten.</translation>
     </message>
     <message>
         <source>Joining session...</source>
@@ -3235,11 +3235,11 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation>Fatalt</translation>
+        <translation>Allvarligt</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation>Kritisk</translation>
+        <translation>Kritiskt</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3251,7 +3251,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Debug</source>
-        <translation>Debug</translation>
+        <translation>Felsökning</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3267,7 +3267,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Automatisk</translation>
+        <translation>Identifiera automatiskt</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,7 +3291,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Visa panelen alltid överst</translation>
+        <translation>Panelen alltid överst</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3315,7 +3315,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Plats för inspelningar</translation>
+        <translation>Mapp för inspelningar</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3369,7 +3369,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation>Kontrollera lösenordet.</translation>
+        <translation>Kontrollera ditt lösenord.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
@@ -3385,7 +3385,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation>Klicka här om du har glömt lösenordet.</translation>
+        <translation>Klicka här om du har glömt ditt lösenord.</translation>
     </message>
     <message>
         <source>Username</source>
@@ -3397,7 +3397,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Har du glömt lösenordet?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Glömt lösenordet?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -3412,7 +3412,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Starta en session genom att välja önskad sessionstyp i listrutan och klicka på knappen ”Starta session”.</translation>
+        <translation>Starta en session genom att välja typ av session i listrutan och sedan klicka på knappen ”Starta”.</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3475,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Titta &amp;&amp; styr</translation>
+        <translation>Titta och styra</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Ring numret för landet där du befinner dig och ange åtkomstkoden följd av *-tangenten för att ansluta till konferenssamtalet.</translation>
+        <translation>Delta i telefonkonferensen genom att ringa numret för det land du befinner dig i och ange åtkomstkoden följd av tangenten *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Ring numret för landet där du befinner dig och ange åtkomstkoden följd av #-tangenten för att ansluta till konferenssamtalet.</translation>
+        <translation>Delta i telefonkonferensen genom att ringa numret för det land du befinner dig i och ange åtkomstkoden följd av tangenten #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Avsluta röstkonferensen</translation>
+        <translation>Avsluta konferens</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,11 +3510,11 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Stäng av/slå på ljud för alla deltagare</translation>
+        <translation>Ljud av/på för alla deltagare</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Stäng av/slå på mitt ljud</translation>
+        <translation>Ljud av/på för mig</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
@@ -3526,7 +3526,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Klicka här för instruktioner om konferensen</translation>
+        <translation>Instruktioner för konferensen</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Avbryt byte av presentatör</translation>
+        <translation>Avbryt presentatörsbyte</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3564,7 +3564,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Anslut till session</translation>
+        <translation>Delta i session</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3620,7 +3620,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Pausa skärmdelningen</translation>
+        <translation>Pausa skärmdelning</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3628,15 +3628,15 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>Lås sessionen</translation>
+        <translation>Lås session</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation>Avsluta sessionen</translation>
+        <translation>Avsluta session</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>Lämna sessionen</translation>
+        <translation>Lämna session</translation>
     </message>
     <message>
         <source>View only: %1</source>
@@ -3648,7 +3648,7 @@ Ange namnet och lösenordet som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Give Control</source>
-        <translation>Ge kontroll</translation>
+        <translation>Ge styrning</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
@@ -3668,7 +3668,7 @@ has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
 har fjärrstyrning.
-Tryck på Ctrl + F12 för att återfå kontrollen över tangentbord och mus.</translation>
+Tryck på Ctrl + F12 för att ta tillbaka styrningen av tangentbord och mus.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
@@ -3696,7 +3696,7 @@ Deltagare: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Presentatörens namn: %1
+        <translation>Presentatör: %1
 Ditt namn: %2
 Sessions-ID: %3</translation>
     </message>
@@ -3704,7 +3704,7 @@ Sessions-ID: %3</translation>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>Fjärrstyrning av tangentbord och mus av %1.
-Tryck på Ctrl + F12 för att återfå kontrollen över tangentbord och mus.</translation>
+Tryck på Ctrl + F12 för att ta tillbaka styrningen av tangentbord och mus.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
@@ -3754,7 +3754,7 @@ Vill du öppna länken i webbläsaren?</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation>Sessionen har inte börjat ännu.</translation>
+        <translation>Sessionen har inte börjat än.</translation>
     </message>
     <message>
         <source>You will be connected automatically
@@ -3764,7 +3764,7 @@ när organisatören startar sessionen.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Information om konferenssamtalet</translation>
+        <translation>Telefonkonferensinformation</translation>
     </message>
     <message>
         <source>min</source>
@@ -3841,7 +3841,7 @@ när organisatören startar sessionen.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro – presentatörens skärm</translation>
+        <translation>Nevaro – Presentatörens skärm</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
@@ -3870,7 +3870,7 @@ när organisatören startar sessionen.</translation>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>Anslutningen till servern har brutits.
+        <translation>Anslutningen till servern bröts.
 Försöker återställa den.</translation>
     </message>
 </context>
@@ -3878,7 +3878,7 @@ Försöker återställa den.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Om du vill överföra filer till deltagare klickar du på ”Lägg till”, väljer filerna som ska överföras, väljer mottagare och klickar sedan på ”Skicka”.[newline][newline]</translation>
+        <translation>Överför filer till deltagare genom att klicka på ”Lägg till”, välja filerna och mottagarna och sedan klicka på ”Skicka”.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3936,15 +3936,15 @@ Försöker återställa den.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Anslutningen nekades av motparten. Kontrollera att servern körs och att värdnamn och port är rätt inställda.</translation>
+        <translation>Anslutningen nekades av motparten. Kontrollera att servern körs och att värdnamn och port är rätt.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation>Följande fel uppstod: %1.</translation>
+        <translation>Följande fel inträffade: %1.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Värden hittades inte. Kontrollera inställningarna för värdnamn och port.</translation>
+        <translation>Värden hittades inte. Kontrollera värdnamn och port.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

@@ -54,7 +54,7 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Uygulama paylaşımı özelliğiyle katılımcılara gösterilecek bir uygulama seçebilirsiniz.[newline][newline]Açılır menüden bir uygulama penceresi seçmeniz yeterlidir.[newline][newline]Önizleme penceresi, katılımcıların tam olarak ne göreceğini gösterir.[newline][newline]</translation>
+        <translation>Uygulama paylaşımı özelliğiyle katılımcılarınıza gösterilecek bir uygulama seçebilirsiniz.[newline][newline]Açılır menüden bir uygulama penceresi seçmeniz yeterlidir.[newline][newline]Önizleme penceresi, katılımcılarınızın göreceklerini tam olarak gösterir.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Sorun devam ederse, sesli konferans özelliği hakkında daha fazla bilgi için </translation>
+        <translation>Sorun devam ederse sesli konferans özelliğini kullanma hakkında daha fazla bilgi için </translation>
     </message>
     <message>
         <source>FAQ page</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>Ses Kalitesi Denetimi</translation>
+        <translation>Ses Kalitesi</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Sesli Konferansı Bitir</translation>
+        <translation>Konferansı Bitir</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,11 +152,11 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Sesli konferansa katılmak için bilgisayarınızda hoparlör olduğundan emin olun.</translation>
+        <translation>Sesli konferansa katılmak için bilgisayarınızda hoparlör bulunduğundan emin olun.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Sesli konferans başlatmak için bilgisayarınızda hem hoparlör hem mikrofon olduğundan emin olun.</translation>
+        <translation>Sesli konferans başlatmak için bilgisayarınızda hem hoparlör hem de mikrofon bulunduğundan emin olun.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Sesli Konferansa Katıl</translation>
+        <translation>Konferansa Katıl</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Sesli Konferansı Başlat</translation>
+        <translation>Konferansı Başlat</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -215,15 +215,15 @@
     <name>AudioSettingsDialog</name>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation>Mikrofon Duyarlılığı</translation>
+        <translation>Mikrofon Hassasiyeti</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Pozitif duyarlılık değerleri mikrofona daha alçak sesle konuşmanıza olanak tanır, ancak arka plan gürültüleri daha kolay duyulur.
+        <translation>Pozitif hassasiyet değerleri mikrofona daha alçak sesle konuşmanızı sağlar, ancak arka plan gürültüsünün duyulma olasılığı artar.
 
-Negatif duyarlılık değerleri arka plan gürültülerini süzer, ancak daha yüksek sesle konuşmanız gerekebilir.</translation>
+Negatif hassasiyet değerleri arka plan gürültüsünü filtreler, ancak daha yüksek sesle konuşmanız gerekebilir.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -276,30 +276,30 @@ Would you like to upgrade now?</source>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Yeni sürüm yok!</translation>
+        <translation>Yeni sürüm yok.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Sunum Yapan Değişikliği İsteği</translation>
+        <translation>Sunumcu Değiştirme İsteği</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Sunum yapan olmanız ve uzaktan 
-kontrole izin vermeniz isteniyor. Kabul ediyor musunuz?</translation>
+        <translation>Sunumcu olmanız ve 
+uzaktan kontrole izin vermeniz isteniyor. Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Sunum yapan olmanız isteniyor.
+        <translation>Sunumcu olmanız isteniyor.
 Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>“Evet” düğmesine tıklayarak kabul etmeden önce lütfen tüm gizli pencereleri kapatın.</translation>
+        <translation>“Evet”e tıklayarak kabul etmeden önce lütfen tüm gizli pencereleri kapatın.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -311,7 +311,7 @@ Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Denetim Ekranı</translation>
+        <translation>Kontrol Monitörü</translation>
     </message>
 </context>
 <context>
@@ -344,7 +344,7 @@ Kabul ediyor musunuz?</translation>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Bağlantı sınanıyor...</translation>
+        <translation>Bağlantı test ediliyor...</translation>
     </message>
     <message>
         <source>Processing...</source>
@@ -383,13 +383,13 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] bağlanamadı. Lütfen İnternet&apos;e bağlı olduğunuzu doğrulayın.
 &lt;br&gt;&lt;br&gt;
-Bilgisayarınızda kişisel bir güvenlik duvarı yazılımı kullanıyorsanız [app_name] uygulamasının etkin olduğundan ve İnternet&apos;e bağlanmasına izin verildiğinden emin olun.
+Bilgisayarınızda kişisel bir güvenlik duvarı kullanıyorsanız, [app_name] uygulamasının etkin olduğundan ve İnternet&apos;e bağlanmasına izin verildiğinden emin olun.
 &lt;br&gt;&lt;br&gt;
-[app_name] uygulamasını kişisel güvenlik duvarınızda nasıl etkinleştireceğinize ilişkin yönergeler için lütfen şu web sitesini ziyaret edin:
+[app_name] uygulamasını kişisel güvenlik duvarınızda nasıl etkinleştireceğinize ilişkin talimatlar için şu web sitesini ziyaret edin:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Kişisel bir güvenlik duvarınız yoksa büyük olasılıkla bir şirket ağında çalışıyorsunuz ve [app_name] proxy yapılandırmasını otomatik olarak algılayamadı. Bu durumda lütfen proxy bilgilerini elle girin.</translation>
+Kişisel bir güvenlik duvarınız yoksa büyük olasılıkla bir kurumsal ağda çalışıyorsunuz ve [app_name] proxy yapılandırmasını otomatik olarak algılayamadı. Bu durumda lütfen proxy bilgilerini el ile girin.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,7 +397,7 @@ Kişisel bir güvenlik duvarınız yoksa büyük olasılıkla bir şirket ağın
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Şirket ağınızın proxy bilgilerini bilmiyorsanız lütfen sistem yöneticinize veya BT destek ekibinize başvurun.
+        <translation>Kurumsal ağınızın proxy bilgilerini bilmiyorsanız lütfen sistem yöneticinize veya BT yardım masanıza başvurun.
 &lt;br/&gt;&lt;br/&gt;
 Hâlâ bağlanamıyorsanız web sitemizin Destek bölümünde bir çözüm arayın veya [app_name] Destek Ekibine başvurun.
 &lt;br/&gt;&lt;br/&gt;
@@ -405,11 +405,11 @@ Hâlâ bağlanamıyorsanız web sitemizin Destek bölümünde bir çözüm aray�
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>Bu seçenek başarısız oldu. Lütfen başka birini deneyin.</translation>
+        <translation>Bu seçenek başarısız oldu. Lütfen başka bir seçenek deneyin.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Ayarları otomatik algıla</translation>
+        <translation>Ayarları otomatik olarak algıla</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
@@ -448,7 +448,7 @@ Hâlâ bağlanamıyorsanız web sitemizin Destek bölümünde bir çözüm aray�
     <name>ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation>Denetim Çubuğu</translation>
+        <translation>Kontrol Çubuğu</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@ Hâlâ bağlanamıyorsanız web sitemizin Destek bölümünde bir çözüm aray�
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Bu işlem, sesli konferans bilgilerini sizin ve tüm katılımcılar için kapatır. Bu bilgileri daha sonra istediğiniz zaman yeniden açabilirsiniz. Devam etmek istediğinizden emin misiniz?</translation>
+        <translation>Bu işlem sesli konferans bilgilerini sizin ve tüm katılımcılar için kapatır. Bu bilgileri daha sonra istediğiniz zaman yeniden açabilirsiniz. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -516,13 +516,13 @@ Hâlâ bağlanamıyorsanız web sitemizin Destek bölümünde bir çözüm aray�
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Dizin seç</translation>
+        <translation>Dizin seçin</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 bilgisayarınıza %2 dosya aktarmak istiyor.
-Tüm dosyaların toplam boyutu %3</translation>
+        <translation>%1, bilgisayarınıza %2 dosya aktarmak istiyor.
+Tüm dosyaların toplam boyutu: %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -555,19 +555,19 @@ Toplam ilerleme: %3%</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation>Dosya gönderimi iptal edildi.</translation>
+        <translation>Dosya gönderme iptal edildi.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation>Dosya gönderimi tamamlandı.</translation>
+        <translation>Dosya gönderme tamamlandı.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation>Dosya alımı iptal edildi.</translation>
+        <translation>Dosya alma iptal edildi.</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation>Dosya alımı tamamlandı.</translation>
+        <translation>Dosya alma tamamlandı.</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@ Toplam ilerleme: %3%</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation>Dolgulu dikdörtgen</translation>
+        <translation>Dolu dikdörtgen</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -594,7 +594,7 @@ Toplam ilerleme: %3%</translation>
     </message>
     <message>
         <source>Filled ellipse</source>
-        <translation>Dolgulu elips</translation>
+        <translation>Dolu elips</translation>
     </message>
     <message>
         <source>Right arrow</source>
@@ -606,11 +606,11 @@ Toplam ilerleme: %3%</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation>Dolgulu sağ ok</translation>
+        <translation>Dolu sağ ok</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation>Dolgulu sol ok</translation>
+        <translation>Dolu sol ok</translation>
     </message>
     <message>
         <source>Laser pointer</source>
@@ -676,7 +676,7 @@ Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Beyaz tahta, ekranınızda çizim yapmanıza olanak tanır.[newline][newline]Normal fare imlecine dönmek için ekranda herhangi bir yere sağ tıklayın.[newline][newline]Diğer katılımcıların da beyaz tahtayı kullanmasına izin verebilirsiniz.[newline][newline]</translation>
+        <translation>Beyaz tahta ekranınızda çizim yapmanızı sağlar.[newline][newline]Normal fare işaretçinize dönmek için ekranın herhangi bir yerine sağ tıklayın.[newline][newline]Diğer katılımcıların da beyaz tahtayı kullanmasına izin verebilirsiniz.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@ Değiştirmek istiyor musunuz?</translation>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>Sunum yapan bekleniyor...</translation>
+        <translation>Sunumcu bekleniyor...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
@@ -716,7 +716,7 @@ Değiştirmek istiyor musunuz?</translation>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Bir oturuma katılmak için düzenleyiciden 9 haneli oturum kimliğini isteyin ve buraya girin.</translation>
+        <translation>Bir oturuma katılmak için düzenleyenden 9 haneli oturum kimliğini isteyip buraya girin.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Değiştirmek istiyor musunuz?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Bir sesli konferansa katılmanız isteniyor. Katılmadan önce aşağıdaki açılır menüleri kullanarak mikrofonunuzu ve hoparlörlerinizi ayarlayın. </translation>
+        <translation>Bir sesli konferansa katılmanız isteniyor. Katılmadan önce lütfen aşağıdaki açılır menülerden mikrofonunuzu ve hoparlörlerinizi ayarlayın. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -799,7 +799,7 @@ Değiştirmek istiyor musunuz?</translation>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation>&lt;b&gt;[app_name]&lt;/b&gt; çevrim içi toplantılar</translation>
+        <translation>&lt;b&gt;[app_name]&lt;/b&gt; çevrimiçi toplantılar</translation>
     </message>
 </context>
 <context>
@@ -835,11 +835,11 @@ bir dakika içinde dolacak.</translation>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>Düzenleyici oturumdan çıkıyor</translation>
+        <translation>Düzenleyen oturumdan çıkıyor</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Oturumun düzenleyicisi sizsiniz. Oturumdan çıkarken oturumu tüm katılımcılar için bitirebilir veya düzenleyici rolünü başka birine devredebilirsiniz.</translation>
+        <translation>Oturumu düzenleyen sizsiniz. Oturumdan çıkarken oturumu tüm katılımcılar için bitirebilir veya düzenleyen rolünü başka birine devredebilirsiniz.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,7 +855,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Düzenleyici rolünü şu kişiye devret:</translation>
+        <translation>Düzenleyen rolünü devret:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -867,7 +867,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (Sunum yapan)</translation>
+        <translation>&lt;presenter_name&gt; (Sunumcu)</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>Geçersiz oturum kimliği. Lütfen oturum kimliğini denetleyip yeniden deneyin.</translation>
+        <translation>Geçersiz oturum kimliği. Lütfen oturum kimliğini kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
@@ -942,7 +942,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Uzaktan klavye ve fare kontrolü devre dışı.</translation>
+        <translation>Klavye ve farenin uzaktan kontrolü devre dışı.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
@@ -964,29 +964,29 @@ oturumdan ayrıldı.</translation>
         <source>%1
 is now the presenter</source>
         <translation>%1
-artık sunum yapıyor</translation>
+artık sunumcu</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
         <translation>%1
-sunum yapıyor</translation>
+sunumcu</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
-        <translation>Oturumun yeni düzenleyicisi sizsiniz.</translation>
+        <translation>Oturumun yeni düzenleyeni sizsiniz.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation>Düzenleyici</translation>
+        <translation>Düzenleyen</translation>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Sunum yapan değiştiriliyor...</translation>
+        <translation>Sunumcu değiştiriliyor...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 sunum yapmayı reddetti.</translation>
+        <translation>%1 sunumcu olmayı reddetti.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -1018,7 +1018,7 @@ Sunucuyla iletişim kurulamıyor.</translation>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Oturum sona erdi.
-Sunum yapan bağlantınızı kesti.</translation>
+Sunumcu bağlantınızı kesti.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
@@ -1056,23 +1056,23 @@ Sunum yapan bağlantınızı kesti.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Dönüş için en fazla bir dakika bekleniyor.</translation>
+        <translation>Geri dönüş için en fazla bir dakika bekleniyor.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Dönüş için en fazla %1 dakika bekleniyor.</translation>
+        <translation>Geri dönüş için en fazla %1 dakika bekleniyor.</translation>
     </message>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
-        <translation>Sunum yapan %1
+        <translation>Sunumcu %1
 bağlantısını kaybetti.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>Sunum yapan bağlantısını kaybetti.
-Bu, alınan son görüntüdür.</translation>
+        <translation>Sunumcunun bağlantısı kesildi.
+Bu, alınan son resimdir.</translation>
     </message>
     <message>
         <source>%1
@@ -1089,8 +1089,8 @@ yeniden bağlandı.</translation>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation>Sunum yapan oturumdan ayrıldı.
-Bu, alınan son görüntüdür.</translation>
+        <translation>Sunumcu oturumdan ayrıldı.
+Bu, alınan son resimdir.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
@@ -1098,7 +1098,7 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Katılımcı sunum yapmayı reddetti.</translation>
+        <translation>Katılımcı sunumcu olmayı reddetti.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1110,11 +1110,11 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>Uzaktan klavye ve fare kontrolü devre dışı bırakıldı.</translation>
+        <translation>Klavye ve farenin uzaktan kontrolü devre dışı bırakıldı.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Uzaktan klavye ve fare kontrolü reddedildi.</translation>
+        <translation>Klavye ve farenin uzaktan kontrolü reddedildi.</translation>
     </message>
 </context>
 <context>
@@ -1129,11 +1129,11 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>Yukarı topla</translation>
+        <translation>Daralt</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation>Aşağı aç</translation>
+        <translation>Genişlet</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1148,11 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>Zorla sessize al </translation>
+        <translation>Sesi zorla kapat </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>Ben hariç herkesi sessize al</translation>
+        <translation>Ben hariç herkesin sesini kapat</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1164,7 +1164,7 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>URL Gönder</translation>
+        <translation>URL gönder</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1212,11 +1212,11 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Sesi açık</translation>
+        <translation>Ses açık</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Sessiz</translation>
+        <translation>Ses kapalı</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1224,11 +1224,11 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Zorla sessize alındı</translation>
+        <translation>Zorla sessiz</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation>Yeni ad girin</translation>
+        <translation>Yeni adı girin</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
@@ -1238,7 +1238,7 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Sunum yapan</translation>
+        <translation>Sunumcu</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1249,7 +1249,7 @@ Bu, alınan son görüntüdür.</translation>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Sunum Yapan Değiştiriliyor...</translation>
+        <translation>Sunumcu değiştiriliyor...</translation>
     </message>
 </context>
 <context>
@@ -1283,15 +1283,15 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>İzle &amp;&amp; Kontrol Et</translation>
+        <translation>İzle ve Kontrol Et</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Oturum Başlangıcında Belirle</translation>
+        <translation>Oturum Başında Belirle</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] çok farklı amaçlarla kullanılabilir. Profil yöneticisi, [app_name] uygulamasını özelleştirmenize ve her kullanım amacınız için profiller tanımlamanıza olanak tanır.[newline][newline]Her profil için oturum sırasında hangi özelliklerin kullanılabileceğini belirleyebilir, ekran kalitesi ve uygulama seçimi gibi tercihleri yapılandırabilirsiniz.[newline][newline]Profil oluşturmak için [icon1] simgesine tıklayın, oturum tercihlerinizi ve özelliklerini seçin ve Kaydet&apos;e tıklayın.</translation>
+        <translation>[app_name] çok çeşitli amaçlarla kullanılabilir. Profil yöneticisi, [app_name] uygulamasını özelleştirmenizi ve her kullanım amacınız için önceden profil tanımlamanızı sağlar.[newline][newline]Her profil için oturum sırasında hangi özelliklerin kullanılabileceğini belirleyebilir, ekran kalitesi ve uygulama seçimi gibi tercihleri yapılandırabilirsiniz.[newline][newline]Profil oluşturmak için [icon1] simgesine tıklayın, oturum tercihlerini ve özelliklerini seçin ve Kaydet&apos;e tıklayın.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1355,7 +1355,7 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Sunum yapan</translation>
+        <translation>Sunumcu</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -1363,7 +1363,7 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Başlangıç İzleme Yönü</translation>
+        <translation>İlk İzleme Yönü</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,11 +1379,11 @@ Bu, alınan son görüntüdür.</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Görev Çubuğu &amp;&amp; Sistem</translation>
+        <translation>Görev Çubuğu ve Sistem</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation>Duvar Kâğıdı</translation>
+        <translation>Duvar Kağıdı</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -1436,9 +1436,9 @@ Bu, alınan son görüntüdür.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Proxy&apos;niz veya İnternet erişiminiz parola korumalı.
+        <translation>Proxy veya İnternet erişiminiz parolayla korunuyor.
 
-Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kullandığınız adı ve parolayı girin.</translation>
+Lütfen İnternet&apos;e bağlanırken veya bilgisayarda oturum açarken kullandığınız adı ve parolayı girin.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1484,7 +1484,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>“[lbl_title]” alanı boş.[n][app_name], işletim sistemindeki oturum açma adınızı kullanacak.</translation>
+        <translation>“[lbl_title]” alanı boş.[n][app_name] işletim sistemi oturum açma adınızı kullanacak.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Körfez ülkeleri</translation>
+        <translation>KİK ülkeleri</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,11 +2455,11 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZabcçdefgğhıijklmnoöpqrsştuüvwxyz</translation>
+        <translation>ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZQWXaâbcçdefgğhıiîjklmnoöprsştuüûvyzqwx</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Lütfen &lt;app_name&gt; oturumuma katılmak için aşağıdaki bağlantıya tıklayın</translation>
+        <translation>Benim &lt;app_name&gt; oturumuma katılmak için lütfen aşağıdaki bağlantıya tıklayın</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Sohbet etmek için buraya tıklayın</translation>
+        <translation>Sohbet için tıklayın</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2483,7 +2483,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Denetim Ekranı</translation>
+        <translation>Kontrol Monitörü</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2520,12 +2520,12 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Konferans görüşmesine katılmak için aşağıdaki telefon numaralarından birini arayın ve istendiğinde şu erişim kodunu girin:
+        <translation>Telefon konferansına katılmak için aşağıdaki telefon numaralarından birini arayın ve istendiğinde şu erişim kodunu girin:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Diğer arama numaralarını ve sesli konferans hizmeti hakkında daha fazla bilgiyi şu adreste bulabilirsiniz: </translation>
+        <translation>Diğer arama numaralarını ve sesli konferans hizmeti hakkında daha fazla bilgiyi şurada bulabilirsiniz: </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2537,7 +2537,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Tarih ve Saat: &lt;year&gt;-&lt;month&gt;-&lt;day&gt;, saat &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Tarih ve Saat: &lt;day&gt;.&lt;month&gt;.&lt;year&gt;, &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,15 +2545,15 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Katılımcılar için hızlı başvuru kılavuzunu indirmek üzere şu bağlantıya tıklayın:</translation>
+        <translation>Katılımcılar için hızlı başvuru kılavuzunu indirmek üzere aşağıdaki bağlantıya tıklayın:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>&lt;app_name&gt; hakkında daha fazla bilgiyi &lt;url_product&gt; adresinde bulabilirsiniz .</translation>
+        <translation>&lt;app_name&gt; hakkında daha fazla bilgi: &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Yukarıdaki bağlantı çalışmazsa, bir oturuma katılmak için bunun yerine şu adımları izleyebilirsiniz:</translation>
+        <translation>Yukarıdaki bağlantı çalışmazsa bir oturuma şu adımlarla da katılabilirsiniz:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2561,7 +2561,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation>2. Oturum Kimliğini girin: &lt;session_key&gt;</translation>
+        <translation>2. Oturum kimliğini girin: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
@@ -2573,7 +2573,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation>&lt;pwd_line_beg&gt;5. Oturum Parolasını girin: &lt;session_password&gt;</translation>
+        <translation>&lt;pwd_line_beg&gt;5. Oturum parolasını girin: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
@@ -2615,7 +2615,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Bir Linux bilgisayarı uzaktan kontrol ediyorsunuz. Uzak klavye kısayolları Linux için henüz desteklenmiyor.[newline][newline]</translation>
+        <translation>Bir Linux bilgisayarı uzaktan kontrol ediyorsunuz. Uzak klavye tuş bileşimleri Linux için henüz desteklenmiyor.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,21 +2647,21 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Uzak Klavye Kısayolları</translation>
+        <translation>Uzak Klavye Tuş Bileşimleri</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Oturumu Başlat</translation>
+        <translation>Başlat</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Oturumu Başlat</translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2683,7 +2683,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>Zamanlayıcı</translation>
+        <translation>Planlayıcı</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2711,15 +2711,15 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Telefon Konferansı Bilgilerini Ekle</translation>
+        <translation>Telefon konferansı bilgilerini ekle</translation>
     </message>
     <message>
         <source>Remind Me</source>
-        <translation>Bana Hatırlat</translation>
+        <translation>Hatırlat</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation>E-posta Adresi</translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2735,11 +2735,11 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>daily</source>
-        <translation>her gün</translation>
+        <translation>günlük</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation>her hafta</translation>
+        <translation>haftalık</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
@@ -2762,7 +2762,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>Zamanlayıcı bağlantı kuramadı.</translation>
+        <translation>Planlayıcı bağlantı kuramadı.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,7 +2773,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>Zamanlayıcı</translation>
+        <translation>Planlayıcı</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2784,7 +2784,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>Zamanlayıcı</translation>
+        <translation>Planlayıcı</translation>
     </message>
 </context>
 <context>
@@ -2807,7 +2807,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>daily</source>
-        <translation>her gün</translation>
+        <translation>günlük</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
@@ -2851,11 +2851,11 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(Konferans bilgilerinin tamamı açıklama alanındadır)</translation>
+        <translation>(Konferans bilgilerinin tamamı açıklama alanında)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Zamanlayıcı, yaklaşan veya yinelenen bir oturumu düzenlemenize ve ayrıntıları katılımcılara önceden göndermenize olanak tanır.[newline][newline]Bir oturum planlamak için [icon1] simgesine tıklayın, gerekli bilgileri doldurun ve Kaydet&apos;e tıklayın. Katılımcıları davet etmek için [icon2] simgesine tıklayın.[newline][newline]Planlanmış bir oturumu başlatmak için ilgili oturuma çift tıklayın.</translation>
+        <translation>Planlayıcı, yaklaşan veya yinelenen bir oturumu düzenlemenizi ve ayrıntıları katılımcılara önceden göndermenizi sağlar.[newline][newline]Bir oturum planlamak için [icon1] simgesine tıklayın, gerekli bilgileri doldurun ve Kaydet&apos;e tıklayın. Katılımcıları davet etmek için [icon2] simgesine tıklayın.[newline][newline]Planlanmış bir oturumu başlatmak için ilgili oturuma çift tıklayın.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>E-posta/Kopyalama ile Davet</translation>
+        <translation>Daveti Gönder/Kopyala</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>E-posta ile Davet</translation>
+        <translation>E-postayla Davet Et</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2891,7 +2891,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Zamanlayıcı</translation>
+        <translation>Planlayıcı</translation>
     </message>
 </context>
 <context>
@@ -2958,7 +2958,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Konuklarınızdan oturum açma URL&apos;sine gidip 9 haneli oturum kimliğini girmelerini isteyin veya katılımcıları davet etmek için şu simgeye tıklayın:[newline][icon1].[newline][newline]Sunum yapanı değiştirmek için açılır menüye tıklayıp yeni sunum yapanı seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayıp klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum denetim çubuğu oturumu duraklatmanıza, kaydetmenize ve kilitlemenize olanak tanır.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
+        <translation>Konuklarınıza oturum açma URL&apos;sine gidip 9 haneli oturum kimliğini girmelerini söyleyin veya katılımcıları davet etmek için aşağıdaki simgeye tıklayın:[newline][icon1].[newline][newline]Sunumcuyu değiştirmek için açılır menüye tıklayıp yeni sunumcuyu seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayıp klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum kontrol çubuğu oturumu duraklatmanızı, kaydetmenizi ve kilitlemenizi sağlar.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2974,7 +2974,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Login</source>
-        <translation>Oturum açma</translation>
+        <translation>Oturum Açma</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -3005,7 +3005,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Bu oturum parola korumalı.</translation>
+        <translation>Bu oturum parolayla korunuyor.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -3071,7 +3071,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Sunum yapan</translation>
+        <translation>Sunumcu</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -3127,7 +3127,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Set</source>
-        <translation>Uygula</translation>
+        <translation>Ayarla</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3198,7 +3198,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Ek Açıklama Aracı</translation>
+        <translation>Açıklama Aracı</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3259,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Develop</source>
-        <translation>Ayrıntılı</translation>
+        <translation>Ayrıntı</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Otomatik</translation>
+        <translation>Otomatik algıla</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3319,7 +3319,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Kaydedilen oturumların nereye saklanacağını seçin</translation>
+        <translation>Kaydedilen oturumların nereye kaydedileceğini seçin</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -3358,7 +3358,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Denetim Ekranı</translation>
+        <translation>Kontrol Monitörü</translation>
     </message>
 </context>
 <context>
@@ -3369,7 +3369,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation>Lütfen parolanızı denetleyin.</translation>
+        <translation>Lütfen parolanızı kontrol edin.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
@@ -3412,7 +3412,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Bir oturum başlatmak için açılır menüden tercih ettiğiniz oturum türünü seçin ve ardından “Oturumu Başlat” düğmesine tıklayın.</translation>
+        <translation>Bir oturum başlatmak için açılır menüden istediğiniz oturum türünü seçin ve ardından “Başlat” düğmesine tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3475,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>İzle &amp;&amp; Kontrol Et</translation>
+        <translation>İzle ve Kontrol Et</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Konferans görüşmesine katılmak için bulunduğunuz ülkenin numarasını arayın ve erişim kodunu girip * tuşuna basın.</translation>
+        <translation>Telefon konferansına katılmak için bulunduğunuz ülkenin numarasını arayın ve erişim kodunu, ardından * tuşunu girin.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Konferans görüşmesine katılmak için bulunduğunuz ülkenin numarasını arayın ve erişim kodunu girip # tuşuna basın.</translation>
+        <translation>Telefon konferansına katılmak için bulunduğunuz ülkenin numarasını arayın ve erişim kodunu, ardından # tuşunu girin.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Sesli Konferansı Bitir</translation>
+        <translation>Konferansı Bitir</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Tüm Katılımcıları Sessize Al/Sesini Aç</translation>
+        <translation>Tüm Katılımcıların Sesini Kapat/Aç</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Kendimi Sessize Al/Sesimi Aç</translation>
+        <translation>Kendi Sesimi Kapat/Aç</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Sesli Konferansı Kilitle/Kilidini Aç</translation>
+        <translation>Sesli Konferansı Kilitle/Kilidi Aç</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Konferans yönergeleri için buraya tıklayın</translation>
+        <translation>Konferans talimatları için tıklayın</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Sunum Yapan Değişikliğini İptal Et</translation>
+        <translation>Sunumcu Değişikliğini İptal Et</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3568,7 +3568,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Zamanlayıcı</translation>
+        <translation>Planlayıcı</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3588,7 +3588,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Denetim Ekranı</translation>
+        <translation>Kontrol Monitörü</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
@@ -3644,15 +3644,15 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Sunum Yapanı Değiştir</translation>
+        <translation>Sunumcuyu Değiştir</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation>Kontrol Ver</translation>
+        <translation>Kontrolü Ver</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation>Devre Dışı Bırak (Ctrl+F12)</translation>
+        <translation>Devre dışı bırak (Ctrl+F12)</translation>
     </message>
     <message>
         <source>«no viewers»</source>
@@ -3660,7 +3660,7 @@ Lütfen İnternet&apos;e bağlanırken veya Windows&apos;ta oturum açarken kull
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>Uzaktan klavye ve fare kontrolü devre dışı.</translation>
+        <translation>Klavye ve farenin uzaktan kontrolü devre dışı.</translation>
     </message>
     <message>
         <source>%1
@@ -3696,7 +3696,7 @@ Katılımcılar: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Sunum yapanın adı: %1
+        <translation>Sunumcu Adı: %1
 Adınız: %2
 Oturum Kimliği: %3</translation>
     </message>
@@ -3708,7 +3708,7 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Sunum yapan %1 olarak değiştiriliyor.</translation>
+        <translation>Sunumcu %1 olarak değiştiriliyor.</translation>
     </message>
 </context>
 <context>
@@ -3716,7 +3716,7 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Sunum yapan size şu bağlantıyı gönderdi.
+        <translation>Sunumcu size aşağıdaki bağlantıyı gönderdi.
 Bu bağlantıyı tarayıcınızda açmak istiyor musunuz?</translation>
     </message>
     <message>
@@ -3743,7 +3743,7 @@ Bu bağlantıyı tarayıcınızda açmak istiyor musunuz?</translation>
     <name>WaitingDialogClass</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Bağlantı sınanıyor...</translation>
+        <translation>Bağlantı test ediliyor...</translation>
     </message>
 </context>
 <context>
@@ -3759,12 +3759,12 @@ Bu bağlantıyı tarayıcınızda açmak istiyor musunuz?</translation>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Düzenleyici oturumu başlattığında
+        <translation>Düzenleyen oturumu başlattığında
 otomatik olarak bağlanacaksınız.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Konferans Görüşmesi Bilgileri</translation>
+        <translation>Telefon Konferansı Bilgileri</translation>
     </message>
     <message>
         <source>min</source>
@@ -3784,7 +3784,7 @@ otomatik olarak bağlanacaksınız.</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation>Düzenleyici:</translation>
+        <translation>Düzenleyen:</translation>
     </message>
     <message>
         <source>Participant:</source>
@@ -3826,11 +3826,11 @@ otomatik olarak bağlanacaksınız.</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation>Sunum yapanın ekranını piksel piksel göster</translation>
+        <translation>Sunumcunun ekranını piksel piksel göster</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>Sunum yapanın ekranını ekranınıza sığdır</translation>
+        <translation>Sunumcunun ekranını ekranınıza sığdır</translation>
     </message>
     <message>
         <source>Exit full screen</source>
@@ -3841,15 +3841,15 @@ otomatik olarak bağlanacaksınız.</translation>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Sunum yapanın ekranı</translation>
+        <translation>Nevaro - Sunumcunun ekranı</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
-        <translation>Sunum yapanın ekranı</translation>
+        <translation>Sunumcunun ekranı</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Sunum yapan ekran paylaşımını duraklattı.</translation>
+        <translation>Sunumcu ekran paylaşımını duraklattı.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3861,7 +3861,7 @@ otomatik olarak bağlanacaksınız.</translation>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation>Sunum yapana dosya gönder...</translation>
+        <translation>Sunumcuya dosya gönder...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
@@ -3910,7 +3910,7 @@ Yeniden kurulmaya çalışılıyor.</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation>Dosya seç</translation>
+        <translation>Dosya seçin</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -3936,7 +3936,7 @@ Yeniden kurulmaya çalışılıyor.</translation>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Bağlantı karşı taraf tarafından reddedildi. Sunucunun çalıştığından emin olun ve ana bilgisayar adı ile bağlantı noktası ayarlarının doğru olduğunu denetleyin.</translation>
+        <translation>Bağlantı karşı taraf tarafından reddedildi. Sunucunun çalıştığından emin olun ve ana bilgisayar adı ile bağlantı noktası ayarlarını kontrol edin.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Yeniden kurulmaya çalışılıyor.</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Ana bilgisayar bulunamadı. Lütfen ana bilgisayar adı ve bağlantı noktası ayarlarını denetleyin.</translation>
+        <translation>Ana bilgisayar bulunamadı. Lütfen ana bilgisayar adı ve bağlantı noktası ayarlarını kontrol edin.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

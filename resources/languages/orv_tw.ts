@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Your Name</source>
-        <translation>您的名稱</translation>
+        <translation>您的姓名</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
@@ -54,26 +54,26 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>您可以使用應用程式分享功能，選擇要顯示給參與者的應用程式。[newline][newline]只要從下拉式選單中選擇應用程式視窗即可。[newline][newline]預覽視窗會準確顯示參與者將看到的內容。[newline][newline]</translation>
+        <translation>使用應用程式共享功能，您可以選擇向參與者顯示的應用程式。[newline][newline]只需從下拉選單中選擇一個應用程式視窗即可。[newline][newline]預覽視窗將準確顯示參與者看到的內容。[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>目前未分享任何內容。請在上方選擇視窗或您的螢幕。</translation>
+        <translation>未共享任何內容。請在上方選擇一個視窗或您的螢幕。</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>無法連線至 Nevaro 音訊伺服器。</translation>
+        <translation>無法連線到 Nevaro 音訊伺服器。</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>請按一下「再試一次」，重新加入語音會議。</translation>
+        <translation>請按一下「重試」，再次嘗試加入語音會議。</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>如果問題持續發生，請造訪我們的 </translation>
+        <translation>如果此問題仍然存在，請造訪我們的</translation>
     </message>
     <message>
         <source>FAQ page</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> 以取得語音會議功能的詳細資訊，或與支援團隊聯絡。</translation>
+        <translation>，瞭解有關使用語音會議功能的更多資訊，或聯絡我們的支援小組。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>再試一次</translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>喇叭音量</translation>
+        <translation>揚聲器音量</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation>音質控制</translation>
+        <translation>音訊品質控制</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Speakers</source>
-        <translation>喇叭</translation>
+        <translation>揚聲器</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>未啟用喇叭</translation>
+        <translation>未啟用揚聲器</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -144,19 +144,19 @@
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>音訊裝置
- 目前無法使用。</translation>
+        <translation>音訊資源
+ 當前不可用。</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>若要加入語音會議，您的電腦必須有喇叭。</translation>
+        <translation>要加入語音會議，請確保您的電腦有可用的揚聲器。</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>若要開始語音會議，您的電腦必須同時有喇叭和麥克風。</translation>
+        <translation>要開始語音會議，請確保您的電腦同時有可用的揚聲器和麥克風。</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation>麥克風和喇叭</translation>
+        <translation>麥克風和揚聲器</translation>
     </message>
     <message>
         <source> (VoIP)</source>
-        <translation> (VoIP)</translation>
+        <translation>(VoIP)</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -189,26 +189,26 @@
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation>所選的音訊裝置
- 目前無法使用。</translation>
+        <translation>所選音訊資源
+ 當前不可用。</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>音訊裝置
- 目前無法使用。</translation>
+        <translation>音訊資源
+ 當前不可用。</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>音訊問題：
- 未偵測到麥克風或喇叭。</translation>
+ 未偵測到麥克風或揚聲器。</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>音訊問題：
- 未偵測到喇叭。</translation>
+ 未偵測到揚聲器。</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>靈敏度為正值時，您可以對著麥克風小聲說話，但較容易聽到背景噪音。
+        <translation>靈敏度為正值時，您可以對著麥克風小聲說話，但更容易聽到背景噪音。
 
-靈敏度為負值時會濾除背景噪音，但您可能需要大聲一點說話。</translation>
+靈敏度為負值時會濾除背景噪音，但可能需要您大聲說話。</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -231,7 +231,7 @@ Negative sensitivity values will filter out background noises but may also requi
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>回音消除</translation>
+        <translation>回聲消除</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -248,8 +248,8 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>音訊裝置
- 目前無法使用。</translation>
+        <translation>音訊資源
+ 當前不可用。</translation>
     </message>
 </context>
 <context>
@@ -257,14 +257,14 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>有新版本可用！其中包含需要更新的重要新功能。
-如果您取消更新，[app_name] 將會結束。</translation>
+        <translation>有新版本可用！它包含需要更新的重要新功能。
+如果取消更新，[app_name] 將退出。</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
         <translation>有新版本可用！
-要立即升級嗎？</translation>
+是否立即升級？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -283,23 +283,23 @@ Would you like to upgrade now?</source>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>變更簡報者要求</translation>
+        <translation>切換簡報者請求</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>您受邀成為簡報者
-並允許遠端控制。您接受嗎？</translation>
+        <translation>有人請您成為簡報者
+並允許遠端控制。您是否接受？</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>您受邀成為簡報者。
-您接受嗎？</translation>
+        <translation>有人請您成為簡報者。
+您是否接受？</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>按一下「是」接受之前，請先關閉所有機密視窗。</translation>
+        <translation>在按一下「是」接受之前，請關閉所有機密視窗。</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -311,7 +311,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>監看畫面</translation>
+        <translation>監看螢幕</translation>
     </message>
 </context>
 <context>
@@ -325,7 +325,7 @@ Do you accept?</source>
     <name>ChatWidget</name>
     <message>
         <source>All</source>
-        <translation>全部</translation>
+        <translation>所有人</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -333,7 +333,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>To:</source>
-        <translation>收件者：</translation>
+        <translation>傳送給：</translation>
     </message>
     <message>
         <source>Send</source>
@@ -362,7 +362,7 @@ Do you accept?</source>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>工作階段已暫停</translation>
+        <translation>會議已暫停</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] 無法連線。請確認您已連上網際網路。
+        <translation>[app_name] 無法連線。請確認您已連線到網際網路。
 &lt;br&gt;&lt;br&gt;
-如果您的電腦使用個人防火牆軟體，請確認已啟用 [app_name] 並允許其連上網際網路。
+如果您的電腦上使用了個人防火牆軟體，請確保已啟用 [app_name] 並允許其連線到網際網路。
 &lt;br&gt;&lt;br&gt;
-如需在個人防火牆中啟用 [app_name] 的說明，請造訪下列網站：
+如需瞭解如何在個人防火牆中啟用 [app_name]，請造訪以下網站：
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-如果您沒有個人防火牆，您可能是在公司網路中工作，而 [app_name] 無法自動偵測 Proxy 設定。此時請手動輸入 Proxy 資訊。</translation>
+如果您沒有個人防火牆，您可能在企業網路中工作，而 [app_name] 未能自動偵測到代理配置。這種情況下，請手動輸入代理資訊。</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>如果您不知道公司網路的 Proxy 資訊，請與系統管理員或 IT 服務台聯絡。
+        <translation>如果您不知道企業網路的代理資訊，請聯絡系統管理員或 IT 服務檯。
 &lt;br/&gt;&lt;br/&gt;
-如果仍然無法連線，請在我們網站的支援區尋找解決方法，或與 [app_name] 支援團隊聯絡。
+如果仍然無法連線，請在我們網站的支援部分查詢解決方案，或聯絡 [app_name] 支援小組。
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -413,19 +413,19 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation>使用自動設定指令碼</translation>
+        <translation>使用自動配置指令碼</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>使用 Proxy 伺服器</translation>
+        <translation>使用代理伺服器</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>位址</translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Proxy 位址</translation>
+        <translation>代理地址</translation>
     </message>
     <message>
         <source>Proxy Port</source>
@@ -433,7 +433,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Proxy 類型</translation>
+        <translation>代理類型</translation>
     </message>
     <message>
         <source>OK</source>
@@ -455,14 +455,14 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>請輸入您的名稱。</translation>
+        <translation>請輸入您的姓名。</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>這會為您和所有參與者關閉語音會議資訊。您稍後隨時可以再次開啟。確定要繼續嗎？</translation>
+        <translation>這將為您和所有參與者關閉語音會議資訊。您之後可以隨時重新開啟這些資訊。確定要繼續嗎？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>一律套用於此使用者傳輸的檔案</translation>
+        <translation>始終應用於此使用者傳輸的檔案</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -521,7 +521,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 想要傳輸 %2 個檔案到您的電腦。
+        <translation>%1 想要向您的電腦傳輸 %2 個檔案。
 所有檔案的總大小為 %3</translation>
     </message>
     <message>
@@ -531,12 +531,12 @@ The total size of all files is %3</source>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>檔案無法儲存在「%1」。
+        <translation>無法將檔案儲存到「%1」。
 請選擇其他資料夾。</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> 此位置已有同名的檔案。要取代嗎？</translation>
+        <translation>此位置已存在同名檔案。是否替換？</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@ Total progress: %3%</source>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>手繪</translation>
+        <translation>自由繪製</translation>
     </message>
     <message>
         <source>Line</source>
@@ -598,19 +598,19 @@ Total progress: %3%</source>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation>右箭號</translation>
+        <translation>右箭頭</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation>左箭號</translation>
+        <translation>左箭頭</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation>實心右箭號</translation>
+        <translation>實心右箭頭</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation>實心左箭號</translation>
+        <translation>實心左箭頭</translation>
     </message>
     <message>
         <source>Laser pointer</source>
@@ -626,7 +626,7 @@ Total progress: %3%</source>
     </message>
     <message>
         <source>Color</source>
-        <translation>色彩</translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -650,7 +650,7 @@ Total progress: %3%</source>
     </message>
     <message>
         <source>Erase all</source>
-        <translation>全部清除</translation>
+        <translation>全部擦除</translation>
     </message>
     <message>
         <source>All users</source>
@@ -664,7 +664,7 @@ Total progress: %3%</source>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
-要取代嗎？</translation>
+是否替換？</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
@@ -672,11 +672,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View only: </source>
-        <translation>僅檢視： </translation>
+        <translation>僅檢視：</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>白板可讓您在螢幕上繪圖。[newline][newline]在螢幕上任意處按一下滑鼠右鍵，即可回到一般的滑鼠游標。[newline][newline]您也可以允許其他參與者使用白板。[newline][newline]</translation>
+        <translation>白板可讓您在螢幕上繪圖。[newline][newline]在螢幕任意位置按一下右鍵，即可切換回普通滑鼠指標。[newline][newline]您也可以允許其他參與者使用白板。[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -687,55 +687,55 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>顯示這個說明提示。</translation>
+        <translation>顯示此氣泡幫助提示。</translation>
     </message>
 </context>
 <context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>正在等候簡報者...</translation>
+        <translation>正在等待簡報者...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>正在連線至工作階段...</translation>
+        <translation>正在連線到會議...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入工作階段</translation>
+        <translation>加入會議</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>加入工作階段</translation>
+        <translation>加入會議</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>若要加入工作階段，請向主辦人索取 9 位數的工作階段 ID 並在此輸入。</translation>
+        <translation>要加入會議，請向主辦人索取 9 位數的會議 ID 並在此輸入。</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入工作階段</translation>
+        <translation>加入會議</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>工作階段 ID</translation>
+        <translation>會議 ID</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>您的名稱</translation>
+        <translation>您的姓名</translation>
     </message>
 </context>
 <context>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>您受邀參加語音會議。加入前，請在下方的下拉式選單中設定麥克風和喇叭。 </translation>
+        <translation>有人邀請您參加語音會議。加入前，請開啟下方的下拉選單，設定您的麥克風和揚聲器。</translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -743,7 +743,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>喇叭音量</translation>
+        <translation>揚聲器音量</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -751,7 +751,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Speakers</source>
-        <translation>喇叭</translation>
+        <translation>揚聲器</translation>
     </message>
     <message>
         <source>Join</source>
@@ -768,8 +768,8 @@ Do you want to replace it?</source>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>音訊裝置
- 目前無法使用。</translation>
+        <translation>音訊資源
+ 當前不可用。</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>確定要離開工作階段嗎？</translation>
+        <translation>確定要離開會議嗎？</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>確定要結束工作階段嗎？</translation>
+        <translation>確定要結束會議嗎？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -806,25 +806,25 @@ Do you want to replace it?</source>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>與伺服器的連線已中斷。正在嘗試恢復。</translation>
+        <translation>與伺服器的連線已斷開。正在嘗試恢復。</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>工作階段將在
-1 分鐘後到期。</translation>
+        <translation>會議將在
+一分鐘後過期。</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>工作階段將在
-5 分鐘後到期。</translation>
+        <translation>會議將在
+5 分鐘後過期。</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>工作階段將在
-10 分鐘後到期。</translation>
+        <translation>會議將在
+10 分鐘後過期。</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -835,23 +835,23 @@ one minute.</source>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>主辦人正在離開工作階段</translation>
+        <translation>主辦人正在結束會議</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>您是工作階段的主辦人。離開工作階段時，您可以為所有參與者結束工作階段，或將主辦人角色轉交給其他人。</translation>
+        <translation>您是會議主辦人。離開會議時，您可以為所有參與者結束會議，或將主辦人角色轉交給其他人。</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>您要做什麼？</translation>
+        <translation>您想做什麼？</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>返回工作階段。</translation>
+        <translation>返回會議。</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>為所有人結束工作階段。</translation>
+        <translation>為所有人結束會議。</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
@@ -867,18 +867,18 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (簡報者)</translation>
+        <translation>&lt;presenter_name&gt;（簡報者）</translation>
     </message>
 </context>
 <context>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Proxy 驗證失敗：使用者名稱或密碼不正確。</translation>
+        <translation>代理身份驗證失敗：使用者名稱或密碼不正確。</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>驗證失敗 (使用者名稱或密碼不正確)。</translation>
+        <translation>身份驗證失敗（使用者名稱或密碼不正確）。</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -886,11 +886,11 @@ one minute.</source>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>已達同時工作階段數上限。</translation>
+        <translation>已達到同時會議的最大數量。</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation>工作階段 ID 無法使用。</translation>
+        <translation>會議 ID 不可用。</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
@@ -902,63 +902,63 @@ one minute.</source>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation>工作階段尚未開始。</translation>
+        <translation>會議尚未開始。</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation>已達參與者人數上限。</translation>
+        <translation>已達到參與者的最大數量。</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation>工作階段已鎖定。</translation>
+        <translation>會議已鎖定。</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; 無法重新連線至工作階段。請確認您已連上網際網路，然後重新加入會議。</translation>
+        <translation>&lt;app_name&gt; 無法重新連線到會議。請確認您已連線到網際網路，然後重新加入會議。</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>伺服器無法理解要求。請再試一次。</translation>
+        <translation>伺服器無法理解該請求。請重試。</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>工作階段 ID 無效。請檢查工作階段 ID 後再試一次。</translation>
+        <translation>會議 ID 無效。請檢查會議 ID 後重試。</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>目前無法開始工作階段。請稍後再試。</translation>
+        <translation>目前無法開始會議。請稍後重試。</translation>
     </message>
     <message>
         <source>The session has already started.</source>
-        <translation>工作階段已開始。</translation>
+        <translation>會議已經開始。</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>此工作階段正在錄製</translation>
+        <translation>此會議正在錄製</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
-        <translation>%1 正在錄製工作階段</translation>
+        <translation>%1 正在錄製會議</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>已停用遠端鍵盤和滑鼠控制。</translation>
+        <translation>已停用鍵盤和滑鼠遠端控制。</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation>參與者已加入工作階段。</translation>
+        <translation>參與者已加入會議。</translation>
     </message>
     <message>
         <source>%1
 has joined the session.</source>
         <translation>%1
-已加入工作階段。</translation>
+已加入會議。</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
         <translation>%1
-已離開工作階段。</translation>
+已離開會議。</translation>
     </message>
     <message>
         <source>%1
@@ -974,7 +974,7 @@ is the presenter</source>
     </message>
     <message>
         <source>You are the new session organizer.</source>
-        <translation>您是工作階段的新主辦人。</translation>
+        <translation>您是新的會議主辦人。</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -982,7 +982,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>正在變更簡報者...</translation>
+        <translation>正在切換簡報者...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
@@ -990,39 +990,39 @@ is the presenter</source>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>正在開始工作階段...</translation>
+        <translation>正在開始會議...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>正在加入工作階段...</translation>
+        <translation>正在加入會議...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation>無法開始工作階段。</translation>
+        <translation>無法開始會議。</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>無法連線至 %1 伺服器。</translation>
+        <translation>無法連線到 %1 伺服器。</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>加入工作階段失敗。</translation>
+        <translation>加入會議失敗。</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>加入工作階段失敗。
+        <translation>加入會議失敗。
 無法與伺服器通訊。</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation>工作階段已結束。
-簡報者已中斷您的連線。</translation>
+        <translation>會議已結束。
+簡報者已斷開您的連線。</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>重新連線至工作階段失敗。</translation>
+        <translation>重新連線會議失敗。</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1030,21 +1030,21 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation>工作階段已到期。</translation>
+        <translation>會議已過期。</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>無法連線至音訊伺服器。</translation>
+        <translation>無法連線到音訊伺服器。</translation>
     </message>
     <message>
         <source>The audio resource
  is currently not available.</source>
-        <translation>音訊裝置
- 目前無法使用。</translation>
+        <translation>音訊資源
+ 當前不可用。</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>正在連線至音訊伺服器 ...</translation>
+        <translation>正在連線音訊伺服器 ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
@@ -1056,29 +1056,29 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>最多等候 1 分鐘讓其回來。</translation>
+        <translation>最多等待一分鐘以待其返回。</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>最多等候 %1 分鐘讓其回來。</translation>
+        <translation>最多等待 %1 分鐘以待其返回。</translation>
     </message>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
         <translation>簡報者 %1
-已中斷連線。</translation>
+已斷開連線。</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>簡報者已中斷連線。
-這是最後收到的畫面。</translation>
+        <translation>簡報者已斷開連線。
+此畫面是最後收到的畫面。</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
         <translation>%1
-已中斷連線。</translation>
+已斷開連線。</translation>
     </message>
     <message>
         <source>%1
@@ -1089,16 +1089,16 @@ is connected again.</source>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation>簡報者已離開工作階段。
-這是最後收到的畫面。</translation>
+        <translation>簡報者已離開會議。
+此畫面是最後收到的畫面。</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>參與者拒絕將遠端控制權交給您。</translation>
+        <translation>該參與者拒絕將遠端控制權交給您。</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>參與者拒絕成為簡報者。</translation>
+        <translation>該參與者拒絕成為簡報者。</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1106,15 +1106,15 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>您擁有遠端鍵盤和滑鼠控制權。</translation>
+        <translation>您已獲得鍵盤和滑鼠的遠端控制權。</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>已停用遠端鍵盤和滑鼠控制。</translation>
+        <translation>鍵盤和滑鼠的遠端控制已被停用。</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>遠端鍵盤和滑鼠控制遭拒絕。</translation>
+        <translation>鍵盤和滑鼠的遠端控制請求已被拒絕。</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1129,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Roll up</source>
-        <translation>收合</translation>
+        <translation>收起</translation>
     </message>
     <message>
         <source>Roll down</source>
@@ -1148,11 +1148,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation>強制靜音 </translation>
+        <translation>強制靜音</translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation>將我以外的所有人靜音</translation>
+        <translation>除我之外全部靜音</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1160,19 +1160,19 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>中斷連線</translation>
+        <translation>斷開連線</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation>傳送網址</translation>
+        <translation>推送連結</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation>變更色彩</translation>
+        <translation>更改顏色</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>無表情符號</translation>
+        <translation>無表情</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1200,15 +1200,15 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>I have a question</source>
-        <translation>我有問題</translation>
+        <translation>我有一個問題</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>我想說幾句話</translation>
+        <translation>我想說幾句</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation>不在</translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Unmuted</source>
@@ -1220,11 +1220,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Speaking</source>
-        <translation>正在說話</translation>
+        <translation>正在講話</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>已強制靜音</translation>
+        <translation>強制靜音</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1233,8 +1233,8 @@ This picture is the last one received.</source>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>確定要中斷下列參與者的連線嗎？
- &lt;participant&gt;</translation>
+        <translation>確定要斷開 
+ &lt;participant&gt; 的連線嗎？</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1249,18 +1249,18 @@ This picture is the last one received.</source>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>正在變更簡報者...</translation>
+        <translation>正在切換簡報者...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerPanel</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation>已成功儲存設定檔。</translation>
+        <translation>設定檔已成功儲存。</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation>已成功刪除設定檔。</translation>
+        <translation>設定檔已成功刪除。</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
@@ -1275,7 +1275,7 @@ This picture is the last one received.</source>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>展示</translation>
+        <translation>演示</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,15 +1283,15 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>檢視 &amp;&amp; 控制</translation>
+        <translation>檢視和控制</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>在工作階段開始時設定</translation>
+        <translation>在會議開始時設定</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] 可用於各種用途。設定檔管理員可讓您自訂 [app_name]，並為每種用途預先定義設定檔。[newline][newline]您可以為每個設定檔定義工作階段中可用的功能，並設定畫面品質和應用程式選擇等偏好設定。[newline][newline]若要建立設定檔，請按一下 [icon1]，選擇工作階段的偏好設定和功能，然後按一下「儲存」。</translation>
+        <translation>[app_name] 可用於多種用途。透過設定檔管理員，您可以自訂 [app_name]，併為每種用途預先定義設定檔。[newline][newline]對於每個設定檔，您可以定義會議期間可用的功能，並配置螢幕品質和應用程式選擇設定等偏好設定。[newline][newline]要建立設定檔，請按一下 [icon1]，選擇會議偏好設定和功能，然後按一下「儲存」。</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1351,7 +1351,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>組態</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1359,11 +1359,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Viewer</source>
-        <translation>檢視者</translation>
+        <translation>觀看者</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>初始檢視方向</translation>
+        <translation>初始觀看方向</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1371,7 +1371,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>New Applications</source>
-        <translation>新的應用程式</translation>
+        <translation>新應用程式</translation>
     </message>
     <message>
         <source>Desktop</source>
@@ -1379,7 +1379,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>工作列 &amp;&amp; 系統</translation>
+        <translation>工作列和系統</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1387,11 +1387,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>即時建構畫面</translation>
+        <translation>即時建立畫面</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation>設定工作階段密碼</translation>
+        <translation>設定會議密碼</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
@@ -1430,23 +1430,23 @@ This picture is the last one received.</source>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>此 Proxy 需要驗證</translation>
+        <translation>此代理需要身份驗證</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>您的 Proxy 或網際網路存取受密碼保護。
+        <translation>您的代理或網際網路存取受密碼保護。
 
-請輸入您用來連上網際網路或登入 Windows 的名稱和密碼。</translation>
+請輸入您用於連線網際網路或登入電腦的使用者名稱和密碼。</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Proxy 使用者名稱</translation>
+        <translation>代理使用者名稱</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation>Proxy 密碼</translation>
+        <translation>代理密碼</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -1469,11 +1469,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>PushUrlDialog</name>
     <message>
         <source>All</source>
-        <translation>全部</translation>
+        <translation>所有人</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>收件者：</translation>
+        <translation>傳送給：</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1484,7 +1484,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>「[lbl_title]」欄位是空的。[n][app_name] 將使用您的作業系統登入名稱。</translation>
+        <translation>欄位「[lbl_title]」為空。[n][app_name] 將使用您的作業系統登入名。</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>波灣國家</translation>
+        <translation>海灣合作委員會國家</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2459,7 +2459,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>請按一下下方連結加入我的 &lt;app_name&gt; 工作階段</translation>
+        <translation>請按一下下面的連結加入我的 &lt;app_name&gt; 會議</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>按一下這裡聊天</translation>
+        <translation>按一下此處聊天</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,11 +2479,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>工作階段工具列</translation>
+        <translation>會議工具列</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>監看畫面</translation>
+        <translation>監看螢幕</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2520,16 +2520,16 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>若要加入電話會議，請撥打下列其中一個電話號碼，並在提示時輸入下列存取碼：
+        <translation>要加入電話會議，請撥打下面的任一電話號碼，並在提示時輸入以下存取碼：
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>其他撥入號碼及音訊會議服務的詳細資訊請見 </translation>
+        <translation>更多撥入號碼以及有關音訊會議服務的詳細資訊，請造訪</translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>您已受邀參加 &lt;app_name&gt; 工作階段。</translation>
+        <translation>您已受邀參加 &lt;app_name&gt; 會議。</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,23 +2537,23 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>日期與時間：&lt;year&gt;-&lt;month&gt;-&lt;day&gt; &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>日期和時間：&lt;year&gt;-&lt;month&gt;-&lt;day&gt; &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation>時間長度：&lt;duration&gt;</translation>
+        <translation>時長：&lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>按一下下列連結，下載參與者快速參考指南：</translation>
+        <translation>按一下以下連結下載參與者快速參考指南：</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>進一步了解 &lt;app_name&gt;：&lt;url_product&gt; 。</translation>
+        <translation>有關 &lt;app_name&gt; 的更多資訊，請造訪 &lt;url_product&gt; 。</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>如果上方連結無效，您也可以依照下列步驟加入工作階段：</translation>
+        <translation>如果上面的連結無效，您也可以按照以下步驟加入會議：</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2561,46 +2561,46 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation>2. 輸入工作階段 ID：&lt;session_key&gt;</translation>
+        <translation>2. 輸入會議 ID：&lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation>3. 輸入您的名稱</translation>
+        <translation>3. 輸入您的姓名</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. 按一下「加入工作階段」</translation>
+        <translation>4. 按一下「加入會議」</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation>&lt;pwd_line_beg&gt;5. 輸入工作階段密碼：&lt;session_password&gt;</translation>
+        <translation>&lt;pwd_line_beg&gt;5. 輸入會議密碼：&lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. 按一下「加入工作階段」&lt;pwd_line_end&gt;</translation>
+        <translation>6. 按一下「加入會議」&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation>選擇您的國家/地區</translation>
+        <translation>選擇您所在的國家/地區</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation>遠端控制要求</translation>
+        <translation>遠端控制請求</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>要將鍵盤和滑鼠的控制權交給</translation>
+        <translation>是否將鍵盤和滑鼠控制權交給</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation>[participant_name] 嗎？</translation>
+        <translation>[participant_name]？</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>是，交出遠端控制權</translation>
+        <translation>是，授予遠端控制</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2608,14 +2608,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>若要取回鍵盤和滑鼠的控制權，請按 Ctrl+F12。</translation>
+        <translation>要收回鍵盤和滑鼠控制權，請按 Ctrl+F12。</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>您正在遠端控制一台 Linux 電腦。Linux 尚不支援遠端鍵盤組合鍵。[newline][newline]</translation>
+        <translation>您正在遠端控制一臺 Linux 電腦。遠端鍵盤組合鍵尚不支援 Linux。[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2654,14 +2654,14 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2676,7 +2676,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>今天排定的工作階段</translation>
+        <translation>今天排定的會議</translation>
     </message>
 </context>
 <context>
@@ -2695,19 +2695,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Duration</source>
-        <translation>時間長度</translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>Recurrence</source>
-        <translation>週期</translation>
+        <translation>重複</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>您的名稱</translation>
+        <translation>您的姓名</translation>
     </message>
     <message>
         <source>Session Password</source>
-        <translation>工作階段密碼</translation>
+        <translation>會議密碼</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
@@ -2811,27 +2811,27 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>您已達排定工作階段的數量上限。</translation>
+        <translation>您已達到排定會議的數量上限。</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>無法排定工作階段。伺服器錯誤。</translation>
+        <translation>無法排定會議。伺服器錯誤。</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>工作階段已刪除，因此更新失敗。</translation>
+        <translation>更新失敗，因為該會議已被刪除。</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>無法排定工作階段。此工作階段已排定。</translation>
+        <translation>無法排定會議。此會議已經排定。</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>工作階段正在進行中，因此更新失敗。</translation>
+        <translation>更新失敗，因為該會議正在進行中。</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>工作階段正在進行中，因此刪除失敗。</translation>
+        <translation>刪除失敗，因為該會議正在進行中。</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2839,23 +2839,23 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>確定要刪除這個排定的工作階段嗎？</translation>
+        <translation>確定要刪除此排定的會議嗎？</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>您已受邀參加 [app_name] 工作階段</translation>
+        <translation>您已受邀參加 [app_name] 會議</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>工作階段 ID</translation>
+        <translation>會議 ID</translation>
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(完整的會議資訊請見說明欄位)</translation>
+        <translation>（完整的會議資訊請見描述欄位）</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>排程器可讓您安排即將舉行或定期的工作階段，並事先將詳細資料傳送給參與者。[newline][newline]若要排定工作階段，請按一下 [icon1]，填寫必要資訊後按一下「儲存」。若要邀請參與者，請按一下 [icon2]。[newline][newline]若要開始排定的工作階段，請按兩下該工作階段。</translation>
+        <translation>使用排程器，您可以組織即將舉行或定期舉行的會議，並提前將詳細資訊傳送給參與者。[newline][newline]要排定會議，請按一下 [icon1]，填寫所需資訊，然後按一下「儲存」。要邀請參與者，請按一下 [icon2]。[newline][newline]要開始已排定的會議，請雙擊相應的會議。</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>以電子郵件/複製邀請</translation>
+        <translation>傳送/複製邀請</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>以電子郵件邀請</translation>
+        <translation>透過電子郵件邀請</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2887,7 +2887,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation>新增至行事曆</translation>
+        <translation>新增到日曆</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -2898,7 +2898,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>確定要離開工作階段嗎？</translation>
+        <translation>確定要離開會議嗎？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2913,11 +2913,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>工作階段已結束</translation>
+        <translation>會議已結束</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>工作階段已結束。</translation>
+        <translation>會議已結束。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2928,11 +2928,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation>請輸入工作階段 ID。</translation>
+        <translation>請輸入會議 ID。</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>請輸入 9 位數的工作階段 ID。</translation>
+        <translation>請輸入 9 位數的會議 ID。</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2954,11 +2954,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation>加入我的 &lt;app_name&gt; 工作階段</translation>
+        <translation>加入我的 &lt;app_name&gt; 會議</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>請您的來賓前往登入網址並輸入 9 位數的工作階段 ID，或按一下下列圖示邀請參與者：[newline][icon1]。[newline][newline]若要變更簡報者，請按一下下拉式選單並選擇新的簡報者。若要允許遠端控制，請按一下下拉式選單並選擇可控制您鍵盤和滑鼠的參與者。[newline][newline]工作階段控制列可讓您暫停、錄製和鎖定工作階段。[newline][newline]主選單列可讓您使用白板、聊天和檔案傳輸等其他功能。[newline]</translation>
+        <translation>請讓您的來賓訪問登入網址並輸入 9 位數的會議 ID，或按一下以下圖示邀請參與者：[newline][icon1]。[newline][newline]要切換簡報者，請按一下下拉選單並選擇新的簡報者。要允許遠端控制，請按一下下拉選單並選擇可以控制您的鍵盤和滑鼠的參與者。[newline][newline]透過會議控制列，您可以暫停、錄製和鎖定會議。[newline][newline]透過主選單欄，您可以使用白板、聊天和檔案傳輸等其他功能。[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2966,7 +2966,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session</source>
-        <translation>工作階段</translation>
+        <translation>會議</translation>
     </message>
     <message>
         <source>Password</source>
@@ -2990,30 +2990,30 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>以電子郵件傳送工作階段資訊</translation>
+        <translation>透過電子郵件傳送會議資訊</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>複製工作階段資訊</translation>
+        <translation>複製/貼上會議資訊</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation>複製工作階段 ID</translation>
+        <translation>複製/貼上會議 ID</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>此工作階段受密碼保護。</translation>
+        <translation>此會議受密碼保護。</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>請輸入工作階段密碼。</translation>
+        <translation>請輸入會議密碼。</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>工作階段 ID</translation>
+        <translation>會議 ID</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3021,7 +3021,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入工作階段</translation>
+        <translation>加入會議</translation>
     </message>
 </context>
 <context>
@@ -3040,15 +3040,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Configuration</source>
-        <translation>組態</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>面板永遠在最上層</translation>
+        <translation>面板始終置頂</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>顯示說明提示</translation>
+        <translation>顯示氣泡幫助提示</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3075,7 +3075,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Viewer</source>
-        <translation>檢視者</translation>
+        <translation>觀看者</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3103,19 +3103,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Configuration</source>
-        <translation>組態</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>面板永遠在最上層</translation>
+        <translation>面板始終置頂</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>即時建構畫面</translation>
+        <translation>即時建立畫面</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>顯示說明提示</translation>
+        <translation>顯示氣泡幫助提示</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3127,7 +3127,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
-        <translation>套用</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,11 +3166,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>繼續分享畫面</translation>
+        <translation>繼續螢幕共享</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>暫停分享畫面</translation>
+        <translation>暫停螢幕共享</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3182,11 +3182,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation>解除鎖定工作階段</translation>
+        <translation>解鎖會議</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>鎖定工作階段</translation>
+        <translation>鎖定會議</translation>
     </message>
     <message>
         <source>Zoom On</source>
@@ -3205,23 +3205,23 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>您沒有建立工作階段的權限。</translation>
+        <translation>您沒有建立會議的許可權。</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>無法連線至 &lt;app_name&gt; 伺服器。</translation>
+        <translation>無法連線到 &lt;app_name&gt; 伺服器。</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>上一個工作階段仍在連線中。</translation>
+        <translation>上一個會議仍在連線中。</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>正在加入工作階段...</translation>
+        <translation>正在加入會議...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>正在開始工作階段...</translation>
+        <translation>正在開始會議...</translation>
     </message>
 </context>
 <context>
@@ -3235,11 +3235,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation>嚴重</translation>
+        <translation>致命</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation>重大</translation>
+        <translation>嚴重</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3251,7 +3251,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Debug</source>
-        <translation>偵錯</translation>
+        <translation>除錯</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3267,11 +3267,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>自動</translation>
+        <translation>自動偵測</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation>使用 Proxy 伺服器</translation>
+        <translation>使用代理伺服器</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3287,15 +3287,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Configuration</source>
-        <translation>組態</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>面板永遠在最上層</translation>
+        <translation>面板始終置頂</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>顯示說明提示</translation>
+        <translation>顯示氣泡幫助提示</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3315,23 +3315,23 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>錄製檔位置</translation>
+        <translation>錄製儲存位置</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>選擇錄製的工作階段要儲存的位置</translation>
+        <translation>選擇錄製會議的儲存位置</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Proxy 資訊</translation>
+        <translation>代理資訊</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>位址</translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Proxy 位址</translation>
+        <translation>代理地址</translation>
     </message>
     <message>
         <source>Proxy Port</source>
@@ -3339,11 +3339,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Proxy 類型</translation>
+        <translation>代理類型</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation>在此位址找不到 Proxy 伺服器</translation>
+        <translation>在此地址未找到代理伺服器</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -3358,7 +3358,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>監看畫面</translation>
+        <translation>監看螢幕</translation>
     </message>
 </context>
 <context>
@@ -3373,7 +3373,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>無法開始工作階段。</translation>
+        <translation>無法開始會議。</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
@@ -3381,11 +3381,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation>如果您忘記密碼，請按一下這裡。</translation>
+        <translation>如果忘記了密碼，請按一下此處。</translation>
     </message>
     <message>
         <source>Username</source>
@@ -3401,7 +3401,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Your Name</source>
-        <translation>您的名稱</translation>
+        <translation>您的姓名</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3412,32 +3412,32 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>若要開始工作階段，請從下拉式選單選擇要的工作階段類型，然後按一下「開始工作階段」按鈕。</translation>
+        <translation>要開始會議，請從下拉選單中選擇首選的會議類型，然後按一下「開始會議」按鈕。</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation>設定工作階段密碼</translation>
+        <translation>設定會議密碼</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3448,26 +3448,26 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>正在開始工作階段...</translation>
+        <translation>正在開始會議...</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation>檢視方向</translation>
+        <translation>觀看方向</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>展示</translation>
+        <translation>演示</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>檢視 &amp;&amp; 控制</translation>
+        <translation>檢視和控制</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,11 +3486,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>若要加入電話會議，請撥打您所在國家/地區的號碼，輸入存取碼後再按 * 鍵。</translation>
+        <translation>要加入電話會議，請撥打您所在國家/地區的號碼，然後輸入存取碼並按 * 鍵。</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>若要加入電話會議，請撥打您所在國家/地區的號碼，輸入存取碼後再按 # 鍵。</translation>
+        <translation>要加入電話會議，請撥打您所在國家/地區的號碼，然後輸入存取碼並按 # 鍵。</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
@@ -3510,15 +3510,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>將所有參與者靜音/取消靜音</translation>
+        <translation>全體參與者靜音/取消靜音</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>將我靜音/取消靜音</translation>
+        <translation>自己靜音/取消靜音</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>鎖定/解除鎖定語音會議</translation>
+        <translation>鎖定/解鎖語音會議</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>按一下這裡查看會議說明</translation>
+        <translation>按一下此處檢視會議說明</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>取消變更簡報者</translation>
+        <translation>取消切換簡報者</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3560,11 +3560,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>開始工作階段</translation>
+        <translation>開始會議</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入工作階段</translation>
+        <translation>加入會議</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3588,11 +3588,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>監看畫面</translation>
+        <translation>監看螢幕</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
-        <translation>將檢視視窗移到最前面</translation>
+        <translation>將觀看視窗置於前端</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -3620,7 +3620,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>暫停分享畫面</translation>
+        <translation>暫停螢幕共享</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3628,15 +3628,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>鎖定工作階段</translation>
+        <translation>鎖定會議</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation>結束工作階段</translation>
+        <translation>結束會議</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>離開工作階段</translation>
+        <translation>離開會議</translation>
     </message>
     <message>
         <source>View only: %1</source>
@@ -3644,11 +3644,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>變更簡報者</translation>
+        <translation>切換簡報者</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation>交出控制權</translation>
+        <translation>授予控制</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
@@ -3656,11 +3656,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«沒有檢視者»</translation>
+        <translation>«無觀看者»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation>已停用遠端鍵盤和滑鼠控制。</translation>
+        <translation>已停用鍵盤和滑鼠遠端控制。</translation>
     </message>
     <message>
         <source>%1
@@ -3668,7 +3668,7 @@ has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
 擁有遠端控制權。
-按 Ctrl + F12 可取回鍵盤和滑鼠的控制權。</translation>
+按 Ctrl + F12 收回鍵盤和滑鼠控制權。</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
@@ -3676,11 +3676,11 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>%1 is joining a session.</source>
-        <translation>%1 正在加入工作階段。</translation>
+        <translation>%1 正在加入會議。</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation>%1 正在建立工作階段。</translation>
+        <translation>%1 正在建立會議。</translation>
     </message>
     <message>
         <source>Password: %1</source>
@@ -3689,26 +3689,26 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>Session ID: %1 %2
 Participants: %3</source>
-        <translation>工作階段 ID：%1 %2
+        <translation>會議 ID：%1 %2
 參與者：%3</translation>
     </message>
     <message>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>簡報者名稱：%1
-您的名稱：%2
-工作階段 ID：%3</translation>
+        <translation>簡報者姓名：%1
+您的姓名：%2
+會議 ID：%3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>鍵盤和滑鼠由 %1 遠端控制。
-按 Ctrl + F12 可取回鍵盤和滑鼠的控制權。</translation>
+        <translation>%1 正在遠端控制鍵盤和滑鼠。
+按 Ctrl + F12 收回鍵盤和滑鼠控制權。</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>正在將簡報者變更為 %1。</translation>
+        <translation>正在將簡報者切換為 %1。</translation>
     </message>
 </context>
 <context>
@@ -3716,8 +3716,8 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>簡報者傳送了下列連結給您。
-要在瀏覽器中開啟此連結嗎？</translation>
+        <translation>簡報者向您傳送了以下連結。
+是否在瀏覽器中開啟此連結？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3754,12 +3754,12 @@ Do you wish to open this link in your browser?</source>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation>工作階段尚未開始。</translation>
+        <translation>會議尚未開始。</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>主辦人開始工作階段時，
+        <translation>主辦人開始會議後，
 您將自動連線。</translation>
     </message>
     <message>
@@ -3792,7 +3792,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Start:</source>
-        <translation>開始：</translation>
+        <translation>開始時間：</translation>
     </message>
     <message>
         <source>Time Zone:</source>
@@ -3800,11 +3800,11 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>時間長度：</translation>
+        <translation>時長：</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation>工作階段 ID：</translation>
+        <translation>會議 ID：</translation>
     </message>
 </context>
 <context>
@@ -3822,7 +3822,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation>符合螢幕大小</translation>
+        <translation>適應螢幕</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
@@ -3830,7 +3830,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>讓簡報者的螢幕符合您的螢幕</translation>
+        <translation>使簡報者的螢幕適應您的螢幕</translation>
     </message>
     <message>
         <source>Exit full screen</source>
@@ -3849,11 +3849,11 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>簡報者已暫停分享畫面。</translation>
+        <translation>簡報者已暫停螢幕共享。</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation>符合視窗大小</translation>
+        <translation>適應視窗</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -3861,16 +3861,16 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation>傳送檔案給簡報者...</translation>
+        <translation>向簡報者傳送檔案...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>顯示工作階段面板</translation>
+        <translation>顯示會議面板</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
-        <translation>與伺服器的連線已中斷。
+        <translation>與伺服器的連線已斷開。
 正在嘗試恢復。</translation>
     </message>
 </context>
@@ -3878,7 +3878,7 @@ Trying to restore it.</source>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>若要傳輸檔案給參與者，請按一下「新增」按鈕，選擇要傳輸的檔案和收件者，然後按一下「傳送」。[newline][newline]</translation>
+        <translation>要向參與者傳輸檔案，請按一下「新增」按鈕，選擇要傳輸的檔案和接收者，然後按一下「傳送」。[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3894,7 +3894,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>Recipients</source>
-        <translation>收件者</translation>
+        <translation>接收者</translation>
     </message>
     <message>
         <source>Send</source>
@@ -3921,11 +3921,11 @@ Trying to restore it.</source>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>停止分享</translation>
+        <translation>停止共享</translation>
     </message>
     <message>
         <source>Share My Screen</source>
-        <translation>分享我的螢幕</translation>
+        <translation>共享我的螢幕</translation>
     </message>
 </context>
 <context>
@@ -3936,15 +3936,15 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>連線遭對方拒絕。請確認伺服器正在執行，並檢查主機名稱和連接埠設定是否正確。</translation>
+        <translation>對方拒絕了連線。請確保伺服器正在執行，並檢查主機名稱和連接埠設定是否正確。</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation>發生下列錯誤：%1。</translation>
+        <translation>發生以下錯誤：%1。</translation>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>找不到主機。請檢查主機名稱和連接埠設定。</translation>
+        <translation>未找到主機。請檢查主機名稱和連接埠設定。</translation>
     </message>
     <message>
         <source>IPC socket error</source>

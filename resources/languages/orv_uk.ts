@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
@@ -54,18 +54,18 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Функція спільного доступу до програм дає змогу вибрати програму, яку бачитимуть учасники.[newline][newline]Просто виберіть вікно програми у списку.[newline][newline]У вікні попереднього перегляду буде видно саме те, що побачать учасники.[newline][newline]</translation>
+        <translation>Функція демонстрації програм дає змогу вибрати програму, яку побачать учасники.[newline][newline]Просто виберіть потрібне вікно програми у спадному списку.[newline][newline]У вікні попереднього перегляду буде видно саме те, що побачать учасники.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Нічого не показується. Виберіть вище вікно або свій екран.</translation>
+        <translation>Нічого не демонструється. Виберіть вікно або екран вище.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Не вдалося підключитися до аудіосервера Nevaro.</translation>
+        <translation>Не вдалося під&apos;єднатися до аудіосервера Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> і дізнайтеся більше про голосові конференції, або зверніться до нашої служби підтримки.</translation>
+        <translation> , щоб дізнатися більше про голосову конференцію, або зверніться до нашої служби підтримки.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Завершити голосову конференцію</translation>
+        <translation>Завершити конференцію</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -152,15 +152,15 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>Щоб приєднатися до голосової конференції, потрібні динаміки.</translation>
+        <translation>Щоб приєднатися до голосової конференції, переконайтеся, що комп&apos;ютер має динаміки.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>Щоб почати голосову конференцію, потрібні динаміки та мікрофон.</translation>
+        <translation>Щоб розпочати голосову конференцію, переконайтеся, що комп&apos;ютер має динаміки й мікрофон.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Виберіть режим конференції:</translation>
+        <translation>Режим конференції:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Приєднатися до голосової конференції</translation>
+        <translation>Увійти в конференцію</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Почати голосову конференцію</translation>
+        <translation>Почати конференцію</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Проблема зі звуком:
- не знайдено мікрофон або динаміки.</translation>
+ не знайдено ні мікрофона, ні динаміків.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Проблема зі звуком:
- не знайдено динаміки.</translation>
+ не знайдено динаміків.</translation>
     </message>
 </context>
 <context>
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Додатні значення дають змогу говорити в мікрофон тихіше, але фоновий шум чутно більше.
+        <translation>За додатної чутливості можна говорити в мікрофон тихіше, але фоновий шум буде чути сильніше.
 
-Від&apos;ємні значення відфільтровують фоновий шум, але, можливо, доведеться говорити голосніше.</translation>
+Від&apos;ємна чутливість відфільтровує фоновий шум, але говорити, можливо, доведеться голосніше.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -235,7 +235,7 @@ Negative sensitivity values will filter out background noises but may also requi
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Зберегти як типові</translation>
+        <translation>Зберегти за замовчуванням</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -257,7 +257,7 @@ Negative sensitivity values will filter out background noises but may also requi
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Доступна нова версія! Вона містить важливі нові функції, що потребують оновлення.
+        <translation>Доступна нова версія! Вона містить важливі нові функції, для яких потрібне оновлення.
 Якщо скасувати оновлення, [app_name] завершить роботу.</translation>
     </message>
     <message>
@@ -272,34 +272,34 @@ Would you like to upgrade now?</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Нової версії немає!</translation>
+        <translation>Нових версій немає.</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Запит на зміну доповідача</translation>
+        <translation>Запит на зміну ведучого</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Вас просять стати доповідачем 
-і дозволити віддалене керування. Погоджуєтеся?</translation>
+        <translation>Вам пропонують стати ведучим 
+і дозволити віддалене керування. Ви згодні?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Вас просять стати доповідачем.
-Погоджуєтеся?</translation>
+        <translation>Вам пропонують стати ведучим.
+Ви згодні?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Перш ніж погодитися, натиснувши «Так», закрийте всі конфіденційні вікна.</translation>
+        <translation>Перш ніж натиснути «Так», закрийте всі конфіденційні вікна.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -318,7 +318,7 @@ Do you accept?</source>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation>Груповий чат</translation>
+        <translation>Загальний чат</translation>
     </message>
 </context>
 <context>
@@ -333,11 +333,11 @@ Do you accept?</source>
     </message>
     <message>
         <source>To:</source>
-        <translation>Кому:</translation>
+        <translation>Кому</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Надіслати</translation>
+        <translation>Послати</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] не вдалося підключитися. Перевірте підключення до Інтернету.
+        <translation>[app_name] не вдалося під&apos;єднатися. Перевірте підключення до Інтернету.
 &lt;br&gt;&lt;br&gt;
-Якщо на комп&apos;ютері використовується персональний брандмауер, переконайтеся, що [app_name] дозволено підключатися до Інтернету.
+Якщо на комп&apos;ютері встановлено персональний брандмауер, переконайтеся, що [app_name] у ньому дозволено доступ до Інтернету.
 &lt;br&gt;&lt;br&gt;
-Інструкції щодо того, як дозволити [app_name] у персональному брандмауері, наведено на такому вебсайті:
+Інструкції про те, як дозволити [app_name] у персональному брандмауері, див. на сайті:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Якщо персонального брандмауера немає, ви, ймовірно, працюєте в корпоративній мережі, і [app_name] не вдалося автоматично визначити параметри проксі. У такому разі введіть відомості про проксі вручну.</translation>
+Якщо персонального брандмауера немає, ви, імовірно, працюєте в корпоративній мережі, і [app_name] не вдалося автоматично визначити параметри проксі. У такому разі введіть дані проксі вручну.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,9 +397,9 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Якщо ви не знаєте параметрів проксі для корпоративної мережі, зверніться до системного адміністратора або служби ІТ-підтримки.
+        <translation>Якщо ви не знаєте даних проксі вашої корпоративної мережі, зверніться до системного адміністратора або до служби ІТ-підтримки.
 &lt;br/&gt;&lt;br/&gt;
-Якщо підключитися все одно не вдається, пошукайте рішення в розділі «Підтримка» на нашому вебсайті або зверніться до служби підтримки [app_name].
+Якщо під&apos;єднатися й далі не вдається, пошукайте рішення в розділі підтримки на нашому сайті або зверніться до служби підтримки [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -413,7 +413,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation>Використовувати сценарій автоматичного налаштування</translation>
+        <translation>Використовувати сценарій автоналаштування</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -437,7 +437,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -462,7 +462,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Буде закрито відомості про голосову конференцію для вас і всіх учасників. Ви зможете знову відкрити їх будь-коли. Продовжити?</translation>
+        <translation>Відомості про голосову конференцію буде закрито для вас і всіх учасників. Їх можна знову відкрити будь-коли. Продовжити?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -516,7 +516,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Вибрати каталог</translation>
+        <translation>Вибір каталогу</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
@@ -526,17 +526,17 @@ The total size of all files is %3</source>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation>Теку вибрано.</translation>
+        <translation>Папку вибрано.</translation>
     </message>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
         <translation>Не вдається зберегти файли в «%1».
-Виберіть іншу теку.</translation>
+Виберіть іншу папку.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> У цьому розташуванні вже є файли з такими самими іменами. Замінити їх?</translation>
+        <translation> Файли з такими іменами вже є в цій папці. Замінити їх?</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@ Total progress: %3%</source>
     <name>HighlightToolbar</name>
     <message>
         <source>Free Hand</source>
-        <translation>Довільна лінія</translation>
+        <translation>Олівець</translation>
     </message>
     <message>
         <source>Line</source>
@@ -663,7 +663,7 @@ Total progress: %3%</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 вже існує.
+        <translation>%1 уже існує.
 Замінити?</translation>
     </message>
     <message>
@@ -676,7 +676,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Дошка дає змогу малювати на екрані.[newline][newline]Клацніть правою кнопкою будь-де на екрані, щоб повернутися до звичайного вказівника миші.[newline][newline]Ви також можете дозволити іншим учасникам користуватися дошкою.[newline][newline]</translation>
+        <translation>Дошка дає змогу малювати просто на екрані.[newline][newline]Клацніть правою кнопкою миші будь-де на екрані, щоб повернути звичайний вказівник.[newline][newline]Ви можете дозволити користуватися дошкою й іншим учасникам.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -694,33 +694,33 @@ Do you want to replace it?</source>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>Очікування доповідача...</translation>
+        <translation>Очікування ведучого...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>Підключення до сеансу...</translation>
+        <translation>Під&apos;єднання до сеансу...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Приєднатися до сеансу</translation>
+        <translation>Увійти в сеанс</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Приєднатися до сеансу</translation>
+        <translation>Увійти в сеанс</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Щоб приєднатися до сеансу, попросіть в організатора 9-значний ID сеансу та введіть його тут.</translation>
+        <translation>Щоб приєднатися до сеансу, дізнайтеся в організатора 9-значний ID сеансу та введіть його тут.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Приєднатися до сеансу</translation>
+        <translation>Увійти в сеанс</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -735,7 +735,7 @@ Do you want to replace it?</source>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Вас запрошують до голосової конференції. Перед приєднанням налаштуйте мікрофон і динаміки у списках нижче. </translation>
+        <translation>Вас запрошують до голосової конференції. Перед підключенням налаштуйте мікрофон і динаміки в спадних списках нижче. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -755,7 +755,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Join</source>
-        <translation>Приєднатися</translation>
+        <translation>Увійти</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -799,14 +799,14 @@ Do you want to replace it?</source>
     <name>ORVInfoDialog</name>
     <message>
         <source>&lt;b&gt;[app_name]&lt;/b&gt; online meetings</source>
-        <translation>Онлайн-зустрічі &lt;b&gt;[app_name]&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;[app_name]&lt;/b&gt; онлайн-зустрічі</translation>
     </message>
 </context>
 <context>
     <name>ORVTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>З&apos;єднання із сервером втрачено. Спроба відновити.</translation>
+        <translation>З&apos;єднання із сервером втрачено. Триває відновлення.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -835,11 +835,11 @@ one minute.</source>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>Організатор залишає сеанс</translation>
+        <translation>Організатор виходить із сеансу</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Ви організатор сеансу. Залишаючи сеанс, ви можете завершити його для всіх учасників або передати роль організатора комусь іншому.</translation>
+        <translation>Ви організатор сеансу. Виходячи із сеансу, ви можете завершити його для всіх учасників або передати роль організатора іншому учасникові.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,11 +855,11 @@ one minute.</source>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Передати роль організатора:</translation>
+        <translation>Передати роль організатора</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -867,14 +867,14 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (доповідач)</translation>
+        <translation>&lt;presenter_name&gt; (ведучий)</translation>
     </message>
 </context>
 <context>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Помилка автентифікації проксі: неправильне ім&apos;я користувача або пароль.</translation>
+        <translation>Помилка автентифікації на проксі: неправильне ім&apos;я користувача або пароль.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
@@ -894,11 +894,11 @@ one minute.</source>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation>Використане ім&apos;я задовге.</translation>
+        <translation>Указане ім&apos;я задовге.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>Версія протоколу не підтримується. Використовуйте найновішу версію.</translation>
+        <translation>Версія протоколу не підтримується. Використовуйте останню версію.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
@@ -914,19 +914,19 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; не вдається повторно підключитися до сеансу. Перевірте підключення до Інтернету та знову приєднайтеся до зустрічі.</translation>
+        <translation>&lt;app_name&gt; не вдається знову під&apos;єднатися до сеансу. Перевірте підключення до Інтернету та приєднайтеся до зустрічі ще раз.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>Сервер не зрозумів запит. Спробуйте ще раз.</translation>
+        <translation>Сервер не зміг обробити запит. Повторіть спробу.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>Недійсний ID сеансу. Перевірте ID сеансу й спробуйте ще раз.</translation>
+        <translation>Неправильний ID сеансу. Перевірте ID сеансу та повторіть спробу.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Зараз не можна почати сеанс. Спробуйте пізніше.</translation>
+        <translation>Зараз не можна почати сеанс. Повторіть спробу пізніше.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -952,25 +952,25 @@ one minute.</source>
         <source>%1
 has joined the session.</source>
         <translation>%1
-приєднується до сеансу.</translation>
+приєднався до сеансу.</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
         <translation>%1
-залишає сеанс.</translation>
+вийшов із сеансу.</translation>
     </message>
     <message>
         <source>%1
 is now the presenter</source>
         <translation>%1
-тепер доповідач</translation>
+тепер ведучий</translation>
     </message>
     <message>
         <source>%1
 is the presenter</source>
         <translation>%1
-— доповідач</translation>
+ведучий</translation>
     </message>
     <message>
         <source>You are the new session organizer.</source>
@@ -982,19 +982,19 @@ is the presenter</source>
     </message>
     <message>
         <source>Switching presenter...</source>
-        <translation>Зміна доповідача...</translation>
+        <translation>Зміна ведучого...</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 відмовляється стати доповідачем.</translation>
+        <translation>%1 відмовився стати ведучим.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Початок сеансу...</translation>
+        <translation>Запуск сеансу...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Приєднання до сеансу...</translation>
+        <translation>Вхід у сеанс...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
@@ -1002,7 +1002,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Не вдається підключитися до сервера %1.</translation>
+        <translation>Не вдається під&apos;єднатися до сервера %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -1018,11 +1018,11 @@ Unable to communicate with the server.</source>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Сеанс завершено.
-Доповідач від&apos;єднав вас.</translation>
+Ведучий від&apos;єднав вас.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Не вдалося повторно підключитися до сеансу.</translation>
+        <translation>Не вдалося знову під&apos;єднатися до сеансу.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1030,11 +1030,11 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation>Час сеансу минув.</translation>
+        <translation>Термін дії сеансу минув.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Не вдається підключитися до аудіосервера.</translation>
+        <translation>Не вдається під&apos;єднатися до аудіосервера.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1044,11 +1044,11 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>Підключення до аудіосервера ...</translation>
+        <translation>Під&apos;єднання до аудіосервера ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation>Аудіосервер вимкнено!</translation>
+        <translation>Аудіосервер зупинено!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
@@ -1056,29 +1056,29 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Очікування повернення до однієї хвилини.</translation>
+        <translation>Очікування повернення — не більше хвилини.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Очікування повернення до %1 хв.</translation>
+        <translation>Очікування повернення — не більше %1 хв.</translation>
     </message>
     <message>
         <source>The presenter %1
 has lost the connection.</source>
-        <translation>Доповідач %1
+        <translation>Ведучий %1
 втратив з&apos;єднання.</translation>
     </message>
     <message>
         <source>The presenter has lost the connection.
 This picture is the last one received.</source>
-        <translation>Доповідач втратив з&apos;єднання.
+        <translation>Ведучий втратив з&apos;єднання.
 Це останнє отримане зображення.</translation>
     </message>
     <message>
         <source>%1
 has lost the connection.</source>
         <translation>%1
-втрачає з&apos;єднання.</translation>
+втратив з&apos;єднання.</translation>
     </message>
     <message>
         <source>%1
@@ -1089,24 +1089,24 @@ is connected again.</source>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation>Доповідач залишив сеанс.
+        <translation>Ведучий вийшов із сеансу.
 Це останнє отримане зображення.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation>Учасник відмовився надати вам віддалене керування.</translation>
+        <translation>Учасник відмовився передати вам віддалене керування.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Учасник відмовився стати доповідачем.</translation>
+        <translation>Учасник відмовився стати ведучим.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation>Вибрати теку</translation>
+        <translation>Вибір папки</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation>Ви керуєте клавіатурою та мишею віддалено.</translation>
+        <translation>Ви віддалено керуєте клавіатурою та мишею.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
@@ -1172,7 +1172,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Без емоції</translation>
+        <translation>Без емодзі</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1192,31 +1192,31 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation>Я задоволений</translation>
+        <translation>Мені подобається</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation>Я незадоволений</translation>
+        <translation>Мені не подобається</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation>У мене є запитання</translation>
+        <translation>У мене запитання</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>Я хочу щось сказати</translation>
+        <translation>Я хочу сказати</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation>Відсутній</translation>
+        <translation>Відійшов</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Звук увімкнено</translation>
+        <translation>Звук увімк.</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation>Звук вимкнено</translation>
+        <translation>Звук вимк.</translation>
     </message>
     <message>
         <source>Speaking</source>
@@ -1224,7 +1224,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation>Звук вимкнено примусово</translation>
+        <translation>Звук вимк. примусово</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1233,12 +1233,12 @@ This picture is the last one received.</source>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>Від&apos;єднати 
+        <translation>Від&apos;єднати учасника 
  &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Доповідач</translation>
+        <translation>Ведучий</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1249,7 +1249,7 @@ This picture is the last one received.</source>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Зміна доповідача...</translation>
+        <translation>Зміна ведучого...</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1264,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Не вдалося зберегти профіль.</translation>
+        <translation>Не вдається зберегти профіль.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -1283,23 +1283,23 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Перегляд &amp;&amp; керування</translation>
+        <translation>Перегляд і керування</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Вибір на початку сеансу</translation>
+        <translation>Задати на початку сеансу</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] можна використовувати для різних завдань. Диспетчер профілів дає змогу налаштувати [app_name] і заздалегідь створити профілі для кожного із завдань.[newline][newline]Для кожного профілю можна визначити, які функції будуть доступні під час сеансу, і налаштувати такі параметри, як якість зображення та вибір програм.[newline][newline]Щоб створити профіль, натисніть [icon1], виберіть параметри та функції сеансу й натисніть «Зберегти».</translation>
+        <translation>[app_name] підходить для найрізноманітніших завдань. Менеджер профілів дає змогу налаштувати [app_name] і заздалегідь створити профілі для кожного з ваших завдань.[newline][newline]Для кожного профілю можна вказати, які функції будуть доступні в сеансі, і налаштувати параметри, наприклад якість зображення та вибір програм.[newline][newline]Щоб створити профіль, натисніть [icon1], виберіть параметри й функції сеансу та натисніть «Зберегти».</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Диспетчер профілів</translation>
+        <translation>Менеджер профілів</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Новий</translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1307,7 +1307,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Зробити типовим</translation>
+        <translation>За замовчуванням</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1339,11 +1339,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Найвища швидкість</translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Найвища якість</translation>
+        <translation>Якість</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -1355,7 +1355,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Доповідач</translation>
+        <translation>Ведучий</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -1363,7 +1363,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation>Початковий напрямок перегляду</translation>
+        <translation>Початковий режим перегляду</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
@@ -1379,7 +1379,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Панель завдань &amp;&amp; система</translation>
+        <translation>Панель завдань і система</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1391,11 +1391,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Set session password</source>
-        <translation>Установити пароль сеансу</translation>
+        <translation>Задати пароль сеансу</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Автоматично почати запис</translation>
+        <translation>Автоматично починати запис</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1430,15 +1430,15 @@ This picture is the last one received.</source>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Цей проксі-сервер вимагає автентифікації</translation>
+        <translation>Цей проксі вимагає автентифікації</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Ваш проксі-сервер або доступ до Інтернету захищено паролем.
+        <translation>Доступ до проксі або Інтернету захищено паролем.
 
-Введіть ім&apos;я та пароль, які ви використовуєте для підключення до Інтернету або входу у Windows.</translation>
+Введіть ім&apos;я та пароль, з якими ви підключаєтеся до Інтернету або входите в систему.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1458,7 +1458,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1484,7 +1484,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Поле «[lbl_title]» порожнє.[n][app_name] використовуватиме ваше ім&apos;я входу в операційній системі.</translation>
+        <translation>Поле «[lbl_title]» порожнє.[n][app_name] використовуватиме ваше ім&apos;я для входу в систему.</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Країни Перської затоки</translation>
+        <translation>Країни РСАДПЗ</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,11 +2455,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯабвгґдеєжзиіїйклмнопрстуфхцчшщьюя</translation>
+        <translation>АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯабвгґдеєжзиіїйклмнопрстуфхцчшщьюяABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Натисніть посилання нижче, щоб приєднатися до мого сеансу &lt;app_name&gt;</translation>
+        <translation>Перейдіть за посиланням нижче, щоб приєднатися до мого сеансу &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Натисніть тут, щоб почати чат</translation>
+        <translation>Клацніть для чату</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2479,7 +2479,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Панель інструментів сеансу</translation>
+        <translation>Панель сеансу</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -2507,7 +2507,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Диспетчер профілів</translation>
+        <translation>Менеджер профілів</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -2520,16 +2520,16 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Щоб приєднатися до конференц-дзвінка, наберіть один із наведених нижче номерів телефону й на запит введіть такий код доступу:
+        <translation>Щоб приєднатися до конференції телефоном, наберіть один із номерів нижче та на запит введіть код доступу:
 &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation>Інші номери для підключення й додаткові відомості про послугу аудіоконференцій можна знайти на </translation>
+        <translation>Інші номери для підключення та докладні відомості про аудіоконференції див. на сторінці </translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Вас запрошено до сеансу &lt;app_name&gt;.</translation>
+        <translation>Вас запрошують до сеансу &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2537,7 +2537,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Дата й час: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; о &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Дата й час: &lt;day&gt;.&lt;month&gt;.&lt;year&gt; о &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,19 +2545,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Натисніть посилання нижче, щоб завантажити короткий посібник для учасників:</translation>
+        <translation>Перейдіть за посиланням нижче, щоб завантажити короткий посібник для учасників:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Дізнайтеся більше про &lt;app_name&gt; на &lt;url_product&gt; .</translation>
+        <translation>Докладніше про &lt;app_name&gt;: &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Якщо посилання вище не працює, приєднатися до сеансу можна так:</translation>
+        <translation>Якщо посилання вище не працює, приєднайтеся до сеансу так:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation>1. Перейдіть на &lt;url_session_login&gt;</translation>
+        <translation>1. Відкрийте &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
@@ -2569,7 +2569,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Натисніть «Приєднатися до сеансу»</translation>
+        <translation>4. Натисніть «Увійти в сеанс»</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2577,11 +2577,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Натисніть «Приєднатися до сеансу»&lt;pwd_line_end&gt;</translation>
+        <translation>6. Натисніть «Увійти в сеанс»&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation>Виберіть свою країну</translation>
+        <translation>Виберіть країну</translation>
     </message>
 </context>
 <context>
@@ -2592,7 +2592,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Надати керування клавіатурою та мишею користувачу</translation>
+        <translation>Передати керування клавіатурою та мишею учасникові</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
@@ -2600,7 +2600,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Так, надати віддалене керування</translation>
+        <translation>Так, передати керування</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2608,14 +2608,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>Щоб повернути собі керування клавіатурою та мишею, натисніть Ctrl+F12.</translation>
+        <translation>Щоб повернути керування клавіатурою та мишею, натисніть Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Ви віддалено керуєте комп&apos;ютером з Linux. Комбінації клавіш віддаленої клавіатури для Linux поки не підтримуються.[newline][newline]</translation>
+        <translation>Ви віддалено керуєте комп&apos;ютером із Linux. Сполучення клавіш віддаленої клавіатури для Linux поки не підтримуються.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2647,21 +2647,21 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Комбінації клавіш віддаленої клавіатури</translation>
+        <translation>Сполучення клавіш віддаленої клавіатури</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Почати сеанс</translation>
+        <translation>Почати</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Почати сеанс</translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2676,7 +2676,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Заплановані сеанси на сьогодні</translation>
+        <translation>Сеанси на сьогодні</translation>
     </message>
 </context>
 <context>
@@ -2711,7 +2711,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Додати відомості про телефонну конференцію</translation>
+        <translation>Додати дані телефонної конференції</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Адреса ел. пошти</translation>
+        <translation>Ел. пошта</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2743,7 +2743,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation>Недійсна адреса електронної пошти.</translation>
+        <translation>Неправильна адреса ел. пошти.</translation>
     </message>
     <message>
         <source>min</source>
@@ -2777,7 +2777,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Підключення...</translation>
+        <translation>Під&apos;єднання...</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2791,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>понеділок вівторок середа четвер п&apos;ятниця субота неділя</translation>
+        <translation>Понеділок Вівторок Середа Четвер П&apos;ятниця Субота Неділя</translation>
     </message>
     <message>
         <source>min</source>
@@ -2811,27 +2811,27 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>Досягнуто ліміту запланованих сеансів.</translation>
+        <translation>Досягнуто максимальної кількості запланованих сеансів.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>Не вдалося запланувати сеанс. Помилка сервера.</translation>
+        <translation>Не вдається запланувати сеанс. Помилка сервера.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Не вдалося оновити, оскільки сеанс видалено.</translation>
+        <translation>Не вдалося оновити: сеанс видалено.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>Не вдалося запланувати сеанс. Цей сеанс уже заплановано.</translation>
+        <translation>Не вдається запланувати сеанс. Цей сеанс уже заплановано.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Не вдалося оновити, оскільки сеанс зараз триває.</translation>
+        <translation>Не вдалося оновити: сеанс зараз триває.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Не вдалося видалити, оскільки сеанс зараз триває.</translation>
+        <translation>Не вдалося видалити: сеанс зараз триває.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2843,7 +2843,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Вас запрошено до сеансу [app_name]</translation>
+        <translation>Вас запрошують до сеансу [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2851,15 +2851,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(Повні відомості про конференцію див. в полі опису)</translation>
+        <translation>(Повні відомості про конференцію — у полі опису)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Планувальник дає змогу організувати майбутній або регулярний сеанс і заздалегідь надіслати його деталі учасникам.[newline][newline]Щоб запланувати сеанс, натисніть [icon1], заповніть потрібні відомості й натисніть «Зберегти». Щоб запросити учасників, натисніть [icon2].[newline][newline]Щоб почати запланований сеанс, двічі клацніть його.</translation>
+        <translation>Планувальник дає змогу підготувати майбутній або повторюваний сеанс і заздалегідь надіслати учасникам його дані.[newline][newline]Щоб запланувати сеанс, натисніть [icon1], заповніть потрібні поля та натисніть «Зберегти». Щоб запросити учасників, натисніть [icon2].[newline][newline]Щоб почати запланований сеанс, двічі клацніть його.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Новий</translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2871,7 +2871,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Запрошення ел. поштою/копіювання</translation>
+        <translation>Надіслати/копіювати запрошення</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2879,7 +2879,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Invitation</source>
-        <translation>Запрошення ел. поштою</translation>
+        <translation>Запрошення поштою</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
@@ -2921,7 +2921,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
@@ -2958,7 +2958,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Попросіть гостей перейти за URL-адресою входу й ввести 9-значний ID сеансу або натисніть значок нижче, щоб запросити учасників:[newline][icon1].[newline][newline]Щоб змінити доповідача, відкрийте список і виберіть нового доповідача. Щоб дозволити віддалене керування, відкрийте список і виберіть учасника, який зможе керувати вашою клавіатурою та мишею.[newline][newline]Панель керування сеансом дає змогу призупинити, записати й заблокувати сеанс.[newline][newline]Головне меню відкриває додаткові функції, як-от дошку, чат і передавання файлів.[newline]</translation>
+        <translation>Попросіть гостей відкрити адресу для входу та ввести 9-значний ID сеансу або натисніть цей значок, щоб запросити учасників:[newline][icon1].[newline][newline]Щоб змінити ведучого, відкрийте спадний список і виберіть нового ведучого. Щоб дозволити віддалене керування, відкрийте спадний список і виберіть учасника, який зможе керувати вашою клавіатурою та мишею.[newline][newline]Панель керування сеансом дає змогу призупинити, записати й заблокувати сеанс.[newline][newline]Головне меню відкриває доступ до інших функцій: дошки, чату та передавання файлів.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Час, що залишився, поки приєднається перший учасник.</translation>
+        <translation>Час, що залишився до входу першого учасника.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -2990,11 +2990,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Надіслати відомості про сеанс ел. поштою</translation>
+        <translation>Надіслати дані сеансу поштою</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Копіювати відомості про сеанс</translation>
+        <translation>Копіювати дані сеансу</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
@@ -3021,7 +3021,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Приєднатися до сеансу</translation>
+        <translation>Увійти в сеанс</translation>
     </message>
 </context>
 <context>
@@ -3044,7 +3044,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Панель завжди згори</translation>
+        <translation>Панель поверх усіх вікон</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3052,7 +3052,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Створювати журнал з&apos;єднання</translation>
+        <translation>Вести журнал з&apos;єднання</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
@@ -3071,7 +3071,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Доповідач</translation>
+        <translation>Ведучий</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -3095,11 +3095,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Найвища швидкість</translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Найвища якість</translation>
+        <translation>Якість</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -3107,7 +3107,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Панель завжди згори</translation>
+        <translation>Панель поверх усіх вікон</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3119,7 +3119,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Створювати журнал з&apos;єднання</translation>
+        <translation>Вести журнал з&apos;єднання</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3127,7 +3127,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
-        <translation>Застосувати</translation>
+        <translation>Задати</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3166,11 +3166,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Відновити показ екрана</translation>
+        <translation>Відновити демонстрацію</translation>
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Призупинити показ екрана</translation>
+        <translation>Призупинити демонстрацію</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3190,38 +3190,38 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Масштаб увімк.</translation>
+        <translation>Увімкнути масштаб</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Масштаб вимк.</translation>
+        <translation>Вимкнути масштаб</translation>
     </message>
     <message>
         <source>Annotation Tool</source>
-        <translation>Інструмент приміток</translation>
+        <translation>Інструмент позначок</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>У вас немає дозволу на створення сеансу.</translation>
+        <translation>У вас немає прав на створення сеансу.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Не вдається підключитися до сервера &lt;app_name&gt;.</translation>
+        <translation>Не вдається під&apos;єднатися до сервера &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>Попередній сеанс досі підключено.</translation>
+        <translation>Попередній сеанс досі під&apos;єднано.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>Приєднання до сеансу...</translation>
+        <translation>Вхід у сеанс...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Початок сеансу...</translation>
+        <translation>Запуск сеансу...</translation>
     </message>
 </context>
 <context>
@@ -3235,11 +3235,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SettingsWidget</name>
     <message>
         <source>Fatal</source>
-        <translation>Фатальна</translation>
+        <translation>Аварія</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation>Критична</translation>
+        <translation>Критично</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3247,7 +3247,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Warning</source>
-        <translation>Попередження</translation>
+        <translation>Увага</translation>
     </message>
     <message>
         <source>Debug</source>
@@ -3255,11 +3255,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Info</source>
-        <translation>Інформація</translation>
+        <translation>Інфо</translation>
     </message>
     <message>
         <source>Develop</source>
-        <translation>Детально</translation>
+        <translation>Деталі</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -3267,7 +3267,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Автоматично</translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,7 +3291,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Панель завжди згори</translation>
+        <translation>Панель поверх усіх вікон</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3299,7 +3299,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Створювати журнал з&apos;єднання</translation>
+        <translation>Вести журнал з&apos;єднання</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -3307,7 +3307,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Рівень журналу</translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -3315,15 +3315,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Місце для записів</translation>
+        <translation>Папка для записів</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Виберіть, куди зберігати записані сеанси</translation>
+        <translation>Виберіть, де зберігати записи сеансів</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Відомості про проксі</translation>
+        <translation>Дані проксі</translation>
     </message>
     <message>
         <source>Address</source>
@@ -3405,14 +3405,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Щоб почати сеанс, виберіть у списку потрібний тип сеансу й натисніть кнопку «Почати сеанс».</translation>
+        <translation>Щоб почати сеанс, виберіть потрібний тип сеансу в спадному списку та натисніть «Почати».</translation>
     </message>
 </context>
 <context>
@@ -3437,11 +3437,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation>Установити пароль сеансу</translation>
+        <translation>Задати пароль сеансу</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
@@ -3452,7 +3452,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>Початок сеансу...</translation>
+        <translation>Запуск сеансу...</translation>
     </message>
 </context>
 <context>
@@ -3463,7 +3463,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation>Напрямок перегляду</translation>
+        <translation>Режим перегляду</translation>
     </message>
     <message>
         <source>Show</source>
@@ -3475,26 +3475,26 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Перегляд &amp;&amp; керування</translation>
+        <translation>Перегляд і керування</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Щоб приєднатися до конференц-дзвінка, наберіть номер країни, у якій ви перебуваєте, і введіть код доступу, а потім натисніть *.</translation>
+        <translation>Щоб приєднатися до конференції телефоном, наберіть номер своєї країни та введіть код доступу, а потім клавішу *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Щоб приєднатися до конференц-дзвінка, наберіть номер країни, у якій ви перебуваєте, і введіть код доступу, а потім натисніть #.</translation>
+        <translation>Щоб приєднатися до конференції телефоном, наберіть номер своєї країни та введіть код доступу, а потім клавішу #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Завершити голосову конференцію</translation>
+        <translation>Завершити конференцію</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,15 +3510,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Вимкнути/увімкнути звук усім учасникам</translation>
+        <translation>Увімк./вимк. звук усім учасникам</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation>Вимкнути/увімкнути свій звук</translation>
+        <translation>Увімк./вимк. свій звук</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Заблокувати/розблокувати голосову конференцію</translation>
+        <translation>Заблокувати/розблокувати конференцію</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -3526,7 +3526,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Натисніть тут, щоб переглянути інструкції до конференції</translation>
+        <translation>Інструкції щодо конференції</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3552,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>TrayManager</name>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Скасувати зміну доповідача</translation>
+        <translation>Скасувати зміну ведучого</translation>
     </message>
     <message>
         <source>Panel</source>
@@ -3564,7 +3564,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Приєднатися до сеансу</translation>
+        <translation>Увійти в сеанс</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3572,7 +3572,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Диспетчер профілів</translation>
+        <translation>Менеджер профілів</translation>
     </message>
     <message>
         <source>Account Information</source>
@@ -3584,7 +3584,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Exit</source>
-        <translation>Вийти</translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>Back Monitor</source>
@@ -3620,7 +3620,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation>Призупинити показ екрана</translation>
+        <translation>Призупинити демонстрацію</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3644,11 +3644,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Змінити доповідача</translation>
+        <translation>Змінити ведучого</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation>Надати керування</translation>
+        <translation>Передати керування</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
@@ -3667,12 +3667,12 @@ Please enter the name and password you use to connect to the Internet or log int
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>%1
-має віддалене керування.
-Натисніть Ctrl + F12, щоб повернути собі керування клавіатурою та мишею.</translation>
+керує віддалено.
+Натисніть Ctrl + F12, щоб повернути керування клавіатурою та мишею.</translation>
     </message>
     <message>
         <source>%1 is reconnecting.</source>
-        <translation>%1 повторно підключається.</translation>
+        <translation>%1 знову під&apos;єднується.</translation>
     </message>
     <message>
         <source>%1 is joining a session.</source>
@@ -3696,7 +3696,7 @@ Participants: %3</source>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Ім&apos;я доповідача: %1
+        <translation>Ім&apos;я ведучого: %1
 Ваше ім&apos;я: %2
 ID сеансу: %3</translation>
     </message>
@@ -3704,11 +3704,11 @@ ID сеансу: %3</translation>
         <source>Remote keyboard and mouse control by %1.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>Віддалене керування клавіатурою та мишею: %1.
-Натисніть Ctrl + F12, щоб повернути собі керування клавіатурою та мишею.</translation>
+Натисніть Ctrl + F12, щоб повернути керування клавіатурою та мишею.</translation>
     </message>
     <message>
         <source>Switching presenter to %1.</source>
-        <translation>Зміна доповідача на %1.</translation>
+        <translation>Зміна ведучого на %1.</translation>
     </message>
 </context>
 <context>
@@ -3716,7 +3716,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>Доповідач надіслав вам посилання.
+        <translation>Ведучий надіслав вам посилання.
 Відкрити його в браузері?</translation>
     </message>
     <message>
@@ -3732,7 +3732,7 @@ Do you wish to open this link in your browser?</source>
     <name>ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3759,12 +3759,12 @@ Do you wish to open this link in your browser?</source>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>Вас буде підключено автоматично,
+        <translation>Вас буде під&apos;єднано автоматично,
 коли організатор почне сеанс.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Відомості про конференц-дзвінок</translation>
+        <translation>Дані телефонної конференції</translation>
     </message>
     <message>
         <source>min</source>
@@ -3818,7 +3818,7 @@ when the organizer starts the session.</source>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
-        <translation>Фактичний розмір</translation>
+        <translation>Реальний розмір</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -3826,11 +3826,11 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation>Показати екран доповідача піксель у піксель</translation>
+        <translation>Показувати екран ведучого піксель у піксель</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>Підігнати екран доповідача під ваш екран</translation>
+        <translation>Припасувати екран ведучого до вашого екрана</translation>
     </message>
     <message>
         <source>Exit full screen</source>
@@ -3841,15 +3841,15 @@ when the organizer starts the session.</source>
     <name>session::view::ViewerDlg</name>
     <message>
         <source>Nevaro - Presenter&apos;s screen</source>
-        <translation>Nevaro - Екран доповідача</translation>
+        <translation>Nevaro — екран ведучого</translation>
     </message>
     <message>
         <source>Presenter&apos;s screen</source>
-        <translation>Екран доповідача</translation>
+        <translation>Екран ведучого</translation>
     </message>
     <message>
         <source>The presenter has paused the screen sharing.</source>
-        <translation>Доповідач призупинив показ екрана.</translation>
+        <translation>Ведучий призупинив демонстрацію екрана.</translation>
     </message>
     <message>
         <source>Fit to window</source>
@@ -3861,7 +3861,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Send files to the presenter...</source>
-        <translation>Надіслати файли доповідачу...</translation>
+        <translation>Надіслати файли ведучому...</translation>
     </message>
     <message>
         <source>Show the session panel</source>
@@ -3871,14 +3871,14 @@ when the organizer starts the session.</source>
         <source>The connection with the server has been lost.
 Trying to restore it.</source>
         <translation>З&apos;єднання із сервером втрачено.
-Спроба відновити.</translation>
+Триває відновлення.</translation>
     </message>
 </context>
 <context>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Щоб передати файли учасникам, натисніть кнопку «Додати», виберіть файли, виберіть одержувачів і натисніть «Надіслати».[newline][newline]</translation>
+        <translation>Щоб передати файли учасникам, натисніть «Додати», виберіть файли й отримувачів, а потім натисніть «Надіслати».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3890,11 +3890,11 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Вилучити</translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation>Одержувачі</translation>
+        <translation>Отримувачі</translation>
     </message>
     <message>
         <source>Send</source>
@@ -3910,7 +3910,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>Select files</source>
-        <translation>Вибрати файли</translation>
+        <translation>Вибір файлів</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -3921,7 +3921,7 @@ Trying to restore it.</source>
     <name>session::view::selector::SingleWindowSelector</name>
     <message>
         <source>Stop Sharing</source>
-        <translation>Припинити показ</translation>
+        <translation>Припинити демонстрацію</translation>
     </message>
     <message>
         <source>Share My Screen</source>
@@ -3936,7 +3936,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Інша сторона відхилила з&apos;єднання. Переконайтеся, що сервер запущено, і перевірте ім&apos;я хоста та порт.</translation>
+        <translation>Віддалена сторона відхилила з&apos;єднання. Переконайтеся, що сервер запущено, і перевірте ім&apos;я вузла та порт.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Хост не знайдено. Перевірте ім&apos;я хоста та порт.</translation>
+        <translation>Вузол не знайдено. Перевірте ім&apos;я вузла та порт.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

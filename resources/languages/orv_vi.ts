@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Save username and password</source>
-        <translation>Lưu tên người dùng và mật khẩu</translation>
+        <translation>Lưu tên và mật khẩu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,26 +54,26 @@
     <name>ApplicationSelectionWindowWidget</name>
     <message>
         <source>With the application sharing feature, you can select an application that is shown to your participants.[newline][newline]Simply select a specific application window via the drop-down-menu.[newline][newline]The preview window will show exactly what your participants will see.[newline][newline]</source>
-        <translation>Với tính năng chia sẻ ứng dụng, bạn có thể chọn một ứng dụng để hiển thị cho người tham gia.[newline][newline]Chỉ cần chọn một cửa sổ ứng dụng trong danh sách thả xuống.[newline][newline]Cửa sổ xem trước hiển thị chính xác những gì người tham gia sẽ thấy.[newline][newline]</translation>
+        <translation>Với tính năng chia sẻ ứng dụng, bạn có thể chọn một ứng dụng để hiển thị cho người tham gia.[newline][newline]Chỉ cần chọn một cửa sổ ứng dụng trong menu thả xuống.[newline][newline]Cửa sổ xem trước hiển thị đúng những gì người tham gia sẽ thấy.[newline][newline]</translation>
     </message>
     <message>
         <source>Nothing is shared. Choose a window or your screen above.</source>
-        <translation>Không có gì được chia sẻ. Hãy chọn một cửa sổ hoặc màn hình của bạn ở trên.</translation>
+        <translation>Không có gì được chia sẻ. Hãy chọn một cửa sổ hoặc màn hình ở trên.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Unable to connect to the Nevaro Audio Server.</source>
-        <translation>Không thể kết nối tới máy chủ âm thanh Nevaro.</translation>
+        <translation>Không thể kết nối với máy chủ âm thanh Nevaro.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Vui lòng thử tham gia lại hội nghị thoại bằng cách nhấp vào “Thử lại”.</translation>
+        <translation>Hãy thử tham gia lại hội nghị thoại bằng cách nhấp vào “Thử lại”.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation>Nếu sự cố vẫn tiếp diễn, vui lòng truy cập </translation>
+        <translation>Nếu sự cố vẫn tiếp diễn, hãy truy cập </translation>
     </message>
     <message>
         <source>FAQ page</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> của chúng tôi để biết thêm thông tin về hội nghị thoại, hoặc liên hệ với bộ phận hỗ trợ.</translation>
+        <translation> để biết thêm thông tin về hội nghị thoại hoặc liên hệ với nhóm hỗ trợ của chúng tôi.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Kết thúc hội nghị thoại</translation>
+        <translation>Kết thúc hội nghị</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation>Chưa bật micrô nào</translation>
+        <translation>Chưa bật micrô</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Chưa bật loa nào</translation>
+        <translation>Chưa bật loa</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Tham gia hội nghị thoại</translation>
+        <translation>Tham gia hội nghị</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Bắt đầu hội nghị thoại</translation>
+        <translation>Bắt đầu hội nghị</translation>
     </message>
     <message>
         <source>The selected audio resource
@@ -221,9 +221,9 @@
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
 
 Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation>Giá trị độ nhạy dương cho phép bạn nói nhỏ hơn vào micrô nhưng tiếng ồn nền dễ bị nghe thấy hơn.
+        <translation>Với độ nhạy dương, bạn có thể nói nhỏ hơn vào micrô nhưng tiếng ồn nền dễ bị nghe thấy hơn.
 
-Giá trị độ nhạy âm sẽ lọc bỏ tiếng ồn nền nhưng bạn có thể phải nói to hơn.</translation>
+Độ nhạy âm sẽ lọc tiếng ồn nền nhưng có thể bạn phải nói to hơn.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
@@ -257,7 +257,7 @@ Giá trị độ nhạy âm sẽ lọc bỏ tiếng ồn nền nhưng bạn có 
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Đã có phiên bản mới! Phiên bản này có các tính năng mới quan trọng cần phải cập nhật.
+        <translation>Đã có phiên bản mới! Phiên bản này có các tính năng mới quan trọng cần cập nhật.
 [app_name] sẽ thoát nếu bạn hủy cập nhật.</translation>
     </message>
     <message>
@@ -276,7 +276,7 @@ Bạn có muốn nâng cấp ngay không?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Không có phiên bản mới!</translation>
+        <translation>Không có phiên bản mới.</translation>
     </message>
 </context>
 <context>
@@ -288,18 +288,18 @@ Bạn có muốn nâng cấp ngay không?</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Bạn được đề nghị trở thành người trình bày 
+        <translation>Bạn được đề nghị làm người trình bày 
 và cho phép điều khiển từ xa. Bạn có đồng ý không?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Bạn được đề nghị trở thành người trình bày.
+        <translation>Bạn được đề nghị làm người trình bày.
 Bạn có đồng ý không?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Trước khi đồng ý bằng cách nhấp vào “Có”, hãy đóng mọi cửa sổ bảo mật.</translation>
+        <translation>Trước khi đồng ý bằng cách nhấp “Có”, hãy đóng mọi cửa sổ bí mật.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -311,7 +311,7 @@ Bạn có đồng ý không?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Màn hình giám sát</translation>
+        <translation>Màn hình kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@ Bạn có đồng ý không?</translation>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>PHIÊN ĐANG TẠM DỪNG</translation>
+        <translation>PHIÊN ĐÃ TẠM DỪNG</translation>
     </message>
 </context>
 <context>
@@ -381,15 +381,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] không thể kết nối. Vui lòng kiểm tra xem bạn đã kết nối Internet chưa.
+        <translation>[app_name] không thể kết nối. Hãy kiểm tra xem bạn đã kết nối Internet chưa.
 &lt;br&gt;&lt;br&gt;
-Nếu bạn dùng phần mềm tường lửa cá nhân trên máy tính, hãy đảm bảo [app_name] được bật và được phép kết nối Internet.
+Nếu bạn dùng tường lửa cá nhân trên máy tính, hãy đảm bảo [app_name] được bật và được phép kết nối Internet.
 &lt;br&gt;&lt;br&gt;
-Nếu bạn cần hướng dẫn cách bật [app_name] trong tường lửa cá nhân, vui lòng truy cập trang web sau:
+Để biết cách cho phép [app_name] trong tường lửa cá nhân, hãy truy cập trang web sau:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Nếu bạn không có tường lửa cá nhân, có thể bạn đang làm việc trong mạng doanh nghiệp và [app_name] không thể tự động phát hiện cấu hình proxy. Trong trường hợp này, vui lòng nhập thông tin proxy theo cách thủ công.</translation>
+Nếu bạn không có tường lửa cá nhân, có thể bạn đang làm việc trong mạng công ty và [app_name] không tự phát hiện được cấu hình proxy. Trong trường hợp này, hãy nhập thông tin proxy theo cách thủ công.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -397,15 +397,15 @@ Nếu bạn không có tường lửa cá nhân, có thể bạn đang làm vi�
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Nếu bạn không biết thông tin proxy của mạng doanh nghiệp, vui lòng liên hệ quản trị viên hệ thống hoặc bộ phận hỗ trợ CNTT.
+        <translation>Nếu bạn không biết thông tin proxy của mạng công ty, hãy liên hệ quản trị viên hệ thống hoặc bộ phận hỗ trợ CNTT.
 &lt;br/&gt;&lt;br/&gt;
-Nếu bạn vẫn không thể kết nối, hãy tìm giải pháp trong mục Hỗ trợ trên trang web của chúng tôi hoặc liên hệ với nhóm hỗ trợ [app_name].
+Nếu vẫn không kết nối được, hãy tìm giải pháp trong mục Hỗ trợ trên trang web của chúng tôi hoặc liên hệ nhóm hỗ trợ [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation>Tùy chọn này không thành công. Vui lòng thử tùy chọn khác.</translation>
+        <translation>Tùy chọn này không thành công. Hãy thử tùy chọn khác.</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
@@ -462,7 +462,7 @@ Nếu bạn vẫn không thể kết nối, hãy tìm giải pháp trong mục H
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Thao tác này sẽ đóng thông tin hội nghị thoại đối với bạn và mọi người tham gia. Bạn có thể mở lại thông tin này bất cứ lúc nào. Bạn có chắc muốn tiếp tục không?</translation>
+        <translation>Thao tác này sẽ đóng thông tin hội nghị thoại đối với bạn và mọi người tham gia. Bạn có thể mở lại bất cứ lúc nào. Bạn có chắc muốn tiếp tục?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -481,7 +481,7 @@ Nếu bạn vẫn không thể kết nối, hãy tìm giải pháp trong mục H
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Bạn có chắc muốn kết thúc hội nghị thoại cho mọi người tham gia không?</translation>
+        <translation>Bạn có chắc muốn kết thúc hội nghị thoại cho mọi người tham gia?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -504,7 +504,7 @@ Nếu bạn vẫn không thể kết nối, hãy tìm giải pháp trong mục H
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation>Luôn áp dụng cho các tệp do người dùng này gửi</translation>
+        <translation>Luôn áp dụng cho tệp từ người dùng này</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -521,8 +521,8 @@ Nếu bạn vẫn không thể kết nối, hãy tìm giải pháp trong mục H
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation>%1 muốn gửi %2 tệp tới máy tính của bạn.
-Tổng dung lượng của tất cả các tệp là %3</translation>
+        <translation>%1 muốn truyền %2 tệp vào máy tính của bạn.
+Tổng kích thước các tệp là %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -532,11 +532,11 @@ Tổng dung lượng của tất cả các tệp là %3</translation>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
         <translation>Không thể lưu tệp vào “%1”.
-Vui lòng chọn thư mục khác.</translation>
+Hãy chọn thư mục khác.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Đã có tệp trùng tên ở vị trí này. Bạn có muốn thay thế không?</translation>
+        <translation> Tại vị trí này đã có tệp trùng tên. Bạn có muốn thay thế không?</translation>
     </message>
 </context>
 <context>
@@ -614,7 +614,7 @@ Tiến độ chung: %3%</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation>Bút laser</translation>
+        <translation>Con trỏ laser</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -654,7 +654,7 @@ Tiến độ chung: %3%</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>Tất cả người dùng</translation>
+        <translation>Mọi người dùng</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -668,7 +668,7 @@ Bạn có muốn thay thế không?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation>Không thể lưu ảnh thành %1.</translation>
+        <translation>Không thể lưu hình ảnh thành %1.</translation>
     </message>
     <message>
         <source>View only: </source>
@@ -676,7 +676,7 @@ Bạn có muốn thay thế không?</translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Bảng trắng cho phép bạn vẽ trên màn hình.[newline][newline]Nhấp chuột phải vào bất kỳ đâu trên màn hình để trở về con trỏ chuột thông thường.[newline][newline]Bạn cũng có thể cho phép người tham gia khác dùng bảng trắng.[newline][newline]</translation>
+        <translation>Bảng trắng cho phép bạn vẽ trên màn hình.[newline][newline]Nhấp chuột phải vào bất kỳ đâu trên màn hình để quay lại con trỏ chuột bình thường.[newline][newline]Bạn cũng có thể cho phép người tham gia khác dùng bảng trắng.[newline][newline]</translation>
     </message>
 </context>
 <context>
@@ -698,7 +698,7 @@ Bạn có muốn thay thế không?</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>Đang kết nối tới phiên...</translation>
+        <translation>Đang kết nối với phiên...</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -716,7 +716,7 @@ Bạn có muốn thay thế không?</translation>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Để tham gia phiên, hãy xin người tổ chức ID phiên gồm 9 chữ số và nhập vào đây.</translation>
+        <translation>Để tham gia phiên, hãy hỏi người tổ chức ID phiên gồm 9 chữ số và nhập vào đây.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -735,7 +735,7 @@ Bạn có muốn thay thế không?</translation>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Bạn được mời tham gia hội nghị thoại. Vui lòng thiết lập micrô và loa trong các danh sách thả xuống bên dưới trước khi tham gia. </translation>
+        <translation>Bạn được mời tham gia hội nghị thoại. Trước khi tham gia, hãy thiết lập micrô và loa trong các menu thả xuống bên dưới. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -780,11 +780,11 @@ Bạn có muốn thay thế không?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Bạn có chắc muốn rời phiên không?</translation>
+        <translation>Bạn có chắc muốn rời phiên?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Bạn có chắc muốn kết thúc phiên không?</translation>
+        <translation>Bạn có chắc muốn kết thúc phiên?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -811,20 +811,20 @@ Bạn có muốn thay thế không?</translation>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>Phiên sẽ hết hạn sau
-một phút.</translation>
+        <translation>Phiên sẽ hết hạn
+sau một phút.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>Phiên sẽ hết hạn sau
-5 phút.</translation>
+        <translation>Phiên sẽ hết hạn
+sau 5 phút.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>Phiên sẽ hết hạn sau
-10 phút.</translation>
+        <translation>Phiên sẽ hết hạn
+sau 10 phút.</translation>
     </message>
     <message>
         <source>The connection with the server has been restored.</source>
@@ -851,7 +851,7 @@ một phút.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>Kết thúc phiên cho tất cả.</translation>
+        <translation>Kết thúc phiên cho mọi người.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
@@ -874,11 +874,11 @@ một phút.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Xác thực proxy không thành công: Tên người dùng hoặc mật khẩu không đúng.</translation>
+        <translation>Xác thực proxy thất bại: tên người dùng hoặc mật khẩu không đúng.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Xác thực không thành công (tên người dùng hoặc mật khẩu không đúng).</translation>
+        <translation>Xác thực thất bại (tên người dùng hoặc mật khẩu không đúng).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -898,7 +898,7 @@ một phút.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation>Phiên bản giao thức không được hỗ trợ. Vui lòng dùng phiên bản mới nhất.</translation>
+        <translation>Phiên bản giao thức không được hỗ trợ. Hãy dùng phiên bản mới nhất.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
@@ -914,19 +914,19 @@ một phút.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; không thể kết nối lại với phiên. Vui lòng kiểm tra kết nối Internet và tham gia lại cuộc họp.</translation>
+        <translation>&lt;app_name&gt; không thể kết nối lại với phiên. Hãy kiểm tra kết nối Internet và tham gia lại cuộc họp.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
-        <translation>Máy chủ không hiểu yêu cầu. Vui lòng thử lại.</translation>
+        <translation>Máy chủ không hiểu yêu cầu. Hãy thử lại.</translation>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>ID phiên không hợp lệ. Vui lòng kiểm tra ID phiên và thử lại.</translation>
+        <translation>ID phiên không hợp lệ. Hãy kiểm tra ID phiên và thử lại.</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>Hiện không thể bắt đầu phiên nào. Vui lòng thử lại sau.</translation>
+        <translation>Hiện không thể bắt đầu phiên. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>The session has already started.</source>
@@ -934,11 +934,11 @@ một phút.</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>Phiên này đang được ghi lại</translation>
+        <translation>Phiên này đang được ghi</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
-        <translation>%1 đang ghi lại phiên</translation>
+        <translation>%1 đang ghi phiên</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
@@ -986,7 +986,7 @@ là người trình bày</translation>
     </message>
     <message>
         <source>%1 refused to become the presenter.</source>
-        <translation>%1 đã từ chối trở thành người trình bày.</translation>
+        <translation>%1 đã từ chối làm người trình bày.</translation>
     </message>
     <message>
         <source>Starting session...</source>
@@ -1002,27 +1002,27 @@ là người trình bày</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
-        <translation>Không thể kết nối tới máy chủ %1.</translation>
+        <translation>Không thể kết nối với máy chủ %1.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>Không thể tham gia phiên.</translation>
+        <translation>Tham gia phiên thất bại.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>Không thể tham gia phiên.
+        <translation>Tham gia phiên thất bại.
 Không thể liên lạc với máy chủ.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Phiên đã kết thúc.
-Người trình bày đã ngắt kết nối của bạn.</translation>
+Người trình bày đã ngắt kết nối bạn.</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>Kết nối lại phiên không thành công.</translation>
+        <translation>Kết nối lại phiên thất bại.</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1034,7 +1034,7 @@ Người trình bày đã ngắt kết nối của bạn.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation>Không thể kết nối tới máy chủ âm thanh.</translation>
+        <translation>Không thể kết nối với máy chủ âm thanh.</translation>
     </message>
     <message>
         <source>The audio resource
@@ -1044,7 +1044,7 @@ Người trình bày đã ngắt kết nối của bạn.</translation>
     </message>
     <message>
         <source>Connecting to the Audio Server ...</source>
-        <translation>Đang kết nối tới máy chủ âm thanh ...</translation>
+        <translation>Đang kết nối với máy chủ âm thanh ...</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
@@ -1052,7 +1052,7 @@ Người trình bày đã ngắt kết nối của bạn.</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation>Đang dò kết nối...</translation>
+        <translation>Đang phát hiện kết nối...</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
@@ -1098,7 +1098,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation>Người tham gia đã từ chối trở thành người trình bày.</translation>
+        <translation>Người tham gia đã từ chối làm người trình bày.</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -1114,7 +1114,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>Yêu cầu điều khiển bàn phím và chuột từ xa đã bị từ chối.</translation>
+        <translation>Yêu cầu điều khiển bàn phím và chuột từ xa bị từ chối.</translation>
     </message>
 </context>
 <context>
@@ -1172,7 +1172,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Không có biểu tượng cảm xúc</translation>
+        <translation>Không biểu tượng cảm xúc</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1184,11 +1184,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Faster please</source>
-        <translation>Nhanh hơn</translation>
+        <translation>Nhanh hơn nhé</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Chậm hơn</translation>
+        <translation>Chậm hơn nhé</translation>
     </message>
     <message>
         <source>I am satisfied</source>
@@ -1204,7 +1204,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>Tôi muốn nói vài điều</translation>
+        <translation>Tôi muốn nói</translation>
     </message>
     <message>
         <source>Absent</source>
@@ -1212,7 +1212,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation>Đang bật tiếng</translation>
+        <translation>Đã bật tiếng</translation>
     </message>
     <message>
         <source>Muted</source>
@@ -1234,7 +1234,7 @@ This picture is the last one received.</source>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <translation>Bạn có chắc muốn ngắt kết nối 
- &lt;participant&gt; không?</translation>
+ &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1275,7 +1275,7 @@ This picture is the last one received.</source>
     <name>ProfileManagerWidget</name>
     <message>
         <source>Show</source>
-        <translation>Trình bày</translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>View</source>
@@ -1283,15 +1283,15 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Xem &amp;&amp; điều khiển</translation>
+        <translation>Xem và điều khiển</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Chọn khi bắt đầu phiên</translation>
+        <translation>Đặt khi bắt đầu phiên</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] có thể dùng cho nhiều mục đích khác nhau. Trình quản lý hồ sơ cho phép bạn tùy chỉnh [app_name] và tạo sẵn hồ sơ cho từng mục đích.[newline][newline]Với mỗi hồ sơ, bạn có thể xác định những tính năng có trong phiên và cấu hình các tùy chọn như chất lượng màn hình và cài đặt chọn ứng dụng.[newline][newline]Để tạo hồ sơ, nhấp [icon1], chọn tùy chọn và tính năng của phiên rồi nhấp Lưu.</translation>
+        <translation>[app_name] có thể dùng cho nhiều mục đích. Trình quản lý hồ sơ cho phép bạn tùy chỉnh [app_name] và định sẵn hồ sơ cho từng mục đích.[newline][newline]Với mỗi hồ sơ, bạn có thể chọn tính năng nào sẽ có trong phiên và cấu hình các tùy chọn như chất lượng màn hình và chọn ứng dụng.[newline][newline]Để tạo hồ sơ, hãy nhấp [icon1], chọn tùy chọn và tính năng của phiên rồi nhấp Lưu.</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1307,7 +1307,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Đặt làm mặc định</translation>
+        <translation>Đặt mặc định</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1379,7 +1379,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation>Thanh tác vụ &amp;&amp; hệ thống</translation>
+        <translation>Thanh tác vụ và hệ thống</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -1407,7 +1407,7 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Ghi lại</translation>
+        <translation>Ghi</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -1436,9 +1436,9 @@ This picture is the last one received.</source>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Proxy hoặc truy cập Internet của bạn được bảo vệ bằng mật khẩu.
+        <translation>Proxy hoặc quyền truy cập Internet của bạn được bảo vệ bằng mật khẩu.
 
-Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet hoặc đăng nhập Windows.</translation>
+Hãy nhập tên và mật khẩu bạn dùng để kết nối Internet hoặc đăng nhập máy tính.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1535,7 +1535,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation>Antille thuộc Hà Lan</translation>
+        <translation>Antilles thuộc Hà Lan</translation>
     </message>
     <message>
         <source>Angola</source>
@@ -1799,7 +1799,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>GCC countries</source>
-        <translation>Các nước vùng Vịnh</translation>
+        <translation>Các nước GCC</translation>
     </message>
     <message>
         <source>Grenada</source>
@@ -2455,11 +2455,11 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz</source>
-        <translation>AĂÂBCDĐEÊFGHIJKLMNOÔƠPQRSTUƯVWXYZaăâbcdđeêfghijklmnoôơpqrstuưvwxyz</translation>
+        <translation>AÀÁẢÃẠĂẰẮẲẴẶÂẦẤẨẪẬBCDĐEÈÉẺẼẸÊỀẾỂỄỆGHIÌÍỈĨỊKLMNOÒÓỎÕỌÔỒỐỔỖỘƠỜỚỞỠỢPQRSTUÙÚỦŨỤƯỪỨỬỮỰVXYỲÝỶỸỴFJWZaàáảãạăằắẳẵặâầấẩẫậbcdđeèéẻẽẹêềếểễệghiìíỉĩịklmnoòóỏõọôồốổỗộơờớởỡợpqrstuùúủũụưừứửữựvxyỳýỷỹỵfjwz</translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>Vui lòng nhấp vào liên kết bên dưới để tham gia phiên &lt;app_name&gt; của tôi</translation>
+        <translation>Vui lòng nhấp vào liên kết dưới đây để tham gia phiên &lt;app_name&gt; của tôi</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2471,7 +2471,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Nhấp vào đây để trò chuyện</translation>
+        <translation>Nhấp để trò chuyện</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -2483,7 +2483,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Màn hình giám sát</translation>
+        <translation>Màn hình kiểm tra</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2515,12 +2515,12 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation>Hội nghị video</translation>
+        <translation>Hội nghị truyền hình</translation>
     </message>
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Để tham gia cuộc gọi hội nghị, hãy quay một trong các số điện thoại bên dưới và nhập mã truy cập sau khi được yêu cầu:
+        <translation>Để tham gia hội nghị qua điện thoại, hãy gọi một trong các số dưới đây và nhập mã truy cập sau khi được yêu cầu:
 &lt;session_key&gt;</translation>
     </message>
     <message>
@@ -2537,7 +2537,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Ngày &amp; giờ: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; lúc &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Ngày và giờ: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; lúc &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
@@ -2545,7 +2545,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Nhấp vào liên kết sau để tải hướng dẫn nhanh dành cho người tham gia:</translation>
+        <translation>Nhấp vào liên kết sau để tải về hướng dẫn nhanh cho người tham gia:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
@@ -2553,7 +2553,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Nếu liên kết ở trên không hoạt động, bạn có thể làm theo các bước sau để tham gia phiên:</translation>
+        <translation>Nếu liên kết trên không hoạt động, bạn có thể tham gia phiên theo các bước sau:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2600,7 +2600,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Có, trao quyền điều khiển từ xa</translation>
+        <translation>Có, trao quyền điều khiển</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2615,7 +2615,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Bạn đang điều khiển từ xa một máy tính Linux. Các tổ hợp phím từ xa chưa được hỗ trợ cho Linux.[newline][newline]</translation>
+        <translation>Bạn đang điều khiển từ xa một máy tính Linux. Tổ hợp phím của bàn phím từ xa chưa được hỗ trợ trên Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -2643,7 +2643,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>n/a</source>
-        <translation>n/a</translation>
+        <translation>không có</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
@@ -2654,14 +2654,14 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Bắt đầu phiên</translation>
+        <translation>Bắt đầu</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Bắt đầu phiên</translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2676,14 +2676,14 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Các phiên đã lên lịch hôm nay</translation>
+        <translation>Phiên đã lên lịch hôm nay</translation>
     </message>
 </context>
 <context>
     <name>ScheduledSessionEdit</name>
     <message>
         <source>Scheduler</source>
-        <translation>Lịch</translation>
+        <translation>Lịch họp</translation>
     </message>
     <message>
         <source>Topic</source>
@@ -2711,7 +2711,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Include Phone Conference Information</source>
-        <translation>Kèm thông tin hội nghị qua điện thoại</translation>
+        <translation>Kèm thông tin hội nghị điện thoại</translation>
     </message>
     <message>
         <source>Remind Me</source>
@@ -2719,7 +2719,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Địa chỉ email</translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2762,7 +2762,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation>Lịch không thể thiết lập kết nối.</translation>
+        <translation>Lịch họp không thể thiết lập kết nối.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
@@ -2773,7 +2773,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation>Lịch</translation>
+        <translation>Lịch họp</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2784,14 +2784,14 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>SchedulerPanel</name>
     <message>
         <source>Scheduler</source>
-        <translation>Lịch</translation>
+        <translation>Lịch họp</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>Thứ Hai Thứ Ba Thứ Tư Thứ Năm Thứ Sáu Thứ Bảy Chủ Nhật</translation>
+        <translation>Thứ Hai Thứ Ba Thứ Tư Thứ Năm Thứ Sáu Thứ Bảy Chủ Nhật</translation>
     </message>
     <message>
         <source>min</source>
@@ -2819,7 +2819,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Cập nhật không thành công vì phiên đã bị xóa.</translation>
+        <translation>Cập nhật thất bại vì phiên đã bị xóa.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
@@ -2827,11 +2827,11 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Cập nhật không thành công vì phiên đang diễn ra.</translation>
+        <translation>Cập nhật thất bại vì phiên đang diễn ra.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Xóa không thành công vì phiên đang diễn ra.</translation>
+        <translation>Xóa thất bại vì phiên đang diễn ra.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2839,7 +2839,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Bạn có chắc muốn xóa phiên đã lên lịch này không?</translation>
+        <translation>Bạn có chắc muốn xóa phiên đã lên lịch này?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
@@ -2851,11 +2851,11 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
-        <translation>(Thông tin hội nghị đầy đủ có trong trường mô tả)</translation>
+        <translation>(Thông tin đầy đủ về hội nghị có trong trường mô tả)</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Lịch cho phép bạn sắp xếp một phiên sắp tới hoặc định kỳ và gửi thông tin chi tiết cho người tham gia từ trước.[newline][newline]Để lên lịch phiên, nhấp [icon1], điền thông tin cần thiết rồi nhấp Lưu. Để mời người tham gia, nhấp [icon2].[newline][newline]Để bắt đầu một phiên đã lên lịch, nhấp đúp vào phiên đó.</translation>
+        <translation>Lịch họp cho phép bạn sắp xếp một phiên sắp tới hoặc định kỳ và gửi trước thông tin chi tiết cho người tham gia.[newline][newline]Để lên lịch phiên, hãy nhấp [icon1], điền thông tin cần thiết rồi nhấp Lưu. Để mời người tham gia, hãy nhấp [icon2].[newline][newline]Để bắt đầu một phiên đã lên lịch, hãy nhấp đúp vào phiên đó.</translation>
     </message>
     <message>
         <source>New</source>
@@ -2871,7 +2871,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation>Mời qua email/sao chép</translation>
+        <translation>Gửi/sao chép lời mời</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2891,14 +2891,14 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Lịch</translation>
+        <translation>Lịch họp</translation>
     </message>
 </context>
 <context>
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Bạn có chắc muốn rời phiên không?</translation>
+        <translation>Bạn có chắc muốn rời phiên?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2958,7 +2958,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Hãy bảo khách truy cập URL đăng nhập và nhập ID phiên gồm 9 chữ số, hoặc nhấp vào biểu tượng sau để mời người tham gia:[newline][icon1].[newline][newline]Để đổi người trình bày, nhấp vào danh sách thả xuống và chọn người trình bày mới. Để cho phép điều khiển từ xa, nhấp vào danh sách thả xuống và chọn người tham gia có thể điều khiển bàn phím và chuột của bạn.[newline][newline]Thanh điều khiển phiên cho phép bạn tạm dừng, ghi lại và khóa phiên.[newline][newline]Thanh menu chính cho phép bạn dùng thêm các tính năng như bảng trắng, trò chuyện và truyền tệp.[newline]</translation>
+        <translation>Hãy bảo khách truy cập URL đăng nhập và nhập ID phiên gồm 9 chữ số, hoặc nhấp vào biểu tượng sau để mời người tham gia:[newline][icon1].[newline][newline]Để đổi người trình bày, hãy nhấp vào menu thả xuống và chọn người trình bày mới. Để cho phép điều khiển từ xa, hãy nhấp vào menu thả xuống và chọn người tham gia sẽ được điều khiển bàn phím và chuột của bạn.[newline][newline]Thanh điều khiển phiên cho phép bạn tạm dừng, ghi và khóa phiên.[newline][newline]Thanh menu chính cho phép bạn dùng các tính năng khác như bảng trắng, trò chuyện và truyền tệp.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Thời gian còn lại để người tham gia đầu tiên vào.</translation>
+        <translation>Thời gian còn lại để người tham gia đầu tiên vào phiên.</translation>
     </message>
     <message>
         <source>Invite participants</source>
@@ -3044,7 +3044,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Luôn hiện bảng ở trên cùng</translation>
+        <translation>Luôn hiện bảng trên cùng</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3107,7 +3107,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Luôn hiện bảng ở trên cùng</translation>
+        <translation>Luôn hiện bảng trên cùng</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3127,7 +3127,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Set</source>
-        <translation>Áp dụng</translation>
+        <translation>Đặt</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -3139,7 +3139,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Recording</source>
-        <translation>Ghi lại</translation>
+        <translation>Ghi</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -3209,7 +3209,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation>Không thể kết nối tới máy chủ &lt;app_name&gt;.</translation>
+        <translation>Không thể kết nối với máy chủ &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
@@ -3239,7 +3239,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Critical</source>
-        <translation>Quan trọng</translation>
+        <translation>Nguy cấp</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3267,7 +3267,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Tự động</translation>
+        <translation>Tự động phát hiện</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3291,7 +3291,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Luôn hiện bảng ở trên cùng</translation>
+        <translation>Luôn hiện bảng trên cùng</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3307,15 +3307,15 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Logging Level</source>
-        <translation>Mức nhật ký</translation>
+        <translation>Nhật ký</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>Văn bản khi tạm dừng</translation>
+        <translation>Văn bản tạm dừng</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Vị trí lưu bản ghi</translation>
+        <translation>Thư mục lưu bản ghi</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
@@ -3358,14 +3358,14 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Màn hình giám sát</translation>
+        <translation>Màn hình kiểm tra</translation>
     </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation>Mật khẩu này không đúng.</translation>
+        <translation>Mật khẩu không đúng.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
@@ -3377,7 +3377,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation>Tên người dùng này không đúng.</translation>
+        <translation>Tên người dùng không đúng.</translation>
     </message>
     <message>
         <source>Start Session</source>
@@ -3412,7 +3412,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Để bắt đầu phiên, hãy chọn loại phiên bạn muốn trong danh sách thả xuống rồi nhấp vào nút “Bắt đầu phiên”.</translation>
+        <translation>Để bắt đầu phiên, hãy chọn loại phiên trong menu thả xuống rồi nhấp nút “Bắt đầu”.</translation>
     </message>
 </context>
 <context>
@@ -3467,7 +3467,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Show</source>
-        <translation>Trình bày</translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>View</source>
@@ -3475,7 +3475,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation>Xem &amp;&amp; điều khiển</translation>
+        <translation>Xem và điều khiển</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3486,15 +3486,15 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation>Để tham gia cuộc gọi hội nghị, hãy quay số của quốc gia bạn đang ở và nhập mã truy cập, sau đó nhấn phím *.</translation>
+        <translation>Để tham gia hội nghị qua điện thoại, hãy gọi số của quốc gia bạn đang ở và nhập mã truy cập, sau đó nhấn phím *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation>Để tham gia cuộc gọi hội nghị, hãy quay số của quốc gia bạn đang ở và nhập mã truy cập, sau đó nhấn phím #.</translation>
+        <translation>Để tham gia hội nghị qua điện thoại, hãy gọi số của quốc gia bạn đang ở và nhập mã truy cập, sau đó nhấn phím #.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Kết thúc hội nghị thoại</translation>
+        <translation>Kết thúc hội nghị</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
@@ -3510,7 +3510,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Tắt/bật tiếng mọi người tham gia</translation>
+        <translation>Tắt/bật tiếng mọi người</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
@@ -3526,7 +3526,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation>Nhấp vào đây để xem hướng dẫn hội nghị</translation>
+        <translation>Hướng dẫn hội nghị</translation>
     </message>
 </context>
 <context>
@@ -3537,15 +3537,15 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation>&amp;Đậm</translation>
+        <translation>Đậm(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation>&amp;Nghiêng</translation>
+        <translation>Nghiêng(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Gạch chân</translation>
+        <translation>Gạch chân(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -3568,7 +3568,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Lịch</translation>
+        <translation>Lịch họp</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -3588,7 +3588,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Màn hình giám sát</translation>
+        <translation>Màn hình kiểm tra</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
@@ -3608,7 +3608,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Video Conferencing</source>
-        <translation>Hội nghị video</translation>
+        <translation>Hội nghị truyền hình</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -3624,7 +3624,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Recording</source>
-        <translation>Ghi lại</translation>
+        <translation>Ghi</translation>
     </message>
     <message>
         <source>Lock Session</source>
@@ -3676,11 +3676,11 @@ Nhấn Ctrl + F12 để lấy lại quyền điều khiển bàn phím và chu�
     </message>
     <message>
         <source>%1 is joining a session.</source>
-        <translation>%1 đang tham gia phiên.</translation>
+        <translation>%1 đang tham gia một phiên.</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation>%1 đang tạo phiên.</translation>
+        <translation>%1 đang tạo một phiên.</translation>
     </message>
     <message>
         <source>Password: %1</source>
@@ -3696,7 +3696,7 @@ Người tham gia: %3</translation>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Tên người trình bày: %1
+        <translation>Người trình bày: %1
 Tên của bạn: %2
 ID phiên: %3</translation>
     </message>
@@ -3750,7 +3750,7 @@ Bạn có muốn mở liên kết này trong trình duyệt không?</translation
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Please wait.</source>
-        <translation>Vui lòng đợi.</translation>
+        <translation>Vui lòng chờ.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
@@ -3764,7 +3764,7 @@ khi người tổ chức bắt đầu phiên.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Thông tin cuộc gọi hội nghị</translation>
+        <translation>Thông tin hội nghị điện thoại</translation>
     </message>
     <message>
         <source>min</source>
@@ -3826,11 +3826,11 @@ khi người tổ chức bắt đầu phiên.</translation>
     </message>
     <message>
         <source>Show the presenter&apos;s screen pixel for pixel</source>
-        <translation>Hiện màn hình của người trình bày theo từng điểm ảnh</translation>
+        <translation>Hiện màn hình người trình bày theo từng điểm ảnh</translation>
     </message>
     <message>
         <source>Fit the presenter&apos;s screen to your screen</source>
-        <translation>Thu phóng màn hình của người trình bày vừa với màn hình của bạn</translation>
+        <translation>Thu màn hình người trình bày vừa màn hình của bạn</translation>
     </message>
     <message>
         <source>Exit full screen</source>
@@ -3878,7 +3878,7 @@ Trying to restore it.</source>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Để gửi tệp cho người tham gia, hãy nhấp nút “Thêm”, chọn tệp muốn gửi, chọn người nhận rồi nhấp “Gửi”.[newline][newline]</translation>
+        <translation>Để truyền tệp cho người tham gia, hãy nhấp nút “Thêm”, chọn tệp và người nhận rồi nhấp “Gửi”.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3914,7 +3914,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Tất cả tệp (*)</translation>
+        <translation>Tất cả các tệp (*)</translation>
     </message>
 </context>
 <context>
@@ -3936,7 +3936,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The connection was refused by the peer. Make sure the fortune server is running, and check that the host name and port settings are correct.</source>
-        <translation>Kết nối bị phía bên kia từ chối. Hãy đảm bảo máy chủ đang chạy và kiểm tra tên máy chủ cùng cổng đã đúng chưa.</translation>
+        <translation>Kết nối bị phía bên kia từ chối. Hãy đảm bảo máy chủ đang chạy và kiểm tra tên máy chủ cùng cổng.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
@@ -3944,7 +3944,7 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Không tìm thấy máy chủ. Vui lòng kiểm tra tên máy chủ và cổng.</translation>
+        <translation>Không tìm thấy máy chủ. Hãy kiểm tra tên máy chủ và cổng.</translation>
     </message>
     <message>
         <source>IPC socket error</source>

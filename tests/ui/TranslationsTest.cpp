@@ -14,15 +14,39 @@
 
 namespace {
 
-/// What a translation must carry over from its source: argument markers, the program's own placeholders and tags.
-QStringList placeholders(const QString& text)
+/// What a translation must carry over from its source: argument markers (%1, %L1, %n), the program's own
+/// placeholders ([newline], [url]), tags, accelerators and line breaks. A literal "&&" may become a word.
+struct Carried {
+    QStringList markers;
+    int accelerators = 0;
+    int lineBreaks = 0;
+
+    bool operator==(const Carried&) const = default;
+};
+
+Carried carried(const QString& text)
 {
-    static const QRegularExpression marker(QStringLiteral(R"(%\d|%n|\[[a-z_0-9]+\]|<[^>]*>)"));
-    QStringList found;
+    static const QRegularExpression marker(QStringLiteral(R"(%L?\d+|%n|\[[a-z_0-9]+\]|<[^>]*>)"));
+    // An ampersand before a letter or digit marks the accelerator; "& " stays an ampersand.
+    static const QRegularExpression accelerator(QStringLiteral(R"(&[^&\s])"));
+    Carried found;
     for (const QRegularExpressionMatch& match : marker.globalMatch(text))
-        found << match.captured();
-    found.sort();
+        found.markers << match.captured();
+    found.markers.sort();
+    QString withoutLiterals = text;
+    withoutLiterals.remove(QStringLiteral("&&"));
+    found.accelerators = int(withoutLiterals.count(accelerator));
+    found.lineBreaks = int(text.count(QLatin1Char('\n')));
     return found;
+}
+
+std::string describe(const Carried& carried)
+{
+    // One pass, so that a marker such as %1 in the list is not filled in itself.
+    return QStringLiteral("[%1] accelerators %2, line breaks %3")
+        .arg(carried.markers.join(QLatin1Char(' ')), QString::number(carried.accelerators),
+             QString::number(carried.lineBreaks))
+        .toStdString();
 }
 
 struct Message {
@@ -57,7 +81,7 @@ QList<Message> readTranslations(const QString& path)
 
 const QDir kSources(QStringLiteral(NEVARO_TRANSLATIONS_DIR));
 
-TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersOfItsSource)
+TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersAcceleratorsAndLineBreaksOfItsSource)
 {
     const QStringList files = kSources.entryList({QStringLiteral("orv_*.ts")});
     ASSERT_EQ(files.size(), 35);
@@ -69,12 +93,53 @@ TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersOfItsSource)
             if (!message.finished)
                 continue;
             ++finished;
-            EXPECT_EQ(placeholders(message.translation), placeholders(message.source))
-                << name.toStdString() << ": " << message.context.toStdString() << ": " << message.source.toStdString();
+            const std::string where =
+                name.toStdString() + ": " + message.context.toStdString() + ": " + message.source.toStdString();
+            EXPECT_FALSE(message.translation.trimmed().isEmpty()) << where;
+            const Carried expected = carried(message.source);
+            const Carried actual = carried(message.translation);
+            EXPECT_TRUE(actual == expected)
+                << where << "\n  translated as: " << message.translation.toStdString() << "\n  source has "
+                << describe(expected) << ", translation has " << describe(actual);
         }
     }
-    // German, Arabic and Chinese are translated whole.
-    EXPECT_GT(finished, 3 * 700);
+    EXPECT_GT(finished, 35 * 800);
+}
+
+TEST(TranslationsTest, EveryLanguageLeavesNoMessageUnfinished)
+{
+    for (const QString& name : kSources.entryList({QStringLiteral("orv_*.ts")})) {
+        // English is the language of the sources: its file translates nothing.
+        if (name == QLatin1StringView("orv_en.ts"))
+            continue;
+        const QList<Message> messages = readTranslations(kSources.filePath(name));
+        ASSERT_FALSE(messages.isEmpty()) << name.toStdString();
+        for (const Message& message : messages)
+            EXPECT_TRUE(message.finished)
+                << name.toStdString() << ": " << message.context.toStdString() << ": " << message.source.toStdString();
+    }
+}
+
+TEST(TranslationsTest, TextsThatTheProgramTakesApartKeepTheirShape)
+{
+    // The scheduler splits the week at spaces; the layout direction is one of two words.
+    const QString week = QStringLiteral("Monday Tuesday Wednesday Thursday Friday Saturday Sunday");
+    const QString direction = QStringLiteral("QT_LAYOUT_DIRECTION");
+    for (const QString& name : kSources.entryList({QStringLiteral("orv_*.ts")})) {
+        for (const Message& message : readTranslations(kSources.filePath(name))) {
+            if (!message.finished)
+                continue;
+            if (message.source == week) {
+                EXPECT_EQ(message.translation.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 7)
+                    << name.toStdString() << ": " << message.translation.toStdString();
+            }
+            if (message.source == direction) {
+                EXPECT_TRUE(message.translation == QLatin1StringView("LTR") ||
+                            message.translation == QLatin1StringView("RTL"))
+                    << name.toStdString() << ": " << message.translation.toStdString();
+            }
+        }
+    }
 }
 
 TEST(TranslationsTest, EveryLanguageHasAMainTranslationAndAnEmptyCustomOne)
@@ -97,7 +162,8 @@ TEST(TranslationsTest, InstalledTranslationsChangeTextsAndArabicTurnsTheInterfac
     const auto joinTitle = [] { return QCoreApplication::translate("JoinSessionWidget", "Join Session"); };
     for (const auto& [code, title, direction] :
          {std::tuple{"de", "Sitzung beitreten", Qt::LeftToRight}, std::tuple{"zh", "加入会议", Qt::LeftToRight},
-          std::tuple{"ar", "الانضمام إلى جلسة", Qt::RightToLeft}, std::tuple{"fr", "Join Session", Qt::LeftToRight}}) {
+          std::tuple{"ar", "الانضمام إلى جلسة", Qt::RightToLeft},
+          std::tuple{"fr", "Rejoindre la session", Qt::LeftToRight}}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
         QCoreApplication::installTranslator(&translator);
