@@ -125,6 +125,10 @@ void ParticipantListWidget::buildControls()
     m_comboSwitchPresenter->setObjectName(QStringLiteral("comboSwitchPresenter"));
     m_comboRemoteControl = new QCustomComboBox(this);
     m_comboRemoteControl->setObjectName(QStringLiteral("comboRemoteControl"));
+    // An entry here hands the role or the mouse and keyboard to somebody at once: a turn of the wheel over the box,
+    // or an arrow key, must not.
+    for (QCustomComboBox* choice : {m_comboSwitchPresenter, m_comboRemoteControl})
+        choice->setStepsWhenClosed(false);
     m_lblImgRemoteCtrl = new QLabel(this);
     m_lblImgRemoteCtrl->setObjectName(QStringLiteral("lblImgRemoteCtrl"));
     showControlSign(false);

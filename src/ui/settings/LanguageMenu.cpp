@@ -74,7 +74,7 @@ void LanguageMenu::onMenuLanguage(int index)
 
 void LanguageMenu::onComboLanguageItemClicked(QListWidgetItem* item)
 {
-    // The picked item's own value: the wheel and the arrow keys move the current entry without picking it.
+    // The chosen entry's own value, whether picked in the pop-up or stepped to by key or wheel.
     if (item)
         onMenuLanguage(item->data(Qt::UserRole).toInt());
 }

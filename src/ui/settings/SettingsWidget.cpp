@@ -633,7 +633,7 @@ bool SettingsWidget::isManualSourceSelected() const
 
 void SettingsWidget::onComboProxyTypeItemClicked(QListWidgetItem* item)
 {
-    // The picked item's own value: the wheel and the arrow keys move the current entry without picking it.
+    // The chosen entry's own value, whether picked in the pop-up or stepped to by key or wheel.
     if (item)
         m_orv.configuration().setAppSetting(Keys::ITEM_WEB_PROXY_TYPE, item->data(Qt::UserRole).toInt(),
                                             Keys::GROUP_LAST_CONFIG_SETTINGS);

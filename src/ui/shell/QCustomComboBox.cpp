@@ -257,9 +257,9 @@ void QCustomComboBox::keyPressEvent(QKeyEvent* event)
     if (isOpenOrCloseKey(*event) || (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)) {
         emit Clicked();
         openOrClose();
-    } else if (event->key() == Qt::Key_Up && event->modifiers() == Qt::NoModifier) {
+    } else if (m_stepsWhenClosed && event->key() == Qt::Key_Up && event->modifiers() == Qt::NoModifier) {
         step(-1);
-    } else if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier) {
+    } else if (m_stepsWhenClosed && event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier) {
         step(1);
     } else {
         // Return and the rest belong to the form: its default button, its shortcuts.
@@ -272,7 +272,7 @@ void QCustomComboBox::keyPressEvent(QKeyEvent* event)
 void QCustomComboBox::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
-    if (delta == 0) {
+    if (delta == 0 || !m_stepsWhenClosed) {
         event->ignore();
         return;
     }

@@ -14,8 +14,9 @@
 /// choose it: it becomes current and shown, and `itemClicked` and `activated` are emitted, so that what the box shows
 /// is always what was applied. Disabled entries cannot be chosen or stepped to. The current index stays on its entry
 /// when others are inserted or removed, and becomes -1 with an empty shown text when its own entry goes. The shown text
-/// and icon may also be set on their own
-/// (`setEditText`), as the participant list does. GUI thread.
+/// and icon may also be set on their own (`setEditText`), as the participant list does. A list whose entries act at
+/// once on somebody else (hand over a role, give control) turns stepping off (`setStepsWhenClosed`): there only a
+/// pick in the open pop-up chooses. GUI thread.
 class QCustomComboBox : public QComboBox {
     Q_OBJECT
 
@@ -66,6 +67,11 @@ public:
     void setEditIcon(const QIcon& icon);
     const QString& shownText() const { return m_shownText; }
     const QIcon& shownIcon() const { return m_shownIcon; }
+
+    /// Whether the arrow keys and the wheel on the closed box step to the next entry and choose it (the default).
+    /// Off, they leave the box alone and the wheel goes on to the parent.
+    bool stepsWhenClosed() const { return m_stepsWhenClosed; }
+    void setStepsWhenClosed(bool steps) { m_stepsWhenClosed = steps; }
 
     // The pop-up.
 
@@ -122,4 +128,5 @@ private:
     int m_currentIndex = -1;
     int m_listHeight = 1;
     int m_maxListRows = kDefaultMaxListRows;
+    bool m_stepsWhenClosed = true;
 };

@@ -25,11 +25,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <atomic>
 #include <mutex>
@@ -206,6 +208,45 @@ TEST_F(ParticipantListWithServer, JoinsRenamesSignsAndLeavesAgree)
     ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 2; }));
     EXPECT_EQ(rowName(guestId), QStringLiteral("<no row>"));
     EXPECT_EQ(rowName(late.id()), QStringLiteral("Cy"));
+}
+
+// Over the closed Control and Presenter boxes the wheel and the arrow keys hand nothing to anybody: only a pick in the
+// open list does.
+TEST_F(ParticipantListWithServer, TheWheelAndTheArrowKeysHandNothingOver)
+{
+    Guest bob(orv->lifecycle().state().sessionKey, QStringLiteral("Bob"));
+    Guest cy(orv->lifecycle().state().sessionKey, QStringLiteral("Cy"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto first = orv->participants().getParticipantById(bob.id());
+        const auto second = orv->participants().getParticipantById(cy.id());
+        return widget->tree()->topLevelItemCount() == 3 && first && first->isConnected() && second &&
+               second->isConnected();
+    }));
+
+    const auto nothingHandedOver = [&] {
+        return orv->remoteControl().state().holderId == 0 && orv->presenterSwitch().state().nextPresenterId == 0;
+    };
+    for (QCustomComboBox* box : {widget->controlChoice(), widget->presenterChoice()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        emit box->Clicked();
+        ASSERT_GE(box->count(), 2) << "both guests are offered";
+        const QString shown = box->shownText();
+        const QPointF inside(box->width() / 2.0, box->height() / 2.0);
+        for (const int notch : {-120, -120, 120, 120, 120}) {
+            QWheelEvent turn(inside, box->mapToGlobal(inside), {}, QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(box, &turn);
+            EXPECT_TRUE(nothingHandedOver()) << "wheel " << notch;
+        }
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &press);
+            EXPECT_TRUE(nothingHandedOver()) << "key " << key;
+        }
+        EXPECT_EQ(box->shownText(), shown);
+    }
+    EXPECT_FALSE(bob.received(MM_REMOTE_CONTROL_SET_ICON));
+    EXPECT_FALSE(cy.received(MM_REMOTE_CONTROL_SET_ICON));
 }
 
 // The Control box gives the guest control and takes it back; the Presenter box hands him the role.
