@@ -265,5 +265,41 @@ TEST_F(SessionsTest, ASilentServerIsPingedGivenUpAndRejoinedWithTheSameId)
     EXPECT_TRUE(bob.waitFor(QStringLiteral("onSessionEnded")));
 }
 
+TEST_F(SessionsTest, AnEndAskedForWhileTheServerIsSilentReachesItWhenItComesBack)
+{
+    // Stopped for longer than the wait for the server's answer to an end, and for longer still: the end goes out
+    // again after the reconnection, and the others leave the meeting.
+    for (const int silentMs : {8000, 15000}) {
+        SCOPED_TRACE(silentMs);
+        Participant alice(QStringLiteral("alice"), {webUrl});
+        Participant bob(QStringLiteral("bob"), {webUrl});
+        alice.communicator().setPingTimeoutMs(300);
+        alice.communicator().setMaxIdleParticipantTimeMs(900);
+        alice.create();
+        ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+        alice.communicator().setMaxReconnectTime(30);
+        bob.join(alice.communicator().getSessionKey());
+        ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+
+        const auto pid = static_cast<pid_t>(server.process().processId());
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        const auto stopped = std::chrono::steady_clock::now();
+        const bool lost = alice.waitFor(QStringLiteral("onConnectionLost"));
+        if (lost)
+            alice.communicator().endSession();
+        const bool waited =
+            waitUntil([&] { return std::chrono::steady_clock::now() - stopped >= std::chrono::milliseconds(silentMs); },
+                      std::chrono::milliseconds(silentMs + 5000));
+        ::kill(pid, SIGCONT);
+        ASSERT_TRUE(lost);
+        ASSERT_TRUE(waited);
+        EXPECT_EQ(alice.log.count(QStringLiteral("onSessionLeft")), 0);
+
+        EXPECT_TRUE(bob.waitFor(QStringLiteral("onSessionEnded")));
+        EXPECT_TRUE(waitUntil([&] { return alice.communicator().getState() == SessionCommunicator::CS_IDLE; }));
+        EXPECT_TRUE(waitUntil([&] { return bob.communicator().getState() == SessionCommunicator::CS_IDLE; }));
+    }
+}
+
 } // namespace
 } // namespace test
