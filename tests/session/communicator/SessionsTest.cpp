@@ -301,5 +301,40 @@ TEST_F(SessionsTest, AnEndAskedForWhileTheServerIsSilentReachesItWhenItComesBack
     }
 }
 
+/// Leaves the moment the channels' handshakes are done, before they are handed to the session. The directory's
+/// connection test reports its end as well, before the session server is known.
+struct LeavingAtOnce : RecordingListener {
+    LeavingAtOnce(EventLog& log, SessionCommunicator& session)
+        : RecordingListener(log)
+        , session(session)
+    {
+    }
+    void onTestingConnectionCompleted() override
+    {
+        RecordingListener::onTestingConnectionCompleted();
+        if (session.getServerPort() > 0)
+            session.leaveSession();
+    }
+    SessionCommunicator& session;
+};
+
+TEST_F(SessionsTest, ALeaveRightAfterTheChannelsConnectReachesTheServer)
+{
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    LeavingAtOnce leaving(bob.log, bob.communicator());
+    bob.communicator().setEventListener(&leaving);
+    alice.create();
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    bob.join(alice.communicator().getSessionKey());
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinCancelled")));
+    EXPECT_TRUE(waitUntil([&] { return bob.communicator().getState() == SessionCommunicator::CS_IDLE; }));
+    // The server took the leave: the others see Bob go, not lose his link and wait for him.
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyLeft bob")));
+    EXPECT_EQ(alice.log.count(QStringLiteral("onPartyDisconnected")), 0);
+    EXPECT_EQ(bob.log.count(QStringLiteral("onJoinSuccess")), 0);
+    bob.communicator().setEventListener(&bob.listener);
+}
+
 } // namespace
 } // namespace test
