@@ -458,8 +458,8 @@ void SessionLifecycle::onConnectionLost(const ControllerEvent& event)
     const bool presenterSide = event.code() == EVENT_CONNECTION_LOST_PRESENTER;
     const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + kReconnectNoticeDelayMs;
     (presenterSide ? m_state.presenterReconnectDeadline : m_state.viewerReconnectDeadline) = deadline;
-    // The presenter stays announced: after the reconnection only another presenter is news, and the notice that the
-    // connection is back stays in view.
+    // Whoever presents after the reconnection is told as news.
+    m_orv.participantService().forgetPresenterAnnouncement();
     emit m_orv.connectionLost(presenterSide, deadline);
     emit m_orv.trayStateChanged();
 }

@@ -403,19 +403,26 @@ TEST_F(Lifecycle, AParticipantWhoseConnectionBreaksIsWaitedForAndEverybodyIsTold
     EXPECT_EQ(told(EVENT_PARTY_LEFT, 1, 6), QStringLiteral("Bob\nhas left the session."));
 }
 
-TEST_F(Lifecycle, AfterAReconnectionOnlyAnotherPresenterIsAnnounced)
+TEST_F(Lifecycle, AfterAReconnectionThePresenterIsAnnouncedAgain)
 {
     enterSession(5, false);
     addParticipant(6, QStringLiteral("Bob"));
     addParticipant(7, QStringLiteral("Cid"));
     post(EVENT_PRESENTER_INFO, 0, 6);
     EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis the presenter"));
-    const auto before = notices.size();
-    // The server names the presenter again to a participant that comes back.
-    post(EVENT_CONNECTION_LOST_VIEWER);
-    post(EVENT_SESSION_RECONNECTED);
+    // The same presenter named again within the session is no news.
+    auto before = notices.size();
     post(EVENT_PRESENTER_INFO, 0, 6);
     EXPECT_EQ(notices.size(), before);
+    // The server names the presenter again to a participant that comes back: told anew.
+    for (const EventCode lost : {EVENT_CONNECTION_LOST_VIEWER, EVENT_CONNECTION_LOST_PRESENTER}) {
+        before = notices.size();
+        post(lost);
+        post(EVENT_SESSION_RECONNECTED);
+        post(EVENT_PRESENTER_INFO, 0, 6);
+        EXPECT_EQ(notices.size(), before + 1) << lost;
+        EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis the presenter")) << lost;
+    }
     post(EVENT_PRESENTER_INFO, 0, 7);
     EXPECT_EQ(notices.last(), QStringLiteral("Cid\nis the presenter"));
 }
