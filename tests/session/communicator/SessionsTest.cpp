@@ -336,5 +336,26 @@ TEST_F(SessionsTest, ALeaveRightAfterTheChannelsConnectReachesTheServer)
     bob.communicator().setEventListener(&bob.listener);
 }
 
+TEST_F(SessionsTest, ZZKilledServerEveryoneLosesTheLink)
+{
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    alice.create();
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    bob.join(alice.communicator().getSessionKey());
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+    alice.commands().sendStartPresenterRequest(alice.communicator().getPartyId());
+    ASSERT_TRUE(waitUntil([&] { return bob.communicator().getPresenterId() == alice.communicator().getPartyId(); }));
+    const auto pid = static_cast<pid_t>(server.process().processId());
+    const auto t0 = std::chrono::steady_clock::now();
+    ::kill(pid, SIGKILL);
+    EXPECT_TRUE(bob.waitFor(QStringLiteral("onConnectionLost")));
+    qDebug() << "bob"
+             << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onConnectionLost")));
+    qDebug() << "alice"
+             << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+}
+
 } // namespace
 } // namespace test
