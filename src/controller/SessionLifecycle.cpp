@@ -200,6 +200,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
         m_orv.roles().attachViewer(false);
     SessionCommunicator& communicator = m_orv.sessionCommunicator();
     prepareSessionSettings(communicator.getSessionSettings());
+    communicator.setShowParticipants(m_orv.configuration().getShowParticipants());
     communicator.setScreenName(m_screenName);
     communicator.setCreator(true);
     communicator.createSession(account.login(), account.password(), key, password, strictKey, false);
