@@ -63,7 +63,7 @@ public:
     static QString remoteControlStatusText(int id, bool on);
 
 private:
-    /// Tells the local user and every participant who holds control now, however it was handed over.
+    /// Tells the local user who holds control now, however it was handed over; the service told the participants.
     void onRemoteControlGranted(int previous, int next);
     bool isPending() const;
 
