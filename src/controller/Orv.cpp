@@ -590,8 +590,8 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     for (IControllerService* service : m_services)
         service->resetSessionState();
 
+    // The colours start again where this client hands them out: a new session of its own, or the organizer role.
     m_participants->clear();
-    m_colors->clear();
     emit clearParticipantsList();
 
     SessionCommunicator& communicator = sessionCommunicator();

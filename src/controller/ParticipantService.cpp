@@ -315,8 +315,8 @@ void ParticipantService::onViewerLeft(const ControllerEvent& event)
     const auto participant = list.getParticipantById(id);
     if (!participant)
         return;
+    // Its colour stays: back in this session, it has it again.
     list.removeParticipant(participant);
-    m_orv.colors().removeParticipant(id);
     // The one who leaves may hold control or be about to present: neither outlives them.
     m_orv.remoteControl().onParticipantLeft(id);
     m_orv.presenterSwitch().onParticipantLeft(id);
@@ -364,6 +364,8 @@ void ParticipantService::onPresenterInfo(const ControllerEvent& event)
 
 void ParticipantService::onBecomeOrganizer(const ControllerEvent&)
 {
+    // The organizer hands out the colours: newcomers get them in turn from the first again.
+    m_orv.colors().clear();
     m_orv.sessionCommunicator().setCreator(true);
     const int ownId = m_orv.getParticipantID();
     m_orv.sessionCommunicator().setOrganizerId(ownId);

@@ -19,6 +19,7 @@
 #include "session/communicator/SessionRecorder.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
+#include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
@@ -183,6 +184,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
     }
     emit m_orv.setPanelStartSessionStarting();
     m_orv.sessionSettings().loadPreferences();
+    m_orv.colors().clear();
     m_state.creating = true;
     m_state.initialViewingDirection = direction;
     m_state.sessionKey = key;
