@@ -305,6 +305,23 @@ TEST_F(Lifecycle, TheFirstJoinerIsAskedToPresentWhenTheCreatorOnlyWatches)
     EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
 }
 
+TEST_F(Lifecycle, ANewcomerSetsTheViewerCountToTheListBeforeIt)
+{
+    enterSession(5, true);
+    const auto join = [this](int id) {
+        orv->participantService().onViewerJoined(
+            false, QSharedPointer<session::settings::participant::ParticipantInfo>::create(id, QStringLiteral("P")));
+    };
+    const int before = orv->participants().getParticipantsCount();
+    join(6);
+    EXPECT_EQ(orv->sessionCommunicator().getMaxViewers(), before);
+    join(7);
+    EXPECT_EQ(orv->sessionCommunicator().getMaxViewers(), before + 1);
+    // Coming back changes nothing.
+    join(6);
+    EXPECT_EQ(orv->sessionCommunicator().getMaxViewers(), before + 1);
+}
+
 TEST_F(Lifecycle, TheCreatorsScreenOpensWithTheAccountsWelcomePictureForItsTime)
 {
     using Keys = ConfigurationManager::ApplicationSettings;
