@@ -321,8 +321,8 @@ signals:
     /// A profile answer arrived: the start and join buttons may be offered again.
     void enableStartButton();
     void enableJoinButton();
-    /// Shows or hides the busy overlay with its text.
-    void busy(bool on, const QString& text);
+    /// Shows or hides the busy overlay with its text, for `sender`: a hide ends only that sender's request.
+    void busy(bool on, const QString& text, const QString& sender = QStringLiteral("Orv::busy"));
 
     /// The join waits for the session password: answer with `SessionLifecycle::supplySessionPassword` or
     /// `cancelSessionPassword`.
