@@ -150,6 +150,11 @@ Orv::Orv(QObject* parent)
     // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
     m_roles = std::make_unique<SessionRoles>(*this);
     m_fileTransfer = std::make_unique<FileTransferService>(*this);
+    // A join kept for the profiles goes on when their load fails too: the error is their answer.
+    connect(&m_configuration->getProfileStore(), &ProfileStore::requestFailed, this, [this](int code, int) {
+        if (code == ProfileStore::RC_LOAD_PROFILES)
+            m_lifecycle->runPendingAutoJoin();
+    });
     m_services.insert(m_services.begin(), m_roles.get());
     // Sharing selection: a presenter starts on "Stop Sharing", and stops sharing when the role goes.
     m_sharing = std::make_unique<SharingSelection>(*this);

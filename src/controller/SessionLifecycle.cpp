@@ -289,6 +289,12 @@ void SessionLifecycle::runPendingAutoJoin()
     joinSession(key, password, QString(m_screenName));
 }
 
+void SessionLifecycle::runPendingAutoJoinOnceProfilesArrived()
+{
+    if (m_orv.configuration().getProfileStore().hasLoadAnswerArrived())
+        runPendingAutoJoin();
+}
+
 void SessionLifecycle::startWaitingPresenter()
 {
     if (m_state.waitingForPresenter)

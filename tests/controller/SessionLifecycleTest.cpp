@@ -1,6 +1,7 @@
 #include "controller/SessionLifecycle.h"
 
 #include "OrvFixture.h"
+#include "base/XMLItem.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
 #include "controller/ParticipantService.h"
@@ -17,6 +18,7 @@
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileConfigurationPreferences.h"
+#include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
 #include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
@@ -442,6 +444,21 @@ TEST_F(Lifecycle, AfterAReconnectionThePresenterIsAnnouncedAgain)
     }
     post(EVENT_PRESENTER_INFO, 0, 7);
     EXPECT_EQ(notices.last(), QStringLiteral("Cid\nis the presenter"));
+}
+
+TEST_F(Lifecycle, AJoinFromALinkWaitsForTheProfilesOrTheirError)
+{
+    ProfileStore& profiles = orv->configuration().getProfileStore();
+    profiles.loadProfiles();
+    ASSERT_FALSE(profiles.hasLoadAnswerArrived());
+    orv->lifecycle().setPendingAutoJoin(QStringLiteral("111-222-333"), QStringLiteral("pw"), QStringLiteral("Zoe"));
+    orv->lifecycle().runPendingAutoJoinOnceProfilesArrived();
+    EXPECT_FALSE(Orv::isViewer()) << "the profiles are still on their way";
+    EXPECT_TRUE(orv->lifecycle().state().pendingAutoJoin);
+    // The load fails in the worker: that is the answer, and the join goes on.
+    profiles.onCommThreadError(ProfileStore::RC_LOAD_PROFILES, XMLItem(), 3);
+    EXPECT_TRUE(Orv::isViewer());
+    EXPECT_FALSE(orv->lifecycle().state().pendingAutoJoin);
 }
 
 TEST_F(Lifecycle, AJoinFoundAtStartUpWaitsForTheProfiles)
