@@ -150,7 +150,11 @@ MainWindow::MainWindow(Orv& orv, QWidget* parent)
 
     m_waitingDialog = new WaitingDialog(this);
     connect(m_waitingDialog, &WaitingDialog::waitingStarted, this, &MainWindow::disableButtons);
-    connect(m_waitingDialog, &WaitingDialog::waitingFinished, this, &MainWindow::enableButtons);
+    // In the waiting lounge the tool bar stays off until somebody presents, whatever overlay ends meanwhile.
+    connect(m_waitingDialog, &WaitingDialog::waitingFinished, this, [this] {
+        if (!m_orv.lifecycle().state().waitingForPresenter)
+            enableButtons();
+    });
 }
 
 MainWindow::~MainWindow()
