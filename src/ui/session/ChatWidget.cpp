@@ -272,8 +272,9 @@ void ChatWidget::onBtnSend()
     }
     if (m_orv.sessionCommunicator().getState() != session::communicator::SessionCommunicator::CS_RELAY) {
         // Without a link to the server the line could be lost: it stays in the box, to be sent once the link is back.
-        displayChatData(QString::fromLatin1(kNoticeColour), {},
-                        tr("Not sent: the connection with the server is lost. Trying to restore it."));
+        displayChatData(QString::fromLatin1(kNoticeColour),
+                        tr("Not sent: the connection with the server is lost. Trying to restore it.").toHtmlEscaped(),
+                        {});
         return;
     }
     const QString header = controller::ChatPayload::header(own->getName(), recipientName);

@@ -36,6 +36,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -181,6 +182,8 @@ TEST_F(ChatWithServer, ALineThatCannotReachTheServerIsNotShownAsSent)
     EXPECT_EQ(input->toPlainText(), QStringLiteral("anyone there?"));
     EXPECT_FALSE(history->toPlainText().contains(QStringLiteral("[Bo] anyone there?")));
     EXPECT_TRUE(history->toPlainText().contains(QStringLiteral("Not sent")));
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(QStringLiteral("chat-not-sent.png")));
 }
 
 // The presenter's own row pushes to everyone as hexadecimal text; a viewer's row that cannot take links pushes nothing.
