@@ -220,7 +220,8 @@ void Application::runStartup()
     ApplicationClipboard::Instance();
 
     m_initialized = true;
-    QTimer::singleShot(0, this, [this] { m_orv->lifecycle().runPendingAutoJoin(); });
+    // A join from a link, a file or the command line waits for the account's profiles, or their error.
+    m_orv->lifecycle().runPendingAutoJoinOnceProfilesArrived();
     QTimer::singleShot(kAudioStartDelay, this, &Application::initializeAudio);
     QTimer::singleShot(kVideoStartDelay, this, &Application::initializeVideo);
 }

@@ -27,7 +27,7 @@ void ControllerBridge::keepForStartup(const application::autojoin::AutoJoinReque
 void ControllerBridge::joinFromAutoJoin(const application::autojoin::AutoJoinRequest& request)
 {
     keepForStartup(request);
-    m_orv.lifecycle().runPendingAutoJoin();
+    m_orv.lifecycle().runPendingAutoJoinOnceProfilesArrived();
 }
 
 void ControllerBridge::requestCheckForUpdates()

@@ -48,31 +48,34 @@ void ChatService::onCheckGroupChatStatus(int sender)
     m_orv.sendModuleMessage(m_state.groupChatAllowed ? MM_GROUP_CHAT_ALLOWED : MM_GROUP_CHAT_DISALLOWED, sender, {});
 }
 
-std::optional<ChatService::ChatLine> ChatService::parseChatLine(const QString& text)
+ChatService::ChatLine ChatService::parseChatLine(const QString& text)
 {
     constexpr qsizetype kColorLength = 7;
-    const qsizetype mark = text.indexOf(QLatin1Char('['), kColorLength);
-    if (text.size() < kColorLength || mark < 0)
-        return std::nullopt;
+    // Without a header mark the header is empty and the message starts after the colour.
+    qsizetype mark = text.indexOf(QLatin1Char('['), kColorLength);
+    if (mark < 0)
+        mark = std::min(kColorLength, text.size());
     bool ok = false;
-    const qsizetype headerLength = text.mid(kColorLength, mark - kColorLength).toLongLong(&ok);
+    qsizetype headerLength = text.mid(kColorLength, mark - kColorLength).toLongLong(&ok);
     if (!ok || headerLength < 0)
-        return std::nullopt;
+        headerLength = 0;
+    headerLength = std::min(headerLength, text.size() - mark);
     static const QRegularExpression kColor(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     ChatLine line;
     const QString color = text.left(kColorLength);
     line.color = kColor.match(color).hasMatch() ? color : QStringLiteral("#000000");
     line.header = text.mid(mark, headerLength).toHtmlEscaped();
-    line.message = text.mid(mark + std::min(headerLength, text.size() - mark));
+    line.message = text.mid(mark + headerLength);
     return line;
 }
 
 void ChatService::onChatText(const QString& text, int sender)
 {
-    const auto line = parseChatLine(text);
-    if (!line)
+    // A message without any text has nothing to show.
+    if (text.isEmpty())
         return;
-    emit m_orv.chatText(line->color, line->header, line->message, sender);
+    const ChatLine line = parseChatLine(text);
+    emit m_orv.chatText(line.color, line.header, line.message, sender);
 }
 
 void ChatService::onUrlPush(const ControllerEvent& event)

@@ -46,8 +46,9 @@ public:
         QString header;
         QString message;
     };
-    /// Empty when the text has no header mark or a header length that is no number.
-    static std::optional<ChatLine> parseChatLine(const QString& text);
+    /// The pieces as the splitting yields them: a peer's odd text is still shown. A header length that is no number
+    /// counts as 0; without a "[" after the colour the header is empty.
+    static ChatLine parseChatLine(const QString& text);
     /// A received line: handed to the chat panel as `chatText`.
     void onChatText(const QString& text, int sender);
 

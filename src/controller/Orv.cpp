@@ -55,6 +55,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -150,6 +151,11 @@ Orv::Orv(QObject* parent)
     // The sides go first when a session is cleared: nothing may take the session's messages meanwhile.
     m_roles = std::make_unique<SessionRoles>(*this);
     m_fileTransfer = std::make_unique<FileTransferService>(*this);
+    // A join kept for the profiles goes on when their load fails too: the error is their answer.
+    connect(&m_configuration->getProfileStore(), &ProfileStore::requestFailed, this, [this](int code, int) {
+        if (code == ProfileStore::RC_LOAD_PROFILES)
+            m_lifecycle->runPendingAutoJoin();
+    });
     m_services.insert(m_services.begin(), m_roles.get());
     // Sharing selection: a presenter starts on "Stop Sharing", and stops sharing when the role goes.
     m_sharing = std::make_unique<SharingSelection>(*this);
@@ -172,9 +178,28 @@ Orv::Orv(QObject* parent)
     connect(
         &communicator, &SessionCommunicator::confirmSessionSettings, this,
         [this](int participant) { m_participantService->onConfirmSessionSettings(participant); }, Qt::QueuedConnection);
-    // The recorder needs a fresh screen header: the viewer's side asks for the full screen.
+    // The recorder needs a fresh screen header: the presenter's stream starts over, the viewer's side asks for the
+    // full screen.
     connect(m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, &m_roles->viewer(),
             &session::communicator::ViewerCommunicator::forceScreenInit, Qt::DirectConnection);
+    // The presenter's stream runs on its own thread, which its communicator ends before it goes.
+    session::communicator::ProviderCommunicator* presenter = &m_roles->presenter();
+    connect(
+        m_recorder.get(), &session::communicator::recorder::ISessionRecorder::forceScreenInit, presenter,
+        [presenter] {
+            if (Orv::isPresenter())
+                presenter->streamer().requestHeader();
+        },
+        Qt::DirectConnection);
+    // A create tells the directory the primary screen's size as it is then.
+    connect(
+        &communicator, &SessionCommunicator::updateScreenGeometry, this,
+        [this] {
+            const QSize size = m_screenSize.load();
+            sessionCommunicator().setScreenSize(size.width(), size.height());
+        },
+        Qt::DirectConnection);
+    trackScreenSize();
     connect(
         this, &Orv::setDefaultLanguage, this, [this] { m_languages->onSetDefaultLanguage(); }, Qt::QueuedConnection);
 }
@@ -372,6 +397,7 @@ void Orv::initialize()
     // for (their answer starts it).
     logStartupStep("session communicator");
     m_sessionController->start();
+    sessionCommunicator().setApplicationId(getClientId());
     connect(ApplicationClipboard::Instance().get(), &ApplicationClipboard::localTextChanged, this,
             [this](const QString& hexText) { m_remoteControl->shareClipboard(hexText); });
     logStartupStep("configuration");
@@ -582,8 +608,8 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
     for (IControllerService* service : m_services)
         service->resetSessionState();
 
+    // The colours start again where this client hands them out: a new session of its own, or the organizer role.
     m_participants->clear();
-    m_colors->clear();
     emit clearParticipantsList();
 
     SessionCommunicator& communicator = sessionCommunicator();
@@ -642,6 +668,28 @@ QString Orv::getBuildVersion()
 {
     return QCoreApplication::applicationVersion() + QLatin1Char('.') +
            logglobals::tools::compilationDate().toString(QStringLiteral("yyMMdd"));
+}
+
+void Orv::trackScreenSize()
+{
+    const auto follow = [this](QScreen* screen) {
+        if (screen == nullptr)
+            return;
+        m_screenSize = screen->geometry().size();
+        connect(screen, &QScreen::geometryChanged, this, [this, screen](const QRect& geometry) {
+            if (screen == QGuiApplication::primaryScreen())
+                m_screenSize = geometry.size();
+        });
+    };
+    follow(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, follow);
+}
+
+QString Orv::getClientId()
+{
+    return QStringLiteral("%1 %2 MAC [%3]")
+        .arg(QObject::tr("Nevaro"), QCoreApplication::applicationVersion(),
+             logglobals::tools::compilationDate().toString(QStringLiteral("yyMMdd")));
 }
 
 void Orv::notify(const QString& text)

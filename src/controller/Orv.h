@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -183,6 +184,8 @@ public:
     int getParticipantID();
     /// The client's version, a dot and the build date as yymmdd.
     static QString getBuildVersion();
+    /// The client as the directory and the session server know it: name, version, platform mark and build date.
+    static QString getClientId();
 
     // The session, for the panels. Each hands over to the life-cycle service.
 
@@ -320,8 +323,8 @@ signals:
     /// A profile answer arrived: the start and join buttons may be offered again.
     void enableStartButton();
     void enableJoinButton();
-    /// Shows or hides the busy overlay with its text.
-    void busy(bool on, const QString& text);
+    /// Shows or hides the busy overlay with its text, for `sender`: a hide ends only that sender's request.
+    void busy(bool on, const QString& text, const QString& sender = QStringLiteral("Orv::busy"));
 
     /// The join waits for the session password: answer with `SessionLifecycle::supplySessionPassword` or
     /// `cancelSessionPassword`.
@@ -463,8 +466,12 @@ private:
     /// The organizer's settings arrived (`received`) or the organizer or presenter changed a feature switch: the
     /// presenter's side, the panels and the tool bars follow at once.
     void onApplySessionSettings(bool received);
+    /// Keeps the primary screen's size at hand, for the session thread's create. GUI thread.
+    void trackScreenSize();
 
     bool m_initialized = false;
+    /// The primary screen's size; written on the GUI thread, read on the session thread.
+    std::atomic<QSize> m_screenSize{QSize(0, 0)};
     bool m_clearing = false;
     controller::IVoicePanel* m_voicePanel = nullptr;
     std::function<OrganizerQuit()> m_organizerQuitPrompt;

@@ -164,12 +164,15 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     const int ownId = m_orv.getParticipantID();
     QSharedPointer<ParticipantInfo> entry = list.getParticipantById(id);
     const bool firstJoin = !entry;
+    // Before the newcomer is added, the local user's own entry included.
+    const int viewers = list.getParticipantsCount();
     if (entry) {
         // A re-join keeps what the session knows of the participant and takes the rest from the server.
         entry->setName(participant->getName());
         entry->setAlreadyReceived(true);
     } else {
         entry = participant;
+        m_orv.sessionCommunicator().setMaxViewers(viewers);
         entry->setColor(m_orv.colors().assignColor(id));
         list.addParticipant(entry);
         if (m_orv.recording().state().recordingAnnounced && id != ownId)
@@ -197,7 +200,7 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
         if (firstJoin)
             sendCompanyLogo(id);
     }
-    logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, list.getParticipantsCount());
+    logDebug("OnViewerJoined, viewer_id: %1, viewers count: %2", id, viewers);
     emit m_orv.participantColorChanged(id, entry->getColor());
     video::ApplicationVideo::Instance()->sendVideoParticipantName(id);
     nameClickPointer(id);
@@ -328,8 +331,8 @@ void ParticipantService::onViewerLeft(const ControllerEvent& event)
     const auto participant = list.getParticipantById(id);
     if (!participant)
         return;
+    // Its colour stays: back in this session, it has it again.
     list.removeParticipant(participant);
-    m_orv.colors().removeParticipant(id);
     // The one who leaves may hold control or be about to present: neither outlives them.
     m_orv.remoteControl().onParticipantLeft(id);
     m_orv.presenterSwitch().onParticipantLeft(id);
@@ -377,6 +380,8 @@ void ParticipantService::onPresenterInfo(const ControllerEvent& event)
 
 void ParticipantService::onBecomeOrganizer(const ControllerEvent&)
 {
+    // The organizer hands out the colours: newcomers get them in turn from the first again.
+    m_orv.colors().clear();
     m_orv.sessionCommunicator().setCreator(true);
     const int ownId = m_orv.getParticipantID();
     m_orv.sessionCommunicator().setOrganizerId(ownId);

@@ -50,6 +50,8 @@ public:
     void addRoutes(EventRoutes& routes) override;
     void resetSessionState() override;
 
+    /// The link to the server was lost: the presenter is announced again once it is back.
+    void forgetPresenterAnnouncement() { m_state.presenterAnnounced = false; }
     /// Makes sure the local participant has an entry, with a colour and the roles the session gave it.
     void createOwnEntry();
     /// While the local user presents, the viewers' click pointers show the participants' names and colours.

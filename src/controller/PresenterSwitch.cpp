@@ -19,6 +19,7 @@
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/presenter/WindowMonitor.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/PresenterDenial.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
@@ -314,6 +315,14 @@ void PresenterSwitch::onRequestBecomePresenter(const ControllerEvent& event)
     const int asker = event.sender();
     if (!senderMayLead(asker))
         return;
+    // Whoever presents already has nothing to accept: the asker is told so at once, and nobody here is asked.
+    if (Orv::isPresenter()) {
+        if (auto* handler = m_orv.moduleMessageHandler())
+            handler->sendBecomePresenterDenied(
+                session::communicator::channel::PresenterDenial::kAlreadyPresenter,
+                QByteArray(session::communicator::channel::PresenterDenial::kAlreadyPresenterText));
+        return;
+    }
     m_state.askingParticipantId = asker;
     m_state.controlForRequester = event.l() != 0 ? asker : 0;
     emit m_orv.becomePresenterRequested(asker, event.text(), event.l() != 0);

@@ -90,6 +90,9 @@ void RemoteControl::grantRemoteControl(int participant)
     const int previous = m_state.holderId;
     m_orv.roles().presenter().startRemoteControl(participant);
     setHolder(participant);
+    // Everyone hears once of each change: first that the old holder stopped, then that the new one started.
+    if (previous != 0 && previous != participant)
+        announce(previous, false);
     announce(participant, true);
     emit m_orv.remoteControlGranted(previous, participant);
 }

@@ -20,6 +20,7 @@
 #include "session/communicator/SessionRecorder.h"
 #include "session/viewer/ViewerCommunicator.h"
 #include "session/viewer/ViewerDlg.h"
+#include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
@@ -184,6 +185,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
     }
     emit m_orv.setPanelStartSessionStarting();
     m_orv.sessionSettings().loadPreferences();
+    m_orv.colors().clear();
     m_state.creating = true;
     m_state.initialViewingDirection = direction;
     m_state.sessionKey = key;
@@ -201,6 +203,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
         m_orv.roles().attachViewer(false);
     SessionCommunicator& communicator = m_orv.sessionCommunicator();
     prepareSessionSettings(communicator.getSessionSettings());
+    communicator.setShowParticipants(m_orv.configuration().getShowParticipants());
     communicator.setScreenName(m_screenName);
     communicator.setCreator(true);
     communicator.createSession(account.login(), account.password(), key, password, strictKey, false);
@@ -294,6 +297,12 @@ void SessionLifecycle::runPendingAutoJoin()
     const QString key = m_state.sessionKey;
     const QString password = m_state.sessionPassword;
     joinSession(key, password, QString(m_screenName));
+}
+
+void SessionLifecycle::runPendingAutoJoinOnceProfilesArrived()
+{
+    if (m_orv.configuration().getProfileStore().hasLoadAnswerArrived())
+        runPendingAutoJoin();
 }
 
 void SessionLifecycle::startWaitingPresenter()
@@ -480,8 +489,8 @@ void SessionLifecycle::onConnectionLost(const ControllerEvent& event)
     const bool presenterSide = event.code() == EVENT_CONNECTION_LOST_PRESENTER;
     const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + kReconnectNoticeDelayMs;
     (presenterSide ? m_state.presenterReconnectDeadline : m_state.viewerReconnectDeadline) = deadline;
-    // The presenter stays announced: after the reconnection only another presenter is news, and the notice that the
-    // connection is back stays in view.
+    // Whoever presents after the reconnection is told as news.
+    m_orv.participantService().forgetPresenterAnnouncement();
     emit m_orv.connectionLost(presenterSide, deadline);
     emit m_orv.trayStateChanged();
 }

@@ -78,6 +78,9 @@ public:
     /// called (once the profiles are there).
     void setPendingAutoJoin(const QString& key, const QString& password, const QString& screenName);
     void runPendingAutoJoin();
+    /// Runs the kept join now when the account's profiles (or their error) have arrived; otherwise their arrival
+    /// runs it.
+    void runPendingAutoJoinOnceProfilesArrived();
     /// An automatic join waits, or ran and its session has not been left or ended: its outcome chooses the panel
     /// the user sees (the viewer window, the join form or the account panel), so no other opens on its own.
     bool isAutomaticJoinUnderWay() const { return m_state.pendingAutoJoin || m_automaticJoinRan; }

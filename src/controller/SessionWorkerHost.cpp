@@ -23,12 +23,12 @@ SessionWorkerHost::SessionWorkerHost(Orv& orv)
 {
 }
 
-std::shared_ptr<void> SessionWorkerHost::showBusy(const QString& text, const QString&)
+std::shared_ptr<void> SessionWorkerHost::showBusy(const QString& text, const QString& sender)
 {
     Orv* orv = &m_orv;
-    emit orv->busy(true, text);
-    // The overlay stands until the last copy of the guard goes.
-    return std::shared_ptr<void>(nullptr, [orv](void*) { emit orv->busy(false, {}); });
+    emit orv->busy(true, text, sender);
+    // The overlay stands until the last copy of the guard goes, or another request of the worker keeps it.
+    return std::shared_ptr<void>(nullptr, [orv, sender](void*) { emit orv->busy(false, {}, sender); });
 }
 
 void SessionWorkerHost::showNotification(const QString& text)

@@ -58,15 +58,15 @@ bool WebServiceHost::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyI
     return ProxyManager::Instance()->checkConnectionConfiguration(configuration, address, m_orv.configuration(), error);
 }
 
-void WebServiceHost::showWaitingDialog(const QString& text, const QString&)
+void WebServiceHost::showWaitingDialog(const QString& text, const QString& sender)
 {
     // Emitted on the worker's thread; the overlay follows on the GUI thread.
-    emit m_orv.busy(true, text);
+    emit m_orv.busy(true, text, sender);
 }
 
-void WebServiceHost::hideWaitingDialog(const QString&)
+void WebServiceHost::hideWaitingDialog(const QString& sender)
 {
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, sender);
 }
 
 int WebServiceHost::showConnectionFailureDialog()

@@ -83,7 +83,9 @@ void ProfileCommands::addFeatures(XMLItem& answer, const Caller& caller) const
         {"allow_company_logo_customization", m_pictures.url(BrandingPictures::CompanyLogo, webUrl)},
         {"allow_welcome_screen_customization", welcome},
         {"allow_waiting_lounge_image", m_pictures.url(BrandingPictures::WaitingLounge, webUrl)},
-        {"allow_session_login_url_customization", m_configuration.sessionLoginUrl},
+        // Without an address of its own, the participants log in where this client reached the service.
+        {"allow_session_login_url_customization",
+         m_configuration.sessionLoginUrl.isEmpty() ? webUrl : m_configuration.sessionLoginUrl},
     };
     XMLItem& list = answer.addSubItem(XMLItem("features"));
     for (const auto& [name, data] : features) {

@@ -444,6 +444,11 @@ bool ConfigurationManager::getSaveAccountInfo() const
     return getAppSettingBool(ApplicationSettings::ITEM_SAVE_ACCOUNT_INFO, true);
 }
 
+bool ConfigurationManager::getShowParticipants() const
+{
+    return getAppSettingBool(ApplicationSettings::ITEM_SHOW_PARTICIPANTS, true);
+}
+
 void ConfigurationManager::setSaveAccountInfo(bool save)
 {
     setAppSetting(ApplicationSettings::ITEM_SAVE_ACCOUNT_INFO, save);

@@ -153,6 +153,8 @@ public:
     void setAccountDisplayName(const QString& name);
     /// Whether account and proxy credentials are remembered; true when never set.
     bool getSaveAccountInfo() const;
+    /// Whether the participants of a session started here see each other; true unless set otherwise.
+    bool getShowParticipants() const;
     /// Switching it off keeps what is already stored.
     void setSaveAccountInfo(bool save);
     /// The built-in account that signs web requests for users without an account of their own.

@@ -194,8 +194,22 @@ void ProfileStore::loadProfiles()
 
 void ProfileStore::saveProfile(int id)
 {
+    if (id == Profile::getStandardID()) {
+        const ProfilePointer failed = m_failedNew.toStrongRef();
+        saveProfile(failed && failed->getID() == id && profiles().contains(failed) ? failed : findProfile(id));
+        return;
+    }
     if (findProfile(id))
         emit requestSaveProfile(id);
+}
+
+void ProfileStore::saveProfile(const ProfilePointer& profile)
+{
+    if (!profile || !profiles().contains(profile))
+        return;
+    if (profile->getID() == Profile::getStandardID())
+        m_pendingNew.append(profile);
+    emit requestSaveProfile(profile->getID());
 }
 
 void ProfileStore::deleteProfile(int id)
@@ -340,17 +354,23 @@ void ProfileStore::selectAfterLoad()
 
 void ProfileStore::onSaveResponse(const XMLItem& answer, int id)
 {
+    const bool isNew = id == Profile::getStandardID();
+    // The reply to the oldest request for a new profile; without a request on record, the first such profile.
+    const ProfilePointer created = !isNew                   ? ProfilePointer()
+                                   : m_pendingNew.isEmpty() ? findProfile(id)
+                                                            : m_pendingNew.takeFirst().toStrongRef();
     if (!isSuccess(answer)) {
+        if (isNew)
+            m_failedNew = created;
         emit saveFailed(id);
         return;
     }
     int savedId = id;
     bool announce = true;
-    if (id == Profile::getStandardID()) {
+    if (isNew) {
         // A new profile: the web service has given it its id.
         savedId = Convert::str2int(answer[kSavedProfile][kSavedProfileId].m_value);
-        const ProfilePointer created = findProfile(Profile::getStandardID());
-        if (!created)
+        if (!created || created->getID() != id || !profiles().contains(created))
             return;
         created->setID(savedId);
         announce = !created->isStandard();

@@ -121,8 +121,12 @@ public:
     /// Asks for the account's profiles (`requestLoadProfiles`); until the answer arrives, `hasLoadAnswerArrived` is
     /// false.
     void loadProfiles();
-    /// Asks to store a loaded profile (`requestSaveProfile`); asks nothing when no loaded profile has that id.
+    /// Asks to store a loaded profile (`requestSaveProfile`); asks nothing when no loaded profile has that id. Several
+    /// profiles may still lack an id of their own (0): this names the first of them, or the one whose save failed last.
     void saveProfile(int id);
+    /// Asks to store this profile, which must be in the list. The id that the reply gives a new profile goes to it,
+    /// whatever other profiles without an id the list holds by then.
+    void saveProfile(const ProfilePointer& profile);
     /// Asks to delete a profile (`requestDeleteProfile`), whether or not it is loaded.
     void deleteProfile(int id);
 
@@ -188,4 +192,8 @@ private:
     std::atomic<bool> m_accountDataPending = true;
     PanelPointer m_callbackPanel;
     PanelPointer m_errorCallbackPanel;
+    /// The new profiles whose save awaits its reply, in the order of the requests, which the replies keep. GUI thread.
+    QList<QWeakPointer<Profile>> m_pendingNew;
+    /// The new profile whose save failed last, which a retry by id means. GUI thread.
+    QWeakPointer<Profile> m_failedNew;
 };

@@ -75,27 +75,27 @@ TEST(ChatLineTest, TheColourIsCheckedTheHeaderEscapedAndEveryLengthBounded)
 {
     struct Case {
         const char* text;
-        bool parsed;
         const char* color;
         const char* header;
         const char* message;
     };
+    // Odd lines of a peer are shown as the splitting yields them.
     const Case cases[] = {
-        {"#12ab3F6[Ann] :Hello", true, "#12ab3F", "[Ann] ", ":Hello"},
-        {"red;x<b12[<b>Eve</b>]Hi", true, "#000000", "[&lt;b&gt;Eve&lt;/b&gt;]", "Hi"},
-        {"#00000099[Ann]", true, "#000000", "[Ann]", ""},
-        {"#000000x[Ann]Hi", false, "", "", ""},
-        {"#000000", false, "", "", ""},
-        {"", false, "", "", ""},
+        {"#12ab3F6[Ann] :Hello", "#12ab3F", "[Ann] ", ":Hello"},
+        {"red;x<b12[<b>Eve</b>]Hi", "#000000", "[&lt;b&gt;Eve&lt;/b&gt;]", "Hi"},
+        {"#00000099[Ann]", "#000000", "[Ann]", ""},
+        {"#0000003[Ann]Hi", "#000000", "[An", "n]Hi"},
+        {"#000000x[Ann]Hi", "#000000", "", "[Ann]Hi"},
+        {"#000000-4[Ann]", "#000000", "", "[Ann]"},
+        {"#123456no mark", "#123456", "", "no mark"},
+        {"#000000", "#000000", "", ""},
+        {"", "#000000", "", ""},
     };
     for (const Case& c : cases) {
         const auto line = ChatService::parseChatLine(QString::fromUtf8(c.text));
-        ASSERT_EQ(line.has_value(), c.parsed) << c.text;
-        if (!line)
-            continue;
-        EXPECT_EQ(line->color, QString::fromUtf8(c.color)) << c.text;
-        EXPECT_EQ(line->header, QString::fromUtf8(c.header)) << c.text;
-        EXPECT_EQ(line->message, QString::fromUtf8(c.message)) << c.text;
+        EXPECT_EQ(line.color, QString::fromUtf8(c.color)) << c.text;
+        EXPECT_EQ(line.header, QString::fromUtf8(c.header)) << c.text;
+        EXPECT_EQ(line.message, QString::fromUtf8(c.message)) << c.text;
     }
 }
 

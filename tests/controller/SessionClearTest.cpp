@@ -19,7 +19,9 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionRecorder.h"
 #include "session/presenter/WindowMonitor.h"
+#include "settings/AccountAuthInfo.h"
 #include "settings/ColorManager.h"
+#include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/SessionSettings.h"
 #include "ui/shell/ApplicationState.h"
@@ -144,6 +146,26 @@ TEST_F(SessionClear, ResetsEveryServicesState)
     // Clearing again changes nothing more.
     orv->clearSession(false, {}, false);
     expectEveryServiceFresh();
+}
+
+TEST_F(SessionClear, ColoursStartAgainOnlyForAnOwnSessionOrTheOrganizerRole)
+{
+    const QColor blue = session::settings::ColorManager::pointerColor(0);
+    auto& colours = orv->colors();
+    colours.assignColor(41);
+    const QColor second = colours.assignColor(42);
+    ASSERT_NE(second, blue);
+    // Leaving a session, or joining one, keeps them: the organizer's colours arrive as they are.
+    orv->clearSession(false, {}, false);
+    EXPECT_EQ(colours.getParticipantColor(42), second);
+    EXPECT_NE(colours.assignColor(43), blue);
+
+    post(EVENT_BECOME_ORGANIZER, 0);
+    EXPECT_EQ(colours.assignColor(44), blue);
+    colours.assignColor(45);
+    orv->configuration().setAccountAuthInfo(AccountAuthInfo(QStringLiteral("ann"), QStringLiteral("token")));
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    EXPECT_EQ(colours.assignColor(46), blue);
 }
 
 TEST_F(SessionClear, TwentySessionsInARowLeaveNothingBehind)

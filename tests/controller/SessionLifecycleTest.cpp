@@ -1,6 +1,7 @@
 #include "controller/SessionLifecycle.h"
 
 #include "OrvFixture.h"
+#include "base/XMLItem.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
 #include "controller/ParticipantService.h"
@@ -22,6 +23,7 @@
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileConfigurationPreferences.h"
+#include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
 #include "settings/ViewerFeatures.h"
 #include "support/Wait.h"
@@ -311,6 +313,23 @@ TEST_F(Lifecycle, TheFirstJoinerIsAskedToPresentWhenTheCreatorOnlyWatches)
     EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
 }
 
+TEST_F(Lifecycle, ANewcomerSetsTheViewerCountToTheListBeforeIt)
+{
+    enterSession(5, true);
+    const auto join = [this](int id) {
+        orv->participantService().onViewerJoined(
+            false, QSharedPointer<session::settings::participant::ParticipantInfo>::create(id, QStringLiteral("P")));
+    };
+    const int before = orv->participants().getParticipantsCount();
+    join(6);
+    EXPECT_EQ(orv->sessionCommunicator().getMaxViewers(), before);
+    join(7);
+    EXPECT_EQ(orv->sessionCommunicator().getMaxViewers(), before + 1);
+    // Coming back changes nothing.
+    join(6);
+    EXPECT_EQ(orv->sessionCommunicator().getMaxViewers(), before + 1);
+}
+
 TEST_F(Lifecycle, TheCreatorsScreenOpensWithTheAccountsWelcomePictureForItsTime)
 {
     using Keys = ConfigurationManager::ApplicationSettings;
@@ -409,21 +428,43 @@ TEST_F(Lifecycle, AParticipantWhoseConnectionBreaksIsWaitedForAndEverybodyIsTold
     EXPECT_EQ(told(EVENT_PARTY_LEFT, 1, 6), QStringLiteral("Bob\nhas left the session."));
 }
 
-TEST_F(Lifecycle, AfterAReconnectionOnlyAnotherPresenterIsAnnounced)
+TEST_F(Lifecycle, AfterAReconnectionThePresenterIsAnnouncedAgain)
 {
     enterSession(5, false);
     addParticipant(6, QStringLiteral("Bob"));
     addParticipant(7, QStringLiteral("Cid"));
     post(EVENT_PRESENTER_INFO, 0, 6);
     EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis the presenter"));
-    const auto before = notices.size();
-    // The server names the presenter again to a participant that comes back.
-    post(EVENT_CONNECTION_LOST_VIEWER);
-    post(EVENT_SESSION_RECONNECTED);
+    // The same presenter named again within the session is no news.
+    auto before = notices.size();
     post(EVENT_PRESENTER_INFO, 0, 6);
     EXPECT_EQ(notices.size(), before);
+    // The server names the presenter again to a participant that comes back: told anew.
+    for (const EventCode lost : {EVENT_CONNECTION_LOST_VIEWER, EVENT_CONNECTION_LOST_PRESENTER}) {
+        before = notices.size();
+        post(lost);
+        post(EVENT_SESSION_RECONNECTED);
+        post(EVENT_PRESENTER_INFO, 0, 6);
+        EXPECT_EQ(notices.size(), before + 1) << lost;
+        EXPECT_EQ(notices.last(), QStringLiteral("Bob\nis the presenter")) << lost;
+    }
     post(EVENT_PRESENTER_INFO, 0, 7);
     EXPECT_EQ(notices.last(), QStringLiteral("Cid\nis the presenter"));
+}
+
+TEST_F(Lifecycle, AJoinFromALinkWaitsForTheProfilesOrTheirError)
+{
+    ProfileStore& profiles = orv->configuration().getProfileStore();
+    profiles.loadProfiles();
+    ASSERT_FALSE(profiles.hasLoadAnswerArrived());
+    orv->lifecycle().setPendingAutoJoin(QStringLiteral("111-222-333"), QStringLiteral("pw"), QStringLiteral("Zoe"));
+    orv->lifecycle().runPendingAutoJoinOnceProfilesArrived();
+    EXPECT_FALSE(Orv::isViewer()) << "the profiles are still on their way";
+    EXPECT_TRUE(orv->lifecycle().state().pendingAutoJoin);
+    // The load fails in the worker: that is the answer, and the join goes on.
+    profiles.onCommThreadError(ProfileStore::RC_LOAD_PROFILES, XMLItem(), 3);
+    EXPECT_TRUE(Orv::isViewer());
+    EXPECT_FALSE(orv->lifecycle().state().pendingAutoJoin);
 }
 
 TEST_F(Lifecycle, AJoinFoundAtStartUpWaitsForTheProfiles)

@@ -20,6 +20,7 @@
 #include "session/wire/MessageIds.h"
 #include "session/wire/Text.h"
 #include "settings/AccountAuthInfo.h"
+#include "settings/ConfigurationKeys.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/ProfileStore.h"
@@ -31,6 +32,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -84,6 +86,26 @@ TEST_F(SessionWithServer, StartsPresentingLeavesAndStartsAgainClean)
         }));
     }
     EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+}
+
+// What a create tells the directory about this client: its id, the primary screen's size and whether the
+// participants see each other, as the settings say.
+TEST_F(SessionWithServer, ACreateNamesTheClientItsScreenAndTheParticipantsSwitch)
+{
+    orv->configuration().setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_SHOW_PARTICIPANTS, false);
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    const auto& communicator = orv->sessionCommunicator();
+    EXPECT_EQ(communicator.getApplicationId(), Orv::getClientId());
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.10.0"));
+    EXPECT_THAT(Orv::getClientId().toStdString(), testing::MatchesRegex(R"(Nevaro 5\.10\.0 MAC \[[0-9]{6}\])"));
+    QCoreApplication::setApplicationVersion(version);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_EQ(communicator.getScreenWidth(), screen.width());
+    EXPECT_EQ(communicator.getScreenHeight(), screen.height());
+    EXPECT_FALSE(communicator.getShowParticipants());
 }
 
 // The road from the start panel: the profiles come from the web service, the session worker hands the start on,

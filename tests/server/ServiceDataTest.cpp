@@ -51,6 +51,7 @@ TEST_F(ServiceData, TheProfilesAnswerCarriesServiceDataAndPictureAddresses)
         {"video", "url=https://video.example.org;Audio=On"},
         {"allow_company_logo_customization", webUrl() + "/branding/companylogo.png"},
         {"allow_welcome_screen_customization", webUrl() + "/branding/welcomescreen.jpg?show:9"},
+        {"allow_session_login_url_customization", webUrl()},
     };
     EXPECT_EQ(features, expected);
 

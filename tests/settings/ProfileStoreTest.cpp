@@ -247,6 +247,33 @@ TEST_F(ProfileStoreTest, SaveRepliesNameNewProfilesAndReportFailures)
     EXPECT_THAT(store.profiles(), SizeIs(3)) << "the user decides what a failure does";
 }
 
+TEST_F(ProfileStoreTest, ASaveReplyNamesTheNewProfileItWasAskedFor)
+{
+    // A standard profile that the service never stored, and two new ones, all without an id of their own.
+    const auto standard = store.createNewProfile("Standard Profile", true);
+    const auto first = store.createNewProfile("first", false);
+    const auto second = store.createNewProfile("second", false);
+    store.saveProfile(second);
+    store.saveProfile(first);
+    XMLItem named = resultReply("-1");
+    named.addSubItem(XMLItem("Profile")).addSubItem(XMLItem("ID", "51"));
+    store.onCommThreadResponse(ProfileStore::RC_SAVE_PROFILE, named, 0);
+    EXPECT_EQ(second->getID(), 51);
+    EXPECT_EQ(standard->getID(), 0);
+    EXPECT_EQ(first->getID(), 0);
+
+    // The next reply fails; a retry by id means that profile, and its reply names it.
+    store.onCommThreadResponse(ProfileStore::RC_SAVE_PROFILE, resultReply("1"), 0);
+    events.take();
+    store.saveProfile(0);
+    EXPECT_THAT(events.take(), ElementsAre("save 0"));
+    XMLItem renamed = resultReply("-1");
+    renamed.addSubItem(XMLItem("Profile")).addSubItem(XMLItem("ID", "52"));
+    store.onCommThreadResponse(ProfileStore::RC_SAVE_PROFILE, renamed, 0);
+    EXPECT_EQ(first->getID(), 52);
+    EXPECT_EQ(standard->getID(), 0);
+}
+
 TEST_F(ProfileStoreTest, OnlyLoadedProfilesAreSavedButAnyMayBeDeleted)
 {
     store.createNewProfile("here", false)->setID(2);

@@ -1,6 +1,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "controller/Orv.h"
+#include "controller/SessionLifecycle.h"
 #include "scheduler/SchedulerPanel.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/AccountAuthInfo.h"
@@ -35,6 +36,7 @@
 #include "ui/start/StartSessionViewingDirectionWidget.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -365,9 +367,14 @@ TEST_F(MainWindowTest, TheToolbarWaitsWithTheUserForAPresenter)
     };
     const int before = enabled();
     ASSERT_GT(before, 0);
-    emit m_orv->waitingForPresenterChanged(true);
+    m_orv->lifecycle().startWaitingPresenter();
     EXPECT_EQ(enabled(), 0);
-    emit m_orv->waitingForPresenterChanged(false);
+    // A busy overlay that comes and goes in the lounge gives the tool bar no buttons back.
+    emit m_orv->busy(true, QStringLiteral("Joining session..."));
+    emit m_orv->busy(false, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enabled(), 0);
+    m_orv->lifecycle().stopWaitingPresenter();
     EXPECT_EQ(enabled(), before);
 }
 

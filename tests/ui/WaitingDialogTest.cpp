@@ -154,6 +154,20 @@ TEST_F(WaitingDialogTest, AHiddenWindowGetsItsOverlayASecondAfterItIsShown)
     EXPECT_GE(m_recorder.lastShownAt - shownAt, WaitingDialog::kShowDelay.count() - 1);
 }
 
+TEST_F(WaitingDialogTest, EachSenderEndsOnlyItsOwnRequest)
+{
+    m_overlay.showDialog(QStringLiteral("Joining session..."), QStringLiteral("worker"));
+    m_overlay.showDialog(QStringLiteral("Processing..."), QStringLiteral("web request"));
+    m_overlay.hideDialog(QStringLiteral("worker"));
+    m_overlay.hideDialog(QStringLiteral("nobody"));
+    ASSERT_TRUE(waitUntil([&] { return m_started.count() == 2; }));
+    EXPECT_TRUE(m_overlay.isWanted()) << "the web request still stands";
+    EXPECT_EQ(m_finished.count(), 0);
+    m_overlay.hideDialog(QStringLiteral("web request"));
+    ASSERT_TRUE(waitUntil([&] { return m_finished.count() == 1; }));
+    EXPECT_FALSE(m_overlay.isWanted());
+}
+
 TEST_F(WaitingDialogTest, RequestsFromManyThreadsAreAllCarriedOut)
 {
     constexpr int kThreads = 8;
@@ -209,7 +223,8 @@ TEST_F(WaitingDialogTest, TheGuardMarksTheProgramBusyAndRequestsTheOverlayWhileI
         // Guards are not counted: the inner one's end clears the flag although the outer one lives.
         EXPECT_FALSE(state.busy);
     }).join();
-    ASSERT_TRUE(waitUntil([&] { return m_finished.count() == 2; }));
+    // The overlay goes by sender: the inner one's end leaves the outer one's request standing.
+    ASSERT_TRUE(waitUntil([&] { return m_finished.count() == 1; }));
     EXPECT_EQ(m_started.count(), 2);
     EXPECT_EQ(state.changes, 6);
     EXPECT_EQ(m_overlay.text(), QStringLiteral("Leaving..."));

@@ -141,10 +141,12 @@ void ServerConnection::connectToServer(const QSharedPointer<ProxyInfo>& configur
         }
     }
 
+    // Once the channels are attached, a leave that came meanwhile is no failure: the connector's step hands its
+    // queued request to the server over them before closing them.
     if (!m_communicator.compareAndSetState(serving, SessionCommunicator::CS_RELAY)) {
-        logDebug("SessionCommunicator::connectToServer: NOT CONNECTED: the state changed to %1",
+        logDebug("SessionCommunicator::connectToServer: CONNECTED, but the state changed to %1",
                  m_communicator.getState());
-        throw CancelConnectProcessException();
+        return;
     }
     logInfo("SessionCommunicator::connectToServer: CONNECTED");
 }
@@ -175,7 +177,6 @@ void ServerConnection::tryConnect(const QSharedPointer<ProxyInfo>& configuration
         screen.attach(m_connector.takeSocket(ServerConnector::SCREEN_CHANNEL),
                       m_connector.getKey(ServerConnector::SCREEN_CHANNEL), reconnecting);
     }
-    m_communicator.checkCancelConnect();
 }
 
 bool ServerConnection::answerCredentialDemand(ProxyInfo& configuration, const Exception& cause)

@@ -20,7 +20,9 @@ class SessionCommunicator;
 /// for proxy credentials through the listener when a proxy demands them, and moves on to the next remembered
 /// configuration when an attempt fails. On success the channels are attached, the party id and session key are the
 /// communicator's, and the state has moved with one compare-and-set from the create, join or reconnect state that the
-/// call began in to `CS_RELAY`; a cancel or leave stored meanwhile is never overwritten, the call throws instead.
+/// call began in to `CS_RELAY`. A cancel or leave stored meanwhile is never overwritten: before the channels are
+/// attached the call throws, after it returns with them attached, so that the caller's step can hand the queued leave
+/// to the server.
 ///
 /// Threads: the session communicator's thread alone. The listener's credential callbacks block it while the user
 /// answers. Lives as long as the communicator's connector; the connector of the channels serves every session.

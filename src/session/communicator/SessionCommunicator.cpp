@@ -375,6 +375,13 @@ void SessionCommunicator::endSession()
     startFarewellClock();
 }
 
+void SessionCommunicator::resendEnd()
+{
+    sendControl(QSharedPointer<PData>::create(static_cast<unsigned char>(control::REQ_SESSION_END)));
+    m_farewellDeadline = 0;
+    startFarewellClock();
+}
+
 void SessionCommunicator::startFarewellClock()
 {
     std::int64_t none = 0;
@@ -427,7 +434,7 @@ bool SessionCommunicator::moveState(std::initializer_list<int> from, int desired
 
 void SessionCommunicator::checkCancelConnect() const
 {
-    if (m_state == CS_CANCEL_CONNECTION || (m_state == CS_RECONNECTING_SESSION && isFarewellOverdue())) {
+    if (m_state == CS_CANCEL_CONNECTION || (m_state == CS_RECONNECTING_SESSION && isReconnectionAbandoned())) {
         logDebug("SessionCommunicator::checkCancelConnect: throw CancelConnectProcessException");
         throw CancelConnectProcessException();
     }

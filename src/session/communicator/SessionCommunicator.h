@@ -97,7 +97,8 @@ public:
     /// Cancels a create or join, or leaves a running or reconnecting session; does nothing in other states.
     void leaveSession();
     /// Asks the server to end the session for everyone; its answer ends it. The state does not change. Without an
-    /// answer within the farewell wait, the session is left here as if the server had answered.
+    /// answer within the farewell wait, the session is left here as if the server had answered. A link lost
+    /// meanwhile is restored for the end's sake, and the end goes out again.
     void endSession();
     /// Drops the session's connections without a word to the server: both channels are closed, the state is idle.
     void disconnect();
@@ -125,6 +126,11 @@ public:
     void setFarewellWait(int ms) { m_farewellWait = ms; }
     /// An end or a leave of this session has waited longer than the farewell wait for the server's answer.
     bool isFarewellOverdue() const;
+    /// Whether a reconnection is to stop: a farewell is overdue and it is no end. An end for everyone goes out again
+    /// after the reconnection, however long that takes within the reconnection time.
+    bool isReconnectionAbandoned() const { return !m_endRequested && isFarewellOverdue(); }
+    /// Sends the end for everyone again, and gives the server the farewell wait anew to answer it.
+    void resendEnd();
 
     // The state, for the steps and their connector.
 

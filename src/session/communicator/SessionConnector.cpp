@@ -110,7 +110,7 @@ bool SessionConnector::pause(SessionCommunicator& communicator, int state, int m
 {
     const std::int64_t until = nowMs() + ms;
     for (;;) {
-        if (communicator.getState() != state || communicator.isStopping() || communicator.isFarewellOverdue())
+        if (communicator.getState() != state || communicator.isStopping() || communicator.isReconnectionAbandoned())
             return false;
         const std::int64_t left = until - nowMs();
         if (left <= 0)
@@ -269,7 +269,7 @@ void SessionConnector::endLeftReconnection(SessionCommunicator& communicator) co
     communicator.closeChannels();
     // An end that the server could not be told of in time is over as well.
     if (communicator.compareAndSetState(State::CS_LEAVING_SESSION, State::CS_IDLE) ||
-        (communicator.isFarewellOverdue() &&
+        (communicator.isReconnectionAbandoned() &&
          communicator.compareAndSetState(State::CS_RECONNECTING_SESSION, State::CS_IDLE)))
         communicator.listener().onSessionLeft();
 }
@@ -281,8 +281,7 @@ void SessionConnector::onReconnected(SessionCommunicator& communicator) const
         handler->onSessionReconnected();
     communicator.listener().onSessionReconnected();
     if (communicator.isEndRequested())
-        communicator.sendControl(
-            QSharedPointer<channel::PData>::create(static_cast<unsigned char>(channel::control::REQ_SESSION_END)));
+        communicator.resendEnd();
 }
 
 void SessionConnector::onReconnectSession(SessionCommunicator& communicator)

@@ -126,6 +126,15 @@ void ScreenStreamer::startOver()
     wake();
 }
 
+void ScreenStreamer::requestHeader()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_startOver = true;
+    }
+    wake();
+}
+
 void ScreenStreamer::setPaused(bool paused, const QString& text)
 {
     {

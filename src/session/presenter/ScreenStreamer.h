@@ -47,6 +47,9 @@ public:
     void request(bool full, unsigned char sequence);
     /// The stream starts over: the next answer carries a header and every box, whatever was asked.
     void startOver();
+    /// The next picture carries a header and every box, as after `startOver`, but a pause notice already given is
+    /// not repeated: a recorder that waits for a header asks for it so. Any thread.
+    void requestHeader();
     void setPaused(bool paused, const QString& text = {});
     bool isPaused() const;
     /// The frames are scaled to `percent` of their size before encoding (100 unscaled); the next answer is full.

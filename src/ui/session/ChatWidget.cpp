@@ -31,6 +31,9 @@ using namespace session::communicator::channel::modules;
 
 namespace {
 
+/// The colour of the chat's own remarks, as opposed to lines of the participants.
+constexpr char kNoticeColour[] = "#808080";
+
 void place(QWidget& widget, const QRect& rectangle)
 {
     widget.setGeometry(tools::DPI::scaled(rectangle));
@@ -274,6 +277,13 @@ void ChatWidget::onBtnSend()
         if (!participant)
             return;
         recipientName = participant->getName();
+    }
+    if (m_orv.sessionCommunicator().getState() != session::communicator::SessionCommunicator::CS_RELAY) {
+        // Without a link to the server the line could be lost: it stays in the box, to be sent once the link is back.
+        displayChatData(QString::fromLatin1(kNoticeColour),
+                        tr("Not sent: the connection with the server is lost. Trying to restore it.").toHtmlEscaped(),
+                        {});
+        return;
     }
     const QString header = controller::ChatPayload::header(own->getName(), recipientName);
     const QString message = controller::ChatPayload::message(header, text);

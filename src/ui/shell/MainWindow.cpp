@@ -150,7 +150,11 @@ MainWindow::MainWindow(Orv& orv, QWidget* parent)
 
     m_waitingDialog = new WaitingDialog(this);
     connect(m_waitingDialog, &WaitingDialog::waitingStarted, this, &MainWindow::disableButtons);
-    connect(m_waitingDialog, &WaitingDialog::waitingFinished, this, &MainWindow::enableButtons);
+    // In the waiting lounge the tool bar stays off until somebody presents, whatever overlay ends meanwhile.
+    connect(m_waitingDialog, &WaitingDialog::waitingFinished, this, [this] {
+        if (!m_orv.lifecycle().state().waitingForPresenter)
+            enableButtons();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -200,11 +204,11 @@ void MainWindow::connectController()
             [this] { m_panelsManager.notifyUpdateParticipantList(); });
     connect(&m_orv, &Orv::updateAllowedPanels, this, &MainWindow::onUpdateActionButtons);
     connect(&m_orv, &Orv::showAccountInformationPanelOnly, this, &MainWindow::showAccountInformationPanelOnly);
-    connect(&m_orv, &Orv::busy, this, [this](bool on, const QString& text) {
+    connect(&m_orv, &Orv::busy, this, [this](bool on, const QString& text, const QString& sender) {
         if (on)
-            m_waitingDialog->showDialog(text, QStringLiteral("Orv::busy"));
+            m_waitingDialog->showDialog(text, sender);
         else
-            m_waitingDialog->hideDialog(QStringLiteral("Orv::busy"));
+            m_waitingDialog->hideDialog(sender);
     });
     // Nothing in the tool bar can act before somebody presents.
     connect(&m_orv, &Orv::waitingForPresenterChanged, this,

@@ -65,22 +65,24 @@ WaitingDialog::WaitingDialog(QWidget* covered)
 void WaitingDialog::showDialog(const QString& text, const QString& sender)
 {
     logDebug("WaitingDialog::showDialog: Text: %1, Sender: %2", text, sender);
-    {
-        const QMutexLocker lock(&m_requestLock);
-        if (!text.isEmpty())
-            m_text = text;
-        m_sender = sender;
-    }
+    // Decided and queued under the lock, so that the GUI thread carries the requests out in the order decided.
+    const QMutexLocker lock(&m_requestLock);
+    if (!text.isEmpty())
+        m_text = text;
+    m_sender = sender;
+    if (!m_senders.contains(sender))
+        m_senders.append(sender);
     emit showWaitingDialog();
 }
 
-void WaitingDialog::hideDialog(const QString&)
+void WaitingDialog::hideDialog(const QString& sender)
 {
-    {
-        const QMutexLocker lock(&m_requestLock);
-        logDebug("WaitingDialog::hideDialog: Text: %1, Sender: %2", m_text, m_sender);
-    }
-    emit hideWaitingDialog();
+    const QMutexLocker lock(&m_requestLock);
+    logDebug("WaitingDialog::hideDialog: Text: %1, Sender: %2", m_text, sender);
+    if (!m_senders.removeAll(sender) && !m_senders.isEmpty())
+        return;
+    if (m_senders.isEmpty())
+        emit hideWaitingDialog();
 }
 
 void WaitingDialog::refreshDialog()

@@ -29,9 +29,11 @@ public:
     /// Covers `covered`, which owns it and must outlive every request.
     explicit WaitingDialog(QWidget* covered);
 
-    /// Requests the overlay. An empty text keeps the text of the previous request. Any thread.
+    /// Requests the overlay for `sender`. An empty text keeps the text of the previous request. Any thread.
     void showDialog(const QString& text, const QString& sender);
-    /// Ends the request. A hide without a show still reports `waitingFinished`. Any thread.
+    /// Ends the requests of `sender`; the overlay goes once no sender's request stands. A hide while nothing stands
+    /// still reports `waitingFinished`; one of a sender without a request, while others stand, changes nothing.
+    /// Any thread.
     void hideDialog(const QString& sender);
     /// Fits the overlay to the covered window again after its height changed; nothing while not requested.
     void refreshDialog();
@@ -83,4 +85,6 @@ private:
     mutable QMutex m_requestLock;
     QString m_text;
     QString m_sender;
+    /// The senders whose request stands, each once: a sender's hide ends its own requests; guarded by m_requestLock.
+    QStringList m_senders;
 };

@@ -738,7 +738,7 @@ void ProfileManagerWidget::onBtnSaveProfile()
     }
     writeEditor(*profile);
     const int id = profile->getID();
-    store().saveProfile(id);
+    store().saveProfile(profile);
     m_editedProfile.reset();
     setListMode();
     selectProfile(id);

@@ -348,21 +348,38 @@ TEST_F(ConnectorTest, AReconnectedSessionRepeatsAPendingEndRequest)
     EXPECT_EQ(communicator().getState(), SessionCommunicator::CS_RELAY);
 }
 
-TEST_F(ConnectorTest, AnEndThatALostServerCannotBeToldOfEndsHereAfterTheFarewellWait)
+TEST_F(ConnectorTest, AnEndThatALostServerCannotBeToldOfWaitsForItWithinTheReconnectionTime)
 {
-    network->setDefault(reply(120));
+    network->setDefault(reply(5));
     communicator().setFarewellWait(300);
     join();
     ASSERT_TRUE(log.waitFor(QStringLiteral("onJoinSuccess")));
     ASSERT_TRUE(server.waitForConnections(1));
-    script(QList<Attempt>(50, refuse(107)));
+    // Refused for longer than the farewell wait: the end still reaches the server once it takes the client back.
+    script({refuse(107), refuse(107)});
     communicator().endSession();
     server.drop(ScriptedServer::Control);
+    ASSERT_TRUE(log.waitFor(QStringLiteral("onSessionReconnected")));
+    EXPECT_EQ(log.count(QStringLiteral("onSessionLeft")), 0);
+    EXPECT_EQ(attempts(), 4);
+    ASSERT_TRUE(server.waitForCommand(ScriptedServer::Control, control::REQ_SESSION_END, 2));
+    // A server that takes the end and never answers it: the session is left here after a fresh farewell wait.
     ASSERT_TRUE(log.waitFor(QStringLiteral("onSessionLeft")));
     ASSERT_TRUE(waitForState(SessionCommunicator::CS_IDLE));
     EXPECT_EQ(log.count(QStringLiteral("onReconnectFailed")), 0);
-    EXPECT_EQ(log.count(QStringLiteral("onSessionReconnected")), 0);
+
+    // Never taken back: the reconnection time ends it.
+    network->setDefault(reply(1));
+    join();
+    ASSERT_TRUE(log.waitFor(QStringLiteral("onJoinSuccess"), 2));
+    script(QList<Attempt>(50, refuse(107)));
+    communicator().endSession();
+    server.drop(ScriptedServer::Control);
+    ASSERT_TRUE(log.waitFor(QStringLiteral("onReconnectFailed")));
+    EXPECT_THAT(log.matching(QStringLiteral("onReconnectFailed")),
+                ElementsAre("onReconnectFailed 151 Max reconnects reached"));
     EXPECT_EQ(log.count(QStringLiteral("onSessionLeft")), 1);
+    ASSERT_TRUE(waitForState(SessionCommunicator::CS_IDLE));
 }
 
 TEST_F(ConnectorTest, AReconnectionGivesUpWhenItsTimeIsUsedUp)

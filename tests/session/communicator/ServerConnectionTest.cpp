@@ -205,14 +205,13 @@ private:
     SessionCommunicator& m_communicator;
 };
 
-TEST_F(ServerConnectionTest, ALeaveDuringASuccessfulAttemptEndsItAfterTheChannelsAreAttached)
+TEST_F(ServerConnectionTest, ALeaveDuringASuccessfulAttemptKeepsTheAttachedChannelsForItsRequest)
 {
     rememberDirect();
     createSession();
     LeavingListener leaving(events, communicator);
     communicator.setEventListener(&leaving);
-    EXPECT_THROW(connection->connectToServer(QSharedPointer<ProxyInfo>::create(), false),
-                 CancelConnectProcessException);
+    EXPECT_NO_THROW(connection->connectToServer(QSharedPointer<ProxyInfo>::create(), false));
     EXPECT_EQ(communicator.getState(), SessionCommunicator::CS_CANCEL_CONNECTION) << "the cancel stays";
     EXPECT_NE(communicator.controlChannel().socket(), 0);
     EXPECT_NE(communicator.screenChannel().socket(), 0);

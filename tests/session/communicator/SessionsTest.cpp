@@ -265,5 +265,97 @@ TEST_F(SessionsTest, ASilentServerIsPingedGivenUpAndRejoinedWithTheSameId)
     EXPECT_TRUE(bob.waitFor(QStringLiteral("onSessionEnded")));
 }
 
+TEST_F(SessionsTest, AnEndAskedForWhileTheServerIsSilentReachesItWhenItComesBack)
+{
+    // Stopped for longer than the wait for the server's answer to an end, and for longer still: the end goes out
+    // again after the reconnection, and the others leave the meeting.
+    for (const int silentMs : {8000, 15000}) {
+        SCOPED_TRACE(silentMs);
+        Participant alice(QStringLiteral("alice"), {webUrl});
+        Participant bob(QStringLiteral("bob"), {webUrl});
+        alice.communicator().setPingTimeoutMs(300);
+        alice.communicator().setMaxIdleParticipantTimeMs(900);
+        alice.create();
+        ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+        alice.communicator().setMaxReconnectTime(30);
+        bob.join(alice.communicator().getSessionKey());
+        ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+
+        const auto pid = static_cast<pid_t>(server.process().processId());
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        const auto stopped = std::chrono::steady_clock::now();
+        const bool lost = alice.waitFor(QStringLiteral("onConnectionLost"));
+        if (lost)
+            alice.communicator().endSession();
+        const bool waited =
+            waitUntil([&] { return std::chrono::steady_clock::now() - stopped >= std::chrono::milliseconds(silentMs); },
+                      std::chrono::milliseconds(silentMs + 5000));
+        ::kill(pid, SIGCONT);
+        ASSERT_TRUE(lost);
+        ASSERT_TRUE(waited);
+        EXPECT_EQ(alice.log.count(QStringLiteral("onSessionLeft")), 0);
+
+        EXPECT_TRUE(bob.waitFor(QStringLiteral("onSessionEnded")));
+        EXPECT_TRUE(waitUntil([&] { return alice.communicator().getState() == SessionCommunicator::CS_IDLE; }));
+        EXPECT_TRUE(waitUntil([&] { return bob.communicator().getState() == SessionCommunicator::CS_IDLE; }));
+    }
+}
+
+/// Leaves the moment the channels' handshakes are done, before they are handed to the session. The directory's
+/// connection test reports its end as well, before the session server is known.
+struct LeavingAtOnce : RecordingListener {
+    LeavingAtOnce(EventLog& log, SessionCommunicator& session)
+        : RecordingListener(log)
+        , session(session)
+    {
+    }
+    void onTestingConnectionCompleted() override
+    {
+        RecordingListener::onTestingConnectionCompleted();
+        if (session.getServerPort() > 0)
+            session.leaveSession();
+    }
+    SessionCommunicator& session;
+};
+
+TEST_F(SessionsTest, ALeaveRightAfterTheChannelsConnectReachesTheServer)
+{
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    LeavingAtOnce leaving(bob.log, bob.communicator());
+    bob.communicator().setEventListener(&leaving);
+    alice.create();
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    bob.join(alice.communicator().getSessionKey());
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinCancelled")));
+    EXPECT_TRUE(waitUntil([&] { return bob.communicator().getState() == SessionCommunicator::CS_IDLE; }));
+    // The server took the leave: the others see Bob go, not lose his link and wait for him.
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onPartyLeft bob")));
+    EXPECT_EQ(alice.log.count(QStringLiteral("onPartyDisconnected")), 0);
+    EXPECT_EQ(bob.log.count(QStringLiteral("onJoinSuccess")), 0);
+    bob.communicator().setEventListener(&bob.listener);
+}
+
+TEST_F(SessionsTest, ZZKilledServerEveryoneLosesTheLink)
+{
+    Participant alice(QStringLiteral("alice"), {webUrl});
+    Participant bob(QStringLiteral("bob"), {webUrl});
+    alice.create();
+    ASSERT_TRUE(alice.waitFor(QStringLiteral("onSessionCreated")));
+    bob.join(alice.communicator().getSessionKey());
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("onJoinSuccess")));
+    alice.commands().sendStartPresenterRequest(alice.communicator().getPartyId());
+    ASSERT_TRUE(waitUntil([&] { return bob.communicator().getPresenterId() == alice.communicator().getPartyId(); }));
+    const auto pid = static_cast<pid_t>(server.process().processId());
+    const auto t0 = std::chrono::steady_clock::now();
+    ::kill(pid, SIGKILL);
+    EXPECT_TRUE(bob.waitFor(QStringLiteral("onConnectionLost")));
+    qDebug() << "bob"
+             << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_TRUE(alice.waitFor(QStringLiteral("onConnectionLost")));
+    qDebug() << "alice"
+             << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+}
+
 } // namespace
 } // namespace test

@@ -222,6 +222,29 @@ TEST_F(PresenterStreamTest, WhilePausedNothingNewIsSentAndResumingSendsTheWholeS
     EXPECT_EQ(m_viewer.pixel(100, 100), 0x00AA00u);
 }
 
+TEST_F(PresenterStreamTest, AHeaderAskedForComesWithTheNextPictureAndNeverRepeatsAPause)
+{
+    test::TestWindow window({.geometry = {40, 30, 300, 200}, .colour = 0x404040});
+    shareDesktop();
+    m_session.toScreen(full(1));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+
+    // As a recording that starts asks: the next answer starts the picture over, header first.
+    m_presenter.streamer().requestHeader();
+    ViewerPicture fresh;
+    m_session.toScreen(updates(2));
+    ASSERT_TRUE(fresh.receiveStream(m_session));
+    EXPECT_EQ(fresh.headers, 1);
+
+    // While paused, asking again brings nothing: no second pause notice that would ask once more.
+    m_presenter.setPaused(true, QStringLiteral("Back soon"));
+    m_session.toScreen(updates(3));
+    ASSERT_TRUE(m_session.nextScreen());
+    m_presenter.streamer().requestHeader();
+    m_session.toScreen(updates(4));
+    EXPECT_FALSE(m_session.nextScreen(kQuiet)) << "something was sent while paused";
+}
+
 TEST_F(PresenterStreamTest, ASharedWindowFollowsItsSizeAndClosingItSharesNothing)
 {
     test::TestWindow below({.geometry = {0, 0, 640, 480}, .colour = 0xAA0000, .title = QStringLiteral("Below")});

@@ -59,6 +59,8 @@ protected:
             qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll() + panelStyle.readAll()));
         enterSession(kCid, false);
         ApplicationState::setState(ApplicationState::STATE_VIEWING);
+        // Linked to the server, as in a running session.
+        orv->sessionCommunicator().setState(session::communicator::SessionCommunicator::CS_RELAY);
         auto& settings = orv->sessionCommunicator().getSessionSettings();
         settings.getUserFeatures()->setChatEnabled(true);
         settings.getPresenterFeatures()->setChatIsAllowed(true);

@@ -36,6 +36,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -152,6 +153,37 @@ TEST_F(ChatWithServer, PrivateLinesAndTheGroupChatSwitchReachWhomTheyShould)
     const auto before = answers();
     first.send(MM_CHECK_GROUP_CHAT_STATUS, orv->getParticipantID(), {}, firstId);
     EXPECT_TRUE(test::waitUntil([&] { return answers() > before; })) << "the presenter answers a status question";
+}
+
+// With the server gone, a line is not shown as sent: it stays in the box and the history says why.
+TEST_F(ChatWithServer, ALineThatCannotReachTheServerIsNotShownAsSent)
+{
+    test::PanelStackWindow window;
+    auto panel = QSharedPointer<ChatPanel>::create(window, *orv);
+    window.addPanel(panel);
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Bo"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setChatEnabled(true);
+    test::Guest guest(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 2; }));
+    window.onPanelAction(IPanel::PANEL_CHAT);
+    ChatWidget& chat = *panel->chatWidget();
+    auto* history = chat.findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatReceived"));
+    auto* input = chat.findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatSend"));
+
+    server.process().kill();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return orv->sessionCommunicator().getState() ==
+               session::communicator::SessionCommunicator::CS_RECONNECTING_SESSION;
+    }));
+    input->setFocus();
+    input->setPlainText(QStringLiteral("anyone there?"));
+    chat.onBtnSend();
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("anyone there?"));
+    EXPECT_FALSE(history->toPlainText().contains(QStringLiteral("[Bo] anyone there?")));
+    EXPECT_TRUE(history->toPlainText().contains(QStringLiteral("Not sent")));
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(QStringLiteral("chat-not-sent.png")));
 }
 
 // The presenter's own row pushes to everyone as hexadecimal text; a viewer's row that cannot take links pushes nothing.

@@ -249,6 +249,33 @@ TEST_F(ParticipantListWithServer, TheWheelAndTheArrowKeysHandNothingOver)
     EXPECT_FALSE(cy.received(MM_REMOTE_CONTROL_SET_ICON));
 }
 
+// Control handed from one guest to another and taken back: each change is told once, the old holder's end before
+// the new holder's start.
+TEST_F(ParticipantListWithServer, EveryoneHearsOnceOfEachHolderAndInOrder)
+{
+    Guest bob(orv->lifecycle().state().sessionKey, QStringLiteral("Bob"));
+    Guest cy(orv->lifecycle().state().sessionKey, QStringLiteral("Cy"));
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 3; }));
+    const int bobId = bob.id();
+    const int cyId = cy.id();
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto first = orv->participants().getParticipantById(bobId);
+        const auto second = orv->participants().getParticipantById(cyId);
+        return first && first->isConnected() && second && second->isConnected();
+    }));
+    ASSERT_TRUE(choose(*widget->controlChoice(), bobId));
+    ASSERT_TRUE(choose(*widget->controlChoice(), cyId));
+    EXPECT_EQ(orv->remoteControl().state().holderId, cyId);
+    ASSERT_TRUE(choose(*widget->controlChoice(), cyId));
+    EXPECT_EQ(orv->remoteControl().state().holderId, 0);
+    // A last message after them: once it is there, everything sent before it is too.
+    orv->sendModuleMessage(MM_GROUP_CHAT_ALLOWED, bobId, {});
+    ASSERT_TRUE(test::waitUntil([&] { return bob.received(MM_GROUP_CHAT_ALLOWED); }));
+    const QStringList expected{QStringLiteral("%1;start;m").arg(bobId), QStringLiteral("%1;stop;m").arg(bobId),
+                               QStringLiteral("%1;start;m").arg(cyId), QStringLiteral("%1;stop;m").arg(cyId)};
+    EXPECT_EQ(bob.texts(MM_REMOTE_CONTROL_SET_ICON), expected);
+}
+
 // The Control box gives the guest control and takes it back; the Presenter box hands him the role.
 TEST_F(ParticipantListWithServer, ChoicesMoveControlAndTheRole)
 {

@@ -129,6 +129,16 @@ TEST_F(SessionDialogsTest, AWithdrawnPresenterRequestClosesItsDialog)
     EXPECT_FALSE(dialogs->progressDialog());
 }
 
+TEST_F(SessionDialogsTest, APresenterAskedToPresentIsNotAsked)
+{
+    enterSession(7, true);
+    addParticipant(5, QStringLiteral("Ann"));
+    orv->sessionCommunicator().setOrganizerId(5);
+    askToPresent(false);
+    EXPECT_FALSE(dialogs->becomePresenterDialog());
+    EXPECT_EQ(orv->presenterSwitch().state().askingParticipantId, 0);
+}
+
 TEST_F(SessionDialogsTest, TheSessionsQuestionsOpenInTheMiddleOfTheScreenAboveOtherWindows)
 {
     // The main window stands at the screen's right edge, where a question centred over it would be half hidden.

@@ -7,6 +7,7 @@
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/PresenterFeatures.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
 #include "settings/ViewerFeatures.h"
@@ -526,6 +527,8 @@ TEST_F(TrayManagerTest, ALostConnectionIsToldOnceWhenItStaysLostAndThenItsReturn
 {
     QSignalSpy shown(tray.get(), &TrayManager::notificationShown);
     presentTo();
+    // The session's notices are off: the presenter still hears of its own link.
+    orv->sessionCommunicator().getSessionSettings().getPresenterFeatures()->setNotificationsAreAllowed(false);
     orv->postEvent(controller::EVENT_CONNECTION_LOST_PRESENTER);
     drainEvents();
     orv->sessionCommunicator().setState(SessionCommunicator::CS_RECONNECTING_SESSION);

@@ -106,7 +106,7 @@ void ORVTray::checkConnectionLost(qint64 nowMs)
     const bool viewerDue = due(lifecycle.viewerReconnectDeadline, m_reportedViewerDeadline);
     if (presenterDue || viewerDue) {
         m_lostNoticeShown = true;
-        emit notice(tr("Connection with the server has been lost. Trying to restore it."));
+        emit linkNotice(tr("Connection with the server has been lost. Trying to restore it."));
     }
 }
 
@@ -116,7 +116,7 @@ void ORVTray::onSessionReconnected()
     if (!m_lostNoticeShown)
         return;
     m_lostNoticeShown = false;
-    emit notice(tr("The connection with the server has been restored."));
+    emit linkNotice(tr("The connection with the server has been restored."));
 }
 
 void ORVTray::doAutoConnect(qint64 nowSeconds)

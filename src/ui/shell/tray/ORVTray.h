@@ -39,6 +39,8 @@ signals:
     void checkExpiredTime(qint64 remainingSeconds);
     /// A notice for the user.
     void notice(const QString& text);
+    /// A notice of the user's own link to the server: lost, or back. Shown whatever notices the session allows.
+    void linkNotice(const QString& text);
     /// An automatic start or join; also handed to the session worker.
     void startSessionKey(const QString& key, const QString& password, const QString& screenName, bool strictKey);
     void joinSessionKey(const QString& key, const QString& password, const QString& screenName);

@@ -263,8 +263,8 @@ void ParticipantMenus::onMenuStopRemoteControl(int id)
         m_orv.roles().viewer().sendStopRemoteControl();
     m_orv.notify(Texts::tr("Remote keyboard and mouse control disabled."));
     m_orv.participants().setRemoteControlStatusById(id, false);
+    // The presenter tells everyone of the end, also of one that an organizer asked for.
     emit m_orv.remoteControlIconChanged(id, false, {});
-    sendRemoteControlStatusToAll(id, false);
     emit m_orv.trayStateChanged();
 }
 
@@ -284,10 +284,10 @@ void ParticipantMenus::onRemoteControlGranted(int previous, int next)
     m_orv.notify(ui::tray::withStopKey(Texts::tr("%1\nhas remote control.\nPress Ctrl + F12 to regain keyboard and "
                                                  "mouse control."))
                      .arg(participant ? participant->getName() : QString()));
-    sendRemoteControlStatusToAll(previous, false);
-    emit m_orv.remoteControlIconChanged(previous, false, {});
+    // The remote-control service has told everyone; here only the local icons follow.
+    if (previous != 0 && previous != next)
+        emit m_orv.remoteControlIconChanged(previous, false, {});
     emit m_orv.remoteControlIconChanged(next, true, {});
-    sendRemoteControlStatusToAll(next, true);
     emit m_orv.trayStateChanged();
 }
 
@@ -301,12 +301,4 @@ QString ParticipantMenus::remoteControlStatusText(int id, bool on)
     return QStringLiteral("%1;%2;%3")
         .arg(id)
         .arg(on ? QLatin1String("start") : QLatin1String("stop"), QLatin1String(kPlatformMark));
-}
-
-void ParticipantMenus::sendRemoteControlStatusToAll(int id, bool on)
-{
-    const QByteArray payload = controller::ModuleText::write(remoteControlStatusText(id, on));
-    for (const int recipient : m_orv.participants().idKeys())
-        m_orv.sendModuleMessage(session::communicator::channel::modules::MM_REMOTE_CONTROL_SET_ICON, recipient,
-                                payload);
 }

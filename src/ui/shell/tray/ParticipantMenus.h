@@ -59,13 +59,11 @@ public:
     void startRemoteControl(const QSharedPointer<ParticipantInfo>& participant);
     /// Asks the presenter `recipient` to give remote control to the local participant.
     void sentAskForRemoteControl(int recipient);
-    /// Tells every participant, the local one included, that `id` has (`on`) or no longer has control.
-    void sendRemoteControlStatusToAll(int id, bool on);
-    /// What that message says: "<id>;start|stop;m". Nobody holding control is "0;stop;m".
+    /// The text of the remote-control notice: "<id>;start|stop;m". Nobody holding control is "0;stop;m".
     static QString remoteControlStatusText(int id, bool on);
 
 private:
-    /// Tells the local user and every participant who holds control now, however it was handed over.
+    /// Tells the local user who holds control now, however it was handed over; the service told the participants.
     void onRemoteControlGranted(int previous, int next);
     bool isPending() const;
 

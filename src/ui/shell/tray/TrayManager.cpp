@@ -170,6 +170,7 @@ void TrayManager::createTrayManager()
     m_tray->setObjectName(QStringLiteral("trayIcon"));
     connect(m_tray, &QSystemTrayIcon::activated, this, &TrayManager::trayIconActivated);
     connect(m_tray, &ORVTray::notice, this, &TrayManager::showNotificator);
+    connect(m_tray, &ORVTray::linkNotice, this, &TrayManager::showOwnNotice);
     m_tray->setIcon(QIcon(QString::fromLatin1(ui::tray::icons::kIdle)));
     connectActions();
     buildMenus();
@@ -755,6 +756,13 @@ void TrayManager::showNotificator(const QString& text)
     if (Orv::isPresenter() && !settings.getPresenterFeatures()->areNotificationsAllowed())
         return;
     if (Orv::isViewer() && !settings.getViewerFeatures()->areNotificationsAllowed())
+        return;
+    showOwnNotice(text);
+}
+
+void TrayManager::showOwnNotice(const QString& text)
+{
+    if (text.isEmpty())
         return;
     m_popup->showTimed(text);
     // The log shows what the user was told, next to what happened.

@@ -121,6 +121,9 @@ public slots:
     void setAppropriateIconAndTooltip(bool = false);
     /// Shows a notice, as plain text. Empty texts, and texts the session's organizer switched off, are not shown.
     void showNotificator(const QString& text);
+    /// Shows a notice even where the session's features turn notices off: the user's own link is not a
+    /// participant's news.
+    void showOwnNotice(const QString& text);
     void onMenuStopRemoteControl(int id);
     void startRemoteControl(const QSharedPointer<ParticipantInfo>& participant);
 
