@@ -463,6 +463,9 @@ void SessionCommunicator::startSessionReconnection()
 void SessionCommunicator::finishLeaving()
 {
     closeChannels();
+    // The end or leave is over before anybody learns that the session was left.
+    m_endRequested = false;
+    m_farewellDeadline = 0;
     setState(CS_IDLE);
     listener().onSessionLeft();
 }
