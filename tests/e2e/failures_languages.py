@@ -202,10 +202,11 @@ def run(arguments, work, children, displays):
     sees_picture(guest, expected, presenter)
     guest.display.screenshot(out / "rejoined-guest.png")
     presenter.display.screenshot(out / "rejoined-presenter.png")
-    # Nothing of the first meeting: two participants on each side, the same windows, no notice of the breakdown.
+    # Nothing of the first meeting: two participants on each side, the same windows, no notice of the breakdown. The
+    # count is of the list the newcomer found: the client's own entry alone.
     for client in (presenter, guest):
         counts = re.findall(r"OnViewerJoined, viewer_id: \d+, viewers count: (\d+)", client.log()[client.since:])
-        if counts != ["2"]:
+        if counts != ["1"]:
             raise Failure(f"{client.name}'s second meeting counted its participants as {counts}")
         shown = re.findall(re.escape(notices.NOTICE) + r"(.*)", client.log()[client.since:])
         stale = [text for text in shown if any(re.match(pattern, text) for pattern in
