@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>Сила на високоговорителите</translation>
+        <translation>Сила на говорителите</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Високоговорители</translation>
+        <translation>Говорители</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation>Няма включени високоговорители</translation>
+        <translation>Няма включени говорители</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -152,11 +152,11 @@
     <name>AudioSessionWidget</name>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>За да се присъедините към гласова конференция, уверете се, че компютърът има високоговорители.</translation>
+        <translation>За да се присъедините към гласова конференция, уверете се, че компютърът има говорители.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>За да започнете гласова конференция, уверете се, че компютърът има и високоговорители, и микрофон.</translation>
+        <translation>За да започнете гласова конференция, уверете се, че компютърът има и говорители, и микрофон.</translation>
     </message>
     <message>
         <source>Select conference mode:</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation>Микрофон и високоговорители</translation>
+        <translation>Микрофон и говорители</translation>
     </message>
     <message>
         <source> (VoIP)</source>
@@ -202,13 +202,13 @@
         <source>Audio problem:
  No microphone or speakers detected.</source>
         <translation>Проблем със звука:
- не са открити микрофон или високоговорители.</translation>
+ не са открити микрофон или говорители.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
         <translation>Проблем със звука:
- не са открити високоговорители.</translation>
+ не са открити говорители.</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ Do you want to replace it?</source>
     <name>JoinVoiceConferenceDialog</name>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Поканени сте в гласова конференция. Преди да се присъедините, настройте микрофона и високоговорителите от падащите менюта по-долу. </translation>
+        <translation>Поканени сте в гласова конференция. Преди да се присъедините, настройте микрофона и говорителите от падащите менюта по-долу. </translation>
     </message>
     <message>
         <source>Microphone Volume</source>
@@ -743,7 +743,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation>Сила на високоговорителите</translation>
+        <translation>Сила на говорителите</translation>
     </message>
     <message>
         <source>Microphones</source>
@@ -751,7 +751,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Високоговорители</translation>
+        <translation>Говорители</translation>
     </message>
     <message>
         <source>Join</source>
@@ -2695,7 +2695,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Duration</source>
-        <translation>Продължителност</translation>
+        <translation>Времетраене</translation>
     </message>
     <message>
         <source>Recurrence</source>
@@ -3800,7 +3800,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Продължителност:</translation>
+        <translation>Времетраене:</translation>
     </message>
     <message>
         <source>Session ID:</source>

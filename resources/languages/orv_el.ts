@@ -2723,7 +2723,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Save</source>
-        <translation>Αποθήκευση</translation>
+        <translation>Κράτηση</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2855,7 +2855,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>Με τον χρονοπρογραμματισμό οργανώνετε μια επερχόμενη ή επαναλαμβανόμενη συνεδρία και στέλνετε εκ των προτέρων τα στοιχεία στους συμμετέχοντες.[newline][newline]Για να προγραμματίσετε συνεδρία, κάντε κλικ στο [icon1], συμπληρώστε τα απαραίτητα στοιχεία και κάντε κλικ στην Αποθήκευση. Για να προσκαλέσετε συμμετέχοντες, κάντε κλικ στο [icon2].[newline][newline]Για να ξεκινήσετε μια προγραμματισμένη συνεδρία, κάντε διπλό κλικ σε αυτήν.</translation>
+        <translation>Με τον χρονοπρογραμματισμό οργανώνετε μια επερχόμενη ή επαναλαμβανόμενη συνεδρία και στέλνετε εκ των προτέρων τα στοιχεία στους συμμετέχοντες.[newline][newline]Για να προγραμματίσετε συνεδρία, κάντε κλικ στο [icon1], συμπληρώστε τα απαραίτητα στοιχεία και κάντε κλικ στην Κράτηση. Για να προσκαλέσετε συμμετέχοντες, κάντε κλικ στο [icon2].[newline][newline]Για να ξεκινήσετε μια προγραμματισμένη συνεδρία, κάντε διπλό κλικ σε αυτήν.</translation>
     </message>
     <message>
         <source>New</source>

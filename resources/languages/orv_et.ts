@@ -333,7 +333,7 @@ Kas nõustute?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Kellele</translation>
+        <translation>Saaja</translation>
     </message>
     <message>
         <source>Send</source>

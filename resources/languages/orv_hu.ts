@@ -333,7 +333,7 @@ Elfogadja?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Kinek:</translation>
+        <translation>Kinek</translation>
     </message>
     <message>
         <source>Send</source>

@@ -333,7 +333,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>To:</source>
-        <translation>받는 이</translation>
+        <translation>수신</translation>
     </message>
     <message>
         <source>Send</source>

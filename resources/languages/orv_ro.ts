@@ -333,7 +333,7 @@ Acceptați?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Către:</translation>
+        <translation>Către</translation>
     </message>
     <message>
         <source>Send</source>

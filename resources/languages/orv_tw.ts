@@ -333,7 +333,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>To:</source>
-        <translation>傳送給：</translation>
+        <translation>對象</translation>
     </message>
     <message>
         <source>Send</source>
