@@ -51,6 +51,8 @@ constexpr int kFirstButtonX = 4;
 constexpr int kButtonPitch = 33;
 constexpr int kButtonSide = 30;
 constexpr int kAllUsers = 0;
+/// What a menu taller than the screen leaves free above and below it, where the menu itself keeps a frame.
+constexpr int kMenuScreenMargin = 4;
 
 struct ToolEntry {
     GObjectType tool;
@@ -206,10 +208,15 @@ HighlightToolbar::HighlightToolbar(Orv& orv, LayeredWindow& layer, RightsSender 
         hidePopups();
         if (!m_participantsMenu)
             return;
+        // Under the button, moved left and up as far as the screen needs: the tool bar may lie in its corner.
         QPoint point = m_btnParticipants->mapToGlobal(QPoint(10, 10));
+        m_participantsMenu->ensurePolished();
         if (const QScreen* screen = QGuiApplication::screenAt(point)) {
-            const int width = m_participantsMenu->sizeHint().width();
-            point.setX(std::min(point.x(), screen->geometry().right() - width));
+            const QRect area = screen->availableGeometry();
+            m_participantsMenu->setMaximumHeight(area.height() - 2 * kMenuScreenMargin);
+            const QSize size = m_participantsMenu->sizeHint().boundedTo(area.size());
+            point.setX(std::max(area.left(), std::min(point.x(), area.right() + 1 - size.width())));
+            point.setY(std::max(area.top(), std::min(point.y(), area.bottom() + 1 - size.height())));
         }
         m_participantsMenu->popup(point);
         m_participantsMenu->raise();
@@ -493,6 +500,8 @@ void HighlightToolbar::createParticipantList()
     delete m_participantsMenu.data();
     m_participantsMenu = new QMenu;
     m_participantsMenu->setObjectName(QStringLiteral("WhiteboardParticipantsMenu"));
+    // A meeting may have more participants than the screen has room for: the menu then scrolls.
+    m_participantsMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     connect(m_participantsMenu.data(), &QMenu::triggered, this, &HighlightToolbar::onParticipantActionTriggered);
     QAction* all = m_participantsMenu->addAction(tr("All users"));
     all->setData(kAllUsers);
