@@ -121,6 +121,12 @@ QIcon withMarker(const char* name)
     return withMarker(icon(name).pixmap(QSize(buttonSide(), buttonSide())));
 }
 
+/// `text` as a run of its own direction inside a sentence (first strong isolate ... pop directional isolate).
+QString isolated(const QString& text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 void preparePopup(QWidget* popup, QObject* filter)
 {
     popup->setWindowFlags(kPickerWindowFlags);
@@ -417,6 +423,11 @@ QString HighlightToolbar::fileNameWithSuffix(const QString& chosen, const QStrin
     return chosen + QLatin1Char('.') + suffix;
 }
 
+QString HighlightToolbar::replaceQuestion(const QString& fileName)
+{
+    return tr("%1 already exists.\nDo you want to replace it?").arg(isolated(fileName));
+}
+
 QString HighlightToolbar::saveFolder(const QString& stored)
 {
     for (const QString& folder : {stored, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)})
@@ -460,12 +471,11 @@ void HighlightToolbar::onBtnSaveClicked()
     logDebug("HighlightToolbar::onBtnSaveClicked: Selected format: %1", selected);
     const QString name = fileNameWithSuffix(chosen, selected);
     if (QFileInfo::exists(name) &&
-        QMessageBox::question(nullptr, tr("Save File"),
-                              tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName())) !=
+        QMessageBox::question(nullptr, tr("Save File"), replaceQuestion(QFileInfo(name).fileName())) !=
             QMessageBox::Yes)
         return;
     if (picture.isNull() || !picture.save(name))
-        QMessageBox::warning(nullptr, tr("Save File"), tr("The picture could not be saved as %1.").arg(name));
+        QMessageBox::warning(nullptr, tr("Save File"), tr("The picture could not be saved as %1.").arg(isolated(name)));
 }
 
 // Drawing rights ----------------------------------------------------------------------------------------------------
