@@ -425,7 +425,11 @@ QString HighlightToolbar::fileNameWithSuffix(const QString& chosen, const QStrin
 
 QString HighlightToolbar::replaceQuestion(const QString& fileName)
 {
-    return tr("%1 already exists.\nDo you want to replace it?").arg(isolated(fileName));
+    const QString sentence = tr("%1 already exists.\nDo you want to replace it?");
+    // Labels take a paragraph's direction from its first strong character, even one inside an isolated run: a
+    // right-to-left sentence opens with its own mark.
+    const QString mark = sentence.isRightToLeft() ? QString(QChar(0x200F)) : QString();
+    return mark + sentence.arg(isolated(fileName));
 }
 
 QString HighlightToolbar::saveFolder(const QString& stored)

@@ -84,4 +84,13 @@ TEST(ReplaceQuestion, KeepsTheDirectionOfItsLanguage)
     EXPECT_TRUE(question.contains(name));
     EXPECT_NE(question, HighlightToolbar::replaceQuestion(name)) << "translated";
     EXPECT_TRUE(question.isRightToLeft()) << question.toStdString();
+    // As a label decides a paragraph's direction: by the first strong character, whether isolated or not.
+    const auto firstStrong = [](const QString& text) {
+        for (const QChar c : text)
+            if (c.direction() == QChar::DirL || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+                return c.direction();
+        return QChar::DirON;
+    };
+    EXPECT_NE(firstStrong(question), QChar::DirL);
+    EXPECT_EQ(firstStrong(HighlightToolbar::replaceQuestion(name)), QChar::DirL);
 }
