@@ -3044,7 +3044,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Bedienfeld immer im Vordergrund</translation>
+        <translation>Bedienfeld im Vordergrund</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3107,7 +3107,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Bedienfeld immer im Vordergrund</translation>
+        <translation>Bedienfeld im Vordergrund</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
@@ -3291,7 +3291,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Bedienfeld immer im Vordergrund</translation>
+        <translation>Bedienfeld im Vordergrund</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

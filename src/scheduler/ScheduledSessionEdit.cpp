@@ -18,8 +18,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
+#include <QTextLayout>
 #include <QTimeEdit>
 #include <QTimeZone>
+
+#include <cmath>
 
 namespace {
 
@@ -61,6 +65,11 @@ constexpr int kNameLength = 25;
 constexpr int kPasswordLength = 20;
 constexpr int kEmailLength = 200;
 
+/// Room above and below the day names and the day numbers in each row of the date's calendar pop-up.
+constexpr int kCalendarRowPadding = 3;
+/// Room on either side of the longest day name.
+constexpr int kCalendarColumnPadding = 3;
+
 /// The duration list's texts: the number as it stands, then the translated word.
 constexpr const char* kDurationPrefixes[] = {"5 ", "10 ", "15 ", "20 ", "30 ", "45 ", "1 ", "1.5 ", "2 ",
                                              "3 ", "4 ",  "5 ",  "6 ",  "7 ",  "8 ",  "9 ", "10 "};
@@ -75,6 +84,49 @@ void placeAt(QWidget& widget, const QRect& rect, int top)
 {
     const QRect scaled = tools::DPI::scaled(rect);
     widget.setGeometry(scaled.x(), top, scaled.width(), scaled.height());
+}
+
+/// The size of one line of `text` as drawn, whichever fonts its characters come from: digits and day names of some
+/// languages come from taller and wider fonts than the widget's own.
+QSize lineSize(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {int(std::ceil(line.naturalTextWidth())), int(std::ceil(line.height()))};
+}
+
+/// Gives the calendar pop-up the size its cells need. The calendar measures its rows by its font's line height alone
+/// and shares whatever height it gets among them, so the six weeks end flush with the pop-up's lower edge and taller
+/// glyphs of another script are cut; long day names of some languages are cut short.
+void fitCalendarCells(QCalendarWidget& calendar)
+{
+    auto* view = calendar.findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    auto* bar = calendar.findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    if (view == nullptr || bar == nullptr)
+        return;
+    view->ensurePolished();
+    const QLocale locale = calendar.locale();
+    QFont bold = view->font();
+    bold.setBold(true);
+    int width = 0;
+    int height = 0;
+    QStringList samples{locale.toString(1234567890LL)};
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        samples << locale.dayName(day, QLocale::ShortFormat);
+    for (const QString& sample : samples)
+        for (const QFont& font : {view->font(), bold}) {
+            const QSize size = lineSize(font, sample);
+            height = std::max(height, size.height());
+            if (sample != samples.first())
+                width = std::max(width, size.width());
+        }
+    const int frame = 2 * view->frameWidth();
+    const int rows = view->model()->rowCount();
+    const int columns = view->model()->columnCount();
+    calendar.setMinimumHeight(bar->sizeHint().height() + rows * (height + 2 * kCalendarRowPadding) + frame);
+    calendar.setMinimumWidth(columns * (width + 2 * kCalendarColumnPadding) + frame);
 }
 
 QString productName()
@@ -225,6 +277,7 @@ void ScheduledSessionEdit::buildForm()
 void ScheduledSessionEdit::retranslate()
 {
     m_frTitle->setTitle(tr("Scheduler"));
+    fitCalendarCells(*m_Date->calendarWidget());
     m_lblTopic->setText(tr("Topic"));
     m_lblLocalTimeZone->setText(tr("Time Zone"));
     m_lblDuration->setText(tr("Duration"));

@@ -51,6 +51,8 @@ constexpr int kFirstButtonX = 4;
 constexpr int kButtonPitch = 33;
 constexpr int kButtonSide = 30;
 constexpr int kAllUsers = 0;
+/// What a menu taller than the screen leaves free above and below it, where the menu itself keeps a frame.
+constexpr int kMenuScreenMargin = 4;
 
 struct ToolEntry {
     GObjectType tool;
@@ -117,6 +119,12 @@ QIcon withMarker(const QPixmap& picture)
 QIcon withMarker(const char* name)
 {
     return withMarker(icon(name).pixmap(QSize(buttonSide(), buttonSide())));
+}
+
+/// `text` as a run of its own direction inside a sentence (first strong isolate ... pop directional isolate).
+QString isolated(const QString& text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
 }
 
 void preparePopup(QWidget* popup, QObject* filter)
@@ -206,10 +214,15 @@ HighlightToolbar::HighlightToolbar(Orv& orv, LayeredWindow& layer, RightsSender 
         hidePopups();
         if (!m_participantsMenu)
             return;
+        // Under the button, moved left and up as far as the screen needs: the tool bar may lie in its corner.
         QPoint point = m_btnParticipants->mapToGlobal(QPoint(10, 10));
+        m_participantsMenu->ensurePolished();
         if (const QScreen* screen = QGuiApplication::screenAt(point)) {
-            const int width = m_participantsMenu->sizeHint().width();
-            point.setX(std::min(point.x(), screen->geometry().right() - width));
+            const QRect area = screen->availableGeometry();
+            m_participantsMenu->setMaximumHeight(area.height() - 2 * kMenuScreenMargin);
+            const QSize size = m_participantsMenu->sizeHint().boundedTo(area.size());
+            point.setX(std::max(area.left(), std::min(point.x(), area.right() + 1 - size.width())));
+            point.setY(std::max(area.top(), std::min(point.y(), area.bottom() + 1 - size.height())));
         }
         m_participantsMenu->popup(point);
         m_participantsMenu->raise();
@@ -410,6 +423,15 @@ QString HighlightToolbar::fileNameWithSuffix(const QString& chosen, const QStrin
     return chosen + QLatin1Char('.') + suffix;
 }
 
+QString HighlightToolbar::replaceQuestion(const QString& fileName)
+{
+    const QString sentence = tr("%1 already exists.\nDo you want to replace it?");
+    // Labels take a paragraph's direction from its first strong character, even one inside an isolated run: a
+    // right-to-left sentence opens with its own mark.
+    const QString mark = sentence.isRightToLeft() ? QString(QChar(0x200F)) : QString();
+    return mark + sentence.arg(isolated(fileName));
+}
+
 QString HighlightToolbar::saveFolder(const QString& stored)
 {
     for (const QString& folder : {stored, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)})
@@ -453,12 +475,11 @@ void HighlightToolbar::onBtnSaveClicked()
     logDebug("HighlightToolbar::onBtnSaveClicked: Selected format: %1", selected);
     const QString name = fileNameWithSuffix(chosen, selected);
     if (QFileInfo::exists(name) &&
-        QMessageBox::question(nullptr, tr("Save File"),
-                              tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName())) !=
+        QMessageBox::question(nullptr, tr("Save File"), replaceQuestion(QFileInfo(name).fileName())) !=
             QMessageBox::Yes)
         return;
     if (picture.isNull() || !picture.save(name))
-        QMessageBox::warning(nullptr, tr("Save File"), tr("The picture could not be saved as %1.").arg(name));
+        QMessageBox::warning(nullptr, tr("Save File"), tr("The picture could not be saved as %1.").arg(isolated(name)));
 }
 
 // Drawing rights ----------------------------------------------------------------------------------------------------
@@ -493,6 +514,8 @@ void HighlightToolbar::createParticipantList()
     delete m_participantsMenu.data();
     m_participantsMenu = new QMenu;
     m_participantsMenu->setObjectName(QStringLiteral("WhiteboardParticipantsMenu"));
+    // A meeting may have more participants than the screen has room for: the menu then scrolls.
+    m_participantsMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     connect(m_participantsMenu.data(), &QMenu::triggered, this, &HighlightToolbar::onParticipantActionTriggered);
     QAction* all = m_participantsMenu->addAction(tr("All users"));
     all->setData(kAllUsers);

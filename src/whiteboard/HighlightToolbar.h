@@ -69,6 +69,9 @@ public:
     /// The folder the save dialog starts in: the stored one, else the desktop folder, else the home folder; the first
     /// that exists, so that the dialog never opens in the program's working folder.
     static QString saveFolder(const QString& stored);
+    /// The question whether to replace the picture file `fileName`. The name is set apart from the sentence, so that
+    /// a sentence of a right-to-left language keeps its direction though it starts with the name.
+    static QString replaceQuestion(const QString& fileName);
 
     QMenu* participantsMenu() const { return m_participantsMenu; }
     QToolBar* toolsPopup() const { return m_toolsPopup; }

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,10 +34,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QUrlQuery>
@@ -524,3 +527,44 @@ TEST_F(SchedulerRequests, EachRefusalShowsItsMessageAndLeavesTheRowAsItWas)
 } // namespace
 
 #include "SchedulerRequestsTest.moc"
+
+// The date's calendar pop-up shows its six weeks whole, in each language and direction: each row leaves room above
+// and below its text, and a frame closes the pop-up off at its lower edge.
+TEST_F(SchedulerRequests, TheCalendarPopUpShowsEveryWeekWhole)
+{
+    scheduler->createWidget(nullptr);
+    list().createNewReservation();
+    auto* date = control<QDateEdit>("m_Date");
+    // A December whose sixth week is there to be cut off.
+    date->setDate(QDate(2026, 12, 29));
+    for (const char* code : {"en", "de", "ar"}) {
+        QTranslator translator;
+        if (qstrcmp(code, "en") != 0) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        date->calendarWidget()->setLocale(QLocale(QLatin1StringView(code)));
+        drainEvents();
+        const QPoint arrow(date->layoutDirection() == Qt::RightToLeft ? 6 : date->width() - 6, date->height() / 2);
+        QTest::mouseClick(date, Qt::LeftButton, {}, arrow);
+        QWidget* popup = date->calendarWidget()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup)) << code;
+        auto* view = popup->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        ASSERT_NE(view, nullptr);
+        const int text = view->fontMetrics().height();
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            EXPECT_GE(view->rowHeight(row), text + 6) << code << ": row " << row;
+        // The first row holds the day names.
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QString name = view->model()->index(0, column).data().toString();
+            EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(name) + 6)
+                << code << ": the day name " << name.toStdString();
+        }
+        // The frame's line, which a scaled display may spread over two rows of pixels.
+        const QImage picture = popup->grab().toImage();
+        const QColor edge = picture.pixelColor(picture.width() / 2, picture.height() - 1);
+        EXPECT_LT(edge.lightness(), 200) << code << ": the pop-up's lower edge is " << edge.name().toStdString();
+        popup->hide();
+        QCoreApplication::removeTranslator(&translator);
+    }
+}

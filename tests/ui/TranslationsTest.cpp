@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -172,6 +173,22 @@ TEST(TranslationsTest, InstalledTranslationsChangeTextsAndArabicTurnsTheInterfac
         QCoreApplication::removeTranslator(&translator);
     }
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The check boxes of the settings pages carry labels 175 pixels wide, one row of text high: the German ones stay
+// on one line there.
+TEST(TranslationsTest, GermanSettingsCheckBoxLabelsFitOnOneLine)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    for (const char* context : {"SettingsWidget", "SessionSettingsWidget", "SessionSettingsViewerWidget"}) {
+        const QString text = QCoreApplication::translate(context, "Show panel always on top");
+        EXPECT_NE(text, QStringLiteral("Show panel always on top")) << context;
+        EXPECT_LE(metrics.horizontalAdvance(text), 175) << context << ": " << text.toStdString();
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(TranslationsTest, HandPlacedControlsAreMirroredRightToLeftAndBack)

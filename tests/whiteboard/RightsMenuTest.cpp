@@ -228,6 +228,27 @@ TEST_F(RightsMenu, TheToolMenuStaysOnTheScreenUnderALowToolBar)
     EXPECT_GT(menu->height(), 300) << "eleven tools";
 }
 
+// A long participants menu opened from a tool bar in the screen's lower right corner stays whole on the screen.
+TEST_F(RightsMenu, TheParticipantsMenuStaysOnTheScreenInTheLowerRightCorner)
+{
+    for (int id = 100; id < 190; ++id) {
+        addParticipant(id, QStringLiteral("Participant with a long name %1").arg(id));
+        toolbar->addParticipant(participant(id));
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    toolbar->show();
+    toolbar->move(area.right() - toolbar->width() + 1, area.bottom() - toolbar->height() - 10);
+    auto* button = toolbar->findChild<QPushButton*>(QStringLiteral("m_btnParticipants"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QMenu* menu = toolbar->participantsMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_GT(menu->height(), 400) << "ninety-two entries";
+    EXPECT_TRUE(area.contains(menu->geometry()))
+        << menu->geometry().x() << ", " << menu->geometry().y() << " " << menu->width() << " x " << menu->height();
+    menu->hide();
+}
+
 class WhiteboardRoles : public test::OrvFixture {
 protected:
     void SetUp() override

@@ -1,7 +1,9 @@
 #include "whiteboard/HighlightToolbar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -67,4 +69,28 @@ TEST(SaveName, TakesTheSuffixOfTheChosenFilterOnlyWhenTheNameHasNone)
         EXPECT_EQ(HighlightToolbar::fileNameWithSuffix(QString::fromUtf8(c.chosen), QString::fromUtf8(c.filter)),
                   QString::fromUtf8(c.expected))
             << c.chosen << " with " << c.filter;
+}
+
+// The replace question reads in the direction of its language though it starts with a Latin file name.
+TEST(ReplaceQuestion, KeepsTheDirectionOfItsLanguage)
+{
+    const QString name = QStringLiteral("board.png");
+    EXPECT_FALSE(HighlightToolbar::replaceQuestion(name).isRightToLeft());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_ar.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QString question = HighlightToolbar::replaceQuestion(name);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(question.contains(name));
+    EXPECT_NE(question, HighlightToolbar::replaceQuestion(name)) << "translated";
+    EXPECT_TRUE(question.isRightToLeft()) << question.toStdString();
+    // As a label decides a paragraph's direction: by the first strong character, whether isolated or not.
+    const auto firstStrong = [](const QString& text) {
+        for (const QChar c : text)
+            if (c.direction() == QChar::DirL || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+                return c.direction();
+        return QChar::DirON;
+    };
+    EXPECT_NE(firstStrong(question), QChar::DirL);
+    EXPECT_EQ(firstStrong(HighlightToolbar::replaceQuestion(name)), QChar::DirL);
 }

@@ -498,6 +498,8 @@ void copyMenu(QCustomComboBox& choice, const QMenu& menu, const char* checkedPic
         choice.addItem(item);
         choice.setItemEnabled(item, action->isEnabled());
     }
+    // The box shows a name alone: the first entry's check picture would push it aside.
+    choice.setEditIcon(QIcon());
 }
 
 /// The entry of a freshly built menu that names the same participant (or carries the same object name) as `item`,
@@ -556,6 +558,7 @@ void ParticipantListWidget::onComboSwitchPresenterItemClicked(QListWidgetItem* i
     const std::unique_ptr<QMenu> menu(m_menus->getSwitchPresenterMenu(nullptr, m_cancelSwitchAction));
     if (QAction* action = sameEnabledEntry(*menu, *item))
         action->activate(QAction::Trigger);
+    m_comboSwitchPresenter->setEditIcon(QIcon());
     updateSwitchPresenterName();
 }
 

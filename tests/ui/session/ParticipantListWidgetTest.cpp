@@ -3,6 +3,7 @@
 #include "controller/OrvFixture.h"
 #include "controller/ParticipantService.h"
 #include "controller/PresenterSwitch.h"
+#include "controller/RemoteControl.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -266,6 +268,51 @@ TEST_F(ParticipantList, ChoicesFollowRoleSwitchesAndCount)
     widget->updateComboStates();
     EXPECT_FALSE(widget->controlChoice()->isEnabled());
     EXPECT_TRUE(widget->presenterChoice()->isEnabled());
+}
+
+// The Control box shows its name where the Presenter box shows its own, in either direction: the check pictures of
+// its list's entries stay in the list.
+TEST_F(ParticipantList, BothChoicesShowTheirNamesAtTheSameIndent)
+{
+    // The presenter, while Bob controls the screen: the Control box's list marks Bob.
+    startAs(5, true);
+    addParticipant(7, QStringLiteral("Bob"));
+    orv->remoteControl().grantRemoteControl(7);
+    widget->updateParticipantList();
+    widget->resize(250, 300);
+    widget->show();
+    // Where the first pixel of text lies, from the side the text starts at; the arrow's side is left out.
+    const auto textStart = [](QCustomComboBox* box) {
+        const QImage picture = box->grab().toImage();
+        const bool rightToLeft = box->layoutDirection() == Qt::RightToLeft;
+        const int arrow = 24;
+        for (int step = 3; step < picture.width() - arrow; ++step) {
+            const int x = rightToLeft ? picture.width() - 1 - step : step;
+            for (int y = 3; y < picture.height() - 3; ++y)
+                if (qGray(picture.pixel(x, y)) < 200)
+                    return step;
+        }
+        return -1;
+    };
+    for (const char* code : {"en", "de", "ar"}) {
+        QTranslator translator;
+        if (qstrcmp(code, "en") != 0) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        drainEvents();
+        // Opening and closing each list fills it afresh.
+        for (QCustomComboBox* box : {widget->presenterChoice(), widget->controlChoice()}) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->hidePopup();
+        }
+        EXPECT_EQ(widget->controlChoice()->shownText(), QStringLiteral("Bob")) << code;
+        EXPECT_TRUE(widget->controlChoice()->shownIcon().isNull()) << code;
+        const int presenter = textStart(widget->presenterChoice());
+        EXPECT_GT(presenter, 0) << code;
+        EXPECT_EQ(textStart(widget->controlChoice()), presenter) << code;
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(ParticipantList, AViewerFindsBothChoicesDisabled)
