@@ -308,6 +308,9 @@ TEST_F(SessionServer, APacketThatInflatesPastTheLimitEndsItsSenderAlone)
     const std::pair<const char*, std::function<QByteArray()>> bombs[] = {
         {"zlib, one byte past the packet limit", [] { return zlibOfZeros(packetLimit + 1); }},
         {"zlib, past the largest message", [] { return zlibOfZeros(messageLimit + 4096); }},
+        // A stream that breaks off after passing the limit: inflated further, it would end as an unreadable payload,
+        // which is dropped alone.
+        {"zlib, cut short past the packet limit", [] { return zlibOfZeros(2 * packetLimit).chopped(8); }},
         {"LZO, past the largest message", [] { return lzoOfZeros(messageLimit + 4096); }},
     };
     auto mallory = joiner(target, "Mallory", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
