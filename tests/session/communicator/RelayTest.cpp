@@ -214,8 +214,10 @@ TEST_F(RelayTest, SilentServerIsPingedOnceAndThenGivenUp)
     const std::int64_t joined = log.timeOf(QStringLiteral("onJoinSuccess"));
     EXPECT_GE(server.receivedAt(ScriptedServer::Control, control::REQ_CONTROL_PING) - joined, kPing);
     EXPECT_GE(log.timeOf(QStringLiteral("onConnectionLost")) - joined, kIdle);
-    EXPECT_FALSE(server.isConnected(ScriptedServer::Control) && server.isConnected(ScriptedServer::Screen))
-        << "the channels are closed";
+    // The server learns of the closing on its own thread, a moment later.
+    EXPECT_TRUE(test::waitUntil([&] {
+        return !(server.isConnected(ScriptedServer::Control) && server.isConnected(ScriptedServer::Screen));
+    })) << "the channels are closed";
 }
 
 TEST_F(RelayTest, EveryAnswerPutsTheDeadlinesOff)
