@@ -672,6 +672,10 @@ QString Orv::getBuildVersion()
 
 void Orv::trackScreenSize()
 {
+    // Without a graphical application (the controller's own tests) there is no screen to follow.
+    auto* const application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (application == nullptr)
+        return;
     const auto follow = [this](QScreen* screen) {
         if (screen == nullptr)
             return;
@@ -682,7 +686,7 @@ void Orv::trackScreenSize()
         });
     };
     follow(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, follow);
+    connect(application, &QGuiApplication::primaryScreenChanged, this, follow);
 }
 
 QString Orv::getClientId()
