@@ -517,6 +517,40 @@ def show_logs(work):
             print(f"demo: the end of the {name}'s log:\n" + "\n".join(text.splitlines()[-25:]), file=sys.stderr)
 
 
+def run_script(script, arguments, prefix, run, clear_old=True, sanitized=None):
+    """Runs `run(arguments, work, children, displays, out)` in a temporary folder named after `prefix`, with the
+    children it starts ended and screenshots of its displays taken whatever happens; its exit status, 1 as well when a
+    sanitizer build of the programs `sanitized` (default: all) reported."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    children = Children()
+    displays = {}
+    out = Path(arguments.out).resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    if clear_old:
+        for old in out.glob("*.png"):
+            old.unlink()
+    work = Path(tempfile.mkdtemp(prefix=prefix))
+    started = time.monotonic()
+    try:
+        try:
+            status = run(arguments, work, children, displays, out)
+        except (Failure, OSError, subprocess.CalledProcessError) as failure:
+            print(f"{script}: FAILED: {failure}", file=sys.stderr)
+            show_logs(work)
+            status = 1
+        finally:
+            take_screenshots(displays, out, clear=False)
+            children.end_all()
+        print(f"{script}: {time.monotonic() - started:.0f} s")
+        reported = sanitizer_reports(work, sanitized) if sanitized else sanitizer_reports(work)
+        return 1 if reported else status
+    finally:
+        if arguments.keep:
+            print(f"{script}: files kept in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", default="build/bin", help="the folder of nevaro and nevaro-server")

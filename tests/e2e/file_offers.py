@@ -21,11 +21,7 @@ Afterwards the server, the presenter and the guest still run and answer. Exit st
 """
 
 import re
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -278,32 +274,7 @@ def main():
                                       "the folder of nevaro, nevaro-server and scripted_peer")
     if demo.missing_tool("file offers", ("Xvfb", "openbox", "xdotool")):
         return 1
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    children = demo.Children()
-    displays = {}
-    out = Path(arguments.out).resolve()
-    out.mkdir(parents=True, exist_ok=True)
-    for old in out.glob("*.png"):
-        old.unlink()
-    work = Path(tempfile.mkdtemp(prefix="nevaro-offers-"))
-    started = time.monotonic()
-    try:
-        try:
-            status = run(arguments, work, children, displays, out)
-        except (Failure, OSError, subprocess.CalledProcessError) as failure:
-            print(f"file offers: FAILED: {failure}", file=sys.stderr)
-            demo.show_logs(work)
-            status = 1
-        finally:
-            demo.take_screenshots(displays, out, clear=False)
-            children.end_all()
-        print(f"file offers: {time.monotonic() - started:.0f} s")
-        return 1 if demo.sanitizer_reports(work) else status
-    finally:
-        if arguments.keep:
-            print(f"file offers: files kept in {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+    return demo.run_script("file offers", arguments, "nevaro-offers-", run)
 
 
 if __name__ == "__main__":

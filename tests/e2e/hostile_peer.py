@@ -18,12 +18,7 @@ The script checks:
 Exit status 0 when all of this held; 1 otherwise. Screenshots of both displays go to the output folder.
 """
 
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
@@ -140,30 +135,7 @@ def main():
                                       "the folder of nevaro, nevaro-server and scripted_peer")
     if demo.missing_tool("hostile peer", ("Xvfb", "openbox", "xdotool")):
         return 1
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    children = demo.Children()
-    displays = {}
-    out = Path(arguments.out).resolve()
-    out.mkdir(parents=True, exist_ok=True)
-    work = Path(tempfile.mkdtemp(prefix="nevaro-hostile-"))
-    started = time.monotonic()
-    try:
-        try:
-            status = run(arguments, work, children, displays, out)
-        except (Failure, OSError, subprocess.CalledProcessError) as failure:
-            print(f"hostile peer: FAILED: {failure}", file=sys.stderr)
-            demo.show_logs(work)
-            status = 1
-        finally:
-            demo.take_screenshots(displays, out, clear=False)
-            children.end_all()
-        print(f"hostile peer: {time.monotonic() - started:.0f} s")
-        return 1 if demo.sanitizer_reports(work) else status
-    finally:
-        if arguments.keep:
-            print(f"hostile peer: files kept in {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+    return demo.run_script("hostile peer", arguments, "nevaro-hostile-", run, clear_old=False)
 
 
 if __name__ == "__main__":

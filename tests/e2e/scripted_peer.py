@@ -22,11 +22,8 @@ Exit status 0 when all of this held; 1 otherwise. Screenshots of the presenter's
 """
 
 import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import xml.etree.ElementTree as ElementTree
@@ -391,32 +388,7 @@ def main():
                                       "the folder of nevaro, nevaro-server and scripted_peer")
     if demo.missing_tool("scripted peer", ("Xvfb", "openbox", "xdotool", "xclip")):
         return 1
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    children = demo.Children()
-    displays = {}
-    out = Path(arguments.out).resolve()
-    out.mkdir(parents=True, exist_ok=True)
-    for old in out.glob("*.png"):
-        old.unlink()
-    work = Path(tempfile.mkdtemp(prefix="nevaro-peer-"))
-    started = time.monotonic()
-    try:
-        try:
-            status = run(arguments, work, children, displays, out)
-        except (Failure, OSError, subprocess.CalledProcessError) as failure:
-            print(f"scripted peer: FAILED: {failure}", file=sys.stderr)
-            demo.show_logs(work)
-            status = 1
-        finally:
-            demo.take_screenshots(displays, out, clear=False)
-            children.end_all()
-        print(f"scripted peer: {time.monotonic() - started:.0f} s")
-        return 1 if demo.sanitizer_reports(work, ("presenter",)) else status
-    finally:
-        if arguments.keep:
-            print(f"scripted peer: files kept in {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+    return demo.run_script("scripted peer", arguments, "nevaro-peer-", run, sanitized=("presenter",))
 
 
 if __name__ == "__main__":
