@@ -3,6 +3,7 @@
 #include "LocalServerSignIn.h"
 #include "OrvFixture.h"
 #include "server/ServerProcess.h"
+#include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
@@ -42,6 +43,18 @@ public:
         return m_messages;
     }
 
+    void onBecomePresenterDenied(int code, const QString& description) override
+    {
+        const std::lock_guard lock(m_lock);
+        m_denials.push_back(QStringLiteral("%1 %2").arg(code).arg(description));
+    }
+    /// The refusals of this participant's requests to present, as "code description".
+    std::vector<QString> denials() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_denials;
+    }
+
     void onWaitingOrganizer(const char*) override { m_waitedForOrganizer = true; }
     /// The directory put this participant in the lounge of a planned meeting that had not started.
     bool waitedForOrganizer() const { return m_waitedForOrganizer; }
@@ -57,6 +70,7 @@ public:
 private:
     mutable std::mutex m_lock;
     std::vector<Message> m_messages;
+    std::vector<QString> m_denials;
     std::atomic<bool> m_waitedForOrganizer = false;
 };
 
@@ -93,6 +107,12 @@ public:
     {
         m_controller.getSessionCommunicator()->sendModuleMessage(
             id, to, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), self);
+    }
+
+    /// Asks `participant` to take the presenter role, as an organizer's participant list does.
+    void askToPresent(int participant)
+    {
+        m_controller.getModuleMessageHandler()->sendBecomePresenterRequest(participant, false);
     }
 
     ModuleMessages m_listener;

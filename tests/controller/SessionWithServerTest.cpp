@@ -14,6 +14,7 @@
 #include "controller/SessionRoles.h"
 #include "server/ServerProcess.h"
 #include "session/communicator/NullSessionEventListener.h"
+#include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/communicator/SessionCommunicatorController.h"
 #include "session/communicator/SessionConnector.h"
@@ -34,6 +35,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -273,6 +275,27 @@ TEST_F(SessionWithServer, ClipboardTextCrossesUnderRemoteControlWithoutEcho)
 
     guest.leave();
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
+}
+
+// An organizer who asks the presenter to present is refused at once with "Already presenter", and the presenter is
+// asked nothing.
+TEST_F(SessionWithServer, APresenterAskedToPresentAnswersThatItPresentsAlready)
+{
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    test::Guest guest(orv->lifecycle().state().sessionKey);
+    ASSERT_TRUE(test::waitUntil([&] { return guest.id() != 0 && orv->participants().getParticipantsCount() == 2; }));
+    ASSERT_TRUE(test::waitUntil([] { return Orv::isPresenter(); }));
+    orv->sessionCommands()->sendSwitchOrganizer(guest.id());
+    ASSERT_TRUE(test::waitUntil([&] { return orv->sessionCommunicator().getOrganizerId() == guest.id(); }));
+    QSignalSpy asked(orv.get(), &Orv::becomePresenterRequested);
+    guest.askToPresent(orv->getParticipantID());
+    ASSERT_TRUE(test::waitUntil([&] { return !guest.m_listener.denials().empty(); }));
+    EXPECT_EQ(guest.m_listener.denials(), std::vector<QString>{QStringLiteral("1 Already presenter")});
+    drainEvents();
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_TRUE(Orv::isPresenter());
+    guest.leave();
 }
 
 TEST(WelcomeScreen, TheTimeToShowIsTheNumberAfterTheQuerysLastColon)
