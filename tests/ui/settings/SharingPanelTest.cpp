@@ -383,6 +383,29 @@ TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
     EXPECT_THAT(m_window->stack(), testing::Not(testing::Contains(page)));
 }
 
+// Each page keeps the application's selection options as they were when it laid out its controls.
+TEST_F(SharingPanelTest, BothPagesRememberTheSelectionOptionsOfTheirLayout)
+{
+    auto application = application::settings::ApplicationSettings::Instance();
+    const auto setOptions = [&application](bool first, bool second, bool third) {
+        application->m_selectionOption1 = first;
+        application->m_selectionOption2 = second;
+        application->m_selectionOption3 = third;
+    };
+    m_window = std::make_unique<test::PanelStackWindow>();
+    constexpr auto id = session::view::panel::IPanel::PANEL_APPLICATION_SELECTION;
+    setOptions(true, false, true);
+    ApplicationSelectionWidget screen(id, *m_window, orv->sharing(), nullptr);
+    ApplicationSelectionWindowWidget single(id, *m_window, orv->sharing(), nullptr);
+    setOptions(false, true, false);
+    ApplicationSelectionWindowWidget later(id, *m_window, orv->sharing(), nullptr);
+    setOptions(false, false, false);
+
+    EXPECT_THAT(screen.rememberedOptions(), ElementsAre(true, false, true));
+    EXPECT_THAT(single.rememberedOptions(), ElementsAre(true, false, true));
+    EXPECT_THAT(later.rememberedOptions(), ElementsAre(false, true, false));
+}
+
 TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIsNoLongerCalled)
 {
     test::TestWindow window({.geometry = {40, 40, 300, 200}, .colour = 0x20A040, .title = QStringLiteral("Slides")});
