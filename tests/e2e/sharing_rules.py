@@ -490,7 +490,8 @@ def check_settings_reconnect(meeting, presenter, viewer, out):
     finally:
         proxy.flowing.set()
     demo.wait_until(lambda: "Session RECONNECTED" in guest.log()[before:], "the guest back", patience=40)
-    demo.wait_until(lambda: not file_transfer_offered(), "the guest's file transfer button gone", patience=30)
+    # The organizer sends the change again 6 s after making it, and every minute after that, until the guest confirms.
+    demo.wait_until(lambda: not file_transfer_offered(), "the guest's file transfer button gone", patience=75)
     if "MM_CHANGE_SESSION_SETTINGS" not in guest.log()[before:]:
         raise demo.Failure("the guest's log has no changed settings after its return")
     demo.take_screenshots({"reconnected-guest": viewer, "reconnected-organizer": presenter}, out, clear=False)
