@@ -26,6 +26,9 @@ the rules of the case:
   organizer sees nothing of its screen meanwhile, but words that say the presenter shares nothing.
 - zoom: the presenter's Preferences scale its picture to half: every picture the guest receives, the first too, is
   half the presenter's screen.
+- settings_reconnect: the guest reaches the server through a proxy of the script's, which cuts its link and holds
+  its way back while the organizer turns the viewers' file transfer off on its settings page. Once the guest is
+  back, the change reaches it: its tool bar loses the file transfer button, and its log has the changed settings.
 
 Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of both displays go to the output
 folder. Whatever the script started is ended by process id before it exits.
@@ -45,6 +48,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
 import clients  # noqa: E402
 import demo  # noqa: E402
+import fault_demo  # noqa: E402
 import single_window  # noqa: E402
 import xdisplay  # noqa: E402
 
@@ -93,6 +97,7 @@ CASES = {
 CASES["handover_unchosen"] = CASES["handover"]
 CASES["own_windows"] = options(hidden=("OrvendaleIsVisible",))
 CASES["zoom"] = options()
+CASES["settings_reconnect"] = options()
 # The Preferences' scale of the presenter's picture, in percent.
 ZOOM = 50
 NOTICE = "TrayManager::showNotificator: "
@@ -423,6 +428,77 @@ def check_zoom(meeting, presenter, viewer, out):
           f"at {ZOOM} %")
 
 
+# On the organizer's settings page, from the main window's top-left corner: the tab of the session's features, and
+# the viewers' file transfer switch on it.
+SETTINGS_BUTTON = (234, 37)
+FEATURES_TAB = (133, 94)
+VIEWER_FILE_TRANSFER = (39, 296)
+LOST = r"Guest\shas lost the connection\."
+
+
+def look(display, place, side=8):
+    """The pixels of a small square of the display around `place`."""
+    _, _, rows = xdisplay.grab(display.name)
+    x, y = place
+    return [row[3 * (x - side):3 * (x + side)] for row in rows[y - side:y + side]]
+
+
+def check_settings_reconnect(meeting, presenter, viewer, out):
+    """A settings change made while the guest's link is down reaches the guest once it is back."""
+    meeting.start_presenter(presenter)
+    proxy = fault_demo.Proxy("guest")
+    web_port = int(meeting.web.rsplit(":", 1)[1])
+    home = meeting.work / "guest"
+    demo.write_config(home, meeting.web, ["display_name=Guest"], fault_demo.proxy_lines(proxy))
+    with open(meeting.work / "guest.out", "wb") as output:
+        meeting.children.start("guest", [str(meeting.binaries / "nevaro"),
+                                         f"nevaro://session?sid={meeting.key}/sn=Guest"],
+                               env=demo.client_environment(meeting.work, home, viewer), stdout=output,
+                               stderr=subprocess.STDOUT)
+    guest = clients.Client("the guest", viewer, clients.user_folder(meeting.work, "guest"))
+    organizer = clients.Client("the organizer", presenter, clients.user_folder(meeting.work, "presenter"))
+    demo.wait_until(lambda: viewer.windows("--name", "^Nevaro - Presenter's screen$"), "the guest's viewer")
+    guest_window = guest.main_window()
+
+    def file_transfer_offered():
+        return meeting.buttons.locate(viewer, guest_window, "file_transfer") is not None
+
+    demo.wait_until(file_transfer_offered, "the guest's file transfer button")
+    window = organizer.main_window()
+    left, top = presenter.geometry(window)[:2]
+
+    def click_and_wait(point, watched, what):
+        """Clicks `point` of the main window and waits until the place `watched` looks different."""
+        place = (left + watched[0], top + watched[1])
+        before = look(presenter, place)
+        presenter.xdotool("mousemove", str(left + point[0]), str(top + point[1]), "click", "1")
+        demo.wait_until(lambda: look(presenter, place) != before, what)
+
+    click_and_wait(SETTINGS_BUTTON, FEATURES_TAB, "the organizer's settings page")
+    click_and_wait(FEATURES_TAB, VIEWER_FILE_TRANSFER, "the page of the session's features")
+    demo.take_screenshots({"features-organizer": presenter}, out, clear=False)
+
+    # The guest's link breaks, and its way back is held while the organizer changes the settings.
+    proxy.flowing.clear()
+    try:
+        if proxy.cut(except_port=web_port) == 0:
+            raise demo.Failure("the guest had no link to cut")
+        demo.wait_until(lambda: re.search(NOTICE + LOST, organizer.log()), "the organizer told of the break")
+        before = len(guest.log())
+        click_and_wait(VIEWER_FILE_TRANSFER, VIEWER_FILE_TRANSFER, "the switch turned off on the organizer's page")
+        demo.take_screenshots({"changed-organizer": presenter}, out, clear=False)
+    finally:
+        proxy.flowing.set()
+    demo.wait_until(lambda: "Session RECONNECTED" in guest.log()[before:], "the guest back", patience=40)
+    # The organizer sends the change again 6 s after making it, and every minute after that, until the guest confirms.
+    demo.wait_until(lambda: not file_transfer_offered(), "the guest's file transfer button gone", patience=75)
+    if "MM_CHANGE_SESSION_SETTINGS" not in guest.log()[before:]:
+        raise demo.Failure("the guest's log has no changed settings after its return")
+    demo.take_screenshots({"reconnected-guest": viewer, "reconnected-organizer": presenter}, out, clear=False)
+    proxy.close()
+    print("sharing rules: a settings change made while the guest was away reached it once it was back")
+
+
 def run(arguments, work, children, displays):
     out = Path(arguments.out).resolve()
     out.mkdir(parents=True, exist_ok=True)
@@ -450,6 +526,8 @@ def run(arguments, work, children, displays):
         check_handover_unchosen(meeting, children, presenter, viewer, out)
     elif arguments.case == "handover":
         check_handover(meeting, children, presenter, viewer, out)
+    elif arguments.case == "settings_reconnect":
+        check_settings_reconnect(meeting, presenter, viewer, out)
     elif arguments.case == "whitelist":
         check_list(meeting, children, presenter, viewer, out, [], ["Other window"])
     else:

@@ -3,6 +3,7 @@
 #include "controller/SharingSelection.h"
 #include "session/presenter/DesktopMonitor.h"
 #include "settings/ConfigurationKeys.h"
+#include "ui/shell/ApplicationSettings.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/Panel.h"
@@ -88,6 +89,10 @@ void SharingPreviewWidget::finishSetup()
             scaled(kBoxColumns[n % 2], m_boxesTop + (n / 2) * kBoxSize.height(), kBoxSize.width(), kBoxSize.height()));
     setLabelHeight(m_title->height());
     setLabelWidth(width());
+    const QSharedPointer<application::settings::ApplicationSettings> application =
+        application::settings::ApplicationSettings::Instance();
+    m_rememberedOptions = {application->m_selectionOption1, application->m_selectionOption2,
+                           application->m_selectionOption3};
     m_titleGap = tools::DPI::scaledHeight(kFirstRowTop) - m_title->geometry().bottom();
     m_previewRect = m_preview->geometry();
     m_previewHeight = m_previewRect.height();

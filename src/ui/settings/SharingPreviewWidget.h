@@ -71,6 +71,8 @@ public:
 
     int previewHeight() const { return m_previewHeight; }
     bool isPauseCovered() const { return m_pauseCovered; }
+    /// The application's three selection options as they stood when the page laid out its controls.
+    const std::array<bool, 3>& rememberedOptions() const { return m_rememberedOptions; }
 
 signals:
     /// The page's height changed while it lies outside the main window; its holder resizes by the difference.
@@ -126,4 +128,5 @@ private:
     bool m_registered = false;
     bool m_firstLayout = true;
     bool m_pauseCovered = false;
+    std::array<bool, 3> m_rememberedOptions{};
 };

@@ -4,11 +4,13 @@
 #include "controller/SharingSelection.h"
 #include "platform/TestWindow.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/presenter/CurtainManager.h"
 #include "session/presenter/DesktopMonitor.h"
 #include "session/presenter/MultipleWindowSelector.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/presenter/SingleWindowSelector.h"
 #include "session/presenter/WindowMonitor.h"
+#include "settings/ApplicationFilteringRules.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
 #include "support/VirtualDisplay.h"
@@ -381,6 +383,73 @@ TEST_F(SharingPanelTest, TheWholeScreenPageSharesTheDesktopAndSwitchesMonitors)
     ASSERT_NE(combo(), nullptr);
     EXPECT_TRUE(combo()->isVisible());
     EXPECT_THAT(m_window->stack(), testing::Not(testing::Contains(page)));
+}
+
+// Each page keeps the application's selection options as they were when it laid out its controls.
+TEST_F(SharingPanelTest, BothPagesRememberTheSelectionOptionsOfTheirLayout)
+{
+    auto application = application::settings::ApplicationSettings::Instance();
+    const auto setOptions = [&application](bool first, bool second, bool third) {
+        application->m_selectionOption1 = first;
+        application->m_selectionOption2 = second;
+        application->m_selectionOption3 = third;
+    };
+    m_window = std::make_unique<test::PanelStackWindow>();
+    constexpr auto id = session::view::panel::IPanel::PANEL_APPLICATION_SELECTION;
+    setOptions(true, false, true);
+    ApplicationSelectionWidget screen(id, *m_window, orv->sharing(), nullptr);
+    ApplicationSelectionWindowWidget single(id, *m_window, orv->sharing(), nullptr);
+    setOptions(false, true, false);
+    ApplicationSelectionWindowWidget later(id, *m_window, orv->sharing(), nullptr);
+    setOptions(false, false, false);
+
+    EXPECT_THAT(screen.rememberedOptions(), ElementsAre(true, false, true));
+    EXPECT_THAT(single.rememberedOptions(), ElementsAre(true, false, true));
+    EXPECT_THAT(later.rememberedOptions(), ElementsAre(false, true, false));
+}
+
+// Where the whole screen is shared under a black list, a listed window shows the curtain wherever it goes: moved,
+// raised over the others, or opened after sharing began.
+TEST_F(SharingPanelTest, UnderABlackListTheWholeScreenCoversListedWindowsWhereverTheyGo)
+{
+    using Rules = session::settings::preferences::ApplicationFilteringRules;
+    orv->sessionCommunicator().getSessionSettings().getApplicationFilteringPreferences()->assign(
+        Rules::FB_BLACK_LIST, {QSharedPointer<Rules::FilteringRule>::create(
+                                  Rules::FilteringRule{Rules::FilteringRule::RT_TEXT, QStringLiteral("secret")})});
+    test::TestWindow desk({.geometry = {0, 0, 800, 600}, .colour = 0x20A040, .title = QStringLiteral("Desk")});
+    test::TestWindow plan({.geometry = {60, 60, 240, 180}, .colour = 0xD02020, .title = QStringLiteral("Secret plan")});
+    present(false);
+    ASSERT_EQ(orv->sharing().sharedId(), WindowMonitor::kDesktop);
+    QLabel* label = preview("ApplicationSelectionWndClass");
+    ASSERT_NE(label, nullptr);
+
+    const QColor curtain = QColor::fromRgb(session::view::curtain::CurtainManager::kDefaultColour);
+    // The colour of the preview at a point of the 800 x 600 screen, which it shows at 227 x 170.
+    const auto seenAt = [label](QPoint point) {
+        const QImage picture = label->pixmap().toImage();
+        if (picture.width() != 227)
+            return QColor();
+        return picture.pixelColor(point * 170 / 600);
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+    };
+    const auto shows = [&](QPoint point, const QColor& colour) {
+        return waitFor([&] { return near(seenAt(point), colour); });
+    };
+    EXPECT_TRUE(shows({180, 150}, curtain)) << "a listed window open before sharing";
+    EXPECT_TRUE(shows({600, 400}, QColor(0x20A040))) << "the window beside it";
+
+    plan.move({450, 300});
+    plan.raise();
+    EXPECT_TRUE(shows({570, 390}, curtain)) << "moved and raised";
+    EXPECT_TRUE(shows({180, 150}, QColor(0x20A040))) << "where it was";
+
+    test::TestWindow late({.geometry = {80, 80, 200, 150}, .colour = 0x2040D0, .title = QStringLiteral("SECRET two")});
+    EXPECT_TRUE(shows({180, 155}, curtain)) << "opened after sharing began";
+    screenshot(QStringLiteral("sharing-whole-screen-black-list"));
+    desk.raise();
+    EXPECT_TRUE(shows({180, 155}, QColor(0x20A040))) << "an ordinary window raised over it shows";
 }
 
 TEST_F(SharingPanelTest, WhilePausedEveryPreviewIsCoveredOnceAndADestroyedPageIsNoLongerCalled)
