@@ -147,8 +147,9 @@ void SessionLifecycle::prepareCommunicator()
 void SessionLifecycle::createSession(const QString& key, const QString& password, const QString& screenName,
                                      bool strictKey)
 {
-    emit m_orv.busy(true, Texts::tr("Starting session..."));
+    // After the clearing, which ends what the last session left busy.
     m_orv.clearSession(false, {}, true);
+    emit m_orv.busy(true, Texts::tr("Starting session..."), kBusySender);
     auto& profiles = m_orv.configuration().getProfileStore();
     auto profile = profiles.getSelectedProfile();
     if (!profile)
@@ -157,7 +158,7 @@ void SessionLifecycle::createSession(const QString& key, const QString& password
         profile = profiles.findStandardProfile();
     if (!profile) {
         logError("Orv::createSession: No profile to start the session with");
-        emit m_orv.busy(false, {});
+        emit m_orv.busy(false, {}, kBusySender);
         emit m_orv.setPanelStartStateInstantSessions(false);
         emit m_orv.showAccountInformationPanelOnly();
         return;
@@ -166,7 +167,7 @@ void SessionLifecycle::createSession(const QString& key, const QString& password
     const int direction = profile->getInitialViewingDirection();
     if (direction == kViewingDirectionAskedAtStart) {
         logDebug("Orv::createSession: the viewing direction is asked at the start");
-        emit m_orv.busy(false, {});
+        emit m_orv.busy(false, {}, kBusySender);
         emit m_orv.startSessionViewingDirectionSetAtSessionStart(key, password, screenName);
         return;
     }
@@ -178,7 +179,7 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
 {
     const auto account = m_orv.account().authInfo();
     if (!account.isValid()) {
-        emit m_orv.busy(false, {});
+        emit m_orv.busy(false, {}, kBusySender);
         emit m_orv.setPanelStartStateInstantSessions(false);
         emit m_orv.showAccountInformationPanelOnly();
         return;
@@ -216,8 +217,8 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
         logWarning("Orv::joinSession: A session is still connected; the join is ignored");
         return;
     }
-    emit m_orv.busy(true, Texts::tr("Joining session..."));
     m_orv.clearSession(false, {}, true);
+    emit m_orv.busy(true, Texts::tr("Joining session..."), kBusySender);
     logDebug("-------- JOIN SESSION: %1", key);
     m_orv.sessionSettings().loadPreferences();
     m_orv.setViewer(true);
@@ -383,7 +384,7 @@ void SessionLifecycle::returnToStartPage(bool wasCreating)
 void SessionLifecycle::failAndReturn(const QString& notice)
 {
     const bool wasCreating = m_state.creating;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.clearSession(false, notice, false);
     returnToStartPage(wasCreating);
 }
@@ -408,7 +409,7 @@ void SessionLifecycle::onSessionEnded(const ControllerEvent&)
 void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
 {
     logInfo("Orv::onSessionCreated: %1", event.text());
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_state.running = true;
     m_state.sessionKey = event.text();
     m_orv.sessionSettings().markSettingsChanged();
@@ -497,7 +498,7 @@ void SessionLifecycle::onConnectionLost(const ControllerEvent& event)
 
 void SessionLifecycle::onViewerAskPassword(const ControllerEvent&)
 {
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     emit m_orv.sessionPasswordRequested(m_state.sessionKey);
 }
 
@@ -509,7 +510,7 @@ void SessionLifecycle::onViewerJoinFailed(const ControllerEvent& event)
 void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
 {
     logInfo("Orv::onViewerJoinSuccess");
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_state.running = true;
     ApplicationState::setEndedByTheOrganizer(false);
     stopWaitingPresenter();
@@ -540,7 +541,7 @@ void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
     emit m_orv.waitingLoungeSessionInfo(event.text());
     if (m_state.waitingForPresenter)
         return;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     startWaitingPresenter();
     emit m_orv.waitingForOrganizer(event.text());
 }
@@ -549,7 +550,7 @@ void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
 {
     const bool report = m_state.reportCancellation;
     const bool wasCreating = m_state.creating;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     tellVideoApplicationLeft();
     m_orv.clearSession(false, {}, false);
     if (report)
@@ -569,7 +570,7 @@ void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)
 {
     logDebug("OnTestingConnectionFailed");
     const bool wasCreating = m_state.creating;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.clearSession(false, {}, false);
     returnToStartPage(wasCreating);
 }
@@ -615,7 +616,7 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
     const bool wasCreating = m_state.creating;
     const QString notice = wasCreating ? Texts::tr("Cannot start session.") : Texts::tr("Failed to join the session.");
     // The directory's refusal ends the attempt without a further report, so the attempt is cleared here.
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);
     if (code == kDirectorySessionAlreadyStarted)
         emit m_orv.plannedSessionAlreadyStarted();
@@ -642,7 +643,7 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
 void SessionLifecycle::onCancelJoinSession(const ControllerEvent&)
 {
     m_orv.sessionCommunicator().leaveSession();
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     emit m_orv.setPanelJoinStateJoinSession();
 }
 
@@ -650,7 +651,7 @@ void SessionLifecycle::onCancelCreateSession(const ControllerEvent&)
 {
     m_state.reportCancellation = false;
     m_orv.sessionCommunicator().leaveSession();
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     emit m_orv.setPanelStartStateInstantSessions(false);
 }
 
