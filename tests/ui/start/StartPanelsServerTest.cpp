@@ -260,6 +260,8 @@ TEST_F(StartWithServer, ClosingTheLoungeLeavesTheJoinWithoutAFailureDialog)
         QTest::keyClick(form, Qt::Key_Return);
         ASSERT_TRUE(test::waitUntil([&] { return lounge.isVisible(); }, kAnswerWaitMs)) << period;
         ASSERT_TRUE(orv->lifecycle().state().waitingForPresenter);
+        if (period == 1)
+            screenshot(lounge, QStringLiteral("waiting-lounge-before-close"));
 
         EXPECT_TRUE(lounge.close());
         EXPECT_FALSE(lounge.isVisible());
@@ -272,6 +274,8 @@ TEST_F(StartWithServer, ClosingTheLoungeLeavesTheJoinWithoutAFailureDialog)
             << period;
         EXPECT_FALSE(orv->lifecycle().state().waitingForPresenter);
         EXPECT_FALSE(Orv::isViewer());
+        if (period == 1)
+            screenshot(*window, QStringLiteral("waiting-lounge-left"));
         EXPECT_EQ(key->text(),
                   QStringLiteral("%1-%2-%3").arg(plannedKey.left(3), plannedKey.mid(3, 3), plannedKey.right(3)));
     }
