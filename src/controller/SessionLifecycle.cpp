@@ -185,7 +185,8 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
         return;
     }
     emit m_orv.setPanelStartSessionStarting();
-    m_orv.sessionSettings().loadPreferences();
+    if (!loadPreferencesUnlessOvertaken())
+        return;
     m_orv.colors().clear();
     m_state.creating = true;
     m_state.initialViewingDirection = direction;
@@ -220,7 +221,8 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
     m_orv.clearSession(false, {}, true);
     emit m_orv.busy(true, Texts::tr("Joining session..."), kBusySender);
     logDebug("-------- JOIN SESSION: %1", key);
-    m_orv.sessionSettings().loadPreferences();
+    if (!loadPreferencesUnlessOvertaken())
+        return;
     m_orv.setViewer(true);
     if (m_orv.configuration().getAutoJoinSessionTime() == 0)
         emit m_orv.setPanelJoinStateConnecting();
@@ -245,6 +247,18 @@ void SessionLifecycle::endForInvalidSharingRules()
     m_orv.notify(Texts::tr("The session's rules for which windows may be shared are invalid.\nNothing has been "
                            "shared, and the session ends."));
     m_orv.endSession(!m_orv.sessionCommunicator().isCreator());
+}
+
+bool SessionLifecycle::loadPreferencesUnlessOvertaken()
+{
+    // Loading may wait for the account's profiles, handling events meanwhile: another start or join may run then.
+    const SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    const bool idleBefore = communicator.getState() == SessionCommunicator::CS_IDLE;
+    m_orv.sessionSettings().loadPreferences();
+    if (!idleBefore || communicator.getState() == SessionCommunicator::CS_IDLE)
+        return true;
+    logWarning("Orv: another session was started or joined while this one waited for the profiles; it is dropped");
+    return false;
 }
 
 void SessionLifecycle::leaveSession()

@@ -136,6 +136,9 @@ private:
     void onCancelCreateSession(const ControllerEvent& event);
     void onConfirmCloseViewer(const ControllerEvent& event);
 
+    /// The preferences for the session about to start or be joined; false when another start or join took the
+    /// session communicator while they were loading, and this one must go no further.
+    bool loadPreferencesUnlessOvertaken();
     /// Shows the notice, clears the session and returns the user to the page they started from.
     void failAndReturn(const QString& notice);
     /// Sends the user back to the start page after a failed start, or to the join form after a failed join.

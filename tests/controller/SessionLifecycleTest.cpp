@@ -514,6 +514,16 @@ TEST_F(Lifecycle, ThePreferencesOfASessionWaitForTheProfilesOnTheirWay)
     waited.start();
     settings.loadPreferences();
     EXPECT_LT(waited.elapsed(), 1000);
+
+    // A join that another one overtakes while it waits goes no further: the communicator has one session at a time.
+    using session::communicator::SessionCommunicator;
+    SessionCommunicator& communicator = orv->sessionCommunicator();
+    profiles.loadProfiles();
+    QTimer::singleShot(20, orv.get(), [&communicator] { communicator.setState(SessionCommunicator::CS_RELAY); });
+    answerLater(true);
+    orv->joinSession(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));
+    EXPECT_FALSE(Orv::isViewer()) << "the join stopped before taking the viewer's role";
+    communicator.setState(SessionCommunicator::CS_IDLE);
 }
 
 // The overlay of a start or join stands until its outcome: the clearing at its beginning does not take it away.
