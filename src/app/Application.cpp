@@ -214,6 +214,7 @@ void Application::runStartup()
     connectBrandingPictures();
     // A viewer waits here for a planned meeting's organizer; the dialog opens itself when the join reports that.
     m_waitingLounge = std::make_unique<WaitingLoungeDialog>(*m_orv, m_orv->downloadManager(), m_mainWindow.get());
+    m_mainWindow->setWaitingLounge(m_waitingLounge.get());
     createTray();
 
     m_mainWindow->startShowing(arguments().contains(QLatin1StringView(kHideAtStart)));

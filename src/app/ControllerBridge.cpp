@@ -54,10 +54,10 @@ void ControllerBridge::onMenuExit()
     QCoreApplication::exit(EXIT_SUCCESS);
 }
 
-void ControllerBridge::setBusy(bool busy)
+void ControllerBridge::setBusy(bool busy, const QString& sender)
 {
     // The menus offer only "Panel" and "Exit" while busy; they change on the GUI thread.
     if (TrayManager* tray = m_tray.data())
         QMetaObject::invokeMethod(
-            tray, [tray, busy] { tray->setBusy(busy); }, Qt::QueuedConnection);
+            tray, [tray, busy, sender] { tray->setBusy(busy, sender); }, Qt::QueuedConnection);
 }

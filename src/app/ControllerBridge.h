@@ -42,7 +42,7 @@ public:
     QWidget* dialogParent() const override { return m_dialogParent; }
 
     // IBusyState.
-    void setBusy(bool busy) override;
+    void setBusy(bool busy, const QString& sender) override;
     WaitingDialog* getWaitingDialog() const override { return m_waitingDialog; }
 
 private:

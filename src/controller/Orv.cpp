@@ -285,7 +285,11 @@ void Orv::initializeConnectionConfigurations()
     // Emitted on the checking thread; the overlay follows on the GUI thread.
     connect(
         manager, &ProxyManager::detectingConnection, this,
-        [this](bool on) { emit busy(on, on ? tr("Detecting connection...") : QString()); }, Qt::DirectConnection);
+        [this](bool on) {
+            emit busy(on, on ? tr("Detecting connection...") : QString(),
+                      QStringLiteral("Orv::getLastWorkingConnectionConfiguration"));
+        },
+        Qt::DirectConnection);
 }
 
 void Orv::emitClearProxyBlacklists()
@@ -633,7 +637,9 @@ void Orv::clearSession(bool showEndNotice, const QString& reason, bool keepStart
         emit stateChangedPresenter(false);
 
     ApplicationState::setState(ApplicationState::STATE_IDLE);
-    emit busy(false, {});
+    // What the session had under way ends with it; a connection search goes on and hides its own request.
+    emit busy(false, {}, SessionLifecycle::kBusySender);
+    emit busy(false, {}, PresenterSwitch::kBusySender);
     emit clearSessionPanels(keepStartPages, previousRole);
     emit setDefaultLanguage();
     emit updateActionButtons();

@@ -111,7 +111,7 @@ void PresenterSwitch::acceptBecomePresenter()
     handler->sendBecomePresenterOK();
     m_state.askingParticipantId = 0;
     m_orv.whiteboard().dropViewerRight();
-    emit m_orv.busy(true, Texts::tr("Switching presenter..."));
+    emit m_orv.busy(true, Texts::tr("Switching presenter..."), kBusySender);
 }
 
 void PresenterSwitch::denyBecomePresenter()
@@ -257,7 +257,7 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
         m_orv.remoteControl().grantRemoteControl(m_state.controlForRequester);
         m_state.controlForRequester = 0;
     }
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     // The organizer presenting again sees the session's details; any other presenter's panel holds them for when it
     // is opened.
     if (m_orv.sessionCommunicator().isCreator())
@@ -284,7 +284,7 @@ void PresenterSwitch::onStopPresenterOK(const ControllerEvent&)
 
 void PresenterSwitch::onStartPresenterOK(const ControllerEvent&)
 {
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.lifecycle().viewingDirectionUsed();
     m_state.nextPresenterId = 0;
     m_state.stoppedForSwitch = false;
@@ -298,7 +298,7 @@ void PresenterSwitch::onStartPresenterFail(const ControllerEvent&)
     const bool wasStoppedForSwitch = m_state.stoppedForSwitch;
     m_state.nextPresenterId = 0;
     m_state.stoppedForSwitch = false;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     emit m_orv.switchPresenterChanged(0);
     // The old presenter has stopped already: it takes the role back rather than leave the session without one.
     if (wasStoppedForSwitch && !m_orv.participants().getPresenter()) {
@@ -343,7 +343,7 @@ void PresenterSwitch::onBecomePresenterAccepted(const ControllerEvent&)
     const int next = m_state.nextPresenterId;
     if (next == 0)
         return;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.chat().setGroupChatStatus(true);
     auto* commands = m_orv.sessionCommands();
     if (!Orv::isPresenter()) {

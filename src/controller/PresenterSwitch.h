@@ -17,6 +17,9 @@ class ControllerEvent;
 /// session waits for a presenter.
 class PresenterSwitch : public IControllerService {
 public:
+    /// Whose request the busy overlay shows while the presenter role moves: only the switch's end hides it.
+    static inline const QString kBusySender = QStringLiteral("Orv::switchPresenter");
+
     struct State {
         /// The participant asked to take over presenting; 0 while no switch is under way.
         int nextPresenterId = 0;

@@ -4,6 +4,7 @@
 #include "controller/ControllerEvent.h"
 #include "controller/EventRoutes.h"
 #include "controller/Orv.h"
+#include "controller/WebServiceHost.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -43,6 +44,11 @@ IProxyCredentialsProvider::Credentials ProxyCredentials::ask(const Question& que
 {
     if (!m_prompt)
         return {};
+    // A prompt now would hold the quit up until somebody answers it; the asking worker is stopping anyway.
+    if (m_orv.webServiceHost().isExiting()) {
+        logDebug("ProxyCredentials: no prompt for %1:%2 while the program quits", question.host, question.port);
+        return {};
+    }
     std::optional<Credentials> answer = m_prompt(question);
     // Cancel: empty texts, whatever the fields held.
     return answer ? *answer : Credentials{};

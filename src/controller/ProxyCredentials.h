@@ -21,7 +21,8 @@ class ControllerEvent;
 ///
 /// Questions are serialised, each with a record of its own (host, port, type, domain asked), so that two workers
 /// never overwrite each other's. A cancelled prompt, or none installed, answers with empty texts, which callers
-/// read as "declined" and store nothing. `shutDown()` releases every waiter with that answer.
+/// read as "declined" and store nothing; so does every question while the program quits, which no prompt may hold
+/// up. `shutDown()` releases every waiter with that answer.
 class ProxyCredentials : public IControllerService, public IProxyCredentialsProvider {
 public:
     struct Question {

@@ -147,8 +147,9 @@ void SessionLifecycle::prepareCommunicator()
 void SessionLifecycle::createSession(const QString& key, const QString& password, const QString& screenName,
                                      bool strictKey)
 {
-    emit m_orv.busy(true, Texts::tr("Starting session..."));
+    // After the clearing, which ends what the last session left busy.
     m_orv.clearSession(false, {}, true);
+    emit m_orv.busy(true, Texts::tr("Starting session..."), kBusySender);
     auto& profiles = m_orv.configuration().getProfileStore();
     auto profile = profiles.getSelectedProfile();
     if (!profile)
@@ -157,7 +158,7 @@ void SessionLifecycle::createSession(const QString& key, const QString& password
         profile = profiles.findStandardProfile();
     if (!profile) {
         logError("Orv::createSession: No profile to start the session with");
-        emit m_orv.busy(false, {});
+        emit m_orv.busy(false, {}, kBusySender);
         emit m_orv.setPanelStartStateInstantSessions(false);
         emit m_orv.showAccountInformationPanelOnly();
         return;
@@ -166,7 +167,7 @@ void SessionLifecycle::createSession(const QString& key, const QString& password
     const int direction = profile->getInitialViewingDirection();
     if (direction == kViewingDirectionAskedAtStart) {
         logDebug("Orv::createSession: the viewing direction is asked at the start");
-        emit m_orv.busy(false, {});
+        emit m_orv.busy(false, {}, kBusySender);
         emit m_orv.startSessionViewingDirectionSetAtSessionStart(key, password, screenName);
         return;
     }
@@ -178,13 +179,14 @@ void SessionLifecycle::createSessionViewingDirection(const QString& key, const Q
 {
     const auto account = m_orv.account().authInfo();
     if (!account.isValid()) {
-        emit m_orv.busy(false, {});
+        emit m_orv.busy(false, {}, kBusySender);
         emit m_orv.setPanelStartStateInstantSessions(false);
         emit m_orv.showAccountInformationPanelOnly();
         return;
     }
     emit m_orv.setPanelStartSessionStarting();
-    m_orv.sessionSettings().loadPreferences();
+    if (!loadPreferencesUnlessOvertaken())
+        return;
     m_orv.colors().clear();
     m_state.creating = true;
     m_state.initialViewingDirection = direction;
@@ -216,10 +218,11 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
         logWarning("Orv::joinSession: A session is still connected; the join is ignored");
         return;
     }
-    emit m_orv.busy(true, Texts::tr("Joining session..."));
     m_orv.clearSession(false, {}, true);
+    emit m_orv.busy(true, Texts::tr("Joining session..."), kBusySender);
     logDebug("-------- JOIN SESSION: %1", key);
-    m_orv.sessionSettings().loadPreferences();
+    if (!loadPreferencesUnlessOvertaken())
+        return;
     m_orv.setViewer(true);
     if (m_orv.configuration().getAutoJoinSessionTime() == 0)
         emit m_orv.setPanelJoinStateConnecting();
@@ -244,6 +247,18 @@ void SessionLifecycle::endForInvalidSharingRules()
     m_orv.notify(Texts::tr("The session's rules for which windows may be shared are invalid.\nNothing has been "
                            "shared, and the session ends."));
     m_orv.endSession(!m_orv.sessionCommunicator().isCreator());
+}
+
+bool SessionLifecycle::loadPreferencesUnlessOvertaken()
+{
+    // Loading may wait for the account's profiles, handling events meanwhile: another start or join may run then.
+    const SessionCommunicator& communicator = m_orv.sessionCommunicator();
+    const bool idleBefore = communicator.getState() == SessionCommunicator::CS_IDLE;
+    m_orv.sessionSettings().loadPreferences();
+    if (!idleBefore || communicator.getState() == SessionCommunicator::CS_IDLE)
+        return true;
+    logWarning("Orv: another session was started or joined while this one waited for the profiles; it is dropped");
+    return false;
 }
 
 void SessionLifecycle::leaveSession()
@@ -383,7 +398,7 @@ void SessionLifecycle::returnToStartPage(bool wasCreating)
 void SessionLifecycle::failAndReturn(const QString& notice)
 {
     const bool wasCreating = m_state.creating;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.clearSession(false, notice, false);
     returnToStartPage(wasCreating);
 }
@@ -408,7 +423,7 @@ void SessionLifecycle::onSessionEnded(const ControllerEvent&)
 void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
 {
     logInfo("Orv::onSessionCreated: %1", event.text());
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_state.running = true;
     m_state.sessionKey = event.text();
     m_orv.sessionSettings().markSettingsChanged();
@@ -497,7 +512,7 @@ void SessionLifecycle::onConnectionLost(const ControllerEvent& event)
 
 void SessionLifecycle::onViewerAskPassword(const ControllerEvent&)
 {
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     emit m_orv.sessionPasswordRequested(m_state.sessionKey);
 }
 
@@ -509,7 +524,7 @@ void SessionLifecycle::onViewerJoinFailed(const ControllerEvent& event)
 void SessionLifecycle::onViewerJoinSuccess(const ControllerEvent&)
 {
     logInfo("Orv::onViewerJoinSuccess");
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_state.running = true;
     ApplicationState::setEndedByTheOrganizer(false);
     stopWaitingPresenter();
@@ -540,7 +555,7 @@ void SessionLifecycle::onWaitingPresenter(const ControllerEvent& event)
     emit m_orv.waitingLoungeSessionInfo(event.text());
     if (m_state.waitingForPresenter)
         return;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     startWaitingPresenter();
     emit m_orv.waitingForOrganizer(event.text());
 }
@@ -549,7 +564,7 @@ void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
 {
     const bool report = m_state.reportCancellation;
     const bool wasCreating = m_state.creating;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     tellVideoApplicationLeft();
     m_orv.clearSession(false, {}, false);
     if (report)
@@ -569,7 +584,7 @@ void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)
 {
     logDebug("OnTestingConnectionFailed");
     const bool wasCreating = m_state.creating;
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.clearSession(false, {}, false);
     returnToStartPage(wasCreating);
 }
@@ -615,7 +630,7 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
     const bool wasCreating = m_state.creating;
     const QString notice = wasCreating ? Texts::tr("Cannot start session.") : Texts::tr("Failed to join the session.");
     // The directory's refusal ends the attempt without a further report, so the attempt is cleared here.
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     m_orv.clearSession(false, joinNoticeAndReason(notice, text), false);
     if (code == kDirectorySessionAlreadyStarted)
         emit m_orv.plannedSessionAlreadyStarted();
@@ -642,7 +657,7 @@ void SessionLifecycle::onDistributedServersError(const ControllerEvent& event)
 void SessionLifecycle::onCancelJoinSession(const ControllerEvent&)
 {
     m_orv.sessionCommunicator().leaveSession();
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     emit m_orv.setPanelJoinStateJoinSession();
 }
 
@@ -650,7 +665,7 @@ void SessionLifecycle::onCancelCreateSession(const ControllerEvent&)
 {
     m_state.reportCancellation = false;
     m_orv.sessionCommunicator().leaveSession();
-    emit m_orv.busy(false, {});
+    emit m_orv.busy(false, {}, kBusySender);
     emit m_orv.setPanelStartStateInstantSessions(false);
 }
 

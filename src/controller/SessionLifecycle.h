@@ -27,6 +27,10 @@ class ControllerEvent;
 /// leaving, and each of those may come alone; clearing twice leaves what clearing once leaves.
 class SessionLifecycle : public IControllerService {
 public:
+    /// Whose request the busy overlay shows while a session starts or is joined; one at a time runs, so both share
+    /// it, and only their outcome hides it.
+    static inline const QString kBusySender = QStringLiteral("Orv::startOrJoinSession");
+
     /// What the running or starting session leaves behind.
     struct State {
         QString sessionKey;
@@ -72,6 +76,8 @@ public:
     void joinSession(const QString& key, const QString& password, const QString& screenName);
     void leaveSession();
     void sendCancelJoinSession();
+    /// The user gives the start or join up: its cancellation is no connection failure to report.
+    void clearJoiningFlag() { m_state.reportCancellation = false; }
     void supplySessionPassword(const QString& password);
     void cancelSessionPassword();
     /// A join found at start-up or in a link: the values are kept, the join starts when `runPendingAutoJoin` is
@@ -130,6 +136,9 @@ private:
     void onCancelCreateSession(const ControllerEvent& event);
     void onConfirmCloseViewer(const ControllerEvent& event);
 
+    /// The preferences for the session about to start or be joined; false when another start or join took the
+    /// session communicator while they were loading, and this one must go no further.
+    bool loadPreferencesUnlessOvertaken();
     /// Shows the notice, clears the session and returns the user to the page they started from.
     void failAndReturn(const QString& notice);
     /// Sends the user back to the start page after a failed start, or to the join form after a failed join.

@@ -5,12 +5,19 @@
 #include "controller/Orv.h"
 #include "controller/ParticipantService.h"
 #include "controller/SessionRoles.h"
+#include "controller/WebServiceHost.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/wire/MessageIds.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 
 namespace controller {
 
@@ -26,10 +33,40 @@ bool SessionSettingsService::disableAeroEffect() const
     // While a session runs, composition effects stay on where single applications may be shared.
     SessionCommunicator& communicator = m_orv.sessionCommunicator();
     const bool running = communicator.getState() != SessionCommunicator::CS_IDLE;
+    if (!running)
+        waitForProfiles();
     const bool fallback =
         running && !communicator.getSessionSettings().getUserFeatures()->isSpecificApplicationSharingEnabled();
     return m_orv.configuration().getAppSettingBool(ConfigurationManager::ApplicationSettings::ITEM_DISABLE_AERO_EFFECT,
                                                    fallback);
+}
+
+void SessionSettingsService::waitForProfiles() const
+{
+    ProfileStore& profiles = m_orv.configuration().getProfileStore();
+    if (!profiles.isLoadAnswerPending() || m_orv.webServiceHost().isExiting() ||
+        QThread::currentThread() != m_orv.thread())
+        return;
+    // The store answers on this thread: the loop ends with the answer, whether it brings profiles or an error.
+    QEventLoop waiting;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    connect(&profiles, &ProfileStore::profilesRead, &waiting, &QEventLoop::quit);
+    connect(&profiles, &ProfileStore::requestFailed, &waiting, [&waiting](int code, int) {
+        if (code == ProfileStore::RC_LOAD_PROFILES)
+            waiting.quit();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    limit.start(kProfilesWait);
+    waiting.exec();
+    if (profiles.hasLoadAnswerArrived())
+        logDevel("SessionSettingsService::waitForProfiles: the profiles answered after %1 ms, loaded: %2",
+                 waited.elapsed(), profiles.isProfileLoaded() ? 1 : 0);
+    else
+        logDevel("SessionSettingsService::waitForProfiles: no profiles answer after %1 ms; going on without",
+                 waited.elapsed());
 }
 
 void SessionSettingsService::loadPreferences()

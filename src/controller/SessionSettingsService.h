@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <utility>
 
 class Orv;
@@ -25,8 +26,14 @@ public:
     /// A session is being started or joined.
     void loadPreferences();
     /// The setting "DISABLE_AERO_EFFECT"; without one, true only while a session runs that may not share single
-    /// applications.
+    /// applications. Outside a session it first waits for the account's profiles, as `waitForProfiles`.
     bool disableAeroEffect() const;
+    /// How long a settings read outside a session waits for the account's profiles.
+    static constexpr std::chrono::milliseconds kProfilesWait{30000};
+    /// Returns once the answer to the last profiles request (or its failure) has arrived, at the latest after
+    /// `kProfilesWait`, handling events meanwhile: the preferences read next come from the profile that answer
+    /// selects. At once when no answer is on its way, or while the program quits.
+    void waitForProfiles() const;
 
     /// A feature switch of the running session changed locally: the presenter's side, the panels, the tool bars
     /// and the status menu follow at once, then the whole settings document goes to every other participant, one

@@ -189,6 +189,7 @@ void ProfileStore::setErrorCallbackPanel(const PanelPointer& panel)
 void ProfileStore::loadProfiles()
 {
     m_loadAnswerArrived = false;
+    m_loadRequested = true;
     emit requestLoadProfiles();
 }
 

@@ -100,6 +100,9 @@ public:
     /// Whether a load reply or a load failure has arrived since the last `loadProfiles` (or since the store was
     /// built): after it, waiting longer for the profiles is pointless.
     bool hasLoadAnswerArrived() const { return m_loadAnswerArrived.load(); }
+    /// Profiles have been asked for and neither they nor the request's failure have arrived yet: an answer is on
+    /// its way. False before the first `loadProfiles`, when nothing will come.
+    bool isLoadAnswerPending() const { return m_loadRequested.load() && !m_loadAnswerArrived.load(); }
     /// True from the store's construction until the account data of a load reply have been read, failed replies
     /// included. Not the same as `!isProfileLoaded()`.
     bool isAccountDataPending() const { return m_accountDataPending.load(); }
@@ -189,6 +192,7 @@ private:
     AccountData m_accountData;
     std::atomic<bool> m_profileLoaded = false;
     std::atomic<bool> m_loadAnswerArrived = false;
+    std::atomic<bool> m_loadRequested = false;
     std::atomic<bool> m_accountDataPending = true;
     PanelPointer m_callbackPanel;
     PanelPointer m_errorCallbackPanel;

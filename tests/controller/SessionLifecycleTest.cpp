@@ -22,6 +22,7 @@
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
+#include "settings/Profile.h"
 #include "settings/ProfileConfigurationPreferences.h"
 #include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
@@ -31,8 +32,10 @@
 #include "ui/shell/ApplicationState.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <thread>
 
@@ -465,6 +468,76 @@ TEST_F(Lifecycle, AJoinFromALinkWaitsForTheProfilesOrTheirError)
     profiles.onCommThreadError(ProfileStore::RC_LOAD_PROFILES, XMLItem(), 3);
     EXPECT_TRUE(Orv::isViewer());
     EXPECT_FALSE(orv->lifecycle().state().pendingAutoJoin);
+}
+
+// The preferences of a session come from the profile that the account's answer selects: a start or join while that
+// answer is on its way waits for it, and an answer that is a failure ends the wait as well.
+TEST_F(Lifecycle, ThePreferencesOfASessionWaitForTheProfilesOnTheirWay)
+{
+    ProfileStore& profiles = orv->configuration().getProfileStore();
+    SessionSettingsService& settings = orv->sessionSettings();
+    const auto answerLater = [this, &profiles](bool success) {
+        QTimer::singleShot(50, orv.get(), [&profiles, success] {
+            if (!success) {
+                profiles.onCommThreadError(ProfileStore::RC_LOAD_PROFILES, XMLItem(), 3);
+                return;
+            }
+            session::settings::Profile standard;
+            standard.setIsStandard(true);
+            standard.setPictureQuality(1);
+            XMLItem record = standard.asXmlItem();
+            record.m_name = "profile";
+            record.addSubItem(XMLItem("id", "4"));
+            XMLItem answer;
+            answer.addSubItem(XMLItem("err_code", "-1"));
+            answer.addSubItem(XMLItem("profiles_list")).addSubItem(record);
+            profiles.onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, answer, 0);
+        });
+    };
+    for (const bool success : {true, false}) {
+        settings.preferences().setPictureQuality(ConfigurationPreferences::kDefaultPictureQuality);
+        profiles.loadProfiles();
+        ASSERT_TRUE(profiles.isLoadAnswerPending());
+        answerLater(success);
+        QElapsedTimer waited;
+        waited.start();
+        settings.loadPreferences();
+        EXPECT_FALSE(profiles.isLoadAnswerPending()) << success;
+        EXPECT_LT(waited.elapsed(), SessionSettingsService::kProfilesWait.count() / 2) << success;
+        if (success) {
+            EXPECT_EQ(settings.preferences().getPictureQuality(), 1) << "from the answer's standard profile";
+        }
+    }
+    // Nothing on its way: no wait at all.
+    EXPECT_FALSE(profiles.isLoadAnswerPending());
+    QElapsedTimer waited;
+    waited.start();
+    settings.loadPreferences();
+    EXPECT_LT(waited.elapsed(), 1000);
+
+    // A join that another one overtakes while it waits goes no further: the communicator has one session at a time.
+    using session::communicator::SessionCommunicator;
+    SessionCommunicator& communicator = orv->sessionCommunicator();
+    profiles.loadProfiles();
+    QTimer::singleShot(20, orv.get(), [&communicator] { communicator.setState(SessionCommunicator::CS_RELAY); });
+    answerLater(true);
+    orv->joinSession(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));
+    EXPECT_FALSE(Orv::isViewer()) << "the join stopped before taking the viewer's role";
+    communicator.setState(SessionCommunicator::CS_IDLE);
+}
+
+// The overlay of a start or join stands until its outcome: the clearing at its beginning does not take it away.
+TEST_F(Lifecycle, AJoinsBusyRequestOutlivesTheClearingItBeginsWith)
+{
+    QStringList busy;
+    QObject::connect(orv.get(), &Orv::busy, orv.get(), [&busy](bool on, const QString&, const QString& sender) {
+        if (sender == SessionLifecycle::kBusySender)
+            on ? busy.append(sender) : busy.clear();
+    });
+    orv->joinSession(QStringLiteral("123-456-789"), {}, QStringLiteral("Ann"));
+    EXPECT_EQ(busy.size(), 1) << "the join is still under way";
+    post(EVENT_TESTING_CONNECTION_FAILED);
+    EXPECT_TRUE(busy.isEmpty()) << "its outcome ends it";
 }
 
 TEST_F(Lifecycle, AJoinFoundAtStartUpWaitsForTheProfiles)

@@ -1,5 +1,6 @@
 #include "ui/shell/MainWindow.h"
 
+#include "base/XMLItem.h"
 #include "controller/Orv.h"
 #include "controller/SessionLifecycle.h"
 #include "scheduler/SchedulerPanel.h"
@@ -7,6 +8,7 @@
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/PresenterFeatures.h"
+#include "settings/Profile.h"
 #include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
 #include "settings/ViewerFeatures.h"
@@ -19,6 +21,7 @@
 #include "ui/shell/DPI.h"
 #include "ui/shell/FullScreenPresentation.h"
 #include "ui/shell/MainWindowPlatform.h"
+#include "ui/shell/QCustomComboBox.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/TrayManager.h"
 #include "ui/start/AccountInformationPanel.h"
@@ -37,6 +40,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -83,6 +87,27 @@ struct SampleOffer {
 };
 
 /// The main window of the program with sample panels in place of the feature panels, on a 1024 × 600 display.
+/// Counts the close events its object receives.
+class CloseCounter : public QObject {
+public:
+    CloseCounter(QObject* parent, int& count)
+        : QObject(parent)
+        , m_count(count)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int& m_count;
+};
+
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override
@@ -653,6 +678,25 @@ TEST_F(MainWindowTest, TheCloseButtonHidesOrMinimisesAndNeverEndsTheProgram)
     }));
 }
 
+// The lounge a viewer waits in closes with the main window's close button, which leaves the join.
+TEST_F(MainWindowTest, TheCloseButtonClosesTheWaitingLoungeFirst)
+{
+    storeLogin();
+    start();
+    QDialog lounge;
+    int closes = 0;
+    lounge.installEventFilter(new CloseCounter(&lounge, closes));
+    m_window->setWaitingLounge(&lounge);
+    EXPECT_FALSE(m_window->close());
+    EXPECT_EQ(closes, 0) << "a lounge out of sight is left alone";
+    m_window->activateMainWindow();
+    lounge.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lounge));
+    EXPECT_FALSE(m_window->close());
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(lounge.isVisible());
+}
+
 TEST_F(MainWindowTest, DuringASessionHidingTheWindowMinimisesIt)
 {
     storeLogin();
@@ -947,6 +991,45 @@ template <typename PanelType>
 MainWindow::PanelFactory factoryOf()
 {
     return [](IPanelHost& host, Orv& orv) { return QSharedPointer<PanelType>::create(host, orv); };
+}
+
+// A profiles answer reaches every panel, not only the one that asked to be shown after it: the open start page lists
+// what it brings, and the join form, made while there were none, offers its button.
+TEST_F(MainWindowTest, AProfilesAnswerReachesTheStartAndJoinPanels)
+{
+    storeLogin();
+    m_window->setPanelFactory(IPanel::PANEL_START_SESSION, factoryOf<StartSessionPanel>());
+    m_window->setPanelFactory(IPanel::PANEL_JOIN_SESSION, factoryOf<JoinSessionPanel>());
+    start();
+    ProfileStore& profiles = m_orv->configuration().getProfileStore();
+    ASSERT_TRUE(profiles.profiles().isEmpty());
+    m_window->updatePanelsDependencyAction(IPanel::PANEL_START_SESSION);
+    const auto join = m_window->getPanel(IPanel::PANEL_JOIN_SESSION).objectCast<JoinSessionPanel>();
+    ASSERT_TRUE(join);
+    join->createWidget(m_window->centralWidget());
+    auto* joinButton = join->joinForm()->findChild<QPushButton*>(QStringLiteral("m_btnJoinSession"));
+    ASSERT_TRUE(joinButton);
+    EXPECT_FALSE(joinButton->isEnabled());
+
+    session::settings::Profile review;
+    review.setName(QStringLiteral("Review"));
+    XMLItem record = review.asXmlItem();
+    record.m_name = "profile";
+    record.addSubItem(XMLItem("id", "7"));
+    XMLItem answer;
+    answer.addSubItem(XMLItem("err_code", "-1"));
+    answer.addSubItem(XMLItem("profiles_list")).addSubItem(record);
+    profiles.onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, answer, 0);
+    QApplication::processEvents();
+
+    const auto startPanel = m_window->getPanel(IPanel::PANEL_START_SESSION).objectCast<StartSessionPanel>();
+    ASSERT_TRUE(startPanel && startPanel->isPanelVisible());
+    EXPECT_EQ(startPanel->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
+    auto* offered = m_window->findChild<QCustomComboBox*>(QStringLiteral("m_comboProfile"));
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->count(), 2);
+    EXPECT_GE(offered->findText(QStringLiteral("Review")), 0);
+    EXPECT_TRUE(joinButton->isEnabled());
 }
 
 TEST_F(MainWindowTest, HostsTheProgramsStartJoinAndAccountPanels)

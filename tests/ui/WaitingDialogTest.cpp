@@ -189,7 +189,7 @@ TEST_F(WaitingDialogTest, RequestsFromManyThreadsAreAllCarriedOut)
 /// The controller's part: the busy flag and the overlay.
 class FakeBusyState : public IBusyState {
 public:
-    void setBusy(bool busy) override
+    void setBusy(bool busy, const QString&) override
     {
         this->busy = busy;
         ++changes;

@@ -48,8 +48,9 @@ SessionDialogs::SessionDialogs(Orv& orv, QWidget* parent)
             dialog->done(QDialog::Rejected);
         }
     });
-    connect(&orv, &Orv::busy, this, [this](bool on) {
-        if (!on)
+    // The switch's own end, not another request's.
+    connect(&orv, &Orv::busy, this, [this](bool on, const QString&, const QString& sender) {
+        if (!on && sender == controller::PresenterSwitch::kBusySender)
             hideProgress();
     });
     connect(&orv, &Orv::stateChangedPresenter, this, &SessionDialogs::hideProgress);

@@ -195,6 +195,9 @@ void MainWindow::connectController()
             &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
     // A profile request that failed in the web-service worker: the worker may offer its connection dialog next.
     connect(&m_orv.configuration().getProfileStore(), &ProfileStore::requestFailed, this, &MainWindow::hideAllPanels);
+    // Every panel learns of a changed list or selection: the start, join and loading pages wait for it.
+    connect(&m_orv.configuration().getProfileStore(), &ProfileStore::profileListChanged, &m_panelsManager,
+            &PanelsManager::notifyPanelsProfileListChanged);
     connect(ApplicationState::Instance(), &ApplicationState::applicationStateChanged, this,
             &MainWindow::onApplicationStateChanged, Qt::DirectConnection);
     connect(ApplicationState::Instance(), &ApplicationState::applicationStateChanged, &m_panelsManager,
@@ -841,6 +844,8 @@ void MainWindow::activateMainWindow()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    if (m_waitingLounge && m_waitingLounge->isVisible())
+        m_waitingLounge->close();
     if (!isIdle()) {
         onEndSession(Orv::isViewer());
         return;

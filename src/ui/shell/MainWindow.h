@@ -120,6 +120,9 @@ public:
     /// act on this window, its "Panel" entry and its menu follow the window, and without a status area the window
     /// offers the icon's menu itself. `tray` must outlive the window or be handed over again.
     void setTrayManager(TrayManager& tray);
+    /// The window a viewer waits in for a meeting's organizer: the close button closes it first, which leaves the
+    /// join. Null while there is none.
+    void setWaitingLounge(QWidget* lounge) { m_waitingLounge = lounge; }
     /// During a session the window minimises instead of hiding.
     void setShowInSystemTrayEnabled(bool on);
     bool isShowInSystemTrayEnabled() const override { return m_showInSystemTray; }
@@ -205,6 +208,7 @@ private:
     BlinkingManager m_blinking;
     /// A child of the window.
     QPointer<WaitingDialog> m_waitingDialog;
+    QPointer<QWidget> m_waitingLounge;
     MainWindowPlatform m_platform;
     QHash<const Panel*, QMetaObject::Connection> m_buttonConnections;
     /// The tool-bar places of the panels that may not show now.

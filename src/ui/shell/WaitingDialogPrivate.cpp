@@ -12,7 +12,7 @@ WaitingDialogPrivate::WaitingDialogPrivate(const QString& text, const QString& s
     logDebug("WaitingDialogPrivate: Show, Text: %1, Sender %2", m_text, m_sender);
     if (!m_state)
         return;
-    m_state->setBusy(true);
+    m_state->setBusy(true, m_sender);
     if (WaitingDialog* dialog = m_state->getWaitingDialog())
         dialog->showDialog(m_text, m_sender);
 }
@@ -22,7 +22,7 @@ WaitingDialogPrivate::~WaitingDialogPrivate()
     logDebug("WaitingDialogPrivate: Hide, Text: %1, Sender %2", m_text, m_sender);
     if (!m_state)
         return;
-    m_state->setBusy(false);
+    m_state->setBusy(false, m_sender);
     if (WaitingDialog* dialog = m_state->getWaitingDialog())
         dialog->hideDialog(m_sender);
 }

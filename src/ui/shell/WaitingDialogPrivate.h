@@ -4,9 +4,10 @@
 
 class IBusyState;
 
-/// A scoped busy mark: while it lives the busy flag is set and the busy overlay is requested with its text. Guards
-/// do not count: when an inner one ends, the flag is cleared and the overlay ends although an outer one still
-/// lives. Made and ended on the caller's thread, any thread.
+/// A scoped busy mark: while it lives its sender's part of the busy flag is set and the busy overlay is requested
+/// with its text. Guards of one sender do not count: when an inner one ends, that sender's part is cleared and its
+/// request ends although an outer one of the same sender still lives; another sender's stand. Made and ended on the
+/// caller's thread, any thread.
 class WaitingDialogPrivate {
 public:
     /// `state` may be null (no controller): the guard then only writes its log lines.

@@ -25,7 +25,7 @@ ProfileStore& ProfileManagerPanel::store() const
 void ProfileManagerPanel::connectStore()
 {
     ProfileStore* profiles = &store();
-    connect(profiles, &ProfileStore::profileListChanged, this, &ProfileManagerPanel::onProfileListChanged);
+    // A changed list reaches this panel through the panel registry, as it reaches every panel.
     // Queued: each box opens after the store has finished with the answer, so the list behind it is current.
     constexpr auto queued = Qt::QueuedConnection;
     connect(

@@ -359,9 +359,15 @@ void WaitingLoungeDialog::setMacLabelProperties()
 
 void WaitingLoungeDialog::closeEvent(QCloseEvent* event)
 {
-    if (m_orv.lifecycle().state().waitingForPresenter)
-        m_orv.sendCancelJoinSession();
-    QDialog::closeEvent(event);
+    // The viewer stops waiting: the join is left, and that is no failure to report. A lounge out of sight has no
+    // join to leave (the program's quit closes it too).
+    if (isVisible()) {
+        m_orv.lifecycle().clearJoiningFlag();
+        m_orv.leaveSession();
+    }
+    // Not the dialog's own handling, which rejects, and a rejection closes: the second close would be refused and
+    // the lounge would stay open.
+    QWidget::closeEvent(event);
 }
 
 void WaitingLoungeDialog::reject()

@@ -125,7 +125,10 @@ TEST_F(SessionDialogsTest, AWithdrawnPresenterRequestClosesItsDialog)
     ASSERT_TRUE(dialogs->progressDialog());
     EXPECT_TRUE(dialogs->progressDialog()->isVisible());
     screenshot(*dialogs->progressDialog(), QStringLiteral("presenter_switch_progress"));
-    emit orv->busy(false, {});
+    // Another request that ends is not the switch's end.
+    emit orv->busy(false, {}, QStringLiteral("Orv::getLastWorkingConnectionConfiguration"));
+    EXPECT_TRUE(dialogs->progressDialog());
+    emit orv->busy(false, {}, controller::PresenterSwitch::kBusySender);
     EXPECT_FALSE(dialogs->progressDialog());
 }
 
@@ -163,7 +166,7 @@ TEST_F(SessionDialogsTest, TheSessionsQuestionsOpenInTheMiddleOfTheScreenAboveOt
     expectCentred(question, "become presenter");
     question->findChild<QPushButton*>(QStringLiteral("m_btnYes"))->click();
     expectCentred(dialogs->progressDialog(), "switch progress");
-    emit orv->busy(false, {});
+    emit orv->busy(false, {}, controller::PresenterSwitch::kBusySender);
 
     addParticipant(9, QStringLiteral("Zo\u00eb"));
     emit orv->remoteControlRequested(9, QStringLiteral("Zo\u00eb"));

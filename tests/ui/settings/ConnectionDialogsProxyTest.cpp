@@ -5,6 +5,7 @@
 #include "base/XMLItem.h"
 #include "controller/ConnectionDialogs.h"
 #include "controller/OrvFixture.h"
+#include "controller/ProxyCredentials.h"
 #include "controller/WebServiceHost.h"
 #include "server/ServerProcess.h"
 #include "settings/AccountAuthInfo.h"
@@ -393,8 +394,9 @@ TEST_F(ConnectionDialogsProxyTest, EachRequestGetsItsOwnAnswer)
     EXPECT_EQ(driver.failureDialogs, 1);
 }
 
-// While the program quits, the join that the quit ends offers no dialog: it would hold the quit up.
-TEST_F(ConnectionDialogsProxyTest, NoFailureDialogHoldsUpAQuit)
+// While the program quits, the join that the quit ends offers no dialog, and a worker that meets a proxy asking for
+// credentials gets none: either would hold the quit up until somebody answered.
+TEST_F(ConnectionDialogsProxyTest, NoDialogHoldsUpAQuit)
 {
     orv->webServiceHost().setExiting(true);
     emit orv->connectionFailureDialog();
@@ -402,6 +404,18 @@ TEST_F(ConnectionDialogsProxyTest, NoFailureDialogHoldsUpAQuit)
     EXPECT_EQ(driver.failureDialogs, 0);
     EXPECT_FALSE(dialogs->isConnectionFailureDialogOpen());
     EXPECT_EQ(dialogs->showConnectionFailureDialog(), 0);
+
+    const auto ask = [this] {
+        return orv->proxyCredentials().askProxyAuthenticationInfo(QStringLiteral("127.0.0.1"), 3128,
+                                                                  ProxyInfo::PT_HTTPS, true);
+    };
+    Credentials fromWorker{QStringLiteral("unanswered"), {}, {}};
+    std::unique_ptr<QThread> worker(QThread::create([&] { fromWorker = ask(); }));
+    worker->start();
+    ASSERT_TRUE(test::waitUntil([&] { return worker->isFinished(); }));
+    EXPECT_TRUE(fromWorker.name.isEmpty());
+    EXPECT_TRUE(ask().name.isEmpty()) << "on the GUI thread";
+    EXPECT_EQ(driver.credentialDialogs, 0);
     orv->webServiceHost().setExiting(false);
 }
 

@@ -1,5 +1,8 @@
 #include "StartFixture.h"
 
+#include "settings/ConfigurationManager.h"
+#include "settings/ProfileStore.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,9 @@ void StartFixture::SetUp()
 {
     OrvFixture::SetUp();
     window = std::make_unique<PanelStackWindow>();
+    // As the main window does: every panel hears of a changed profile list.
+    QObject::connect(&orv->configuration().getProfileStore(), &ProfileStore::profileListChanged, &window->registry(),
+                     &PanelsManager::notifyPanelsProfileListChanged);
     QString sheet;
     for (const char* name : {":/app.qtcss", ":/panels.qtcss"}) {
         QFile file(QString::fromLatin1(name));

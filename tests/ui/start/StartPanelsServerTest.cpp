@@ -79,6 +79,29 @@ protected:
 
     ProfileStore& profiles() { return orv->configuration().getProfileStore(); }
 
+    /// Ann's meeting "Review", planned for later: its key, empty when the server refused. A join that waits for it
+    /// tries again every 200 ms.
+    QString planMeeting()
+    {
+        servertest::ServiceClient service(server.webPort(), QStringLiteral("ann"), QStringLiteral("ann-password"));
+        const servertest::ServiceAnswer planned =
+            service.post({{"cmd", "reservations"},
+                          {"rcmd", "new"},
+                          {"uid", servertest::ServiceClient::hexText(QStringLiteral("ann"))},
+                          {"session_key", ""},
+                          {"session_password", ""},
+                          {"start_time", "20300514100000"},
+                          {"start_local_time", "20300514120000 (UTC+00:00)"},
+                          {"topic", servertest::ServiceClient::hexText(QStringLiteral("Review"))},
+                          {"organizer", servertest::ServiceClient::hexText(QStringLiteral("Ann"))},
+                          {"duration", "30"},
+                          {"include_call_info", "1"}});
+        if (auto* connector =
+                dynamic_cast<session::communicator::SessionConnector*>(orv->sessionCommunicator().getConnector()))
+            connector->setLoungeRetry(200);
+        return planned.root().firstChildElement("session").firstChildElement("key").text();
+    }
+
     servertest::ServerProcess server;
     QSharedPointer<AccountInformationPanel> account;
     QSharedPointer<JoinSessionPanel> join;
@@ -195,25 +218,8 @@ TEST_F(StartWithServer, AnEarlyJoinerWaitsInTheLoungeAndEntersOnceTheMeetingStar
         test::waitUntil([&] { return join->widgetState() == JoinSessionPanel::JOIN_FORM && form->isVisible(); }));
     EXPECT_EQ(key->text(), QStringLiteral("111-222-333"));
 
-    servertest::ServiceClient service(server.webPort(), QStringLiteral("ann"), QStringLiteral("ann-password"));
-    const servertest::ServiceAnswer planned =
-        service.post({{"cmd", "reservations"},
-                      {"rcmd", "new"},
-                      {"uid", servertest::ServiceClient::hexText(QStringLiteral("ann"))},
-                      {"session_key", ""},
-                      {"session_password", ""},
-                      {"start_time", "20300514100000"},
-                      {"start_local_time", "20300514120000 (UTC+00:00)"},
-                      {"topic", servertest::ServiceClient::hexText(QStringLiteral("Review"))},
-                      {"organizer", servertest::ServiceClient::hexText(QStringLiteral("Ann"))},
-                      {"duration", "30"},
-                      {"include_call_info", "1"}});
-    const QString plannedKey = planned.root().firstChildElement("session").firstChildElement("key").text();
-    ASSERT_EQ(plannedKey.size(), 9) << planned.text.toStdString();
-
-    if (auto* connector =
-            dynamic_cast<session::communicator::SessionConnector*>(orv->sessionCommunicator().getConnector()))
-        connector->setLoungeRetry(200);
+    const QString plannedKey = planMeeting();
+    ASSERT_EQ(plannedKey.size(), 9);
     key->setText(plannedKey);
     QTest::keyClick(form, Qt::Key_Return);
     ASSERT_TRUE(test::waitUntil([&] { return lounge.isVisible(); }, kAnswerWaitMs));
@@ -228,6 +234,54 @@ TEST_F(StartWithServer, AnEarlyJoinerWaitsInTheLoungeAndEntersOnceTheMeetingStar
         << notices.join('|').toStdString();
     EXPECT_TRUE(test::waitUntil([&] { return !lounge.isVisible(); }));
     EXPECT_TRUE(Orv::isViewer());
+}
+
+// A viewer who gives up waiting closes the lounge: the join is left on the server, the join form comes back with the
+// key, and no connection failure is reported for it. The next waiting period opens the lounge again.
+TEST_F(StartWithServer, ClosingTheLoungeLeavesTheJoinWithoutAFailureDialog)
+{
+    orv->configuration().setAccountAuthInfo(
+        AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+    orv->initialize();
+    addPanels();
+    WaitingLoungeDialog lounge(*orv, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return profiles().hasLoadAnswerArrived(); }, kAnswerWaitMs));
+    int failureDialogs = 0;
+    QObject::connect(orv.get(), &Orv::connectionFailureDialog, orv.get(), [&] { ++failureDialogs; });
+    const QString plannedKey = planMeeting();
+    ASSERT_EQ(plannedKey.size(), 9);
+
+    join->showPanel();
+    JoinSessionWidget* form = join->joinForm();
+    auto* key = form->findChild<SessionIdLineEdit*>(QStringLiteral("m_editSessionId"));
+    form->findChild<QLineEdit*>(QStringLiteral("m_editYourName"))->setText(QStringLiteral("Bob"));
+    for (int period = 1; period <= 2; ++period) {
+        key->setText(plannedKey);
+        QTest::keyClick(form, Qt::Key_Return);
+        ASSERT_TRUE(test::waitUntil([&] { return lounge.isVisible(); }, kAnswerWaitMs)) << period;
+        ASSERT_TRUE(orv->lifecycle().state().waitingForPresenter);
+        if (period == 1)
+            screenshot(lounge, QStringLiteral("waiting-lounge-before-close"));
+
+        EXPECT_TRUE(lounge.close());
+        EXPECT_FALSE(lounge.isVisible());
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                return orv->sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE &&
+                       join->widgetState() == JoinSessionPanel::JOIN_FORM && form->isVisible();
+            },
+            kAnswerWaitMs))
+            << period;
+        EXPECT_FALSE(orv->lifecycle().state().waitingForPresenter);
+        EXPECT_FALSE(Orv::isViewer());
+        if (period == 1)
+            screenshot(*window, QStringLiteral("waiting-lounge-left"));
+        EXPECT_EQ(key->text(),
+                  QStringLiteral("%1-%2-%3").arg(plannedKey.left(3), plannedKey.mid(3, 3), plannedKey.right(3)));
+    }
+    // The report of the left join, which would offer the dialog, came before the join form.
+    EXPECT_EQ(failureDialogs, 0);
+    EXPECT_FALSE(lounge.isVisible()) << "the left join does not come back";
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "ui/shell/tray/TrayManager.h"
 
+#include "base/XMLItem.h"
 #include "controller/EventCode.h"
 #include "controller/OrvFixture.h"
 #include "controller/PresenterSwitch.h"
 #include "controller/RemoteControl.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
 #include "settings/PresenterFeatures.h"
+#include "settings/ProfileStore.h"
 #include "settings/SessionSettings.h"
 #include "settings/UserFeatures.h"
 #include "settings/ViewerFeatures.h"
@@ -166,6 +169,28 @@ TEST_F(TrayManagerTest, IdleOffersTheMainMenuAndBusyOffersOnlyPanelAndExit)
     EXPECT_EQ(tray->contextMenuKind(), MenuKind::Waiting);
     emit orv->busy(false, {});
     EXPECT_EQ(tray->contextMenuKind(), MenuKind::Main);
+
+    // Each sender ends its own part: the menu comes back when the last one is done, whatever the order.
+    const QString join = QStringLiteral("Orv::startOrJoinSession");
+    const QString search = QStringLiteral("Orv::getLastWorkingConnectionConfiguration");
+    emit orv->busy(true, QStringLiteral("Joining session..."), join);
+    emit orv->busy(true, QStringLiteral("Detecting connection..."), search);
+    emit orv->busy(false, {}, join);
+    EXPECT_EQ(tray->contextMenuKind(), MenuKind::Waiting) << "the search still runs";
+    emit orv->busy(false, {}, join);
+    emit orv->busy(false, {}, QStringLiteral("SessionWorkerThread::onJoinSessionKey"));
+    EXPECT_EQ(tray->contextMenuKind(), MenuKind::Waiting) << "ends of senders that are not busy change nothing";
+    emit orv->busy(false, {}, search);
+    EXPECT_EQ(tray->contextMenuKind(), MenuKind::Main);
+}
+
+TEST_F(TrayManagerTest, AProfilesAnswerRetranslatesTheEntries)
+{
+    tray->action(TrayManager::StartSession)->setText(QStringLiteral("stale"));
+    XMLItem answer;
+    answer.addSubItem(XMLItem("err_code", "-1"));
+    orv->configuration().getProfileStore().onCommThreadResponse(ProfileStore::RC_LOAD_PROFILES, answer, 0);
+    EXPECT_EQ(tray->action(TrayManager::StartSession)->text(), QStringLiteral("Start Session"));
 }
 
 TEST_F(TrayManagerTest, PresenterWhileStartingKeepsTheMainMenuWithStartsDisabled)

@@ -248,7 +248,10 @@ void TrayManager::connectController()
     connect(&m_orv, &Orv::waitingForPresenterChanged, this, refresh);
     connect(&m_orv, &Orv::updateAllowedPanels, this, refresh);
     connect(&m_orv, &Orv::languageChanged, this, &TrayManager::retranslateActions);
-    connect(&m_orv, &Orv::busy, this, [this](bool on, const QString&) { setBusy(on); });
+    // A profiles answer may bring the account's holder and services, which some entries name.
+    connect(&m_orv.configuration().getProfileStore(), &ProfileStore::profilesRead, this,
+            &TrayManager::retranslateActions);
+    connect(&m_orv, &Orv::busy, this, [this](bool on, const QString&, const QString& sender) { setBusy(on, sender); });
     // Notices may come from any thread; they are shown on this one.
     connect(&m_orv, &Orv::notification, this, &TrayManager::showNotificator);
 }
@@ -302,7 +305,7 @@ QMenu* TrayManager::contextMenu() const
 
 TrayManager::MenuKind TrayManager::contextMenuKind() const
 {
-    return m_busy ? MenuKind::Waiting : m_current;
+    return isBusy() ? MenuKind::Waiting : m_current;
 }
 
 void TrayManager::setContextMenu(QMenu* menu)
@@ -354,7 +357,7 @@ void TrayManager::customizeMenu()
     const bool viewer = Orv::isViewer();
     const bool organizer = communicator.isCreator();
 
-    if (m_busy) {
+    if (isBusy()) {
         setContextMenu(menu(MenuKind::Waiting));
         return;
     }
@@ -565,11 +568,15 @@ void TrayManager::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
         onTrayIconClick();
 }
 
-void TrayManager::setBusy(bool busy)
+void TrayManager::setBusy(bool busy, const QString& sender)
 {
-    if (m_busy == busy)
+    const bool wasBusy = isBusy();
+    if (busy && !m_busySenders.contains(sender))
+        m_busySenders.append(sender);
+    else if (!busy)
+        m_busySenders.removeAll(sender);
+    if (isBusy() == wasBusy)
         return;
-    m_busy = busy;
     if (m_actions[PanelAction])
         setContextMenu(contextMenu());
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <array>
@@ -115,8 +116,9 @@ public slots:
     void setPanelCheckedAction(bool checked);
     /// Shows the main window when it is away, else takes it away.
     void onTrayIconClick();
-    /// The busy overlay is up: the menus offer "Panel" and "Exit" only.
-    void setBusy(bool busy);
+    /// `sender` is busy, or no longer: while any sender is, the menus offer "Panel" and "Exit" only.
+    void setBusy(bool busy, const QString& sender);
+    bool isBusy() const { return !m_busySenders.isEmpty(); }
     /// Icon and tooltip for the present state. The flag is unused.
     void setAppropriateIconAndTooltip(bool = false);
     /// Shows a notice, as plain text. Empty texts, and texts the session's organizer switched off, are not shown.
@@ -178,6 +180,7 @@ private:
     std::array<std::unique_ptr<QMenu>, 4> m_menus;
     std::unique_ptr<QMenu> m_windowMenu;
     MenuKind m_current = MenuKind::Main;
-    bool m_busy = false;
+    /// The senders that are busy, each once.
+    QStringList m_busySenders;
     ui::tray::TrayLook m_look;
 };
