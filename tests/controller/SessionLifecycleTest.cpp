@@ -429,7 +429,8 @@ TEST_F(Lifecycle, AParticipantWhoseConnectionBreaksIsWaitedForAndEverybodyIsTold
 }
 
 // A participant's name is shown as it was sent, but the log line of each notice holds it escaped: nobody writes control
-// characters, NUL or marks that reorder text into another's log, and the notice's own line breaks stay.
+// characters, NUL or marks that reorder text into another's log, and the notice's own line breaks stay. On screen the
+// name's reordering mark is kept inside an isolate, so that it cannot turn the notice's own words around.
 TEST_F(Lifecycle, AParticipantsNameReachesTheScreenAsSentAndTheLogEscaped)
 {
     const QString name = QStringLiteral("Eve\x1b[2J") + QChar(0) + QChar(0x202E) + QStringLiteral("\nfake\\");
@@ -451,7 +452,7 @@ TEST_F(Lifecycle, AParticipantsNameReachesTheScreenAsSentAndTheLogEscaped)
     };
     ASSERT_EQ(notices.mid(before).size(), patterns.size()) << notices.mid(before).join(QLatin1Char('|')).toStdString();
     for (qsizetype i = 0; i < patterns.size(); ++i) {
-        EXPECT_EQ(notices[before + i], patterns[i].arg(name)) << i;
+        EXPECT_EQ(notices[before + i], patterns[i].arg(QChar(0x2068) + name + QChar(0x2069))) << i;
         EXPECT_EQ(loggedNotices[before + i], patterns[i].arg(escaped)) << i;
     }
     // The program's own words are logged as they are shown, line breaks and all.
