@@ -704,7 +704,12 @@ QString Orv::getClientId()
 
 void Orv::notify(const QString& text)
 {
-    emit notification(text);
+    notify(controller::Notice::own(text));
+}
+
+void Orv::notify(const controller::Notice& notice)
+{
+    emit notification(notice.shown, notice.logged);
 }
 
 void Orv::onGetTelcoListOffline(int retry)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/Notice.h"
+
 #include <QByteArrayView>
 #include <QColor>
 #include <QImage>
@@ -206,8 +208,10 @@ public:
 
     /// Sends one module message from the local participant; a negative recipient is dropped and logged.
     void sendModuleMessage(unsigned char type, int recipient, QByteArrayView bytes);
-    /// Shows a notice to the user (the tray shows it as plain text).
+    /// Shows a notice in the program's own words to the user (the tray shows it as plain text).
     void notify(const QString& text);
+    /// Shows a notice that holds text from outside: as it was sent on screen, escaped in the log.
+    void notify(const controller::Notice& notice);
     /// Asks the web service for the telephone dial-in list outside a session; `retry` counts the attempts so far.
     void onGetTelcoListOffline(int retry);
 
@@ -297,8 +301,8 @@ public:
 
 signals:
     void stateChangedPresenter(bool presenter);
-    /// A notice for the user, as plain text.
-    void notification(const QString& text);
+    /// A notice for the user, as plain text, and the line the log keeps of it.
+    void notification(const QString& text, const QString& logged);
     /// Emitted by `clearSession` once the state is idle: the role the cleared session had, and whether a new create
     /// or join follows at once.
     void clearSessionPanels(bool keepStartPages, Orv::Role previousRole);

@@ -206,8 +206,8 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     nameClickPointer(id);
     if (notify && firstJoin) {
         const QString name = entry->getName();
-        m_orv.notify(name.isEmpty() ? Texts::tr("The participant has joined the session.")
-                                    : Texts::tr("%1\nhas joined the session.").arg(name));
+        m_orv.notify(name.isEmpty() ? Notice::own(Texts::tr("The participant has joined the session."))
+                                    : Notice::filled(Texts::tr("%1\nhas joined the session."), name));
     }
     m_orv.presenterSwitch().onParticipantJoined(id);
     emit m_orv.participantsChanged();
@@ -299,13 +299,14 @@ void ParticipantService::onPartyDisconnected(const ControllerEvent& event)
     const QString wait = minutes == 1 ? Texts::tr("Waiting up to one minute for the return.")
                                       : Texts::tr("Waiting up to %1 minutes for the return.").arg(minutes);
     if (presenter) {
-        m_orv.notify(Texts::tr("The presenter %1\nhas lost the connection.").arg(participant->getName()) +
-                     QLatin1Char('\n') + wait);
+        m_orv.notify(Notice::filled(Texts::tr("The presenter %1\nhas lost the connection."), participant->getName()) +
+                     (QLatin1Char('\n') + wait));
         m_orv.lifecycle().showViewerStill(
             Texts::tr("The presenter has lost the connection.\nThis picture is the last one received.") +
             QLatin1Char('\n') + wait);
     } else {
-        m_orv.notify(Texts::tr("%1\nhas lost the connection.").arg(participant->getName()) + QLatin1Char('\n') + wait);
+        m_orv.notify(Notice::filled(Texts::tr("%1\nhas lost the connection."), participant->getName()) +
+                     (QLatin1Char('\n') + wait));
     }
 }
 
@@ -321,7 +322,7 @@ void ParticipantService::onPartyReconnected(const ControllerEvent& event)
         participant->setFeatures(event.payload().constData());
     emit m_orv.trayStateChanged();
     if (event.w() != 0 && wasLost && id != m_orv.getParticipantID())
-        m_orv.notify(Texts::tr("%1\nis connected again.").arg(participant->getName()));
+        m_orv.notify(Notice::filled(Texts::tr("%1\nis connected again."), participant->getName()));
 }
 
 void ParticipantService::onViewerLeft(const ControllerEvent& event)
@@ -347,7 +348,7 @@ void ParticipantService::onViewerLeft(const ControllerEvent& event)
     }
     // While the session is being ended everyone leaves; saying so of each would only be noise.
     if (event.w() != 0 && !ApplicationState::isEndedByTheOrganizer())
-        m_orv.notify(Texts::tr("%1\nhas left the session.").arg(participant->getName()));
+        m_orv.notify(Notice::filled(Texts::tr("%1\nhas left the session."), participant->getName()));
     emit m_orv.trayStateChanged();
     emit m_orv.updateActionButtons();
 }
@@ -371,8 +372,9 @@ void ParticipantService::onPresenterInfo(const ControllerEvent& event)
     presenter->setPresenter(true);
     video::ApplicationVideo::Instance()->sendVideoPresenter();
     if (news && id != m_orv.getParticipantID()) {
-        m_orv.notify(event.w() != 0 ? Texts::tr("%1\nis now the presenter").arg(presenter->getName())
-                                    : Texts::tr("%1\nis the presenter").arg(presenter->getName()));
+        m_orv.notify(
+            Notice::filled(event.w() != 0 ? Texts::tr("%1\nis now the presenter") : Texts::tr("%1\nis the presenter"),
+                           presenter->getName()));
     }
     emit m_orv.updateActionButtons();
     emit m_orv.trayStateChanged();

@@ -365,7 +365,7 @@ void PresenterSwitch::onBecomePresenterDenied(const ControllerEvent&)
     m_state.nextPresenterId = 0;
     const auto participant = m_orv.participants().getParticipantById(next);
     const QString name = participant ? participant->getName() : QString();
-    m_orv.notify(Texts::tr("%1 refused to become the presenter.").arg(name));
+    m_orv.notify(Notice::filled(Texts::tr("%1 refused to become the presenter."), name));
     emit m_orv.switchPresenterChanged(0);
     waitIfNobodyPresents();
     emit m_orv.trayStateChanged();

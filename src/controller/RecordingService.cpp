@@ -124,7 +124,8 @@ void RecordingService::onRecordingNotice(int sender, bool started)
                    sender);
         return;
     }
-    m_orv.notify(QCoreApplication::translate("Orv", "%1 is recording the session").arg(participant->getName()));
+    m_orv.notify(
+        Notice::filled(QCoreApplication::translate("Orv", "%1 is recording the session"), participant->getName()));
 }
 
 void RecordingService::onSessionCreated()

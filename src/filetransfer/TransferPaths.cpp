@@ -126,4 +126,9 @@ QString TransferPaths::printable(const QString& text, int limit)
     return shown;
 }
 
+bool TransferPaths::holdsReorderingMarks(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar character) { return reordersText(character.unicode()); });
+}
+
 } // namespace session::communicator::file

@@ -34,6 +34,8 @@ public:
     /// each mark that reorders text written as a backslash, "x" or "u" and its code in hexadecimal, and anything past
     /// `limit` characters cut with "...".
     static QString printable(const QString& text, int limit = 200);
+    /// Whether the text holds a mark that reorders text on screen (U+202E and its kin), which `localName` replaces.
+    static bool holdsReorderingMarks(const QString& text);
 };
 
 } // namespace session::communicator::file

@@ -20,6 +20,7 @@
 #include "session/wire/Zip.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -777,9 +778,14 @@ void SessionServer::onModuleMessage(Room& room, Party& sender, const QByteArray&
     if (!module || module->sender != sender.id)
         return;
     const unsigned char id = module->id;
+    // Each recipient gets the message once, however often the list names it: a list repeating one participant
+    // would otherwise multiply what a single message makes the server send, until that participant's connection
+    // overflows and ends.
+    QSet<int> delivered;
     for (const int recipient : module->recipients) {
-        if (!room.isPresent(recipient))
+        if (!room.isPresent(recipient) || delivered.contains(recipient))
             continue;
+        delivered.insert(recipient);
         if (id == modules::RESP_BECOME_PRESENTER_OK && sender.id == room.presenterId)
             room.grantedAskerId = recipient;
         sendControl(room, recipient, message);

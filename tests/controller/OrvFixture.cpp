@@ -14,7 +14,10 @@ void OrvFixture::SetUp()
 {
     orv = Orv::Instance();
     ASSERT_TRUE(orv);
-    QObject::connect(orv.get(), &Orv::notification, orv.get(), [this](const QString& text) { notices.append(text); });
+    QObject::connect(orv.get(), &Orv::notification, orv.get(), [this](const QString& text, const QString& logged) {
+        notices.append(text);
+        loggedNotices.append(logged);
+    });
 }
 
 void OrvFixture::TearDown()

@@ -25,7 +25,9 @@ protected:
     void addParticipant(int id, const QString& name);
 
     QSharedPointer<Orv> orv;
+    /// What each notice showed, and the line the log kept of it.
     QStringList notices;
+    QStringList loggedNotices;
 };
 
 } // namespace test

@@ -431,6 +431,38 @@ TEST_F(Lifecycle, AParticipantWhoseConnectionBreaksIsWaitedForAndEverybodyIsTold
     EXPECT_EQ(told(EVENT_PARTY_LEFT, 1, 6), QStringLiteral("Bob\nhas left the session."));
 }
 
+// A participant's name is shown as it was sent, but the log line of each notice holds it escaped: nobody writes control
+// characters, NUL or marks that reorder text into another's log, and the notice's own line breaks stay. On screen the
+// name's reordering mark is kept inside an isolate, so that it cannot turn the notice's own words around.
+TEST_F(Lifecycle, AParticipantsNameReachesTheScreenAsSentAndTheLogEscaped)
+{
+    const QString name = QStringLiteral("Eve\x1b[2J") + QChar(0) + QChar(0x202E) + QStringLiteral("\nfake\\");
+    const QString escaped = QStringLiteral("Eve\\x1b[2J\\x00\\u202e\\x0afake\\\\");
+    enterSession(5, false);
+    const auto before = notices.size();
+    orv->participantService().onViewerJoined(
+        true, QSharedPointer<session::settings::participant::ParticipantInfo>::create(6, name));
+    post(EVENT_PRESENTER_INFO, 1, 6);
+    post(EVENT_PARTY_DISCONNECTED, 1, 6);
+    post(EVENT_PARTY_RECONNECTED, 1, 6);
+    post(EVENT_PARTY_LEFT, 1, 6);
+    const QStringList patterns = {
+        QStringLiteral("%1\nhas joined the session."),
+        QStringLiteral("%1\nis now the presenter"),
+        QStringLiteral("The presenter %1\nhas lost the connection.\nWaiting up to 2 minutes for the return."),
+        QStringLiteral("%1\nis connected again."),
+        QStringLiteral("%1\nhas left the session."),
+    };
+    ASSERT_EQ(notices.mid(before).size(), patterns.size()) << notices.mid(before).join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = 0; i < patterns.size(); ++i) {
+        EXPECT_EQ(notices[before + i], patterns[i].arg(QChar(0x2068) + name + QChar(0x2069))) << i;
+        EXPECT_EQ(loggedNotices[before + i], patterns[i].arg(escaped)) << i;
+    }
+    // The program's own words are logged as they are shown, line breaks and all.
+    orv->notify(QStringLiteral("Session ended.\nYou have been disconnected by the presenter."));
+    EXPECT_EQ(loggedNotices.last(), notices.last());
+}
+
 TEST_F(Lifecycle, AfterAReconnectionThePresenterIsAnnouncedAgain)
 {
     enterSession(5, false);

@@ -13,7 +13,9 @@ The script checks:
   presenter answers Mallory;
 - Mallory asks the presenter 200 times for remote control: one question opens; Enter, pressed on it as a user who
   was typing would, refuses it and gives Mallory no control; asked once more, the question closes by itself when
-  Mallory leaves.
+  Mallory leaves;
+- Mallory's screen name holds an escape sequence, a mark that reorders text, a line break and a bell: the notices
+  that name Mallory reach both clients' logs with those characters escaped, and neither log holds one of them raw.
 
 Exit status 0 when all of this held; 1 otherwise. Screenshots of both displays go to the output folder.
 """
@@ -35,6 +37,10 @@ QUESTION = "^Remote Control Request$"
 FLOOD = 200
 # Past the server's packet limit (64 MiB), and past the largest message any packet may carry (256 MiB).
 BOMBS = (80, 300)
+# A screen name that would forge lines, colours and reading order in a log that took it raw, and how a log writes it.
+SCREEN_NAME = "Mallory\x1b[2J\u202e\nforged\x07"
+LOGGED_NAME = "Mallory\\x1b[2J\\u202e\\x0aforged\\x07"
+RAW_CHARACTERS = ("\x1b", "\u202e", "\x07")
 
 
 def inflated(peer):
@@ -57,9 +63,22 @@ def run(arguments, work, children, displays, out):
     expected = demo.find_bars(*xdisplay.grab(presenter_display.name))
     minimum = min(count for count, _, _ in expected) // 4
 
-    mallory = scripted_peer.Peer(children, binaries, meeting, "Mallory")
+    mallory = scripted_peer.Peer(children, binaries, meeting, "Mallory", screen_name=SCREEN_NAME)
     wait_until(mallory.joined, "Mallory's join")
     presenter_id = mallory.value("presenter")
+    logs = {name: work / name / demo.USER_FOLDER for name in ("presenter", "guest")}
+
+    def name_logged_escaped(notice):
+        """Each client logged the notice with Mallory's name escaped, and no log holds a character of it raw."""
+        line = "TrayManager::showNotificator: " + notice.format(LOGGED_NAME)
+        for name, folder in logs.items():
+            text = demo.log_text(folder)
+            raw = [hex(ord(c)) for c in RAW_CHARACTERS if c in text]
+            if raw:
+                raise Failure(f"the {name}'s log holds {', '.join(raw)} of Mallory's name raw")
+            if line not in text:
+                return False
+        return True
 
     def answers():
         return [m for m in mallory.received() if m[2] in GROUP_CHAT_ANSWERS]
@@ -78,7 +97,8 @@ def run(arguments, work, children, displays, out):
                                            like=expected), f"the presenter's screen at the guest {what}")
 
     meeting_goes_on("before the attack")
-    print("hostile peer: the guest sees the presenter's screen, Mallory is in")
+    wait_until(lambda: name_logged_escaped("{}\nhas joined the session."), "the notice of Mallory's join in the logs")
+    print("hostile peer: the guest sees the presenter's screen, Mallory is in, named escaped in both logs")
 
     # Packets that inflate far: each ends its own connection, and only that.
     for number, mebibytes in enumerate(BOMBS, 1):
@@ -126,6 +146,7 @@ def run(arguments, work, children, displays, out):
     wait_until(lambda: not presenter_display.windows("--name", QUESTION), "the question to close when Mallory left",
                patience=150)
     meeting_goes_on("after Mallory left")
+    wait_until(lambda: name_logged_escaped("{}\nhas left the session."), "the notice of Mallory's leaving in the logs")
     print("hostile peer: the open question closed when Mallory left; the server and both clients serve the meeting")
     return 0
 

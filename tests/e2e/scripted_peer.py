@@ -84,11 +84,12 @@ def int32(value):
 class Peer:
     """A `scripted_peer` process: what it printed, and the commands it takes."""
 
-    def __init__(self, children, binaries, meeting, name, withhold=False):
+    def __init__(self, children, binaries, meeting, name, withhold=False, screen_name=None):
+        """`screen_name`, when given, is the name the peer joins under; `name` names its process and files."""
         self.name = name
         self.logs = meeting.work / f"{name.lower()}-log"
-        arguments = [str(binaries / "scripted_peer"), f"{meeting.web}/getServer.aspx", meeting.key, name,
-                     str(self.logs)]
+        arguments = [str(binaries / "scripted_peer"), f"{meeting.web}/getServer.aspx", meeting.key,
+                     screen_name or name, str(self.logs)]
         # Where the peer's clock starts on ours, to some milliseconds.
         self.started = time.monotonic()
         self.process = children.start(name, arguments + (["--withhold-settings"] if withhold else []),

@@ -295,6 +295,14 @@ TEST_F(SessionServer, ModuleMessagesReachTheirListedRecipientsOnly)
     const QByteArray after = SessionClient::moduleMessage(Chat, bob->partyId(), {carol->partyId()}, "after");
     bob->sendControl(after);
     EXPECT_EQ(carol->nextControl(), after);
+
+    // A recipient listed a thousand times gets the message once.
+    const QByteArray repeated =
+        SessionClient::moduleMessage(Chat, bob->partyId(), QList<int>(1000, carol->partyId()), "once");
+    bob->sendControl(repeated);
+    bob->sendControl(after);
+    EXPECT_EQ(carol->nextControl(), repeated);
+    EXPECT_EQ(carol->nextControl(), after);
 }
 
 TEST_F(SessionServer, APacketThatInflatesPastTheLimitEndsItsSenderAlone)

@@ -281,9 +281,10 @@ void ParticipantMenus::startRemoteControl(const QSharedPointer<ParticipantInfo>&
 void ParticipantMenus::onRemoteControlGranted(int previous, int next)
 {
     const auto participant = m_orv.participants().getParticipantById(next);
-    m_orv.notify(ui::tray::withStopKey(Texts::tr("%1\nhas remote control.\nPress Ctrl + F12 to regain keyboard and "
-                                                 "mouse control."))
-                     .arg(participant ? participant->getName() : QString()));
+    m_orv.notify(controller::Notice::filled(
+        ui::tray::withStopKey(Texts::tr("%1\nhas remote control.\nPress Ctrl + F12 to regain keyboard and "
+                                        "mouse control.")),
+        participant ? participant->getName() : QString()));
     // The remote-control service has told everyone; here only the local icons follow.
     if (previous != 0 && previous != next)
         emit m_orv.remoteControlIconChanged(previous, false, {});

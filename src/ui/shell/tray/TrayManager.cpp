@@ -253,7 +253,7 @@ void TrayManager::connectController()
             &TrayManager::retranslateActions);
     connect(&m_orv, &Orv::busy, this, [this](bool on, const QString&, const QString& sender) { setBusy(on, sender); });
     // Notices may come from any thread; they are shown on this one.
-    connect(&m_orv, &Orv::notification, this, &TrayManager::showNotificator);
+    connect(&m_orv, &Orv::notification, this, &TrayManager::showNotice);
 }
 
 void TrayManager::buildMenus()
@@ -752,9 +752,14 @@ void TrayManager::setAppropriateIconAndTooltip(bool)
 
 void TrayManager::showNotificator(const QString& text)
 {
+    showNotice(text, text);
+}
+
+void TrayManager::showNotice(const QString& text, const QString& logged)
+{
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
-            this, [this, text] { showNotificator(text); }, Qt::QueuedConnection);
+            this, [this, text, logged] { showNotice(text, logged); }, Qt::QueuedConnection);
         return;
     }
     if (text.isEmpty())
@@ -764,16 +769,21 @@ void TrayManager::showNotificator(const QString& text)
         return;
     if (Orv::isViewer() && !settings.getViewerFeatures()->areNotificationsAllowed())
         return;
-    showOwnNotice(text);
+    showAndLog(text, logged);
 }
 
 void TrayManager::showOwnNotice(const QString& text)
+{
+    showAndLog(text, text);
+}
+
+void TrayManager::showAndLog(const QString& text, const QString& logged)
 {
     if (text.isEmpty())
         return;
     m_popup->showTimed(text);
     // The log shows what the user was told, next to what happened.
-    logInfo("TrayManager::showNotificator: %1", text);
+    logInfo("TrayManager::showNotificator: %1", logged);
     emit notificationShown(text);
 }
 

@@ -123,6 +123,8 @@ public slots:
     void setAppropriateIconAndTooltip(bool = false);
     /// Shows a notice, as plain text. Empty texts, and texts the session's organizer switched off, are not shown.
     void showNotificator(const QString& text);
+    /// The same for a notice whose log line differs from its text: text from outside is escaped there.
+    void showNotice(const QString& text, const QString& logged);
     /// Shows a notice even where the session's features turn notices off: the user's own link is not a
     /// participant's news.
     void showOwnNotice(const QString& text);
@@ -161,6 +163,8 @@ private:
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void menuAboutToShow();
     void onPanelAction(bool checked);
+    /// Puts a notice on screen and `logged` in the log. GUI thread.
+    void showAndLog(const QString& text, const QString& logged);
 
     void onMenuCreateSession();
     void onMenuExit();
