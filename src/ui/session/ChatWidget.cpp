@@ -25,6 +25,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 using session::settings::participant::ParticipantInfo;
 using namespace session::communicator::channel::modules;
@@ -37,6 +41,24 @@ constexpr char kNoticeColour[] = "#808080";
 void place(QWidget& widget, const QRect& rectangle)
 {
     widget.setGeometry(tools::DPI::scaled(rectangle));
+}
+
+/// The inner margin a text field has by default, around its text.
+constexpr qreal kFieldMargin = 4;
+
+/// Narrows the field's inner margin until one line of `sample` fits its height. Some scripts come from fonts with
+/// taller lines than the field's own, and a single line of them would otherwise bring up a scroll bar.
+void fitOneLine(QTextEdit& field, const QString& sample)
+{
+    field.ensurePolished();
+    QTextLayout layout(sample, field.font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal room = field.height() - 2 * field.frameWidth();
+    const qreal margin = std::clamp(std::floor((room - std::ceil(line.height())) / 2), 0.0, kFieldMargin);
+    if (field.document()->documentMargin() != margin)
+        field.document()->setDocumentMargin(margin);
 }
 
 QIcon participantIcon(const QColor& color)
@@ -343,6 +365,8 @@ void ChatWidget::onChatTextChanged()
         m_textEditChatSend->setPlainText(text.left(kMaxChatTextLength));
         m_textEditChatSend->moveCursor(QTextCursor::End);
     }
+    // What is typed may be in another script than the interface's.
+    fitOneLine(*m_textEditChatSend, initialChatText() + text.section(QLatin1Char('\n'), 0, 0));
 }
 
 bool ChatWidget::eventFilter(QObject* watched, QEvent* event)
@@ -396,6 +420,8 @@ void ChatWidget::retranslate()
         m_isInitialChatText = false;
         setInitialChatText();
     }
+    // The invitation to type is in the interface's script, whose line must fit.
+    fitOneLine(*m_textEditChatSend, initialChatText());
 }
 
 void ChatWidget::setupObjectsWithScaleFactorDPI()

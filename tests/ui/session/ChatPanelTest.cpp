@@ -30,9 +30,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <array>
 
@@ -189,6 +191,34 @@ TEST_F(ChatPanelTest, LinesRunInTheDesktopsDirection)
     QCoreApplication::processEvents();
     EXPECT_EQ(history->document()->firstBlock().textDirection(), Qt::LeftToRight);
     EXPECT_EQ(history->document()->lastBlock().textDirection(), Qt::RightToLeft);
+}
+
+// One line of the typing field fits without a scroll bar, whether the script of the interface or of what is typed
+// comes from a font with taller lines than the field's own.
+TEST_F(ChatPanelTest, OneLineOfAnyScriptFitsTheTypingField)
+{
+    window.onPanelAction(IPanel::PANEL_CHAT);
+    ASSERT_TRUE(panel->chatWidget());
+    auto* field = panel->chatWidget()->findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatSend"));
+    ASSERT_TRUE(field);
+    const auto fits = [this, field](const std::string& what) {
+        drainEvents();
+        EXPECT_FALSE(field->verticalScrollBar()->isVisible()) << what;
+        EXPECT_LE(field->document()->size().height(), field->viewport()->height()) << what;
+    };
+    for (const char* code : {"en", "th", "zh", "ar"}) {
+        QTranslator translator;
+        if (qstrcmp(code, "en") != 0) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        fits(code);
+        QCoreApplication::removeTranslator(&translator);
+    }
+    drainEvents();
+    field->setFocus();
+    field->setPlainText(QStringLiteral("สวัสดีครับ"));
+    fits("Thai typed into the English interface");
 }
 
 TEST_F(ChatPanelTest, TheRemoteKeyboardFollowsThePresentersPlatform)
