@@ -15,6 +15,7 @@
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/QCustomComboBox.h"
 #include "ui/shell/QCustomTextEdit.h"
+#include "ui/shell/RightToLeftMirror.h"
 #include "ui/shell/Tools.h"
 
 #include <QKeyEvent>
@@ -412,6 +413,7 @@ void ChatWidget::retranslate()
 {
     m_frTitle->setTitle(tr("Chat"));
     m_lblChatTo->setText(tr("To:"));
+    fitRecipientRow();
     m_btnSend->setText(tr("Send"));
     if (m_comboBoxSelectParticipant->count() > 0)
         m_comboBoxSelectParticipant->setItemText(0, tr("All"), tr("All"),
@@ -422,6 +424,22 @@ void ChatWidget::retranslate()
     }
     // The invitation to type is in the interface's script, whose line must fit.
     fitOneLine(*m_textEditChatSend, initialChatText());
+}
+
+void ChatWidget::fitRecipientRow()
+{
+    // The label takes what its text needs, at least its width at 96 DPI, and the chooser the rest of the row.
+    const QRect label = tools::DPI::scaled(QRect(5, 109, 30, 20));
+    const QRect chooser = tools::DPI::scaled(QRect(40, 109, 205, 20));
+    const int gap = chooser.x() - label.x() - label.width();
+    const int right = chooser.x() + chooser.width();
+    m_lblChatTo->ensurePolished();
+    const int needed = m_lblChatTo->fontMetrics().horizontalAdvance(m_lblChatTo->text()) + 2;
+    const int labelWidth = std::clamp(needed, label.width(), right - label.x() - gap - chooser.width() / 2);
+    const int chooserLeft = label.x() + labelWidth + gap;
+    RightToLeftMirror::place(*m_lblChatTo, QRect(label.x(), label.y(), labelWidth, label.height()));
+    RightToLeftMirror::place(*m_comboBoxSelectParticipant,
+                             QRect(chooserLeft, chooser.y(), right - chooserLeft, chooser.height()));
 }
 
 void ChatWidget::setupObjectsWithScaleFactorDPI()
@@ -435,6 +453,7 @@ void ChatWidget::setupObjectsWithScaleFactorDPI()
     place(*m_textEditChatSend, {5, 133, 168, 28});
     place(*m_btnSend, {178, 133, 67, 28});
     place(*m_btnChatSettings, {225, 2, 20, 20});
+    fitRecipientRow();
     setOriginalHeight(height());
     setCurrentHeight(height());
     setLabelHeight(m_frTitle->height());
