@@ -34,6 +34,7 @@
 #include "ui/session/SessionDialogs.h"
 #include "ui/settings/BackMonitorDialog.h"
 #include "ui/shell/CompanyLogoPanel.h"
+#include "ui/shell/DialogDecorations.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/RightToLeftMirror.h"
 #include "ui/shell/tray/ORVTray.h"
@@ -206,6 +207,8 @@ void Application::runStartup()
     applyStyleSheet();
     // The forms place their controls by hand; a right-to-left language mirrors them.
     installEventFilter(new RightToLeftMirror(this));
+    // Message boxes show a title and a close button only, whatever the window manager.
+    installEventFilter(new DialogDecorations(this));
 
     m_orv->webServiceHost().setAutoUpdate(m_update.get());
     connect(m_orv.get(), &Orv::checkForAutoJoin, this, &Application::onCheckForAutoJoin);

@@ -7,6 +7,7 @@
 #include "ui/shell/Panel.h"
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/QCustomLineEdit.h"
+#include "ui/shell/RightToLeftMirror.h"
 #include "ui/shell/Tools.h"
 
 #include <QCalendarWidget>
@@ -23,6 +24,7 @@
 #include <QTimeEdit>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,8 +51,10 @@ constexpr QRect kPasswordRect{130, 205, 110, 22};
 constexpr QRect kIncludeRect{10, 234, 20, 20};
 constexpr QRect kIncludeLabelRect{30, 232, 210, 28};
 constexpr QRect kRemindRect{10, 0, 230, 20};
+// The label takes what its text needs, at least its width here, and the field the rest of the row.
 constexpr QRect kEmailLabelRect{10, 0, 85, 18};
 constexpr QRect kEmailRect{95, 0, 145, 22};
+constexpr int kEmailMinimumWidth = 100;
 constexpr QRect kSaveRect{60, 0, 85, 24};
 constexpr QRect kCancelRect{155, 0, 85, 24};
 // The lower part follows the include box: these offsets are scaled by the vertical factor.
@@ -274,6 +278,22 @@ void ScheduledSessionEdit::buildForm()
     setFixedHeight(m_Cancel->y() + m_Cancel->height() + int(kBottomMargin * h));
 }
 
+void ScheduledSessionEdit::fitEmailRow()
+{
+    const QRect label = tools::DPI::scaled(kEmailLabelRect);
+    const QRect field = tools::DPI::scaled(kEmailRect);
+    const int right = field.x() + field.width();
+    const int widest = right - label.x() - tools::DPI::scaledWidth(kEmailMinimumWidth);
+    m_lblEmailAddress->ensurePolished();
+    const int needed = m_lblEmailAddress->fontMetrics().horizontalAdvance(m_lblEmailAddress->text()) + 2;
+    const int labelWidth = std::clamp(needed, label.width(), widest);
+    const int fieldLeft = label.x() + labelWidth;
+    RightToLeftMirror::place(*m_lblEmailAddress,
+                             QRect(label.x(), m_lblEmailAddress->y(), labelWidth, m_lblEmailAddress->height()));
+    RightToLeftMirror::place(*m_EmailAddress,
+                             QRect(fieldLeft, m_EmailAddress->y(), right - fieldLeft, m_EmailAddress->height()));
+}
+
 void ScheduledSessionEdit::retranslate()
 {
     m_frTitle->setTitle(tr("Scheduler"));
@@ -287,6 +307,7 @@ void ScheduledSessionEdit::retranslate()
     m_IncludePhoneConferenceInformation->setText(tr("Include Phone Conference Information"));
     m_RemindMe->setText(tr("Remind Me"));
     m_lblEmailAddress->setText(tr("Email Address"));
+    fitEmailRow();
     m_Save->setText(tr("Save"));
     m_Cancel->setText(tr("Cancel"));
 

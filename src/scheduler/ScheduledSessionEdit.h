@@ -60,6 +60,8 @@ protected:
 private:
     void buildForm();
     void retranslate();
+    /// Shares the reminder's row between the address label and its field, so that the label shows whole.
+    void fitEmailRow();
     /// Puts the working record into the controls.
     void fillForm();
     /// The start as the controls give it, on the 24-hour clock.

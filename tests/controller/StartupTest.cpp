@@ -121,6 +121,8 @@ TEST_F(Languages, TheListHasEveryLanguageInOrder)
     EXPECT_EQ(list[11].displayName, QStringLiteral("Deutsch (German)"));
     EXPECT_EQ(list[11].file, QStringLiteral(":/languages/orv_de.qm"));
     EXPECT_EQ(list[11].customFile, QStringLiteral(":/languages/custom_de.qm"));
+    // The language's own name for itself, not the adjective "of Korea".
+    EXPECT_EQ(list[17].displayName, QStringLiteral("한국어 (Korean)"));
     EXPECT_EQ(list.last().code, QStringLiteral("vi"));
     EXPECT_TRUE(LanguageService::readLanguageList("<other><de/></other>").isEmpty());
     EXPECT_TRUE(LanguageService::readLanguageList("not xml").isEmpty());

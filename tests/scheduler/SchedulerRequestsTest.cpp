@@ -568,3 +568,32 @@ TEST_F(SchedulerRequests, TheCalendarPopUpShowsEveryWeekWhole)
         QCoreApplication::removeTranslator(&translator);
     }
 }
+
+// The reminder's address label shows whole in each language, beside its field and on the side the direction asks
+// for, while the field keeps the room it needs and the row its outer edges.
+TEST_F(SchedulerRequests, TheAddressLabelShowsWholeBesideItsField)
+{
+    scheduler->createWidget(nullptr);
+    list().createNewReservation();
+    auto* label = control<QLabel>("m_lblEmailAddress");
+    auto* field = control<QLineEdit>("m_EmailAddress");
+    for (const char* code : {"en", "de", "ar"}) {
+        QTranslator translator;
+        if (qstrcmp(code, "en") != 0) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        drainEvents();
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << code;
+        EXPECT_GE(field->width(), 100) << code;
+        const QRect row = label->geometry().united(field->geometry());
+        EXPECT_EQ(row.left(), label->parentWidget()->width() - 1 - row.right()) << code << ": the row is centred";
+        if (label->isRightToLeft())
+            EXPECT_EQ(field->geometry().right() + 1, label->x()) << code;
+        else
+            EXPECT_EQ(label->geometry().right() + 1, field->x()) << code;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    drainEvents();
+    EXPECT_FALSE(label->isRightToLeft());
+}

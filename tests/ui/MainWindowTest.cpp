@@ -19,6 +19,7 @@
 #include "ui/shell/CompanyLogoPanel.h"
 #include "ui/shell/ControlbarPanel.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/DialogDecorations.h"
 #include "ui/shell/FullScreenPresentation.h"
 #include "ui/shell/MainWindowPlatform.h"
 #include "ui/shell/QCustomComboBox.h"
@@ -49,6 +50,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -59,6 +61,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -1099,6 +1103,72 @@ TEST_F(MainWindowTest, TheJoinAndProfilePanelsShowTheirOwnBalloonsAndRenewThemOn
         EXPECT_TRUE(renewed->isVisible()) << "the new one shows with its panel";
         m_window->hidePanel(id);
     }
+}
+
+// The buttons the window manager offers on a window, once it manages it: what its frame shows.
+QString allowedActions(const QWidget& window)
+{
+    QString actions;
+    const bool managed = test::waitUntil([&] {
+        QApplication::processEvents();
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                              QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        xprop.waitForFinished();
+        actions = QString::fromLatin1(xprop.readAllStandardOutput());
+        return actions.contains(QLatin1StringView("_NET_WM_ACTION_CLOSE"));
+    });
+    return managed ? actions : QString();
+}
+
+TEST(DialogDecorationsTest, MessageBoxesAndCloseOnlyWindowsOfferNeitherMinimiseNorMaximise)
+{
+    DialogDecorations decorations;
+    qApp->installEventFilter(&decorations);
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<QWidget>()> make;
+        bool minimises;
+    } cases[] = {
+        {"a message box",
+         [] {
+             auto box =
+                 std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Nevaro"),
+                                               QStringLiteral("End the session?"), QMessageBox::Yes | QMessageBox::No);
+             return std::unique_ptr<QWidget>(std::move(box));
+         },
+         false},
+        {"a window asking for title and close",
+         [] {
+             auto box = std::make_unique<QMessageBox>();
+             box->setText(QStringLiteral("Invalid email address."));
+             box->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint);
+             return std::unique_ptr<QWidget>(std::move(box));
+         },
+         false},
+        {"a dialog that asks to be minimised",
+         [] {
+             auto dialog = std::make_unique<QDialog>();
+             dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+             dialog->resize(300, 200);
+             return std::unique_ptr<QWidget>(std::move(dialog));
+         },
+         true},
+    };
+    for (const auto& [what, make, minimises] : cases) {
+        SCOPED_TRACE(what);
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        const QString actions = allowedActions(*window);
+        ASSERT_THAT(actions.toStdString(), testing::HasSubstr("_NET_WM_ACTION_CLOSE"));
+        EXPECT_EQ(actions.contains(QLatin1StringView("_NET_WM_ACTION_MINIMIZE")), minimises) << actions.toStdString();
+        if (!minimises) {
+            EXPECT_FALSE(actions.contains(QLatin1StringView("_NET_WM_ACTION_MAXIMIZE"))) << actions.toStdString();
+        }
+    }
+    qApp->removeEventFilter(&decorations);
 }
 
 } // namespace

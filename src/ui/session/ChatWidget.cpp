@@ -15,6 +15,7 @@
 #include "ui/shell/PanelTitle.h"
 #include "ui/shell/QCustomComboBox.h"
 #include "ui/shell/QCustomTextEdit.h"
+#include "ui/shell/RightToLeftMirror.h"
 #include "ui/shell/Tools.h"
 
 #include <QKeyEvent>
@@ -25,6 +26,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 using session::settings::participant::ParticipantInfo;
 using namespace session::communicator::channel::modules;
@@ -37,6 +42,24 @@ constexpr char kNoticeColour[] = "#808080";
 void place(QWidget& widget, const QRect& rectangle)
 {
     widget.setGeometry(tools::DPI::scaled(rectangle));
+}
+
+/// The inner margin a text field has by default, around its text.
+constexpr qreal kFieldMargin = 4;
+
+/// Narrows the field's inner margin until one line of `sample` fits its height. Some scripts come from fonts with
+/// taller lines than the field's own, and a single line of them would otherwise bring up a scroll bar.
+void fitOneLine(QTextEdit& field, const QString& sample)
+{
+    field.ensurePolished();
+    QTextLayout layout(sample, field.font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal room = field.height() - 2 * field.frameWidth();
+    const qreal margin = std::clamp(std::floor((room - std::ceil(line.height())) / 2), 0.0, kFieldMargin);
+    if (field.document()->documentMargin() != margin)
+        field.document()->setDocumentMargin(margin);
 }
 
 QIcon participantIcon(const QColor& color)
@@ -343,6 +366,8 @@ void ChatWidget::onChatTextChanged()
         m_textEditChatSend->setPlainText(text.left(kMaxChatTextLength));
         m_textEditChatSend->moveCursor(QTextCursor::End);
     }
+    // What is typed may be in another script than the interface's.
+    fitOneLine(*m_textEditChatSend, initialChatText() + text.section(QLatin1Char('\n'), 0, 0));
 }
 
 bool ChatWidget::eventFilter(QObject* watched, QEvent* event)
@@ -388,6 +413,7 @@ void ChatWidget::retranslate()
 {
     m_frTitle->setTitle(tr("Chat"));
     m_lblChatTo->setText(tr("To:"));
+    fitRecipientRow();
     m_btnSend->setText(tr("Send"));
     if (m_comboBoxSelectParticipant->count() > 0)
         m_comboBoxSelectParticipant->setItemText(0, tr("All"), tr("All"),
@@ -396,6 +422,24 @@ void ChatWidget::retranslate()
         m_isInitialChatText = false;
         setInitialChatText();
     }
+    // The invitation to type is in the interface's script, whose line must fit.
+    fitOneLine(*m_textEditChatSend, initialChatText());
+}
+
+void ChatWidget::fitRecipientRow()
+{
+    // The label takes what its text needs, at least its width at 96 DPI, and the chooser the rest of the row.
+    const QRect label = tools::DPI::scaled(QRect(5, 109, 30, 20));
+    const QRect chooser = tools::DPI::scaled(QRect(40, 109, 205, 20));
+    const int gap = chooser.x() - label.x() - label.width();
+    const int right = chooser.x() + chooser.width();
+    m_lblChatTo->ensurePolished();
+    const int needed = m_lblChatTo->fontMetrics().horizontalAdvance(m_lblChatTo->text()) + 2;
+    const int labelWidth = std::clamp(needed, label.width(), right - label.x() - gap - chooser.width() / 2);
+    const int chooserLeft = label.x() + labelWidth + gap;
+    RightToLeftMirror::place(*m_lblChatTo, QRect(label.x(), label.y(), labelWidth, label.height()));
+    RightToLeftMirror::place(*m_comboBoxSelectParticipant,
+                             QRect(chooserLeft, chooser.y(), right - chooserLeft, chooser.height()));
 }
 
 void ChatWidget::setupObjectsWithScaleFactorDPI()
@@ -409,6 +453,7 @@ void ChatWidget::setupObjectsWithScaleFactorDPI()
     place(*m_textEditChatSend, {5, 133, 168, 28});
     place(*m_btnSend, {178, 133, 67, 28});
     place(*m_btnChatSettings, {225, 2, 20, 20});
+    fitRecipientRow();
     setOriginalHeight(height());
     setCurrentHeight(height());
     setLabelHeight(m_frTitle->height());

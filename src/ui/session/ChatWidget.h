@@ -71,6 +71,8 @@ protected:
 
 private:
     void initControls();
+    /// Shares the recipient's row between the label and the chooser, so that the label shows whole.
+    void fitRecipientRow();
     void setInitialChatText();
     void checkForInitialChatText();
     void clearInitialChatText();

@@ -7,10 +7,33 @@
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QListWidgetItem>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
 constexpr QLatin1StringView kFallbackCode{"en"};
+
+/// The room for the text inside the closed box.
+int textRoom(const QComboBox& combo)
+{
+    combo.ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.frame = combo.hasFrame();
+    option.editable = false;
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+/// What the closed box shows of a language: its whole name where that fits, else the name its speakers read, which
+/// comes first in it. The list keeps the whole names.
+QString shownName(const QComboBox& combo, const controller::LanguageService::TranslationData& language)
+{
+    if (combo.fontMetrics().horizontalAdvance(language.displayName) <= textRoom(combo))
+        return language.displayName;
+    const QString english = QStringLiteral(" (%1)").arg(language.englishName);
+    return language.displayName.endsWith(english) ? language.displayName.chopped(english.size()) : language.displayName;
+}
 
 } // namespace
 
@@ -52,7 +75,7 @@ void LanguageMenu::updateLanguageIndex(int index)
     if (index < 0 || index >= languageCount())
         return;
     m_combo.setCurrentIndex(m_combo.findData(index));
-    m_combo.setEditText(m_orv.languages().languages()[index].displayName);
+    m_combo.setEditText(shownName(m_combo, m_orv.languages().languages()[index]));
     m_currentIndex = index;
     // An in-session page shows the session's language, which the templates follow at once.
     if (m_scope == Scope::Session)

@@ -48,6 +48,13 @@ void RightToLeftMirror::apply(QWidget& widget)
     widget.move(parentWidth - widget.x() - widget.width(), widget.y());
 }
 
+void RightToLeftMirror::place(QWidget& widget, const QRect& leftToRight)
+{
+    widget.setGeometry(leftToRight);
+    widget.setProperty(kMirrored, false);
+    apply(widget);
+}
+
 void RightToLeftMirror::followWidth(QWidget& parent, int oldWidth)
 {
     // A mirrored control keeps its distance to the right edge.

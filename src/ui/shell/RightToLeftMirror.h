@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QRect;
 class QWidget;
 
 /// Mirrors the forms that place their controls at fixed positions, so that a right-to-left language reads from the
@@ -18,6 +19,9 @@ public:
 
     /// Brings `widget` to the side its layout direction asks for; doing it twice changes nothing.
     static void apply(QWidget& widget);
+    /// Places a control at `leftToRight`, its place as a left-to-right form has it, on the side its layout direction
+    /// asks for. For forms that move their controls again after they first showed.
+    static void place(QWidget& widget, const QRect& leftToRight);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

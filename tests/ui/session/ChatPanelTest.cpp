@@ -28,11 +28,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <array>
 
@@ -189,6 +192,42 @@ TEST_F(ChatPanelTest, LinesRunInTheDesktopsDirection)
     QCoreApplication::processEvents();
     EXPECT_EQ(history->document()->firstBlock().textDirection(), Qt::LeftToRight);
     EXPECT_EQ(history->document()->lastBlock().textDirection(), Qt::RightToLeft);
+}
+
+// In each language the recipient's label shows whole beside its chooser, and one line of the typing field fits without
+// a scroll bar, whether the script of the interface or of what is typed comes from a font with taller lines than the
+// field's own.
+TEST_F(ChatPanelTest, EachLanguageShowsTheRecipientLabelWholeAndALineFitsTheTypingField)
+{
+    window.onPanelAction(IPanel::PANEL_CHAT);
+    ASSERT_TRUE(panel->chatWidget());
+    auto* field = panel->chatWidget()->findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatSend"));
+    ASSERT_TRUE(field);
+    auto* label = panel->chatWidget()->findChild<QLabel*>(QStringLiteral("m_lblChatTo"));
+    const QWidget& chooser = this->chooser();
+    const auto fits = [this, field](const std::string& what) {
+        drainEvents();
+        EXPECT_FALSE(field->verticalScrollBar()->isVisible()) << what;
+        EXPECT_LE(field->document()->size().height(), field->viewport()->height()) << what;
+    };
+    for (const char* code : {"en", "th", "zh", "ko", "ar"}) {
+        QTranslator translator;
+        if (qstrcmp(code, "en") != 0) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/languages/orv_%1.qm").arg(QLatin1StringView(code))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        fits(code);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << code;
+        const QWidget& left = label->isRightToLeft() ? chooser : *label;
+        const QWidget& right = label->isRightToLeft() ? *label : chooser;
+        EXPECT_LT(left.geometry().right(), right.x()) << code;
+        EXPECT_GE(chooser.width(), 100) << code;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    drainEvents();
+    field->setFocus();
+    field->setPlainText(QStringLiteral("สวัสดีครับ"));
+    fits("Thai typed into the English interface");
 }
 
 TEST_F(ChatPanelTest, TheRemoteKeyboardFollowsThePresentersPlatform)

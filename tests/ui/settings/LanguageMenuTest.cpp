@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -100,6 +102,33 @@ TEST_F(LanguageMenuTest, ListsEveryLanguageByNameInFileOrderAndShowsTheOneInUse)
     menu->showCurrentLanguage();
     EXPECT_EQ(combo->shownText(), QStringLiteral("Français (French)"));
     EXPECT_EQ(combo->currentIndex(), menu->findLanguageIndex(QStringLiteral("fr")));
+}
+
+// The closed box shows a language's whole name where it fits and otherwise the language's name for itself; its list
+// keeps the whole names.
+TEST_F(LanguageMenuTest, TheBoxShowsEachNameWholeOrTheLanguagesOwnPartOfIt)
+{
+    readLanguages();
+    makeMenu(LanguageMenu::Scope::Session);
+    const auto& languages = orv->languages().languages();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int room =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    for (int index = 0; index < languages.size(); ++index) {
+        SCOPED_TRACE(languages[index].code.toStdString());
+        orv->languages().setSessionLanguage(index);
+        menu->showCurrentLanguage();
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->shownText()), room);
+        EXPECT_TRUE(languages[index].displayName.startsWith(combo->shownText()));
+        EXPECT_EQ(combo->item(index)->text(), languages[index].displayName);
+    }
+    orv->languages().setSessionLanguage(menu->findLanguageIndex(QStringLiteral("id")));
+    menu->showCurrentLanguage();
+    EXPECT_EQ(combo->shownText(), QStringLiteral("Bahasa Indonesia"));
+    orv->languages().setSessionLanguage(menu->findLanguageIndex(QStringLiteral("de")));
+    menu->showCurrentLanguage();
+    EXPECT_EQ(combo->shownText(), QStringLiteral("Deutsch (German)"));
 }
 
 TEST_F(LanguageMenuTest, APreferencesPickSwitchesRetranslatesAndIsStoredAsItsCode)
