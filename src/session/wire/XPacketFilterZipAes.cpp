@@ -2,6 +2,7 @@
 
 #include "base/MD5.h"
 #include "session/wire/LZO.h"
+#include "session/wire/ParallelZip.h"
 #include "session/wire/Zip.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ unsigned char XPacketFilterZipAes::compress(const unsigned char* data, int lengt
     case ZipFast:
     case ZipMax:
     case ZipDefault:
-        if (Zip::zipBuffer(data, length, out, zlibLevel(m_compressionMethod)) &&
+        // A large message, a screen's stream say, is deflated on several threads into one stream.
+        if (ParallelZip::zipBuffer(data, length, out, zlibLevel(m_compressionMethod)) &&
             (out.count() < length || m_compressionMethod == ZipMax))
             return XPacket::FlagZlib;
         return 0;

@@ -141,12 +141,21 @@ TEST(XPacket, WritesPacketsThatAnotherPeerReads)
     const Bytes compressible = reference::compressibleBytes(5000);
     const Bytes incompressible = reference::randomBytes(3000, 1);
     const Case cases[] = {
-        {Method::ZipNone, compressible, 0},   {Method::ZipFast, compressible, 0x40},
-        {Method::ZipMax, compressible, 0x40}, {Method::ZipDefault, compressible, 0x40},
-        {Method::Lzo, compressible, 0x20},    {Method::ZipDefault, incompressible, 0},
-        {Method::Lzo, incompressible, 0},     {Method::ZipMax, incompressible, 0x40},
-        {Method::ZipMax, {0x2A}, 0x40},       {7, compressible, 0},
-        {Method::Lzo, Bytes(16, 0x11), 0},    {Method::Lzo, Bytes(17, 0x11), 0},
+        {Method::ZipNone, compressible, 0},
+        {Method::ZipFast, compressible, 0x40},
+        {Method::ZipMax, compressible, 0x40},
+        {Method::ZipDefault, compressible, 0x40},
+        {Method::Lzo, compressible, 0x20},
+        {Method::ZipDefault, incompressible, 0},
+        {Method::Lzo, incompressible, 0},
+        {Method::ZipMax, incompressible, 0x40},
+        {Method::ZipMax, {0x2A}, 0x40},
+        {7, compressible, 0},
+        {Method::Lzo, Bytes(16, 0x11), 0},
+        {Method::Lzo, Bytes(17, 0x11), 0},
+        // Long enough to be deflated in pieces on several threads.
+        {Method::ZipDefault, reference::compressibleBytes(400000), 0x40},
+        {Method::ZipDefault, reference::randomBytes(300000, 4), 0},
     };
     for (const bool keyed : {false, true}) {
         for (const std::uint16_t prefix : {0, 1}) {
