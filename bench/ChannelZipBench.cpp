@@ -1,7 +1,7 @@
-// What the channel does with a whole screen's stream before enciphering it: zlib at its default level, in one pass
-// and cut into 2 or 4 pieces deflated side by side (`ParallelZip`). The time column is wall time, the CPU column every
-// thread's processor time; `compressed` is the stream's length after compression and `ratio` that length against one
-// pass. Where libdeflate is installed, its zlib coder at the same level is timed too, as a reference.
+// What the channel does with a whole screen's stream before enciphering it: a zlib stream at the default level.
+// `Zlib` is zlib's own one pass (`Zip::zipBuffer`); `Channel` is the channel's `ParallelZip` cut into 1, 2 or 4
+// pieces. The time column is wall time, the CPU column every thread's processor time; `compressed` is the stream's
+// length after compression and `ratio` that length against zlib's one pass.
 // Run: build/bench/wire_zip_bench [--benchmark_repetitions=5].
 
 #include "session/codec/BoxTestSupport.h"
@@ -13,10 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#ifdef NEVARO_HAVE_LIBDEFLATE
-#include <libdeflate.h>
-#endif
-
 #include <string>
 #include <vector>
 
@@ -26,7 +22,6 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr int kDefaultLevel = 6;
 
 struct Stream {
     const char* name;
@@ -45,6 +40,7 @@ test::boxes::Bytes streamOf(const test::Pixels& pixels)
     return streams.last();
 }
 
+/// A page of text codes mostly into JPEG boxes, the sharp strokes into palette boxes, which shrink far more.
 std::vector<Stream>& streams()
 {
     static std::vector<Stream> all = [] {
@@ -69,8 +65,17 @@ void report(benchmark::State& state, const Stream& stream, int compressed)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.bytes.size()));
 }
 
-/// Pieces 1 is zlib's one pass, as `Zip::zipBuffer` makes it.
-void zlibPieces(benchmark::State& state, const Stream& stream)
+void zlibOnePass(benchmark::State& state, const Stream& stream)
+{
+    ByteArray out;
+    for (auto _ : state) {
+        Zip::zipBuffer(stream.bytes.data(), static_cast<int>(stream.bytes.size()), out, Zip::COMPRESSION_DEFAULT);
+        benchmark::DoNotOptimize(out.items());
+    }
+    report(state, stream, out.count());
+}
+
+void channelPieces(benchmark::State& state, const Stream& stream)
 {
     const int length = static_cast<int>(stream.bytes.size());
     const int pieces = static_cast<int>(state.range(0));
@@ -83,22 +88,6 @@ void zlibPieces(benchmark::State& state, const Stream& stream)
     report(state, stream, out.count());
 }
 
-#ifdef NEVARO_HAVE_LIBDEFLATE
-void libdeflateOnePass(benchmark::State& state, const Stream& stream)
-{
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDefaultLevel);
-    std::vector<unsigned char> out(libdeflate_zlib_compress_bound(compressor, stream.bytes.size()));
-    std::size_t compressed = 0;
-    for (auto _ : state) {
-        compressed =
-            libdeflate_zlib_compress(compressor, stream.bytes.data(), stream.bytes.size(), out.data(), out.size());
-        benchmark::DoNotOptimize(out.data());
-    }
-    libdeflate_free_compressor(compressor);
-    report(state, stream, static_cast<int>(compressed));
-}
-#endif
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,7 +99,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     for (const Stream& stream : streams()) {
         const std::string name = stream.name;
-        benchmark::RegisterBenchmark(("Zlib/" + name).c_str(), zlibPieces, stream)
+        benchmark::RegisterBenchmark(("Zlib/" + name).c_str(), zlibOnePass, stream)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Channel/" + name).c_str(), channelPieces, stream)
             ->ArgName("pieces")
             ->Arg(1)
             ->Arg(2)
@@ -118,12 +111,6 @@ int main(int argc, char** argv)
             ->MeasureProcessCPUTime()
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
-#ifdef NEVARO_HAVE_LIBDEFLATE
-        benchmark::RegisterBenchmark(("Libdeflate/" + name).c_str(), libdeflateOnePass, stream)
-            ->MeasureProcessCPUTime()
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-#endif
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

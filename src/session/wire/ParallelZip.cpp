@@ -1,111 +1,164 @@
 #include "session/wire/ParallelZip.h"
 
-#include "session/wire/Zip.h"
-
 #include <algorithm>
 #include <climits>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 namespace {
 
-/// How far back deflate looks for a match, and so how much of the input before a piece it needs as its dictionary.
-constexpr int kWindowLength = 32 * 1024;
-/// A raw deflate stream with zlib's largest window and default memory use, as `compress2` makes inside its wrapper.
-constexpr int kRawWindowBits = -15;
-constexpr int kMemoryLevel = 8;
 constexpr int kHeaderLength = 2;
 constexpr int kTrailerLength = 4;
-/// Room past deflateBound for the sync flush's empty stored block.
-constexpr int kFlushRoom = 64;
+/// zlib's default level, on the scale that libdeflate shares with it.
+constexpr int kDefaultLevel = 6;
+constexpr int kRawWindowBits = -15;
+/// An empty stored block's length fields, after its three header bits and the padding to a byte boundary.
+constexpr unsigned char kEmptyStoredLengths[] = {0x00, 0x00, 0xFF, 0xFF};
+constexpr int kStoredHeaderBits = 3;
 
 /// A piece of the input and what deflate made of it.
 struct Piece {
     const unsigned char* data = nullptr;
     int length = 0;
-    int dictionaryLength = 0;
     bool last = false;
     ByteArray out;
-    uLong adler = 0;
+    std::uint32_t adler = 0;
 };
 
-/// One deflate stream for each thread that compresses pieces, kept from piece to piece so that its buffers are
-/// allocated once.
-class Deflater {
+/// libdeflate's compressor for one level, kept by each thread that compresses pieces, since setting one up costs
+/// more than compressing a small piece.
+class Compressor {
 public:
-    Deflater() = default;
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-    ~Deflater()
-    {
-        if (m_ready)
-            deflateEnd(&m_stream);
-    }
+    Compressor() = default;
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+    ~Compressor() { libdeflate_free_compressor(m_compressor); }
 
-    /// A stream at `level` with nothing in it yet; null when zlib cannot set one up.
-    z_stream* start(int level)
+    /// Null when the level is out of range or memory runs out.
+    libdeflate_compressor* at(int level)
     {
-        if (m_ready && m_level == level) {
-            if (deflateReset(&m_stream) == Z_OK)
-                return &m_stream;
+        if (m_compressor == nullptr || m_level != level) {
+            libdeflate_free_compressor(m_compressor);
+            m_compressor = libdeflate_alloc_compressor(level);
+            m_level = level;
         }
-        if (m_ready)
-            deflateEnd(&m_stream);
-        m_stream = z_stream{};
-        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
-        m_level = level;
-        return m_ready ? &m_stream : nullptr;
+        return m_compressor;
     }
 
 private:
-    z_stream m_stream{};
+    libdeflate_compressor* m_compressor = nullptr;
     int m_level = 0;
+};
+
+/// This thread's compressor at `level`.
+libdeflate_compressor* compressorAt(int level)
+{
+    thread_local Compressor compressor;
+    return compressor.at(level);
+}
+
+/// A raw inflate stream that each thread keeps, to find where a piece's blocks begin and end.
+class BlockReader {
+public:
+    BlockReader() { m_ready = inflateInit2(&m_stream, kRawWindowBits) == Z_OK; }
+    BlockReader(const BlockReader&) = delete;
+    BlockReader& operator=(const BlockReader&) = delete;
+    ~BlockReader()
+    {
+        if (m_ready)
+            inflateEnd(&m_stream);
+    }
+
+    /// A stream with nothing in it yet; null when zlib cannot set one up.
+    z_stream* start() { return m_ready && inflateReset(&m_stream) == Z_OK ? &m_stream : nullptr; }
+
+private:
+    z_stream m_stream{};
     bool m_ready = false;
 };
 
-/// Deflates a piece into its own buffer: raw deflate, primed with the input before it, ended by a sync flush unless
-/// it is the last, which ends the stream.
-bool deflatePiece(Piece& piece, int level)
+/// The bit where `stream` stands in its input: the bits it took less those it holds unused.
+qint64 bitPosition(const z_stream& stream)
 {
-    thread_local Deflater deflater;
-    z_stream* stream = deflater.start(level);
+    constexpr int kHeldBitsMask = 0x3F;
+    return static_cast<qint64>(stream.total_in) * 8 - (stream.data_type & kHeldBitsMask);
+}
+
+/// Makes a whole raw deflate stream one that goes on: its last block loses the final flag, and an empty stored block
+/// after it brings the end to a byte boundary, where the next piece's first block can start. zlib's inflate walks
+/// the piece block by block to find both places, and so also checks that it holds exactly the piece's bytes.
+bool continueStream(Piece& piece)
+{
+    thread_local BlockReader reader;
+    thread_local ByteArray scratch;
+    z_stream* stream = reader.start();
     if (stream == nullptr)
         return false;
-    if (piece.dictionaryLength > 0 && deflateSetDictionary(stream, piece.data - piece.dictionaryLength,
-                                                           static_cast<uInt>(piece.dictionaryLength)) != Z_OK)
+    scratch.setCount(piece.length);
+    stream->next_in = piece.out.items();
+    stream->avail_in = static_cast<uInt>(piece.out.count());
+    stream->next_out = scratch.items();
+    stream->avail_out = static_cast<uInt>(piece.length);
+    // Inflate stops after each block's end code, flagging whether that block was the final one; once past the
+    // final block, it drops the bits that fill the last byte.
+    constexpr int kBlockEnded = 128;
+    constexpr int kFinalBlock = 64;
+    qint64 lastBlock = 0;
+    qint64 end = -1;
+    for (;;) {
+        const int status = inflate(stream, Z_BLOCK);
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK)
+            return false;
+        if ((stream->data_type & kBlockEnded) == 0)
+            continue;
+        if ((stream->data_type & kFinalBlock) != 0)
+            end = bitPosition(*stream);
+        else
+            lastBlock = bitPosition(*stream);
+    }
+    if (end < 0 || stream->total_out != static_cast<uLong>(piece.length) || stream->avail_in != 0)
         return false;
-    const uLong bound = deflateBound(stream, static_cast<uLong>(piece.length)) + kFlushRoom;
-    if (bound > static_cast<uLong>(INT_MAX))
+
+    // The final flag is the first bit of the block's header; deflate fills bytes from their lowest bit.
+    piece.out[static_cast<int>(lastBlock / 8)] &= static_cast<unsigned char>(~(1u << (lastBlock % 8)));
+    const int alignedEnd = static_cast<int>((end + kStoredHeaderBits + 7) / 8);
+    const int usedInLastByte = static_cast<int>(end % 8);
+    piece.out.setCount(static_cast<int>((end + 7) / 8));
+    if (usedInLastByte != 0)
+        piece.out[piece.out.count() - 1] &= static_cast<unsigned char>((1u << usedInLastByte) - 1);
+    while (piece.out.count() < alignedEnd)
+        piece.out.append(0);
+    piece.out.append(kEmptyStoredLengths, sizeof kEmptyStoredLengths);
+    return true;
+}
+
+/// Deflates a piece into its own buffer as raw deflate; every piece but the last is then made to go on.
+bool deflatePiece(Piece& piece, int level)
+{
+    libdeflate_compressor* deflater = compressorAt(level);
+    if (deflater == nullptr)
+        return false;
+    const std::size_t bound = libdeflate_deflate_compress_bound(deflater, static_cast<std::size_t>(piece.length));
+    if (bound > static_cast<std::size_t>(INT_MAX) - sizeof kEmptyStoredLengths - 1)
         return false;
     piece.out.setCount(static_cast<int>(bound));
-    stream->next_in = const_cast<Bytef*>(piece.data);
-    stream->avail_in = static_cast<uInt>(piece.length);
-    stream->next_out = piece.out.items();
-    stream->avail_out = static_cast<uInt>(bound);
-    const int flush = piece.last ? Z_FINISH : Z_SYNC_FLUSH;
-    for (;;) {
-        const int status = deflate(stream, flush);
-        const bool finished =
-            piece.last ? status == Z_STREAM_END : status == Z_OK && stream->avail_in == 0 && stream->avail_out > 0;
-        if (finished)
-            break;
-        // Output that did not fit after all: more room, and deflate goes on where it stopped.
-        if ((status != Z_OK && status != Z_BUF_ERROR) || stream->avail_out != 0)
-            return false;
-        const int written = static_cast<int>(stream->total_out);
-        piece.out.setCount(written + static_cast<int>(bound));
-        stream->next_out = piece.out.items() + written;
-        stream->avail_out = static_cast<uInt>(bound);
-    }
-    piece.out.setCount(static_cast<int>(stream->total_out));
-    piece.adler = adler32_z(1, piece.data, static_cast<z_size_t>(piece.length));
-    return true;
+    const std::size_t written = libdeflate_deflate_compress(
+        deflater, piece.data, static_cast<std::size_t>(piece.length), piece.out.items(), bound);
+    if (written == 0)
+        return false;
+    piece.out.setCount(static_cast<int>(written));
+    piece.adler = libdeflate_adler32(1, piece.data, static_cast<std::size_t>(piece.length));
+    return piece.last || continueStream(piece);
 }
 
 /// The pieces of one input, which its caller waits on.
@@ -214,7 +267,7 @@ void writeHeader(unsigned char* header, int level)
 {
     constexpr unsigned char method = 0x78;
     constexpr int checkBase = 31;
-    const int levelClass = level == Z_DEFAULT_COMPRESSION ? 2 : level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+    const int levelClass = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
     int flags = levelClass << 6;
     flags += checkBase - (method * 256 + flags) % checkBase;
     header[0] = method;
@@ -224,6 +277,23 @@ void writeHeader(unsigned char* header, int level)
 int maxPieces()
 {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, ParallelZip::kMaxPieces);
+}
+
+/// Compresses the whole input in one piece, on the calling thread.
+bool zipWhole(const unsigned char* data, int length, ByteArray& out, int level)
+{
+    libdeflate_compressor* deflater = compressorAt(level);
+    const std::size_t bound =
+        deflater == nullptr ? 0 : libdeflate_zlib_compress_bound(deflater, static_cast<std::size_t>(length));
+    if (bound == 0 || bound > static_cast<std::size_t>(INT_MAX)) {
+        out.clear();
+        return false;
+    }
+    out.setCount(static_cast<int>(bound));
+    const std::size_t written =
+        libdeflate_zlib_compress(deflater, data, static_cast<std::size_t>(length), out.items(), bound);
+    out.setCount(static_cast<int>(written));
+    return written != 0;
 }
 
 } // namespace
@@ -243,8 +313,14 @@ bool ParallelZip::zipBuffer(const unsigned char* data, int length, ByteArray& ou
 {
     if (data == nullptr || length <= 0)
         return false;
+    if (level == Z_DEFAULT_COMPRESSION)
+        level = kDefaultLevel;
+    if (level < Z_NO_COMPRESSION || level > Z_BEST_COMPRESSION) {
+        out.clear();
+        return false;
+    }
     if (pieceLength <= 0 || pieceLength >= length)
-        return Zip::zipBuffer(data, length, out, level);
+        return zipWhole(data, length, out, level);
 
     Batch batch;
     batch.level = level;
@@ -252,7 +328,6 @@ bool ParallelZip::zipBuffer(const unsigned char* data, int length, ByteArray& ou
         Piece piece;
         piece.data = data + start;
         piece.length = std::min(pieceLength, length - start);
-        piece.dictionaryLength = std::min(start, kWindowLength);
         piece.last = start + piece.length == length;
         batch.pieces.push_back(std::move(piece));
     }
