@@ -83,7 +83,8 @@ TEST(SessionChannelPacker, AFailedAllocationOnAPackerReachesTheRelayInsteadOfEnd
     SessionChannel channel;
     channel.attach(pair[0], key, false);
     testThread = std::this_thread::get_id();
-    failFrom = kMessageBytes / 2;
+    // Below a piece of the compression's output, so that neither compressing nor sending it whole can allocate.
+    failFrom = kMessageBytes / 8;
     channel.send(large); // large enough for a packer to build it ahead
     const bool packerFailed = test::waitUntil([] { return failedElsewhere.load(); });
     // The relay meets the packer's failure where it would have built the packet, and treats the connection as lost.
