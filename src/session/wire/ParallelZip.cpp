@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -164,7 +165,9 @@ bool deflatePiece(Piece& piece, int level)
 /// The pieces of one input, which its caller waits on.
 struct Batch {
     int level = 0;
+    /// The first `count` are this input's; any after them are kept from a longer one.
     std::vector<Piece> pieces;
+    int count = 0;
     int unfinished = 0;
     bool failed = false;
     std::condition_variable finished;
@@ -182,7 +185,7 @@ public:
     /// Deflates every piece of the batch, on the pool and this thread; answers whether all went well.
     bool run(Batch& batch)
     {
-        const int count = static_cast<int>(batch.pieces.size());
+        const int count = batch.count;
         {
             const std::lock_guard lock(m_mutex);
             batch.unfinished = count;
@@ -322,14 +325,21 @@ bool ParallelZip::zipBuffer(const unsigned char* data, int length, ByteArray& ou
     if (pieceLength <= 0 || pieceLength >= length)
         return zipWhole(data, length, out, level);
 
-    Batch batch;
+    // Each caller keeps its batch, so that the pieces' buffers are allocated only when a larger input than before
+    // comes; a caller runs one batch at a time.
+    thread_local Batch batch;
     batch.level = level;
-    for (int start = 0; start < length; start += pieceLength) {
-        Piece piece;
+    batch.failed = false;
+    const std::size_t count = static_cast<std::size_t>((static_cast<qint64>(length) + pieceLength - 1) / pieceLength);
+    if (batch.pieces.size() < count)
+        batch.pieces.resize(count);
+    batch.count = static_cast<int>(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        Piece& piece = batch.pieces[index];
+        const int start = static_cast<int>(index) * pieceLength;
         piece.data = data + start;
         piece.length = std::min(pieceLength, length - start);
-        piece.last = start + piece.length == length;
-        batch.pieces.push_back(std::move(piece));
+        piece.last = index + 1 == count;
     }
     if (!Workers::instance().run(batch)) {
         out.clear();
@@ -337,7 +347,8 @@ bool ParallelZip::zipBuffer(const unsigned char* data, int length, ByteArray& ou
     }
 
     qint64 total = kHeaderLength + kTrailerLength;
-    for (const Piece& piece : batch.pieces)
+    const auto pieces = std::span(batch.pieces).first(count);
+    for (const Piece& piece : pieces)
         total += piece.out.count();
     if (total > INT_MAX) {
         out.clear();
@@ -348,7 +359,7 @@ bool ParallelZip::zipBuffer(const unsigned char* data, int length, ByteArray& ou
     writeHeader(write, level);
     write += kHeaderLength;
     uLong adler = adler32_z(0, nullptr, 0);
-    for (const Piece& piece : batch.pieces) {
+    for (const Piece& piece : pieces) {
         write = std::copy_n(piece.out.items(), piece.out.count(), write);
         adler = adler32_combine(adler, piece.adler, static_cast<z_off_t>(piece.length));
     }
