@@ -4,7 +4,6 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <span>
