@@ -202,13 +202,17 @@ TEST_F(SessionChannelTest, ReattachDropsTheHalfWrittenPacketAndKeepsTheQueue)
 
 TEST_F(SessionChannelTest, LargeMessagesBuiltAheadLeaveInOrderUnderTheKeyOfTheirConnection)
 {
-    // Large and small messages mixed, compressible and not, so that packers and relay share the work.
+    // Large and small messages mixed, compressible and not, so that packers and relay share the work; the large ones
+    // long enough to be compressed in pieces, so that the compression's own threads serve several callers at once.
+    constexpr int kRandomLength = 160 * 1024;
+    constexpr int kCompressibleLength = 192 * 1024;
     QList<QByteArray> batch;
     for (int index = 0; index < 12; ++index) {
         QByteArray large =
             index % 2 == 0
-                ? randomMessage(48 * 1024, 10 + index)
-                : QByteArray(reinterpret_cast<const char*>(reference::compressibleBytes(64 * 1024).data()), 64 * 1024);
+                ? randomMessage(kRandomLength, 10 + index)
+                : QByteArray(reinterpret_cast<const char*>(reference::compressibleBytes(kCompressibleLength).data()),
+                             kCompressibleLength);
         large[1] = char(index);
         batch.append(large);
         batch.append(QByteArray("\xe9small") + char(index));
