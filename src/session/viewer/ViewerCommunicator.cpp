@@ -1,6 +1,7 @@
 #include "session/viewer/ViewerCommunicator.h"
 
 #include "base/Exception.h"
+#include "base/FreeMemory.h"
 #include "base/Log.h"
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/viewer/IViewerEventListener.h"
@@ -27,6 +28,8 @@ constexpr int kInputAnswerTimeout = 500;
 /// The longest a channel thread sleeps without a message. Its deadlines, a screen that stalls and an input answer
 /// that is lost, shorten the wait, and whatever else it must look at wakes it.
 constexpr std::chrono::milliseconds kChannelWait{1000};
+/// After this long without a screen message, the decoder's buffers and the heap's free memory go back.
+constexpr std::chrono::milliseconds kReleaseWhenStill{2000};
 
 QSharedPointer<channel::PData> messageOf(const QByteArray& bytes)
 {
@@ -211,10 +214,19 @@ void ViewerCommunicator::screenStep(ISessionCommunicator& session, std::stop_tok
     m_stream->poll();
     QSharedPointer<channel::PData> message;
     const auto limit = std::min(m_stream->untilStall().value_or(kChannelWait), kChannelWait);
-    if (session.awaitScreen(message, limit, std::move(wake)) && message &&
-        m_stream->onMessage(*message) == ScreenStream::Outcome::ScreenCompleted) {
-        if (IViewerEventListener* viewer = m_listener)
-            viewer->onScreenReceived(m_stream->isFirstScreen());
+    if (session.awaitScreen(message, limit, std::move(wake)) && message) {
+        m_lastScreenMessage.start();
+        m_screenReleased = false;
+        if (m_stream->onMessage(*message) == ScreenStream::Outcome::ScreenCompleted) {
+            if (IViewerEventListener* viewer = m_listener)
+                viewer->onScreenReceived(m_stream->isFirstScreen());
+        }
+    } else if (!m_screenReleased && m_lastScreenMessage.isValid() &&
+               m_lastScreenMessage.elapsed() >= kReleaseWhenStill.count()) {
+        // A still screen: what the largest chunks left goes back to the system until the next change.
+        m_stream->releaseBuffers();
+        base::releaseFreeMemory();
+        m_screenReleased = true;
     }
     m_screenSession = nullptr;
 }

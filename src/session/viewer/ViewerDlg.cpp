@@ -179,8 +179,7 @@ void ViewerDlg::invalidateFitted()
     m_fittedValid = false;
     const StretchFactors factors = calcStretchFactors();
     // Enlarging and slight reductions lose nothing to plain filtering.
-    if (m_fitToWindow && !m_picture.isNull() &&
-        (factors.fx > kAveragedReduction || factors.fy > kAveragedReduction))
+    if (m_fitToWindow && !m_picture.isNull() && (factors.fx > kAveragedReduction || factors.fy > kAveragedReduction))
         m_refitTimer.start();
     else
         m_fitted = QPixmap();
