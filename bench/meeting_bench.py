@@ -2,7 +2,7 @@
 """Screen sharing between two real clients, measured from painting on one display to the pixel on the other.
 
     bench/meeting_bench.py [--bin build/bin] [--changes 60] [--scroll 20] [--still 20] [--soak 0]
-                           [--content photograph|text]
+                           [--content photograph|text] [--maps]
 
 The local server and two `nevaro` processes run as in scripts/demo.py, each client on a 1920 x 1080 virtual display
 of its own, the presenter at full picture quality sharing its whole screen. This script paints on the presenter's
@@ -16,7 +16,8 @@ relay, decoding and the viewer's painting:
   of it on the viewer's display counts as a frame arrived;
 - still screen: each client's processor time while nothing changes, in percent of one core;
 - memory: each client's resident size after the scrolling, its peak, and with --soak SECONDS the resident size
-  sampled while scrolling goes on that long.
+  sampled while scrolling goes on that long; with --maps also the mappings that hold the most of it and the threads
+  that woke most often on the still screen.
 
 The machine's load shows in every figure; compare figures of one run, or runs on an otherwise idle machine.
 """
@@ -295,6 +296,45 @@ def memory_mib(pid, field):
     return float("nan")
 
 
+def print_largest_mappings(name, pid, count=8):
+    """The mappings that hold the most resident memory, from /proc/<pid>/smaps."""
+    mappings = []
+    with open(f"/proc/{pid}/smaps") as smaps:
+        current = None
+        for line in smaps:
+            fields = line.split()
+            if fields and "-" in fields[0] and not fields[0].endswith(":"):
+                current = [fields[5] if len(fields) > 5 else "[anonymous]", 0]
+                mappings.append(current)
+            elif fields and fields[0] == "Rss:":
+                current[1] = int(fields[1])
+    mappings.sort(key=lambda mapping: -mapping[1])
+    for path, rss in mappings[:count]:
+        print(f"bench:   {name} {rss / 1024:6.1f} MiB {path}")
+
+
+def thread_wakeups(pid):
+    """Each thread's name and its context switches so far, by thread id."""
+    threads = {}
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            name = (task / "comm").read_text().strip()
+            switches = sum(int(line.split()[1]) for line in (task / "status").read_text().splitlines()
+                           if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except OSError:
+            continue
+        threads[task.name] = (name, switches)
+    return threads
+
+
+def print_busiest_threads(name, before, after, seconds, count=6):
+    """The threads that woke most often between two `thread_wakeups` samples."""
+    rates = sorted(((switches - before.get(tid, (None, 0))[1]) / seconds, thread, tid)
+                   for tid, (thread, switches) in after.items())
+    for rate, thread, tid in reversed(rates[-count:]):
+        print(f"bench:   {name} thread {tid} ({thread}) woke {rate:.1f} times a second")
+
+
 def wait_for(condition, what, patience=PATIENCE):
     deadline = time.monotonic() + patience
     while not (result := condition()):
@@ -415,6 +455,7 @@ def run(arguments, work, children, displays):
     # A still screen: nothing changes for a moment, then each client's processor time is counted.
     time.sleep(3)
     before = {name: cpu_seconds(pid) for name, pid in clients.items()}
+    wakeups = {name: thread_wakeups(pid) for name, pid in clients.items()}
     start = time.monotonic()
     time.sleep(arguments.still)
     elapsed = time.monotonic() - start
@@ -423,6 +464,9 @@ def run(arguments, work, children, displays):
         print(f"bench: {name} on a still screen: {share:.2f} % of a core; resident {memory_mib(pid, 'VmRSS'):.0f} MiB, "
               f"peak {memory_mib(pid, 'VmHWM'):.0f} MiB (anonymous {memory_mib(pid, 'RssAnon'):.0f}, "
               f"files {memory_mib(pid, 'RssFile'):.0f}, shared memory {memory_mib(pid, 'RssShmem'):.0f} MiB)")
+        if arguments.maps:
+            print_busiest_threads(name, wakeups[name], thread_wakeups(pid), elapsed)
+            print_largest_mappings(name, pid)
     return 0
 
 
@@ -433,6 +477,8 @@ def main():
     parser.add_argument("--scroll", type=float, default=20, help="seconds of scrolling")
     parser.add_argument("--still", type=float, default=20, help="seconds of still screen")
     parser.add_argument("--soak", type=float, default=0, help="seconds of further scrolling, sampling memory")
+    parser.add_argument("--maps", action="store_true",
+                        help="list each client's largest mappings and the threads that wake most on a still screen")
     parser.add_argument("--content", choices=("photograph", "text"), default="photograph",
                         help="what scrolls: photograph-like colour fields or antialiased text")
     parser.add_argument("--out", default="build/bench", help="where the screenshots go")

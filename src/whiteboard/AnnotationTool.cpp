@@ -141,10 +141,7 @@ AnnotationTool::AnnotationTool(Pace pace)
     , m_penSize(markerSize())
     , m_pen(QBrush(QColor(255, 255, 0)), m_penSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
 {
-    const QRect desktop = virtualDesktop();
-    m_window = std::make_unique<overlay::Window>(*this, desktop);
-    m_image = QImage(desktop.size(), QImage::Format_ARGB32_Premultiplied);
-    m_image.fill(Qt::transparent);
+    m_window = std::make_unique<overlay::Window>(*this, virtualDesktop());
 }
 
 AnnotationTool::~AnnotationTool() = default;
@@ -228,6 +225,11 @@ void AnnotationTool::keyPressed(QKeyEvent* event)
 void AnnotationTool::proceedDrawing()
 {
     restartTimers();
+    // The picture is as large as the desktop: it exists only while there are strokes.
+    if (m_image.isNull()) {
+        m_image = QImage(m_window->size(), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+    }
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -270,7 +272,7 @@ void AnnotationTool::timerEvent(QTimerEvent* event)
         return;
     if (m_opacity <= 0) {
         m_segmentStart = m_lastPoint = QPoint();
-        m_image.fill(Qt::transparent);
+        m_image = QImage();
         m_opacity = kOpacity;
         resetTimer(m_fadeTimer);
         if (!isDrawingMode())

@@ -101,6 +101,7 @@ private:
 
     Pace m_pace;
     std::unique_ptr<overlay::Window> m_window;
+    /// The strokes, as large as the desktop; null while there are none.
     QImage m_image;
     double m_opacity = kOpacity;
     int m_fadeTimer = 0;

@@ -231,4 +231,24 @@ TEST_F(WaitingDialogTest, TheGuardMarksTheProgramBusyAndRequestsTheOverlayWhileI
     EXPECT_FALSE(m_overlay.isWanted());
 }
 
+TEST(BusySpinnerTest, TurnsOnlyWhileShown)
+{
+    QWidget page;
+    auto* spinner = new BusySpinner(&page);
+    const auto turning = [spinner] { return spinner->findChild<QTimer*>()->isActive(); };
+    spinner->start();
+    EXPECT_TRUE(spinner->isSpinning());
+    EXPECT_FALSE(turning()) << "a spinner on a hidden page does not wake the program";
+    page.show();
+    EXPECT_TRUE(turning());
+    page.hide();
+    EXPECT_FALSE(turning());
+    EXPECT_TRUE(spinner->isSpinning()) << "it turns again when the page comes back";
+    page.show();
+    EXPECT_TRUE(turning());
+    spinner->stop();
+    EXPECT_FALSE(turning());
+    EXPECT_FALSE(spinner->isSpinning());
+}
+
 } // namespace

@@ -105,6 +105,7 @@ TEST(Highlighter, StrokesHoldThenFadeAndDrawingBringsThemBack)
     // A quicker pace than the real 4 s and 66 ms, with the same steps.
     AnnotationTool tool({400, 5});
     QSignalSpy changes(&tool, &AnnotationTool::imageChanged);
+    EXPECT_TRUE(tool.getImage().isNull()) << "no desktop-sized picture before the first stroke";
     tool.activateDrawingMode();
     press(tool, {100, 100});
     moveTo(tool, {300, 100});
@@ -122,4 +123,6 @@ TEST(Highlighter, StrokesHoldThenFadeAndDrawingBringsThemBack)
     EXPECT_EQ(changes.count() - before, 32);
     EXPECT_DOUBLE_EQ(tool.opacity(), AnnotationTool::kOpacity);
     EXPECT_GE(tool.getImage().opacity, 0.0);
+    // Nothing is left for the viewers' frames to blend in.
+    EXPECT_TRUE(tool.getImage().isNull());
 }

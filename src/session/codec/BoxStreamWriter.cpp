@@ -14,6 +14,12 @@ void BoxStreamWriter::clear()
     m_last = kNone;
 }
 
+void BoxStreamWriter::release()
+{
+    m_out = ByteArray();
+    m_last = kNone;
+}
+
 std::uint8_t* BoxStreamWriter::grow(int bytes)
 {
     const int at = m_out.count();

@@ -24,6 +24,8 @@ public:
     void reserve(int bytes) { m_out.ensureCapacity(m_out.count() + bytes); }
     /// Empties the output, as after sending a chunk. The palette stays, as it does on the reader's side.
     void clear();
+    /// `clear()`, and gives the output's storage back.
+    void release();
 
     /// The stream start and its flags. Both sides' palettes become black.
     void writeStreamStart(bool buildUp);

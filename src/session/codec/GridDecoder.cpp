@@ -158,6 +158,12 @@ void GridDecoder::reset()
     m_zoom = 0;
 }
 
+void GridDecoder::releaseBuffers()
+{
+    std::vector<VideoFrame>().swap(m_jpegFrames);
+    std::vector<JpegBox>().swap(m_jpegBoxes);
+}
+
 void GridDecoder::clearColors()
 {
     m_palette.fill(kOpaque);

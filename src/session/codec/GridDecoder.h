@@ -63,6 +63,9 @@ public:
     bool isEnabledDebugBoxColorization() const { return m_colourise; }
     void enableDebugBoxOutline(bool on) { m_outline = on; }
 
+    /// Gives back the decoded JPEG boxes that the largest chunk left, up to a screen's worth. Between chunks.
+    void releaseBuffers();
+
     /// The most threads that decode JPEG boxes, the calling one included; 1 decodes everything on the calling thread.
     void setDecodingThreads(int threads);
     int decodingThreads() const { return m_threadLimit; }

@@ -80,6 +80,12 @@ public:
         m_used = 0;
     }
 
+    void release()
+    {
+        m_blocks.clear();
+        rewind();
+    }
+
     /// A copy of the bytes, valid until the next rewind.
     const std::uint8_t* keep(const std::uint8_t* bytes, int length)
     {
@@ -145,6 +151,17 @@ bool GridEncoder::checkDimension(int width, int height) const
 void GridEncoder::reset()
 {
     m_screen.reset();
+}
+
+void GridEncoder::releaseBuffers()
+{
+    m_writer.release();
+    std::vector<Box>().swap(m_boxes);
+    std::vector<int>().swap(m_jpegBoxes);
+    for (const std::unique_ptr<Worker>& worker : m_workers) {
+        worker->scratch = ByteArray();
+        worker->kept.release();
+    }
 }
 
 void GridEncoder::setUpdates(QList<QRect> rectangles)

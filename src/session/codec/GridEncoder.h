@@ -56,6 +56,10 @@ public:
     /// Forgets what was sent, so the next stream carries every box: the presenter does this after each screen header.
     void clearScreen();
 
+    /// Gives back the storage that the streams left, as large as the largest of them; what was sent is kept, so the
+    /// next stream is the same. For a still screen: the next large stream allocates it again.
+    void releaseBuffers();
+
     /// How many boxes the last `encode` call found changed.
     int changedBoxes() const { return m_boxCount; }
 

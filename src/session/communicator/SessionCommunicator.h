@@ -56,8 +56,10 @@ public:
         CS_LEAVING_SESSION = 6,
     };
 
-    /// Milliseconds the relay waits at most for traffic, and the idle state between two looks at its requests.
-    static constexpr int kDefaultRelayWait = 30;
+    /// Milliseconds the relay waits at most for traffic; -1 waits for traffic, a request or a deadline only. Every
+    /// queued message, change of state and stop wakes the relay at once, and the ping, idle and farewell deadlines
+    /// bound its wait, so a still session sleeps until something happens.
+    static constexpr int kDefaultRelayWait = -1;
     static constexpr int kDefaultIdlePause = 300;
     static constexpr int kDefaultSessionEstablishmentTimeout = 40;
     /// Milliseconds that a cancel spends at most handing its leave request to a server that was just connected.

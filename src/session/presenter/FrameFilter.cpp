@@ -254,12 +254,14 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
     QList<overlay::Image> overlays;
     QList<Pointer> pointers;
     bool welcome = false;
+    bool reduced = false;
     {
         std::lock_guard lock(m_mutex);
         if (m_welcomeStart && now - *m_welcomeStart >= m_welcomeDuration)
             m_welcomeStart.reset();
         welcome = m_welcomeStart.has_value();
         full = full || m_qualityChanged || m_overlaysChanged;
+        reduced = m_quality < kBestQuality;
         overlays = m_overlays;
         for (auto& [id, pointer] : m_pointers) {
             if (pointer.visible && now - pointer.shownAt >= kPointerLifetime)
@@ -270,11 +272,15 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
         m_overlaysChanged = m_pointersChanged = m_qualityChanged = false;
     }
     const QRect frameRect(0, 0, raw.width(), raw.height());
-    if (m_output.width() != raw.width() || m_output.height() != raw.height()) {
-        m_output.setSize(raw.width(), raw.height());
-        full = true;
-    }
+    // The filter's own frame, made when it has something to draw; a new one is drawn whole.
+    const auto takeOutput = [&] {
+        if (m_output.width() != raw.width() || m_output.height() != raw.height()) {
+            m_output.setSize(raw.width(), raw.height());
+            full = true;
+        }
+    };
     if (welcome) {
+        takeOutput();
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_welcomeStart);
         const int dots = static_cast<int>((m_welcomeDuration - elapsed).count() + 999) / 1000;
         changed.clear();
@@ -302,6 +308,25 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
     QList<QRect> pointerRects;
     for (const Pointer& pointer : pointers)
         pointerRects.append(pointerRect(pointer) & frameRect);
+
+    if (covers.isEmpty() && overlays.isEmpty() && pointers.isEmpty() && !reduced) {
+        // Nothing to draw: the capture is the output. Where the filter's own frame showed covers or pointers, the
+        // viewers now get the capture's pixels.
+        QRegion differs = full ? QRegion(frameRect) : QRegion();
+        if (!full) {
+            for (const QRect& rectangle : changed)
+                differs += rectangle & frameRect;
+            differs += m_lastCovers;
+            for (const QRect& rectangle : m_lastPointers)
+                differs += rectangle;
+        }
+        changed = QList<QRect>(differs.begin(), differs.end());
+        m_lastCovers = QRegion();
+        m_lastPointers.clear();
+        m_output = VideoFrame();
+        return raw;
+    }
+    takeOutput();
 
     QRegion redraw;
     if (full) {

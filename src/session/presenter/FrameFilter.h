@@ -25,8 +25,10 @@ class CurtainManager;
 /// Turns the captured picture into the one viewers get: the welcome picture while it shows, covers over what is
 /// not shared, the overlays, the viewers' click pointers, and the colour reduction of the picture quality.
 ///
-/// The raw capture stays as it was; the filter keeps its own output frame and redraws only what changed. Setters
-/// may be called from any thread; `apply` runs on the screen thread.
+/// The raw capture stays as it was. While the filter has something to draw it keeps its own output frame and redraws
+/// only what changed; while it has nothing, it hands back the capture itself and holds no frame of its own, which
+/// spares a screen's worth of memory and a copy a frame. Setters may be called from any thread; `apply` runs on the
+/// screen thread.
 class FrameFilter {
 public:
     using Clock = std::chrono::steady_clock;
@@ -64,11 +66,11 @@ public:
     /// When the filter will change by itself (a pointer fading, the welcome countdown); empty when it will not.
     std::optional<Clock::time_point> nextChange() const;
 
-    /// Brings the output up to date with `raw`, whose top-left corner lies at `origin` in root coordinates.
-    /// `changed` holds the rectangles of `raw` that changed, and on return those of the output that did; `full`
-    /// redraws everything.
+    /// Brings the output up to date with `raw`, whose top-left corner lies at `origin` in root coordinates, and
+    /// returns it: the filter's own frame, or `raw` itself when nothing is drawn over it, valid until the next call
+    /// or until `raw` changes. `changed` holds the rectangles of `raw` that changed, and on return those of the
+    /// output that did; `full` redraws everything.
     const VideoFrame& apply(const VideoFrame& raw, QPoint origin, QList<QRect>& changed, bool full);
-    const VideoFrame& output() const { return m_output; }
 
     /// A viewer's click pointer as the viewers see it, transparent around it; `hotSpot` is where in the picture the
     /// viewer pointed.

@@ -1,5 +1,6 @@
 #include "session/presenter/ScreenStreamer.h"
 
+#include "base/FreeMemory.h"
 #include "base/Log.h"
 #include "session/codec/ScreenHeader.h"
 #include "session/communicator/ISessionCommunicator.h"
@@ -23,6 +24,8 @@ using communicator::channel::ScreenResponse;
 
 /// A held request looks again at least this often, in case a change went unreported.
 constexpr std::chrono::milliseconds kHeldRequestCheck{1000};
+/// After this long without a change, the coder's buffers and the heap's free memory go back to the system.
+constexpr std::chrono::milliseconds kReleaseWhenStill{2000};
 /// The picture viewers get while nothing is shared and no screen was shown before.
 constexpr QSize kBlankSize{640, 480};
 constexpr unsigned int kBlankColour = 0x303030;
@@ -274,8 +277,11 @@ void ScreenStreamer::run(std::stop_token stop)
         }
         if (answer(request)) {
             m_prefetch = true;
+            m_lastChange = std::chrono::steady_clock::now();
+            m_released = false;
             continue;
         }
+        releaseWhenStill();
         // Held: give it back, merged with anything newer, and wait for a change.
         std::shared_ptr<FrameProducer> producer;
         {
@@ -302,6 +308,17 @@ void ScreenStreamer::run(std::stop_token stop)
             m_woken = false;
         }
     }
+}
+
+void ScreenStreamer::releaseWhenStill()
+{
+    if (m_released || std::chrono::steady_clock::now() - m_lastChange < kReleaseWhenStill)
+        return;
+    // A large stream's buffers are as large as a screen, and the heap keeps what it freed; a still screen needs
+    // neither, and the next change allocates what it needs again.
+    m_encoder.releaseBuffers();
+    base::releaseFreeMemory();
+    m_released = true;
 }
 
 const VideoFrame& ScreenStreamer::blankFrame()

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -85,6 +86,8 @@ private:
     void waitForWork(std::stop_token& stop, std::chrono::milliseconds limit);
     /// No request waits: captures the next change ahead, once after each answer.
     void idle(std::stop_token& stop);
+    /// Gives memory back once the screen has been still for a while.
+    void releaseWhenStill();
     void sendPause(unsigned char echo, unsigned char reason, const QString& text);
     void sendHeader(unsigned char echo, QSize size);
     void encode(const VideoFrame& frame, const QList<QRect>& changed, bool full, unsigned char echo);
@@ -128,6 +131,9 @@ private:
     /// Whether the stream goes out even when no box changed: full screens always do.
     bool m_mustSend = false;
     bool m_sentNothing = false;
+    std::chrono::steady_clock::time_point m_lastChange = std::chrono::steady_clock::now();
+    /// Memory was given back since the last change.
+    bool m_released = false;
     std::jthread m_thread;
 };
 

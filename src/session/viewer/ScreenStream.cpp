@@ -8,6 +8,7 @@
 #include "session/wire/ScreenRequest.h"
 #include "session/wire/ScreenResponse.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace session::view {
@@ -45,6 +46,14 @@ void ScreenStream::poll()
         logWarning(QStringLiteral("ScreenStream::poll: The screen stalled; asking for it again"));
         requestFullScreen();
     }
+}
+
+std::optional<std::chrono::milliseconds> ScreenStream::untilStall() const
+{
+    if (!(m_awaitingHeader || m_inStream) || m_paused || !m_progress.isValid())
+        return std::nullopt;
+    // Just past the timeout, so that it has passed when `poll` looks.
+    return std::chrono::milliseconds(std::max<qint64>(0, m_stallTimeout - m_progress.elapsed() + 1));
 }
 
 ScreenStream::Outcome ScreenStream::onMessage(const PData& message)

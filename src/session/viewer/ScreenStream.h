@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace session::view {
 
@@ -50,6 +52,11 @@ public:
     void forceScreenInit() { m_forceScreenInit = true; }
     /// Carries out a pending `forceScreenInit`, and asks again for a screen that stalled. Screen thread.
     void poll();
+    /// Gives back the decoder's buffers, for a still screen. Screen thread.
+    void releaseBuffers() { m_decoder.releaseBuffers(); }
+    /// How long `poll` has nothing to do unless a message comes: until a screen on its way would count as stalled;
+    /// empty while none is awaited. Screen thread.
+    std::optional<std::chrono::milliseconds> untilStall() const;
 
     /// Milliseconds without screen data, while a screen is due, before it is asked for again.
     static constexpr int kDefaultStallTimeout = 3000;

@@ -1,6 +1,7 @@
 #include "session/viewer/ViewerCommunicator.h"
 
 #include "base/Exception.h"
+#include "base/FreeMemory.h"
 #include "base/Log.h"
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/viewer/IViewerEventListener.h"
@@ -24,9 +25,11 @@ namespace {
 
 /// An answer to the input that is this late is taken as lost, so that control does not freeze.
 constexpr int kInputAnswerTimeout = 500;
-/// How long a channel thread waits for a message before it looks at its deadlines again: the stalled stream and
-/// the lost input answer, and the recorder's wish for a full screen.
-constexpr std::chrono::milliseconds kChannelWait{100};
+/// The longest a channel thread sleeps without a message. Its deadlines, a screen that stalls and an input answer
+/// that is lost, shorten the wait, and whatever else it must look at wakes it.
+constexpr std::chrono::milliseconds kChannelWait{1000};
+/// After this long without a screen message, the decoder's buffers and the heap's free memory go back.
+constexpr std::chrono::milliseconds kReleaseWhenStill{2000};
 
 QSharedPointer<channel::PData> messageOf(const QByteArray& bytes)
 {
@@ -153,6 +156,7 @@ QSharedPointer<ISessionCommunicator> ViewerCommunicator::currentSession() const
 void ViewerCommunicator::forceScreenInit()
 {
     m_stream->forceScreenInit();
+    wakeChannels();
 }
 
 void ViewerCommunicator::runChannel(Channel which)
@@ -209,10 +213,20 @@ void ViewerCommunicator::screenStep(ISessionCommunicator& session, std::stop_tok
         m_stream->start();
     m_stream->poll();
     QSharedPointer<channel::PData> message;
-    if (session.awaitScreen(message, kChannelWait, std::move(wake)) && message &&
-        m_stream->onMessage(*message) == ScreenStream::Outcome::ScreenCompleted) {
-        if (IViewerEventListener* viewer = m_listener)
-            viewer->onScreenReceived(m_stream->isFirstScreen());
+    const auto limit = std::min(m_stream->untilStall().value_or(kChannelWait), kChannelWait);
+    if (session.awaitScreen(message, limit, std::move(wake)) && message) {
+        m_lastScreenMessage.start();
+        m_screenReleased = false;
+        if (m_stream->onMessage(*message) == ScreenStream::Outcome::ScreenCompleted) {
+            if (IViewerEventListener* viewer = m_listener)
+                viewer->onScreenReceived(m_stream->isFirstScreen());
+        }
+    } else if (!m_screenReleased && m_lastScreenMessage.isValid() &&
+               m_lastScreenMessage.elapsed() >= kReleaseWhenStill.count()) {
+        // A still screen: what the largest chunks left goes back to the system until the next change.
+        m_stream->releaseBuffers();
+        base::releaseFreeMemory();
+        m_screenReleased = true;
     }
     m_screenSession = nullptr;
 }
@@ -221,8 +235,15 @@ void ViewerCommunicator::controlStep(ISessionCommunicator& session, std::stop_to
 {
     if (m_controlStartOver.exchange(false))
         requestMouseInfo(session);
+    auto limit = kChannelWait;
+    {
+        std::lock_guard lock(m_inputMutex);
+        if (m_inputInFlight)
+            limit = std::clamp(std::chrono::milliseconds(kInputAnswerTimeout - m_inputSent.elapsed() + 1),
+                               std::chrono::milliseconds(0), kChannelWait);
+    }
     QSharedPointer<channel::PData> message;
-    if (session.awaitControl(message, kChannelWait, std::move(wake)) && message && !message->isEmpty())
+    if (session.awaitControl(message, limit, std::move(wake)) && message && !message->isEmpty())
         onControlMessage(session, *message);
     std::lock_guard lock(m_inputMutex);
     if (m_inputInFlight && m_inputSent.elapsed() > kInputAnswerTimeout) {
@@ -368,6 +389,9 @@ void ViewerCommunicator::sendPendingInput(ISessionCommunicator& session)
     session.sendControl(messageOf(input.toBytes()));
     m_inputInFlight = true;
     m_inputSent.start();
+    // The control thread may be asleep without a deadline: it has one now.
+    std::lock_guard lock(m_wakeMutex);
+    m_controlWake.request_stop();
 }
 
 void ViewerCommunicator::sendViewerClick(QPoint position)

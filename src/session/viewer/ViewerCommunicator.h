@@ -200,6 +200,9 @@ private:
     QList<channel::RemoteControlEvents::Event> m_pendingInput;
     bool m_inputInFlight = false;
     QElapsedTimer m_inputSent;
+    /// The screen thread's own: since the last screen message, and whether memory went back since.
+    QElapsedTimer m_lastScreenMessage;
+    bool m_screenReleased = false;
 };
 
 } // namespace session::communicator

@@ -178,9 +178,11 @@ void ViewerDlg::invalidateFitted()
 {
     m_fittedValid = false;
     const StretchFactors factors = calcStretchFactors();
-    // Enlarging loses nothing to plain filtering.
-    if (m_fitToWindow && !m_picture.isNull() && (factors.fx > 1.0 || factors.fy > 1.0))
+    // Enlarging and slight reductions lose nothing to plain filtering.
+    if (m_fitToWindow && !m_picture.isNull() && (factors.fx > kAveragedReduction || factors.fy > kAveragedReduction))
         m_refitTimer.start();
+    else
+        m_fitted = QPixmap();
 }
 
 void ViewerDlg::refit()

@@ -41,6 +41,9 @@ public:
 
     /// Milliseconds of stillness before the fitted picture is reduced smoothly.
     static constexpr int kRefitDelay = 250;
+    /// The reduction from which a picture is reduced by averaging. Down to 80 %, plain filtering still reads every
+    /// pixel and keeps lines a pixel wide; the averaged copy would cost a screen's worth of memory for nothing.
+    static constexpr double kAveragedReduction = 1.25;
 
     explicit ViewerDlg(QWidget* parent = nullptr);
     ~ViewerDlg() override;

@@ -133,9 +133,12 @@ void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, 
     if (placed.isEmpty())
         return;
     const int columns = placed.width();
+    // One look at the picture's sharing for the whole box: every scanLine() call would check it again.
+    uchar* const bits = m_picture.bits();
+    const qsizetype stride = m_picture.bytesPerLine();
     for (int row = 0; row < placed.height(); ++row) {
         const unsigned int* source = box.pixels() + (placed.top() - y + row) * box.width() + (placed.left() - x);
-        auto* target = reinterpret_cast<QRgb*>(m_picture.scanLine(placed.top() + row)) + placed.left();
+        auto* target = reinterpret_cast<QRgb*>(bits + (placed.top() + row) * stride) + placed.left();
         for (int column = 0; column < columns; ++column)
             target[column] = source[column] | kOpaque;
     }

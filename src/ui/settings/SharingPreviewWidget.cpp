@@ -175,14 +175,21 @@ QSize SharingPreviewWidget::fitSize(QSize area, int width, int height)
 
 QImage SharingPreviewWidget::reduce(const VideoFrame& frame, QSize target, VideoFrame& working)
 {
-    working = frame;
-    while (working.width() / 2 > target.width() || working.height() / 2 > target.height()) {
-        if (working.width() < 2 || working.height() < 2)
-            break;
-        working.shrinkHalf();
+    const auto halves = [&](int width, int height) {
+        return width >= 2 && height >= 2 && (width / 2 > target.width() || height / 2 > target.height());
+    };
+    // The first halving reads the frame itself, so no copy of a whole screen is made or kept.
+    if (halves(frame.width(), frame.height())) {
+        working.setSize(frame.width() / 2, frame.height() / 2);
+        VideoFrame::shrinkHalf(working.pixels(), frame.pixels(), frame.width(), frame.height());
+        while (halves(working.width(), working.height()))
+            working.shrinkHalf();
+        if (working.width() != target.width() || working.height() != target.height())
+            working.stretchPixels(target.width(), target.height());
+    } else {
+        working.setSize(target.width(), target.height());
+        working.stretchPixels(frame.pixels(), frame.width(), frame.height());
     }
-    if (working.width() != target.width() || working.height() != target.height())
-        working.stretchPixels(target.width(), target.height());
     QImage image(target, QImage::Format_RGB32);
     working.exportRgb32(reinterpret_cast<unsigned int*>(image.bits()));
     return image;

@@ -64,7 +64,8 @@ public:
     /// The largest size of the frame's proportions inside `area`, each side at least 1.
     static QSize fitSize(QSize area, int width, int height);
     /// Reduces `frame` to `target` through `working` (halving by 2 x 2 averages while a half still exceeds the
-    /// target, then one resampling) and returns it as an RGB32 image. `working` is kept between calls.
+    /// target, then one resampling) and returns it as an RGB32 image. `working` is kept between calls and holds at
+    /// most the halved picture: the frame itself is never copied.
     static QImage reduce(const VideoFrame& frame, QSize target, VideoFrame& working);
     /// Paints the pause cover over the whole picture.
     static void paintCover(QPixmap& picture);

@@ -33,12 +33,27 @@ QSize BusySpinner::sizeHint() const
 
 void BusySpinner::start()
 {
-    if (!m_timer.isActive())
+    m_spinning = true;
+    if (isVisible() && !m_timer.isActive())
         m_timer.start();
 }
 
 void BusySpinner::stop()
 {
+    m_spinning = false;
+    m_timer.stop();
+}
+
+void BusySpinner::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_spinning && !m_timer.isActive())
+        m_timer.start();
+}
+
+void BusySpinner::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
     m_timer.stop();
 }
 

@@ -284,6 +284,30 @@ TEST(GridEncoder, EmitsOnlyTheStartWithoutAScreenSize)
     EXPECT_EQ(encoder.jpegScaleFactor(), 26);
 }
 
+TEST(GridEncoder, GivingBackTheBuffersOnAStillScreenChangesNoStream)
+{
+    // A photograph, then a change to part of it with few colours: palette boxes that rely on what the reader
+    // already holds, and JPEG boxes.
+    const VideoFrame first = photoFrame(640, 360, 3);
+    VideoFrame second = photoFrame(640, 360, 4);
+    const VideoFrame colours = fewColours(640, 180, 5);
+    VideoFrame::copy(second.pixels(), 640, 360, colours.pixels(), 640, 180, 0, 0, 640, 180, 0, 0);
+
+    std::vector<std::vector<Bytes>> results;
+    for (const bool release : {false, true}) {
+        GridEncoder encoder;
+        encoder.setCodingThreads(4);
+        EncodedStreams streams(encoder);
+        encoder.setScreenDimension(640, 360);
+        encoder.encode(first, 0, 0, 640, 360);
+        if (release)
+            encoder.releaseBuffers();
+        encoder.encode(second, 0, 0, 640, 360);
+        results.push_back(streams.streams.back());
+    }
+    EXPECT_EQ(results[0], results[1]);
+}
+
 TEST(GridEncoder, ThreadsDoNotChangeTheStream)
 {
     const test::Pixels text = test::sharpPattern(1280, 720, 2);

@@ -238,7 +238,7 @@ TEST_F(RelayTest, IdleTimeAndTheDefaultsAreSeconds)
     EXPECT_EQ(fresh.getPingTimeout(), 10);
     EXPECT_EQ(fresh.property("maxIdleParticipantTime").toInt(), 30);
     EXPECT_EQ(fresh.property("pingTimeoutMs").toInt(), 10'000);
-    EXPECT_EQ(fresh.getRelayWait(), 30);
+    EXPECT_EQ(fresh.getRelayWait(), -1) << "the relay sleeps until traffic, a request or a deadline";
     EXPECT_EQ(fresh.getIdlePause(), 300);
     fresh.setProperty("maxIdleParticipantTimeMs", 1500);
     EXPECT_EQ(fresh.getMaxIdleParticipantTime(), 1);

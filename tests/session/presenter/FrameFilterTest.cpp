@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace presentertest {
@@ -69,17 +70,20 @@ TEST(FrameFilterTest, CoversFollowTheCurtainAndOnlyChangedPartsAreRedrawn)
     window.geometry = window.frameGeometry = QRect(200, 200, 30, 30);
     curtain.refresh({window});
     changed = {};
-    filter.apply(raw, QPoint(80, 90), changed, false);
-    EXPECT_EQ(at(filter.output(), 20, 10), 0x00FF00u);
-    EXPECT_EQ(at(filter.output(), 125, 115), 0x123456u);
+    const VideoFrame& moved = filter.apply(raw, QPoint(80, 90), changed, false);
+    EXPECT_EQ(at(moved, 20, 10), 0x00FF00u);
+    EXPECT_EQ(at(moved, 125, 115), 0x123456u);
     EXPECT_FALSE(changed.isEmpty());
 
-    // One window's own picture holds no other window: nothing of it is covered, and what was is drawn again.
+    // One window's own picture holds no other window: nothing of it is covered, the capture itself goes out, and
+    // where the cover was counts as changed.
     filter.setCoversHiddenWindows(false);
     changed = {};
-    filter.apply(raw, QPoint(80, 90), changed, false);
-    EXPECT_EQ(at(filter.output(), 125, 115), 0x00FF00u);
-    EXPECT_FALSE(changed.isEmpty());
+    const VideoFrame& uncovered = filter.apply(raw, QPoint(80, 90), changed, false);
+    EXPECT_EQ(&uncovered, &raw);
+    EXPECT_EQ(at(uncovered, 125, 115), 0x00FF00u);
+    EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
+                            [](const QRect& rectangle) { return rectangle.contains(125, 115); }));
 }
 
 TEST(FrameFilterTest, ClickPointersShowInTheViewersColourAndCountAsAChange)
@@ -87,7 +91,8 @@ TEST(FrameFilterTest, ClickPointersShowInTheViewersColourAndCountAsAChange)
     FrameFilter filter;
     const VideoFrame raw = filled(200, 100, 0x000000);
     QList<QRect> changed{QRect(0, 0, 200, 100)};
-    filter.apply(raw, {}, changed, true);
+    // With nothing to draw the capture itself is the output.
+    EXPECT_EQ(&filter.apply(raw, {}, changed, true), &raw);
     EXPECT_FALSE(filter.hasChanges());
 
     filter.onViewerNameChanged(4, QStringLiteral("Ann"), 0x00C000);
@@ -104,6 +109,9 @@ TEST(FrameFilterTest, ClickPointersShowInTheViewersColourAndCountAsAChange)
         label = label || at(out, x, 50) == 0x00C000u;
     EXPECT_TRUE(label);
     EXPECT_EQ(at(out, 150, 90), 0x000000u);
+    // The pointer goes into the filter's own frame, never into the capture.
+    EXPECT_NE(&out, &raw);
+    EXPECT_EQ(at(raw, 50, 50), 0x000000u);
 }
 
 TEST(FrameFilterTest, ALongWelcomeCountdownKeepsEveryDotOnTheScreen)

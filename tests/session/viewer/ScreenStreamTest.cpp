@@ -167,6 +167,7 @@ TEST_F(ScreenStreamTest, AsksAgainForAScreenThatStalls)
     stream.poll();
     ASSERT_EQ(requests.size(), 2) << "no header came";
     EXPECT_EQ(lastCommand(), screen::REQ_FULL_SCREEN);
+    EXPECT_EQ(stream.untilStall(), std::chrono::milliseconds(0)) << "the screen thread must look again at once";
 
     // A stream that breaks off after its first chunk.
     const VideoFrame frame = test::paletteFrame(640, 360, 9);
@@ -181,10 +182,12 @@ TEST_F(ScreenStreamTest, AsksAgainForAScreenThatStalls)
     EXPECT_EQ(lastCommand(), screen::REQ_SCREEN_UPDATES);
     stream.poll();
     EXPECT_EQ(requests.size(), 5);
+    EXPECT_FALSE(stream.untilStall()) << "nothing to look at until a message comes";
     feed({QByteArray("\xEE\x00\x30\x00", 4)});
     const int paused = static_cast<int>(requests.size());
     stream.poll();
     EXPECT_EQ(requests.size(), paused);
+    EXPECT_FALSE(stream.untilStall());
 }
 
 TEST_F(ScreenStreamTest, StartsOverAfterEveryKindOfRestart)

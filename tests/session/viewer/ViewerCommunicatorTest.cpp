@@ -160,6 +160,11 @@ TEST_F(ViewerCommunicatorTest, SendsInputOnlyInControlAndOneMessageAtATime)
     EXPECT_EQ(second->events[0], (Events::Event{Events::MouseMove, 0, 12, 12, 0}));
     EXPECT_EQ(second->events[1].value, 0x41);
 
+    // No answer to the second: what waits behind it goes out by itself once that answer counts as lost.
+    viewer.sendRemoteInput({{Events::KeyDown, 0, 0, 0, 0x42}});
+    ASSERT_TRUE(
+        test::waitUntil([this] { return countOf(session->sentControl(), control::REQ_REMOTE_CONTROL_INFO) == 3; }));
+
     session->putControl(QByteArray(1, static_cast<char>(control::REQ_STOP_REMOTE_CONTROL)));
     ASSERT_TRUE(test::waitUntil([this] { return !viewer.isRemoteControl(); }));
     EXPECT_EQ(listener.remoteStopped, 1);
