@@ -1,6 +1,7 @@
 #include "ui/start/WaitingLoungeDialog.h"
 
 #include "audio/ui/TelcoList.h"
+#include "base/Convert.h"
 #include "base/Log.h"
 #include "base/XMLItem.h"
 #include "controller/Orv.h"
@@ -107,12 +108,14 @@ WaitingLoungeDialog::WaitingLoungeDialog(Orv& orv, DownloadManager* downloads, Q
         {"m_lblSessionID", "m_lblSessionIDVar", &m_lblSessionIDVar},
     };
     for (const Row& row : rows) {
+        // The last row, the key, stands at the top of its place; the others in its middle.
+        const Qt::Alignment vertical = row.target == &m_lblSessionIDVar ? Qt::AlignTop : Qt::AlignVCenter;
         QLabel* caption = makeLabel(m_frSessionInformation, row.caption, 10, false);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setAlignment(Qt::AlignRight | vertical);
         caption->setWordWrap(true);
         m_captions.append(caption);
         *row.target = makeLabel(m_frSessionInformation, row.value, 10, true);
-        (*row.target)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        (*row.target)->setAlignment(Qt::AlignLeft | vertical);
     }
     m_lblPleaseWait->setWordWrap(true);
     m_lblInformation->setWordWrap(true);
@@ -216,7 +219,8 @@ void WaitingLoungeDialog::applyCallText(const QString& key)
     const QString text = callText(key);
     // The meeting's text comes from outside: shown as it stands, never as markup.
     m_editCallInfo->setPlainText(text);
-    showCallInfo(flag("include_call_info") && !text.trimmed().isEmpty() && TelcoList::Instance()->m_hasTelcoList);
+    // A meeting without call text of its own shows a blank one: the area opens all the same, the numbers being there.
+    showCallInfo(flag("include_call_info") && !text.isEmpty() && TelcoList::Instance()->m_hasTelcoList);
 }
 
 void WaitingLoungeDialog::updateInfo()
@@ -230,7 +234,8 @@ void WaitingLoungeDialog::updateInfo()
     m_lblParticipantVar->setText(orBlank(m_orv.screenName()));
     m_lblStartVar->setText(orBlank(WaitingLoungeText::parseSessionTime(start, Tools::isAMPMClockFormatInUse())));
     m_lblTimeZoneVar->setText(WaitingLoungeText::elide(WaitingLoungeText::parseSessionTimeZone(start)));
-    m_lblDurationVar->setText(orBlank(WaitingLoungeText::getDurationStr(field("duration").toInt())));
+    const int duration = Convert::str2int(String(field("duration").toUtf8().constData()));
+    m_lblDurationVar->setText(orBlank(WaitingLoungeText::getDurationStr(duration)));
     const QString grouped = WaitingLoungeText::groupedKey(field("key"));
     m_lblSessionIDVar->setText(grouped);
     applyCallText(grouped);

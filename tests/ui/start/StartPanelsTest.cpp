@@ -388,6 +388,46 @@ TEST_F(LoungeTest, ShowsTheMeetingAsPlainTextAndGrowsForTheCallArea)
     screenshot(lounge, QStringLiteral("waiting-lounge"));
 }
 
+// Whether the call area opens, with dial-in numbers known, and the duration as the meeting writes it.
+TEST_F(LoungeTest, OpensTheCallAreaForAnyCallTextTheMeetingIncludes)
+{
+    struct Case {
+        const char* facts;
+        bool callArea;
+        const char* callText;
+        const char* duration;
+    };
+    const Case cases[] = {
+        // Call information included, but no text of the meeting's own: a blank text, and the area open all the same.
+        {"<include_call_info>1</include_call_info><use_external_call_info>1</use_external_call_info>"
+         "<duration>90 min</duration>",
+         true, " ", "1 hour 30 min"},
+        {"<include_call_info>true</include_call_info><duration>45</duration>", true, "To join the conference call",
+         "45 min"},
+        {"<include_call_info>no</include_call_info><use_external_call_info>1</use_external_call_info>"
+         "<call_info>0041</call_info><duration>soon</duration>",
+         false, " ", " "},
+    };
+    XMLItem numbers;
+    ASSERT_TRUE(numbers.parse("<answer><reason>Success</reason><entry><abb>DE</abb><name>Germany</name>"
+                              "<num>+49 30 1234</num></entry></answer>"));
+    for (const Case& meeting : cases) {
+        WaitingLoungeDialog lounge(*orv, nullptr);
+        lounge.onCommThreadResponse(WaitingLoungeDialog::kTelcoListRequest, numbers);
+        lounge.setSessionInfo(QStringLiteral("<session><key>123456789</key>%1</session>").arg(meeting.facts));
+        lounge.updateInfo();
+        EXPECT_EQ(lounge.isCallInfoShown(), meeting.callArea) << meeting.facts;
+        EXPECT_EQ(lounge.height(), meeting.callArea ? 588 : 475) << meeting.facts;
+        EXPECT_TRUE(lounge.findChild<QTextEdit*>(QStringLiteral("m_editCallInfo"))
+                        ->toPlainText()
+                        .startsWith(QLatin1StringView(meeting.callText)))
+            << meeting.facts;
+        EXPECT_EQ(lounge.findChild<QLabel*>(QStringLiteral("m_lblDurationVar"))->text(),
+                  QLatin1StringView(meeting.duration))
+            << meeting.facts;
+    }
+}
+
 TEST_F(LoungeTest, RepeatsAFailedDialInRequestTenTimesAtMost)
 {
     WaitingLoungeDialog lounge(*orv, nullptr);
