@@ -13,6 +13,7 @@
 #include "ui/shell/DPI.h"
 #include "ui/shell/QCustomTextEdit.h"
 #include "ui/shell/Tools.h"
+#include "ui/start/FactLabel.h"
 #include "ui/start/FormGeometry.h"
 #include "ui/start/WaitingLoungeText.h"
 #include "web/CommThread.h"
@@ -50,9 +51,10 @@ QPixmap defaultPicture(const QSize& size)
     return picture;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, int points, bool bold)
+template <typename Label = QLabel>
+Label* makeLabel(QWidget* parent, const char* name, int points, bool bold)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setObjectName(QLatin1StringView(name));
     label->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("Arial"), points);
@@ -114,7 +116,8 @@ WaitingLoungeDialog::WaitingLoungeDialog(Orv& orv, DownloadManager* downloads, Q
         caption->setAlignment(Qt::AlignRight | vertical);
         caption->setWordWrap(true);
         m_captions.append(caption);
-        *row.target = makeLabel(m_frSessionInformation, row.value, 10, true);
+        // A value longer than its place (an organizer's long name) ends in an ellipsis and shows whole as a tip.
+        *row.target = makeLabel<FactLabel>(m_frSessionInformation, row.value, 10, true);
         (*row.target)->setAlignment(Qt::AlignLeft | vertical);
     }
     m_lblPleaseWait->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include "ui/shell/SessionIdLineEdit.h"
 #include "ui/start/AccountInformationPanel.h"
 #include "ui/start/AccountInformationWidget.h"
+#include "ui/start/FactLabel.h"
 #include "ui/start/JoinConnectingWidget.h"
 #include "ui/start/JoinSessionPanel.h"
 #include "ui/start/JoinSessionWidget.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -426,6 +429,28 @@ TEST_F(LoungeTest, OpensTheCallAreaForAnyCallTextTheMeetingIncludes)
                   QLatin1StringView(meeting.duration))
             << meeting.facts;
     }
+}
+
+// The organizer is never cut: a name longer than its place keeps its text, ends in an ellipsis on the screen and
+// shows whole as a tip; a short one is painted as it stands.
+TEST_F(LoungeTest, ALongOrganizerStaysWholeBehindAnEllipsis)
+{
+    const QString name = QStringLiteral("Maximiliane Alexandrowna von Hohenzollern-Sigmaringen");
+    WaitingLoungeDialog lounge(*orv, nullptr);
+    lounge.setSessionInfo(QStringLiteral("<session><organizer>%1</organizer><topic>%2</topic></session>")
+                              .arg(tools::Text::encode(name), tools::Text::encode(QStringLiteral("Review"))));
+    lounge.updateInfo();
+    lounge.show();
+    auto* organizer = lounge.findChild<FactLabel*>(QStringLiteral("m_lblOrganizerVar"));
+    ASSERT_NE(organizer, nullptr);
+    EXPECT_EQ(organizer->text(), name);
+    EXPECT_TRUE(organizer->isElided());
+    EXPECT_FALSE(lounge.findChild<FactLabel*>(QStringLiteral("m_lblTopicVar"))->isElided());
+
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), organizer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(organizer, &tip);
+    EXPECT_TRUE(test::waitUntil([&] { return QToolTip::isVisible() && QToolTip::text() == name; }));
+    screenshot(lounge, QStringLiteral("waiting-lounge-long-organizer"));
 }
 
 TEST_F(LoungeTest, RepeatsAFailedDialInRequestTenTimesAtMost)
