@@ -716,6 +716,7 @@ TEST_F(MainWindowTest, DuringASessionHidingTheWindowMinimisesIt)
         QApplication::processEvents();
         return m_window->isMinimized();
     }));
+    EXPECT_EQ(m_window->windowOpacity(), 1.0) << "minimised during a session, the window is drawn whole";
 }
 
 TEST_F(MainWindowTest, TheCloseButtonDuringASessionAsksFirstAndNoKeepsTheSession)

@@ -70,6 +70,7 @@ constexpr std::array kPanelOrder{
 
 /// Just under opaque: a window at full opacity would lose its translucency once a compositor runs.
 constexpr qreal kActiveOpacity = 0.99999999999;
+constexpr qreal kMinimisedOpacity = 1.0;
 constexpr qreal kEndSessionBoxOpacity = 0.99;
 /// The first position's distance from the top, in percent of the available height.
 constexpr int kFirstTopPercent = 10;
@@ -925,6 +926,9 @@ void MainWindow::changeEvent(QEvent* event)
             emit panelShownChanged(false);
             if (!m_showInSystemTray && m_trayAvailable)
                 QTimer::singleShot(0, this, &QWidget::hide);
+            else if (m_showInSystemTray)
+                // Minimised during a session, the window is drawn whole; it is just under opaque again once active.
+                setWindowOpacity(kMinimisedOpacity);
         }
         break;
     default:
