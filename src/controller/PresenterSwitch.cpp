@@ -244,7 +244,9 @@ void PresenterSwitch::onStartPresenter(const ControllerEvent&)
     }
     m_orv.setViewer(false);
     m_orv.setPresenter(true);
-    m_orv.roles().startPresenter();
+    // A new presenter whose screen cannot be captured still takes the role: the viewers are told why they see
+    // nothing.
+    m_orv.roles().startPresenter(session::communicator::ProviderCommunicator::CaptureNeed::Optional);
     m_orv.lifecycle().closeViewerWindow();
     ApplicationState::setState(ApplicationState::STATE_PRESENTING);
     SecuredCapturing::onPresenting(m_orv.configuration());

@@ -14,6 +14,7 @@
 #include "controller/SessionSettingsService.h"
 #include "controller/SharingSelection.h"
 #include "controller/VoiceService.h"
+#include "platform/CaptureSupport.h"
 #include "session/communicator/ModuleMessageHandler.h"
 #include "session/communicator/SessionCommands.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -57,6 +58,29 @@ constexpr qint64 kExpiryMarginSeconds = 5;
 video::ApplicationVideo& videoApplication()
 {
     return *video::ApplicationVideo::Instance();
+}
+
+/// Why the screen cannot be captured, in the user's language.
+QString captureProblem(const platform::CaptureSupport& capture)
+{
+    using Status = platform::CaptureSupport::Status;
+    switch (capture.status) {
+    case Status::Available:
+        break;
+    case Status::NoDisplay:
+        return Texts::tr("no X display is set.");
+    case Status::CannotConnect:
+        return Texts::tr("the X display %1 cannot be reached.").arg(capture.detail);
+    case Status::Wayland:
+        return Texts::tr("this is a Wayland desktop, whose screen the program cannot capture.");
+    case Status::NotX11:
+        return Texts::tr("the program runs on the %1 platform, not on X11.").arg(capture.detail);
+    case Status::MissingExtension:
+        return Texts::tr("the X display lacks the %1 extension.").arg(capture.detail);
+    case Status::UnsupportedFormat:
+        return Texts::tr("the X display's pixel format (%1) is not supported.").arg(capture.detail);
+    }
+    return {};
 }
 
 int signedParameter(quint64 value)
@@ -261,6 +285,13 @@ bool SessionLifecycle::loadPreferencesUnlessOvertaken()
     return false;
 }
 
+void SessionLifecycle::endForUnavailableCapture(const platform::CaptureSupport& capture)
+{
+    logCritical("Orv::onSessionCreated: %1 The session ends without sharing anything.", capture.description());
+    m_orv.notify(Texts::tr("Your screen cannot be shared: %1\nThe session ends.").arg(captureProblem(capture)));
+    m_orv.endSession(false);
+}
+
 void SessionLifecycle::leaveSession()
 {
     // The organizer's hand-over question comes with the organizer's dialogs.
@@ -442,17 +473,17 @@ void SessionLifecycle::onSessionCreated(const ControllerEvent& event)
     QTimer::singleShot(kVideoPrepareDelayMs, &m_orv, &Orv::onSessionPrepareVideo);
     emit m_orv.setPanelStartStateInstantSessions(false);
     if (Orv::isPresenter()) {
-        ApplicationState::setState(ApplicationState::STATE_PRESENTING);
-        SecuredCapturing::onPresenting(m_orv.configuration());
         const ConfigurationPreferences& preferences = m_orv.sessionSettings().preferences();
         m_orv.roles().showWelcomePicture(preferences.getWelcomeScreenFileName(),
                                          preferences.getWelcomeScreenTimeToShow());
-        // A capture that cannot start shows the viewers nothing: the session ends, and the user hears why.
-        if (!m_orv.roles().startPresenter()) {
-            m_orv.notify(Texts::tr("Your screen cannot be shared. The session ends."));
-            m_orv.endSession(false);
+        // A session whose screen cannot be captured would show its viewers nothing: it ends before anything is
+        // captured or sent, and the user hears why.
+        if (!m_orv.roles().startPresenter(session::communicator::ProviderCommunicator::CaptureNeed::Required)) {
+            endForUnavailableCapture(m_orv.roles().presenter().captureSupport());
             return;
         }
+        ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+        SecuredCapturing::onPresenting(m_orv.configuration());
         // The server makes the creator presenter once asked; capture starts with the presenter's side.
         if (auto* commands = m_orv.sessionCommands())
             commands->sendStartPresenterRequest(m_orv.getParticipantID());

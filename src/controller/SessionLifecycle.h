@@ -8,6 +8,10 @@
 
 class Orv;
 
+namespace platform {
+struct CaptureSupport;
+}
+
 namespace session::settings {
 class SessionSettings;
 }
@@ -139,6 +143,9 @@ private:
     /// The preferences for the session about to start or be joined; false when another start or join took the
     /// session communicator while they were loading, and this one must go no further.
     bool loadPreferencesUnlessOvertaken();
+    /// The creator's screen cannot be captured (`capture` says why): nothing has been captured or sent. Tells the
+    /// user why and ends the session.
+    void endForUnavailableCapture(const platform::CaptureSupport& capture);
     /// Shows the notice, clears the session and returns the user to the page they started from.
     void failAndReturn(const QString& notice);
     /// Sends the user back to the start page after a failed start, or to the join form after a failed join.

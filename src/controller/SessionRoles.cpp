@@ -63,7 +63,7 @@ void SessionRoles::detachViewer()
     m_state.viewing = false;
 }
 
-bool SessionRoles::startPresenter()
+bool SessionRoles::startPresenter(session::communicator::ProviderCommunicator::CaptureNeed need)
 {
     detachViewer();
     if (m_state.presenting)
@@ -72,10 +72,8 @@ bool SessionRoles::startPresenter()
         m_orv.sessionCommunicator().getSessionSettings().getPictureQualityValue());
     // The Preferences' scale holds from the first frame.
     m_presenter->setZoomPercent(m_orv.sessionSettings().preferences().getZoomPercent());
-    if (!m_presenter->startCommunicator()) {
-        logCritical("Orv::startPresenter: The presenter's side could not start");
+    if (!m_presenter->startCommunicator(need))
         return false;
-    }
     m_state.presenting = true;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/IControllerService.h"
+#include "session/presenter/ProviderCommunicator.h"
 
 #include <QString>
 
@@ -9,7 +10,6 @@
 class Orv;
 
 namespace session::communicator {
-class ProviderCommunicator;
 class ViewerCommunicator;
 } // namespace session::communicator
 
@@ -45,8 +45,9 @@ public:
     void attachViewer(bool startOver);
     void detachViewer();
     /// The presenter's side takes over: the viewer's side lets go first. Nothing is shared until the user chooses.
-    /// Whether the presenter's side runs.
-    bool startPresenter();
+    /// Whether the presenter's side runs: with `CaptureNeed::Required` it does not where the screen cannot be
+    /// captured, and `presenter().captureSupport()` tells why.
+    bool startPresenter(session::communicator::ProviderCommunicator::CaptureNeed need);
     void stopPresenter();
     /// The account's welcome picture, from the file `fileName`, covers the creator's shared screen for `seconds`
     /// from now on. A missing or unreadable file, a relative name (the mark of a picture still to be fetched) or

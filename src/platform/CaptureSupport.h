@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 /// Whether this session can show its screen to others, and if not, why.
@@ -30,5 +32,9 @@ struct CaptureSupport {
     /// One English sentence for the log.
     QString description() const;
 };
+
+/// What a capturer asks before it starts: `probeCapture` for the display in use. A capturer that is handed another
+/// probe, such as one that stands for a display of known abilities, asks that one instead.
+using CaptureProbe = std::function<CaptureSupport()>;
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
 #include "controller/ParticipantService.h"
+#include "controller/SessionRoles.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "settings/ParticipantInfo.h"
 
@@ -18,6 +19,7 @@ void OrvFixture::SetUp()
         notices.append(text);
         loggedNotices.append(logged);
     });
+    setCapture({});
 }
 
 void OrvFixture::TearDown()
@@ -52,6 +54,11 @@ void OrvFixture::addParticipant(int id, const QString& name)
 {
     using session::settings::participant::ParticipantInfo;
     orv->participantService().onViewerJoined(false, QSharedPointer<ParticipantInfo>::create(id, name));
+}
+
+void OrvFixture::setCapture(platform::CaptureSupport capture)
+{
+    orv->roles().presenter().setCaptureProbe([capture] { return capture; });
 }
 
 } // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/Orv.h"
+#include "platform/CaptureSupport.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -23,6 +24,9 @@ protected:
     void enterSession(int ownId, bool presenter);
     /// Adds a participant to the list, as the server's notice does.
     void addParticipant(int id, const QString& name);
+    /// What the presenter's side finds about capture from now on. The fixture starts with a screen that can be
+    /// captured, whether or not the test has a display.
+    void setCapture(platform::CaptureSupport capture);
 
     QSharedPointer<Orv> orv;
     /// What each notice showed, and the line the log kept of it.

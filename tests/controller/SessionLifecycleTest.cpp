@@ -1,6 +1,8 @@
 #include "controller/SessionLifecycle.h"
 
 #include "OrvFixture.h"
+#include "base/LogGroup.h"
+#include "base/RecordingSink.h"
 #include "base/XMLItem.h"
 #include "controller/ControllerEvent.h"
 #include "controller/EventCode.h"
@@ -362,6 +364,62 @@ TEST_F(Lifecycle, TheCreatorsScreenOpensWithTheAccountsWelcomePictureForItsTime)
         EXPECT_EQ(countdownEnd.has_value(), c.shown);
         orv->clearSession(false, {}, true);
     }
+}
+
+// A creator who presents from a screen that cannot be captured: the presenter's side never starts, so nothing is
+// captured or sent, the log says why at its most severe level and the user reads the reason. A screen that can be
+// captured starts presenting as usual.
+TEST_F(Lifecycle, ACreatedSessionWhoseScreenCannotBeCapturedEndsAndSaysWhy)
+{
+    using Status = platform::CaptureSupport::Status;
+    struct Case {
+        platform::CaptureSupport capture;
+        /// In the notice; empty when the session runs.
+        QString reason;
+    };
+    const auto log = QSharedPointer<test::RecordingSink>::create();
+    LogGroup::Instance()->add(log);
+    for (const Case& c : {Case{{Status::Wayland, {}}, QStringLiteral("Wayland desktop")},
+                          Case{{Status::MissingExtension, QStringLiteral("DAMAGE")}, QStringLiteral("DAMAGE")},
+                          Case{{Status::NoDisplay, {}}, QStringLiteral("no X display")}, Case{{}, {}}}) {
+        SCOPED_TRACE(c.capture.description().toStdString());
+        notices.clear();
+        setCapture(c.capture);
+        enterSession(5, true);
+        const bool runs = c.reason.isEmpty();
+        EXPECT_EQ(orv->roles().state().presenting, runs);
+        EXPECT_EQ(orv->roles().presenter().isRunning(), runs);
+        EXPECT_EQ(ApplicationState::state() == ApplicationState::STATE_PRESENTING, runs);
+        if (runs) {
+            EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+        } else {
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Your screen cannot be shared: ")))
+                << notices[0].toStdString();
+            EXPECT_TRUE(notices[0].contains(c.reason)) << notices[0].toStdString();
+            EXPECT_TRUE(notices[0].endsWith(QStringLiteral("The session ends."))) << notices[0].toStdString();
+            const QStringList critical = log->lines().filter(QStringLiteral("CRIT"));
+            EXPECT_FALSE(critical.filter(c.capture.description()).isEmpty()) << log->lines().join('\n').toStdString();
+        }
+        orv->clearSession(false, {}, true);
+    }
+    LogGroup::Instance()->remove(log);
+}
+
+// The role that comes by a hand-over is taken on a screen that cannot be captured too, and the session goes on: the
+// presenter's side runs to give the viewers the reason in place of a picture.
+TEST_F(Lifecycle, ANewPresenterWhoseScreenCannotBeCapturedTakesTheRoleAndTheSessionGoesOn)
+{
+    setCapture({platform::CaptureSupport::Status::Wayland, {}});
+    enterSession(6, false);
+    addParticipant(5, QStringLiteral("Ann"));
+    post(EVENT_PRESENTER_INFO, 0, 5);
+    post(EVENT_START_PRESENTER_REQUESTED);
+    EXPECT_TRUE(Orv::isPresenter());
+    EXPECT_TRUE(orv->roles().presenter().isRunning());
+    EXPECT_FALSE(orv->roles().presenter().captureSupport().isAvailable());
+    EXPECT_TRUE(orv->lifecycle().state().running);
+    EXPECT_TRUE(notices.filter(QStringLiteral("cannot be shared")).isEmpty()) << notices.join('|').toStdString();
 }
 
 TEST_F(Lifecycle, APresenterSwitchRefusedOrFailedLeavesThePresenter)

@@ -90,6 +90,31 @@ TEST_F(SessionWithServer, StartsPresentingLeavesAndStartsAgainClean)
     EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
 }
 
+// A creator whose screen cannot be captured: the server ends the session that was just created, nothing was ever
+// shared, and the client is idle again with the reason on screen; a session on a screen that can be captured then
+// starts as usual.
+TEST_F(SessionWithServer, ASessionWhoseScreenCannotBeCapturedEndsAtTheServerAndTheNextOneRuns)
+{
+    setCapture({platform::CaptureSupport::Status::Wayland, {}});
+    bool everPresenting = false;
+    QObject::connect(orv.get(), &Orv::updateActionButtons, orv.get(),
+                     [&] { everPresenting = everPresenting || orv->roles().presenter().isRunning(); });
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return !notices.filter(QStringLiteral("cannot be shared")).isEmpty(); }))
+        << notices.join('|').toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return orv->isIdle(); }));
+    EXPECT_FALSE(everPresenting);
+    EXPECT_EQ(orv->roles().state(), SessionRoles::State{});
+    EXPECT_TRUE(notices.join('|').contains(QStringLiteral("Wayland"))) << notices.join('|').toStdString();
+
+    notices.clear();
+    setCapture({});
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->roles().state().presenting; })) << notices.join('|').toStdString();
+    EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_PRESENTING);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+}
+
 // What a create tells the directory about this client: its id, the primary screen's size and whether the
 // participants see each other, as the settings say.
 TEST_F(SessionWithServer, ACreateNamesTheClientItsScreenAndTheParticipantsSwitch)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace session::communicator {
 
@@ -54,6 +55,7 @@ auto openOrNull(Open open, const char* what) -> decltype(open())
 ProviderCommunicator::ProviderCommunicator(ISessionCommunicator& session, QObject* parent)
     : QObject(parent)
     , m_session(session)
+    , m_probe(platform::probeCapture)
     , m_filter(&m_curtain)
     , m_streamer(session, m_filter)
     , m_clickPointers(m_curtain)
@@ -72,10 +74,21 @@ void ProviderCommunicator::setEventListener(IProviderEventListener* listener)
     m_clickPointers.setListener(listener);
 }
 
-bool ProviderCommunicator::startCommunicator()
+void ProviderCommunicator::setCaptureProbe(platform::CaptureProbe probe)
+{
+    m_probe = probe ? std::move(probe) : platform::CaptureProbe(platform::probeCapture);
+}
+
+bool ProviderCommunicator::startCommunicator(CaptureNeed need)
 {
     if (m_running)
         return true;
+    m_capture = m_probe();
+    if (!m_capture.isAvailable() && need == CaptureNeed::Required) {
+        logWarning("ProviderCommunicator: the screen cannot be shared, so the presenter's side does not start: %1",
+                   m_capture.description());
+        return false;
+    }
     if (m_input == nullptr) {
         if (auto injector = openOrNull([] { return platform::openInputInjector(); }, "input injector"))
             m_input = std::make_unique<remote::RemoteControlInputEvent>(std::move(injector));
@@ -101,12 +114,11 @@ bool ProviderCommunicator::startCommunicator()
     }
     // Where nothing can be captured (no display, a Wayland desktop) the presenter hears why, and viewers get the
     // reason rather than a picture.
-    const platform::CaptureSupport support = platform::probeCapture();
-    m_streamer.setCaptureUnavailable(support.isAvailable() ? QString() : support.description());
-    if (!support.isAvailable()) {
-        logWarning("ProviderCommunicator: the screen cannot be shared: %1", support.description());
+    m_streamer.setCaptureUnavailable(m_capture.isAvailable() ? QString() : m_capture.description());
+    if (!m_capture.isAvailable()) {
+        logWarning("ProviderCommunicator: the screen cannot be shared: %1", m_capture.description());
         if (IProviderEventListener* listener = m_listener)
-            listener->onCaptureUnavailable(support.description());
+            listener->onCaptureUnavailable(m_capture.description());
     }
     m_running = true;
     m_pointerWanted = false;

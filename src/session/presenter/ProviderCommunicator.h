@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CaptureSupport.h"
 #include "platform/CursorSource.h"
 #include "platform/HotKeys.h"
 #include "platform/WindowList.h"
@@ -38,15 +39,29 @@ class ProviderCommunicator : public QObject {
     Q_OBJECT
 
 public:
+    /// Whether a start needs the screen to be capturable.
+    enum class CaptureNeed {
+        /// The side runs without capture too, and tells the presenter and the viewers why they see nothing.
+        Optional,
+        /// Where the screen cannot be captured nothing starts.
+        Required,
+    };
+
     explicit ProviderCommunicator(ISessionCommunicator& session, QObject* parent = nullptr);
     ~ProviderCommunicator() override;
 
     /// Not owned; may be null. Set it before starting.
     void setEventListener(IProviderEventListener* listener);
 
-    /// Starts draining the queues and streaming. Starting counts as starting over, since a role attached by a
-    /// presenter switch hears of no new channel.
-    bool startCommunicator();
+    /// What a start asks about capture; `platform::probeCapture` unless replaced. GUI thread, while stopped.
+    void setCaptureProbe(platform::CaptureProbe probe);
+    /// What the last start found: whether the screen can be captured here, and if not, why.
+    const platform::CaptureSupport& captureSupport() const { return m_capture; }
+
+    /// Starts draining the queues and streaming; whether the side runs. Starting counts as starting over, since a
+    /// role attached by a presenter switch hears of no new channel. Where the screen cannot be captured, `need`
+    /// decides: `Required` starts nothing, `Optional` runs and gives the viewers the reason rather than a picture.
+    bool startCommunicator(CaptureNeed need = CaptureNeed::Optional);
     /// Stops the three threads, releasing whatever remote control left pressed; returns true.
     bool stopCommunicator(bool wait = true);
     bool isRunning() const { return m_running; }
@@ -99,6 +114,8 @@ private:
     void setHotKeys(bool on);
 
     ISessionCommunicator& m_session;
+    platform::CaptureProbe m_probe;
+    platform::CaptureSupport m_capture;
     std::atomic<IProviderEventListener*> m_listener = nullptr;
     view::curtain::CurtainManager m_curtain;
     view::FrameFilter m_filter;
