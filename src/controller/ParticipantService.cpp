@@ -109,6 +109,7 @@ void ParticipantService::addRoutes(EventRoutes& routes)
 void ParticipantService::resetSessionState()
 {
     m_resendTimer.stop();
+    m_confirmationsOwed.clear();
     const bool hadLogo = !m_state.organizerLogo.isNull();
     m_state = State{};
     // The strip shows its own picture again.
@@ -229,7 +230,10 @@ void ParticipantService::sendColoursToNewcomer(int newcomer)
 
 void ParticipantService::sendSessionSettingsToNewcomer(int newcomer)
 {
+    // A newcomer with the id of one who left starts owing nothing.
+    m_confirmationsOwed.erase(newcomer);
     sendSessionSettings(MM_SESSION_SETTINGS, newcomer);
+    expectSettingsConfirmation(newcomer);
     if (!m_resendTimer.isActive()) {
         m_resendTimer.start(kFirstResendMs);
         m_state.resendPending = true;
@@ -241,8 +245,21 @@ void ParticipantService::sendSessionSettings(unsigned char message, int recipien
     m_orv.sendModuleMessage(message, recipient, m_orv.sessionCommunicator().getSessionSettings().asMessageText());
 }
 
+void ParticipantService::expectSettingsConfirmation(int participant)
+{
+    ++m_confirmationsOwed[participant];
+    if (const auto entry = m_orv.participants().getParticipantById(participant))
+        entry->updateReceivedSessionSettingsBool(false);
+}
+
 void ParticipantService::onConfirmSessionSettings(int participant)
 {
+    // A confirmation of an earlier document only settles that one.
+    if (const auto owed = m_confirmationsOwed.find(participant); owed != m_confirmationsOwed.end()) {
+        if (--owed->second > 0)
+            return;
+        m_confirmationsOwed.erase(owed);
+    }
     if (const auto entry = m_orv.participants().getParticipantById(participant))
         entry->updateReceivedSessionSettingsBool(true);
 }
@@ -251,10 +268,8 @@ void ParticipantService::awaitSettingsConfirmations()
 {
     auto& list = m_orv.participants();
     for (const int id : list.idKeys()) {
-        if (id == m_orv.getParticipantID())
-            continue;
-        if (const auto entry = list.getParticipantById(id))
-            entry->updateReceivedSessionSettingsBool(false);
+        if (id != m_orv.getParticipantID())
+            expectSettingsConfirmation(id);
     }
     m_resendTimer.start(kFirstResendMs);
     m_state.resendPending = true;
@@ -271,7 +286,11 @@ void ParticipantService::onResendSessionSettings()
         const auto entry = list.getParticipantById(id);
         if (!entry || id == m_orv.getParticipantID() || entry->hasReceivedSessionSettings())
             continue;
+        // What was sent a resend interval ago and is still unconfirmed is taken as lost (a document the participant
+        // could not read, a link that broke): only the confirmation of this resend is waited for.
+        m_confirmationsOwed.erase(id);
         sendSessionSettings(MM_CHANGE_SESSION_SETTINGS, id);
+        expectSettingsConfirmation(id);
         onResendColourSettings(id);
         served = true;
     }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <unordered_map>
+
 class Orv;
 
 namespace session::settings::participant {
@@ -118,9 +120,16 @@ private:
     int organizerId();
     bool isLocalOrganizer();
 
+    /// A settings document went to `participant`, which has the latest settings only once it confirmed this one.
+    void expectSettingsConfirmation(int participant);
+
     Orv& m_orv;
     State m_state;
     QTimer m_resendTimer;
+    /// Per participant, the settings documents sent that it has not confirmed yet. A confirmation names no document,
+    /// but documents and confirmations each travel one link in order, so a participant confirms them in the order
+    /// they were sent: one still on its way for an earlier document must not count for the latest.
+    std::unordered_map<int, int> m_confirmationsOwed;
 };
 
 } // namespace controller

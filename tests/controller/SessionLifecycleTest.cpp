@@ -762,6 +762,41 @@ TEST_F(Welcome, TheOrganizerResendsTheSettingsUntilTheNewcomerConfirms)
     EXPECT_FALSE(participants.state().resendPending);
 }
 
+// A confirmation names no settings: the one for the newcomer's first settings, still on its way when the organizer
+// changes them, must not count for the change. Confirmations come in the order of the settings; one that never comes
+// holds up only until the next resend.
+TEST_F(Welcome, AConfirmationOfEarlierSettingsDoesNotCountForAChange)
+{
+    enterSession(5, true);
+    addParticipant(6, QStringLiteral("Bob"));
+    const auto bobHasThem = [&] {
+        drainEvents();
+        return orv->participants().getParticipantById(6)->hasReceivedSessionSettings();
+    };
+    auto& participants = orv->participantService();
+    auto& communicator = orv->sessionCommunicator();
+
+    ASSERT_EQ(orv->sessionSettings().applyFeatureSwitches(), 1);
+    emit communicator.confirmSessionSettings(6);
+    EXPECT_FALSE(bobHasThem()) << "Bob confirmed his first settings, not the change";
+    emit communicator.confirmSessionSettings(6);
+    EXPECT_TRUE(bobHasThem());
+    participants.onResendSessionSettings();
+    EXPECT_FALSE(participants.state().resendPending);
+
+    // Two changes in a row, and the first one's confirmation lost with Bob's link: the resend asks only for its own.
+    orv->sessionSettings().applyFeatureSwitches();
+    orv->sessionSettings().applyFeatureSwitches();
+    emit communicator.confirmSessionSettings(6);
+    EXPECT_FALSE(bobHasThem());
+    participants.onResendSessionSettings();
+    EXPECT_TRUE(participants.state().resendPending) << "Bob is sent the settings again";
+    emit communicator.confirmSessionSettings(6);
+    EXPECT_TRUE(bobHasThem());
+    participants.onResendSessionSettings();
+    EXPECT_FALSE(participants.state().resendPending);
+}
+
 TEST_F(Welcome, AViewerWelcomesNobodyButTellsItsName)
 {
     enterSession(7, false);
