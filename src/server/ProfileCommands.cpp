@@ -86,6 +86,9 @@ void ProfileCommands::addFeatures(XMLItem& answer, const Caller& caller) const
         // Without an address of its own, the participants log in where this client reached the service.
         {"allow_session_login_url_customization",
          m_configuration.sessionLoginUrl.isEmpty() ? webUrl : m_configuration.sessionLoginUrl},
+        // The login is all that an account holds of its holder; the start page and the organizer's participant
+        // list show it, so the user sees which account is signed in. The shared account is nobody's.
+        {"account_holder", caller.shared ? QString() : tools::Text::encode(caller.login)},
     };
     XMLItem& list = answer.addSubItem(XMLItem("features"));
     for (const auto& [name, data] : features) {

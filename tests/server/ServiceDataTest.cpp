@@ -52,6 +52,8 @@ TEST_F(ServiceData, TheProfilesAnswerCarriesServiceDataAndPictureAddresses)
         {"allow_company_logo_customization", webUrl() + "/branding/companylogo.png"},
         {"allow_welcome_screen_customization", webUrl() + "/branding/welcomescreen.jpg?show:9"},
         {"allow_session_login_url_customization", webUrl()},
+        // Who is signed in, in the hexadecimal form of every free text.
+        {"account_holder", ServiceClient::hexText("alice")},
     };
     EXPECT_EQ(features, expected);
 

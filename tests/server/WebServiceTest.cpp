@@ -305,6 +305,10 @@ TEST_F(WebService, TheSharedAccountReadsButChangesNothing)
     const QMap<int, QDomElement> profiles = profilesOf(loaded);
     ASSERT_EQ(profiles.size(), 1);
     EXPECT_EQ(profiles.first().firstChildElement("standard").text(), "yes");
+    // The shared account is nobody's: no holder's name for the start page.
+    const QDomElement features = loaded.root().firstChildElement("features");
+    for (QDomElement item = features.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
+        EXPECT_NE(item.firstChildElement("name").text(), "account_holder");
     EXPECT_EQ(shared.post({{"cmd", "reservations"}, {"rcmd", "list"}, {"uid", ""}}).errorCode(), -1);
 
     EXPECT_NE(shared.post(profileSave("", 0, "Mine", "<options/>")).errorCode(), -1);
