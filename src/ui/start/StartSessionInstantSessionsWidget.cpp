@@ -89,6 +89,12 @@ void StartSessionInstantSessionsWidget::onProfileListChanged()
     updatePanelHeight();
 }
 
+void StartSessionInstantSessionsWidget::onAccountChanged()
+{
+    m_start->onProfileListChanged();
+    updatePanelHeight();
+}
+
 void StartSessionInstantSessionsWidget::clearSessionsList()
 {
     m_today->clearSessionsList();

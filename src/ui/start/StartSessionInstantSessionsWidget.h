@@ -19,6 +19,8 @@ public:
 
     /// Refreshes the three parts and the page's height.
     void onProfileListChanged();
+    /// Refreshes the start part, whose account-holder line follows every profile answer, and the page's height.
+    void onAccountChanged();
     /// Makes today's list when it is missing and empties it.
     void clearSessionsList();
     /// Lays the parts out again and tells the main window when the height changed.

@@ -197,8 +197,13 @@ bool StartSessionPanel::preshow()
 
 void StartSessionPanel::onProfileListChanged()
 {
-    if (!m_startProfileLoading)
+    if (!m_startProfileLoading) {
+        // The page stays where it is, but it names the account that is signed in now, which may be another one
+        // than when it was made.
+        if (m_instantSessions)
+            m_instantSessions->onAccountChanged();
         return;
+    }
     m_startProfileLoading = false;
     if (isProfileListEmpty()) {
         setWidgetState(LOADING, false);

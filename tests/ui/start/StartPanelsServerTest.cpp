@@ -113,6 +113,7 @@ TEST_F(StartWithServer, AWrongPasswordReopensTheAccountPanelAloneAndARightOneIsS
     orv->initialize();
     addPanels();
     ASSERT_TRUE(test::waitUntil([&] { return profiles().hasLoadAnswerArrived(); }, kAnswerWaitMs));
+    EXPECT_TRUE(profiles().getAccountHolder().isEmpty()) << "the shared account is nobody's";
     join->showPanel();
     // The start panel, opened on an empty list, waits for the same answer.
     profiles().setCallbackPanel(start);
@@ -135,6 +136,11 @@ TEST_F(StartWithServer, AWrongPasswordReopensTheAccountPanelAloneAndARightOneIsS
     EXPECT_FALSE(account->isPanelVisible());
     EXPECT_TRUE(start->isPanelVisible()) << "a sign-in that stands goes on to the start panel";
     EXPECT_EQ(start->widgetState(), StartSessionPanel::INSTANT_SESSIONS);
+    // The start page says who is signed in, as the server names the account.
+    const auto* holder = window->findChild<QLabel*>(QStringLiteral("m_lblLicensee"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->isVisible());
+    EXPECT_EQ(holder->text(), QStringLiteral("ann"));
 
     // A panel that asked to come back after the next profile answer does so.
     for (const QSharedPointer<Panel>& waiting : {start.objectCast<Panel>(), join.objectCast<Panel>()}) {
