@@ -314,7 +314,7 @@ void SessionInformationWidget::updateLicensee()
 {
     const QString shown = shownAccountHolder(m_panel.orv().configuration().getProfileStore().getAccountHolder());
     const bool organizer = m_panel.orv().sessionCommunicator().isCreator();
-    m_lblLicensee->setText(organizer ? shown : QString());
+    m_lblLicensee->setText(organizer ? Tools::breakableAtAddressSign(shown) : QString());
     m_frLicense->setVisible(organizer && !shown.isEmpty());
 }
 

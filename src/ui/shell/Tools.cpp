@@ -207,6 +207,13 @@ QString Tools::plainTooltip(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }
 
+QString Tools::breakableAtAddressSign(const QString& text)
+{
+    static constexpr QChar kZeroWidthSpace{0x200B};
+    QString breakable = text;
+    return breakable.replace(QLatin1Char('@'), QStringLiteral("@") + kZeroWidthSpace);
+}
+
 QColor Tools::modifyColor(const QColor& color, int delta)
 {
     return modifyColor(color, delta, delta, delta);

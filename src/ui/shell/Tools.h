@@ -28,6 +28,10 @@ public:
     /// such, so a peer's name or a file name of "<b>x</b>" is wrapped as escaped, unbroken text.
     static QString plainTooltip(const QString& text);
 
+    /// `text` with an invisible break opportunity after each "@": a label that wraps at word boundaries can then
+    /// put an e-mail address on two lines where it would otherwise cut it off.
+    static QString breakableAtAddressSign(const QString& text);
+
     /// Red, green and blue each moved by `delta` and kept within 0 to 255; opaque.
     static QColor modifyColor(const QColor& color, int delta);
     static QColor modifyColor(const QColor& color, int deltaRed, int deltaGreen, int deltaBlue);

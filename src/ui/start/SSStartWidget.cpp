@@ -2,6 +2,7 @@
 
 #include "settings/ConfigurationManager.h"
 #include "ui/shell/DPI.h"
+#include "ui/shell/Tools.h"
 #include "ui/start/StartPageLayout.h"
 #include "ui/start/StartSessionPanel.h"
 
@@ -92,8 +93,8 @@ void SSStartWidget::updateLicensee()
         return;
     }
     m_frLicense->show();
-    m_lblLicensee->setText(name.size() <= kLongestShownName ? name
-                                                            : name.left(kShortNameLength) + QStringLiteral("..."));
+    m_lblLicensee->setText(Tools::breakableAtAddressSign(
+        name.size() <= kLongestShownName ? name : name.left(kShortNameLength) + QStringLiteral("...")));
     setFixedSize(width(), m_fullHeight);
 }
 

@@ -193,7 +193,8 @@ TEST_F(StartPanel, TheInstantPageOffersTheProfilesAndStartsWithTheChosenOne)
     EXPECT_EQ(page.profileWidget()->height(), page.getWidgetTitle()->height());
 }
 
-// The account holder's name from a profiles answer, cut when long; a name of blanks hides the line.
+// The account holder's name from a profiles answer, cut when long, on two lines rather than cut off when it is an
+// address; a name of blanks hides the line.
 TEST_F(StartPanel, TheStartPartShowsTheAccountHolder)
 {
     addProfile(QStringLiteral("Standard"), 1, true);
@@ -204,6 +205,7 @@ TEST_F(StartPanel, TheStartPartShowsTheAccountHolder)
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("Ann Example Holding Ltd"), QStringLiteral("Ann Example Holding Ltd")},
         {QStringLiteral("Ann Example Holdings Ltd"), QStringLiteral("Ann Example Holdings...")},
+        {QStringLiteral("anna.berger@example.org"), QStringLiteral("anna.berger@\u200Bexample.org")},
         {QStringLiteral("   "), QString()},
     };
     int fullHeight = 0;
@@ -219,6 +221,8 @@ TEST_F(StartPanel, TheStartPartShowsTheAccountHolder)
         EXPECT_EQ(name->text(), shown);
         EXPECT_EQ(line->isHidden(), shown.isEmpty());
         if (!shown.isEmpty()) {
+            EXPECT_LE(name->minimumSizeHint().width(), name->width()) << "no part of the name is cut off";
+            EXPECT_LE(name->heightForWidth(name->width()), name->height());
             fullHeight = start.height();
             panel->setWidgetState(StartSessionPanel::INSTANT_SESSIONS, true);
             screenshot(QStringLiteral("start-instant-holder"));
