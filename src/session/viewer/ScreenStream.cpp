@@ -1,6 +1,7 @@
 #include "session/viewer/ScreenStream.h"
 
 #include "base/Log.h"
+#include "session/codec/BoxStream.h"
 #include "session/codec/ScreenHeader.h"
 #include "session/viewer/ViewerScreen.h"
 #include "session/wire/MessageIds.h"
@@ -17,6 +18,19 @@ namespace channel = communicator::channel;
 using channel::PData;
 namespace screen = communicator::channel::screen;
 namespace modules = communicator::channel::modules;
+
+namespace {
+
+/// Held chunks beyond this many bytes are decoded at once: a stream that never ends must not grow without bound.
+constexpr qsizetype kMostHeldBytes = 64 * 1024 * 1024;
+
+/// Whether the first chunk of a stream opens it in build-up mode.
+bool opensBuildUp(const unsigned char* data, int length)
+{
+    return length >= 2 && data[0] == boxstream::OP_STREAM_START && (data[1] & boxstream::kBuildUpFlag) != 0;
+}
+
+} // namespace
 
 ScreenStream::ScreenStream(ViewerScreen& screen, Sender send)
     : m_screen(screen)
@@ -100,7 +114,7 @@ ScreenStream::Outcome ScreenStream::onMessage(const PData& message)
         requestUpdates();
     if (command == screen::RESP_SCREEN_DATA_START || command == screen::RESP_SCREEN_DATA) {
         m_inStream = true;
-        m_decoder.decode(payload, length);
+        onChunk(command, payload, length);
         return Outcome::Nothing;
     }
     return onStreamEnd(payload, length);
@@ -124,8 +138,45 @@ void ScreenStream::onHeader(const unsigned char* data, int length)
         m_screen.setPaused(false);
 }
 
+void ScreenStream::onChunk(unsigned char command, const unsigned char* data, int length)
+{
+    if (command == screen::RESP_SCREEN_DATA_START) {
+        m_heldChunks.clear();
+        m_heldBytes = 0;
+        m_holding = !opensBuildUp(data, length);
+    }
+    if (!m_holding) {
+        decodeChunk(data, length);
+        return;
+    }
+    m_heldChunks.emplace_back(reinterpret_cast<const char*>(data), length);
+    m_heldBytes += length;
+    if (m_heldBytes > kMostHeldBytes)
+        decodeHeldChunks();
+}
+
+void ScreenStream::decodeChunk(const unsigned char* data, int length)
+{
+    m_decoder.decode(data, length);
+    m_screen.onChunkDecoded();
+}
+
+void ScreenStream::decodeHeldChunks()
+{
+    for (const QByteArray& chunk : m_heldChunks)
+        decodeChunk(reinterpret_cast<const unsigned char*>(chunk.constData()), static_cast<int>(chunk.size()));
+    std::vector<QByteArray>().swap(m_heldChunks);
+    m_heldBytes = 0;
+}
+
 ScreenStream::Outcome ScreenStream::onStreamEnd(const unsigned char* data, int length)
 {
+    // Held chunks and the last one are one write of the picture.
+    for (const QByteArray& chunk : m_heldChunks)
+        m_decoder.decode(reinterpret_cast<const unsigned char*>(chunk.constData()), static_cast<int>(chunk.size()));
+    std::vector<QByteArray>().swap(m_heldChunks);
+    m_heldBytes = 0;
+    m_holding = false;
     m_decoder.decode(data, length);
     // The decoder cannot know that this was the last chunk.
     m_screen.onDecodeCompleted();
@@ -157,6 +208,9 @@ void ScreenStream::onPause(const PData& message)
 
 void ScreenStream::awaitHeader()
 {
+    std::vector<QByteArray>().swap(m_heldChunks);
+    m_heldBytes = 0;
+    m_holding = false;
     m_awaitingHeader = true;
     m_inStream = false;
     m_requestedNext = false;

@@ -3,6 +3,7 @@
 #include "session/codec/GridDecoder.h"
 #include "session/wire/PData.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QSharedPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace session::view {
 
@@ -24,6 +26,9 @@ class ViewerScreen;
 /// arrive, so that the presenter codes the next change while this one is relayed and decoded. The server passes it on
 /// once the stream has gone through, so at most one stream more is on its way than this viewer has begun to take:
 /// the presenter is paced to what the viewer can take.
+///
+/// A stream outside build-up mode is shown whole: should one come in several chunks, they are held and decoded
+/// together when the last one comes, so that the picture never holds half of it.
 ///
 /// A reset comes from the server, which then asks the presenter for a full screen on every viewer's behalf, so the
 /// viewer only waits for it. A screen that stops coming while one is due (no header after a restart, or a stream
@@ -81,6 +86,10 @@ private:
     void onPause(const communicator::channel::PData& message);
     void onHeader(const unsigned char* data, int length);
     Outcome onStreamEnd(const unsigned char* data, int length);
+    /// Decodes a chunk now, or holds it for the stream's end.
+    void onChunk(unsigned char command, const unsigned char* data, int length);
+    void decodeChunk(const unsigned char* data, int length);
+    void decodeHeldChunks();
 
     ViewerScreen& m_screen;
     Sender m_send;
@@ -93,6 +102,10 @@ private:
     bool m_inStream = false;
     /// The updates after the stream now arriving are asked for.
     bool m_requestedNext = false;
+    /// The stream arriving is outside build-up mode, so its chunks wait for the last one.
+    bool m_holding = false;
+    std::vector<QByteArray> m_heldChunks;
+    qsizetype m_heldBytes = 0;
     /// Since the last sign that the screen is coming.
     QElapsedTimer m_progress;
     int m_stallTimeout = kDefaultStallTimeout;

@@ -93,18 +93,24 @@ ViewerDlg::ViewerDlg(QWidget* parent)
     retranslate();
 }
 
-ViewerDlg::~ViewerDlg() = default;
+ViewerDlg::~ViewerDlg()
+{
+    if (m_screen)
+        m_screen->setWatched(false);
+}
 
 void ViewerDlg::setCommunicator(communicator::ViewerCommunicator* communicator)
 {
     if (m_communicator) {
         disconnect(m_communicator, nullptr, this, nullptr);
         disconnect(m_screen, nullptr, this, nullptr);
+        m_screen->setWatched(false);
     }
     m_communicator = communicator;
     m_screen = communicator ? &communicator->screen() : nullptr;
     if (!communicator)
         return;
+    m_screen->setWatched(true);
     // The screen reports from the channel threads.
     connect(m_screen, &ViewerScreen::updated, this, &ViewerDlg::onUpdateBitmap, Qt::QueuedConnection);
     connect(m_screen, &ViewerScreen::dimensionChanged, this, &ViewerDlg::onScreenDimension, Qt::QueuedConnection);
@@ -137,41 +143,49 @@ void ViewerDlg::onUpdateBitmap()
 {
     if (!m_screen)
         return;
-    std::vector<QRect> changed;
+    const bool first = m_pictureSize.isEmpty();
     bool resized = false;
-    const bool first = m_picture.isNull();
-    m_screen->takeChanges([&](const QImage& picture, const std::vector<QRect>& rectangles) {
-        if (picture.isNull())
+    {
+        // The frame's changes are taken and painted before the screen thread writes the next frame.
+        ViewerScreen::Reading reading(*m_screen);
+        const std::vector<QRect> changed = reading.takeChanges();
+        const QSize size = reading.picture().size();
+        if (size.isEmpty())
             return;
-        if (m_picture.size() != picture.size()) {
-            m_picture = QPixmap::fromImage(picture);
-            resized = true;
-            return;
+        resized = size != m_pictureSize;
+        m_pictureSize = size;
+        if (!resized && !changed.empty()) {
+            showStill({});
+            invalidateFitted();
+            QRegion region;
+            for (const QRect& rectangle : changed)
+                region += toViewport(rectangle);
+            m_reading = &reading;
+            viewport()->repaint(region);
+            m_reading = nullptr;
         }
-        QPainter painter(&m_picture);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& rectangle : rectangles)
-            painter.drawImage(rectangle.topLeft(), picture, rectangle);
-        changed = rectangles;
-    });
-    if (resized || !changed.empty())
-        showStill({});
-    if (resized) {
-        invalidateFitted();
-        // The first picture settles the zoom, unless the user or the controller chose it before.
-        if (!m_keepAspect)
-            zoom(m_fitToWindow, -1, -1);
-        if (first || !m_windowFitted || size() == m_fittedWindowSize)
-            fitWindowToPicture();
-        updateScrollBars();
-        viewport()->update();
-        applyPendingAutoResize();
-        return;
     }
-    if (!changed.empty())
-        invalidateFitted();
-    for (const QRect& rectangle : changed)
-        viewport()->update(toViewport(rectangle));
+    if (!resized)
+        return;
+    showStill({});
+    invalidateFitted();
+    // The first picture settles the zoom, unless the user or the controller chose it before.
+    if (!m_keepAspect)
+        zoom(m_fitToWindow, -1, -1);
+    if (first || !m_windowFitted || size() == m_fittedWindowSize)
+        fitWindowToPicture();
+    updateScrollBars();
+    viewport()->update();
+    applyPendingAutoResize();
+}
+
+QPixmap ViewerDlg::getScreenPixmap() const
+{
+    if (!m_screen)
+        return {};
+    QPixmap copy;
+    m_screen->readPicture([&](const QImage& picture) { copy = QPixmap::fromImage(picture.copy()); });
+    return copy;
 }
 
 void ViewerDlg::invalidateFitted()
@@ -179,7 +193,8 @@ void ViewerDlg::invalidateFitted()
     m_fittedValid = false;
     const StretchFactors factors = calcStretchFactors();
     // Enlarging and slight reductions lose nothing to plain filtering.
-    if (m_fitToWindow && !m_picture.isNull() && (factors.fx > kAveragedReduction || factors.fy > kAveragedReduction))
+    if (m_fitToWindow && !m_pictureSize.isEmpty() &&
+        (factors.fx > kAveragedReduction || factors.fy > kAveragedReduction))
         m_refitTimer.start();
     else
         m_fitted = QPixmap();
@@ -187,20 +202,21 @@ void ViewerDlg::invalidateFitted()
 
 void ViewerDlg::refit()
 {
-    if (!m_fitToWindow || m_picture.isNull())
+    if (!m_fitToWindow || m_pictureSize.isEmpty())
         return;
-    const QRect drawn = calcStretchFactors().drawnRect(m_picture.size());
-    if (drawn.isEmpty())
+    const QRect drawn = calcStretchFactors().drawnRect(m_pictureSize);
+    if (drawn.isEmpty() || !m_screen)
         return;
-    m_fitted =
-        QPixmap::fromImage(m_picture.toImage().scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_screen->readPicture([&](const QImage& picture) {
+        m_fitted = QPixmap::fromImage(picture.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    });
     m_fittedValid = true;
     viewport()->update(drawn);
 }
 
 void ViewerDlg::fitWindowToPicture()
 {
-    if (!m_fitToWindow || !isVisible() || isFullScreen() || isMaximized() || isMinimized() || m_picture.isNull())
+    if (!m_fitToWindow || !isVisible() || isFullScreen() || isMaximized() || isMinimized() || m_pictureSize.isEmpty())
         return;
     const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!display)
@@ -215,7 +231,7 @@ void ViewerDlg::fitWindowToPicture()
     if (m_videoRoom > 0)
         room.setHeight(std::max(kSmallestAutoHeight, room.height() - m_videoRoom));
     // The window keeps its width where the screen has the height for it, and is otherwise reduced to the room.
-    QSize client = m_picture.size().scaled(viewport()->width(), room.height(), Qt::KeepAspectRatio);
+    QSize client = m_pictureSize.scaled(viewport()->width(), room.height(), Qt::KeepAspectRatio);
     if (client.width() > room.width())
         client = client.scaled(room, Qt::KeepAspectRatio);
     resize(size() - viewport()->size() + client);
@@ -276,8 +292,8 @@ void ViewerDlg::keepInsideScreen()
 
 void ViewerDlg::clearPicture()
 {
-    if (!m_picture.isNull())
-        m_picture.fill(kBackground);
+    if (m_screen && !m_pictureSize.isEmpty())
+        m_screen->fill(kBackground.rgb());
     invalidateFitted();
     viewport()->update();
 }
@@ -297,13 +313,13 @@ void ViewerDlg::onScreenDimension(int, int)
 
 StretchFactors ViewerDlg::calcStretchFactors() const
 {
-    return session::view::calcStretchFactors(viewport()->size(), m_picture.size(), m_keepAspect, isFullScreen());
+    return session::view::calcStretchFactors(viewport()->size(), m_pictureSize, m_keepAspect, isFullScreen());
 }
 
 QPoint ViewerDlg::calcDrawOffset() const
 {
     const QSize area = viewport()->size();
-    const QSize picture = m_picture.size();
+    const QSize picture = m_pictureSize;
     const int x =
         picture.width() < area.width() ? -(area.width() - picture.width()) / 2 : horizontalScrollBar()->value();
     const int y =
@@ -313,11 +329,11 @@ QPoint ViewerDlg::calcDrawOffset() const
 
 QRect ViewerDlg::pictureRect() const
 {
-    if (m_picture.isNull())
+    if (m_pictureSize.isEmpty())
         return {};
     if (m_fitToWindow)
-        return calcStretchFactors().drawnRect(m_picture.size());
-    return QRect(-calcDrawOffset(), m_picture.size());
+        return calcStretchFactors().drawnRect(m_pictureSize);
+    return QRect(-calcDrawOffset(), m_pictureSize);
 }
 
 QRect ViewerDlg::toViewport(const QRect& screenRect) const
@@ -331,34 +347,34 @@ QPoint ViewerDlg::toScreen(QPoint viewportPoint) const
 {
     const QPoint point =
         m_fitToWindow ? calcStretchFactors().toScreen(viewportPoint) : viewportPoint + calcDrawOffset();
-    return {std::clamp(point.x(), 0, std::max(0, m_picture.width() - 1)),
-            std::clamp(point.y(), 0, std::max(0, m_picture.height() - 1))};
+    return {std::clamp(point.x(), 0, std::max(0, m_pictureSize.width() - 1)),
+            std::clamp(point.y(), 0, std::max(0, m_pictureSize.height() - 1))};
 }
 
 void ViewerDlg::updateScrollBars()
 {
-    const bool scroll = !m_fitToWindow && !m_picture.isNull();
+    const bool scroll = !m_fitToWindow && !m_pictureSize.isEmpty();
     const Qt::ScrollBarPolicy policy = scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
     const QSize area = viewport()->size();
-    horizontalScrollBar()->setRange(0, scroll ? std::max(0, m_picture.width() - area.width()) : 0);
-    verticalScrollBar()->setRange(0, scroll ? std::max(0, m_picture.height() - area.height()) : 0);
+    horizontalScrollBar()->setRange(0, scroll ? std::max(0, m_pictureSize.width() - area.width()) : 0);
+    verticalScrollBar()->setRange(0, scroll ? std::max(0, m_pictureSize.height() - area.height()) : 0);
     horizontalScrollBar()->setPageStep(area.width());
     verticalScrollBar()->setPageStep(area.height());
 }
 
 void ViewerDlg::zoom(bool fit, int x, int y)
 {
-    if (!m_picture.isNull()) {
+    if (!m_pictureSize.isEmpty()) {
         m_fitToWindow = fit;
         m_keepAspect = true;
     }
     updateScrollBars();
     if (!m_fitToWindow) {
         const QSize area = viewport()->size();
-        horizontalScrollBar()->setValue(x < 0 ? (m_picture.width() - area.width()) / 2 : x - area.width() / 2);
-        verticalScrollBar()->setValue(y < 0 ? (m_picture.height() - area.height()) / 2 : y - area.height() / 2);
+        horizontalScrollBar()->setValue(x < 0 ? (m_pictureSize.width() - area.width()) / 2 : x - area.width() / 2);
+        verticalScrollBar()->setValue(y < 0 ? (m_pictureSize.height() - area.height()) / 2 : y - area.height() / 2);
     }
     m_header->setFitToWindow(m_fitToWindow);
     invalidateFitted();
@@ -378,12 +394,21 @@ void ViewerDlg::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRect picture = pictureRect();
     const QRegion& region = event->region();
+    // Within the window's own reading while it repaints a frame's changes, else within one of this paint's own.
+    std::optional<ViewerScreen::Reading> ownReading;
+    if (!m_reading && m_screen)
+        ownReading.emplace(*m_screen);
+    const ViewerScreen::Reading* reading = m_reading ? m_reading : ownReading ? &*ownReading : nullptr;
+    // A picture of a size not yet taken is painted once its changes are.
+    static const QImage kNoPicture;
+    const QImage& image = reading && reading->picture().size() == m_pictureSize ? reading->picture() : kNoPicture;
     if (region.rectCount() <= kMostRectangles) {
         for (const QRect& rectangle : region)
-            paintPicture(painter, rectangle, picture);
+            paintPicture(painter, image, rectangle, picture);
     } else {
-        paintPicture(painter, region.boundingRect(), picture);
+        paintPicture(painter, image, region.boundingRect(), picture);
     }
+    ownReading.reset();
     paintPointer(painter);
     if (!m_stillText.isEmpty())
         paintVeil(painter, m_stillText, false);
@@ -391,13 +416,17 @@ void ViewerDlg::paintEvent(QPaintEvent* event)
         paintPause(painter);
 }
 
-void ViewerDlg::paintPicture(QPainter& painter, const QRect& exposed, const QRect& picture)
+void ViewerDlg::paintPicture(QPainter& painter, const QImage& image, const QRect& exposed, const QRect& picture)
 {
     for (const QRect& rectangle : QRegion(exposed) - QRegion(picture))
         painter.fillRect(rectangle, kBackground);
     const QRect shown = exposed & picture;
     if (shown.isEmpty())
         return;
+    if (image.isNull()) {
+        painter.fillRect(shown, kBackground);
+        return;
+    }
     if (m_fitToWindow && m_fittedValid && m_fitted.size() == picture.size()) {
         painter.drawPixmap(shown.topLeft(), m_fitted, shown.translated(-picture.topLeft()));
     } else if (m_fitToWindow) {
@@ -405,22 +434,22 @@ void ViewerDlg::paintPicture(QPainter& painter, const QRect& exposed, const QRec
         const QRectF source((shown.x() - factors.ox) * factors.fx, (shown.y() - factors.oy) * factors.fy,
                             shown.width() * factors.fx, shown.height() * factors.fy);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRectF(shown), m_picture, source);
+        painter.drawImage(QRectF(shown), image, source);
     } else {
-        painter.drawPixmap(shown.topLeft(), m_picture, shown.translated(calcDrawOffset()));
+        painter.drawImage(shown.topLeft(), image, shown.translated(calcDrawOffset()));
     }
 }
 
 QRect ViewerDlg::pointerRect() const
 {
-    if (!m_screen || !m_communicator || m_picture.isNull())
+    if (!m_screen || !m_communicator || m_pictureSize.isEmpty())
         return {};
     const auto shape = m_communicator->cursors().find(m_screen->pointerCursorId());
     if (!shape)
         return {};
     const QPoint position = m_screen->pointerPosition();
     // While one window is shared the presenter's pointer may lie beside it: then it is in no part of the picture.
-    if (!m_picture.rect().contains(position))
+    if (!QRect(QPoint(), m_pictureSize).contains(position))
         return {};
     QPoint place;
     if (m_fitToWindow) {
@@ -453,7 +482,7 @@ void ViewerDlg::paintPause(QPainter& painter)
 
 void ViewerDlg::paintVeil(QPainter& painter, const QString& text, bool pauseBars)
 {
-    const QRect area = m_picture.isNull() ? viewport()->rect() : pictureRect() & viewport()->rect();
+    const QRect area = m_pictureSize.isEmpty() ? viewport()->rect() : pictureRect() & viewport()->rect();
     const int width = area.width();
     const int height = area.height();
     painter.save();
@@ -656,7 +685,7 @@ bool ViewerDlg::focusNextPrevChild(bool next)
 
 void ViewerDlg::sendEvent(const Events::Event& event)
 {
-    if (m_communicator && !m_picture.isNull())
+    if (m_communicator && !m_pictureSize.isEmpty())
         m_communicator->sendRemoteInput({event});
 }
 

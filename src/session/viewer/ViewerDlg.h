@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/viewer/StretchFactors.h"
+#include "session/viewer/ViewerScreen.h"
 #include "session/wire/RemoteControlEvents.h"
 
 #include <QAbstractScrollArea>
@@ -17,14 +18,14 @@ class ViewerCommunicator;
 namespace session::view {
 
 class FullScreenHeader;
-class ViewerScreen;
 
 /// The viewer window: the presenter's screen fitted to the window or in actual size with scroll bars, or full screen
 /// with a header that hides itself. It draws the presenter's pointer and the pause cover over the picture, and while
 /// the presenter grants remote control it sends the mouse and keyboard to the presenter instead.
 ///
-/// Only what changed is painted: the received screen reports the changed rectangles, which are copied into the
-/// window's picture and repainted alone. GUI thread only.
+/// The window keeps no picture of its own: it paints straight from the received screen, within a reading of it, so
+/// it never shows a frame half decoded. Only what changed is painted: the received screen reports the changed
+/// rectangles, which are repainted alone before the next frame is written. GUI thread only.
 class ViewerDlg : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -63,8 +64,8 @@ public:
     QPoint calcDrawOffset() const;
     /// The factors of the fitted picture in the window as it is now.
     StretchFactors calcStretchFactors() const;
-    /// The current picture: the decoded screen as last painted.
-    const QPixmap& getScreenPixmap() const { return m_picture; }
+    /// A copy of the current picture, the received screen.
+    QPixmap getScreenPixmap() const;
 
     void setWindowEventsListener(IWindowEventsListener* listener) { m_windowListener = listener; }
     IWindowEventsListener* getWindowEventsListener() const { return m_windowListener; }
@@ -91,7 +92,7 @@ public slots:
     void onRemoteControlStopped();
     /// Makes room for the video application's window below: `minHeight` pixels of the screen stay free.
     void onCustomAutoResize(int minHeight);
-    /// Clears the picture to the background colour.
+    /// Clears the picture to the background colour. Not while painting.
     void clearPicture();
     /// Keeps the last picture, dimmed, under `text`: the picture no longer follows the presenter's screen, and says
     /// why. The next change of the picture, or an empty text, ends it.
@@ -143,7 +144,7 @@ private:
     /// A viewport point as a pixel of the presenter's screen, clamped into it.
     QPoint toScreen(QPoint viewportPoint) const;
     QRect pointerRect() const;
-    void paintPicture(QPainter& painter, const QRect& exposed, const QRect& picture);
+    void paintPicture(QPainter& painter, const QImage& image, const QRect& exposed, const QRect& picture);
     /// The fitted picture is out of date; a smooth copy follows once the picture has been still for a moment.
     void invalidateFitted();
     void refit();
@@ -159,7 +160,10 @@ private:
 
     communicator::ViewerCommunicator* m_communicator = nullptr;
     ViewerScreen* m_screen = nullptr;
-    QPixmap m_picture;
+    /// The size of the received screen as last taken; empty before the first picture.
+    QSize m_pictureSize;
+    /// The reading in which the window takes and repaints a frame's changes; paints within it read through it.
+    ViewerScreen::Reading* m_reading = nullptr;
     QString m_stillText;
     /// The picture reduced to the fitted size by averaging, which keeps small text legible; painted while valid.
     /// Changes are painted by plain filtering until the picture has been still for `kRefitDelay`.

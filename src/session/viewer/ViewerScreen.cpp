@@ -13,6 +13,24 @@ constexpr QRgb kOpaque = 0xFF000000U;
 
 } // namespace
 
+ViewerScreen::Reading::Reading(ViewerScreen& screen)
+    : m_screen(screen)
+{
+    m_screen.beginRead();
+}
+
+ViewerScreen::Reading::~Reading()
+{
+    m_screen.endRead(m_took);
+}
+
+std::vector<QRect> ViewerScreen::Reading::takeChanges()
+{
+    m_took = true;
+    m_screen.m_updatePending = false;
+    return m_screen.takeChangedRectangles();
+}
+
 ViewerScreen::ViewerScreen(QObject* parent)
     : IDecoderListener(parent)
 {
@@ -20,66 +38,119 @@ ViewerScreen::ViewerScreen(QObject* parent)
 
 ViewerScreen::~ViewerScreen() = default;
 
+void ViewerScreen::setWatched(bool watched)
+{
+    std::lock_guard lock(m_gateMutex);
+    m_watched = watched;
+    m_gateChanged.notify_all();
+}
+
 void ViewerScreen::getScreenDimension(int& width, int& height) const
 {
-    std::lock_guard lock(m_frameMutex);
-    width = m_picture.width();
-    height = m_picture.height();
+    const QSize size = screenSize();
+    width = size.width();
+    height = size.height();
 }
 
 QSize ViewerScreen::screenSize() const
 {
-    std::lock_guard lock(m_frameMutex);
-    return m_picture.size();
+    std::lock_guard lock(m_gateMutex);
+    return m_size;
+}
+
+void ViewerScreen::beginRead() const
+{
+    std::unique_lock lock(m_gateMutex);
+    ++m_readers;
+    m_gateChanged.wait(lock, [this] { return !m_writing; });
+}
+
+void ViewerScreen::endRead(bool tookChanges) const
+{
+    std::lock_guard lock(m_gateMutex);
+    --m_readers;
+    if (tookChanges)
+        m_unshown = false;
+    m_gateChanged.notify_all();
+}
+
+void ViewerScreen::beginWrite(bool paced)
+{
+    std::unique_lock lock(m_gateMutex);
+    if (paced)
+        m_gateChanged.wait_for(lock, kMostPacingWait, [this] { return !m_watched || !m_unshown; });
+    m_gateChanged.wait(lock, [this] { return !m_writing && m_readers == 0; });
+    m_writing = true;
+}
+
+void ViewerScreen::endWrite()
+{
+    {
+        std::lock_guard lock(m_gateMutex);
+        if (!m_writing)
+            return;
+        m_writing = false;
+        m_size = m_picture.size();
+        m_unshown = m_unshown || m_hasChanges;
+        m_gateChanged.notify_all();
+        if (!m_hasChanges)
+            return;
+    }
+    if (!m_updatePending.exchange(true))
+        emit updated();
+}
+
+std::vector<QRect> ViewerScreen::takeChangedRectangles()
+{
+    std::vector<QRect> changed;
+    if (!m_hasChanges)
+        return changed;
+    const int rows = static_cast<int>(m_changedRows.size());
+    for (int row = 0; row < rows; ++row) {
+        RowSpan& span = m_changedRows[row];
+        if (span.right < span.left)
+            continue;
+        const QRect rectangle(span.left, row * kBoxSide, span.right - span.left + 1, kBoxSide);
+        // Rows changed over the same columns make one rectangle.
+        if (!changed.empty() && changed.back().left() == rectangle.left() &&
+            changed.back().right() == rectangle.right() && changed.back().bottom() + 1 == rectangle.top())
+            changed.back().setBottom(rectangle.bottom());
+        else
+            changed.push_back(rectangle);
+        span = RowSpan{};
+    }
+    m_hasChanges = false;
+    for (QRect& rectangle : changed)
+        rectangle &= m_picture.rect();
+    return changed;
 }
 
 void ViewerScreen::takeChanges(const std::function<void(const QImage&, const std::vector<QRect>&)>& reader)
 {
-    std::vector<QRect> changed;
-    std::lock_guard lock(m_frameMutex);
-    m_updatePending = false;
-    if (m_hasChanges) {
-        const int rows = static_cast<int>(m_changedRows.size());
-        for (int row = 0; row < rows; ++row) {
-            RowSpan& span = m_changedRows[row];
-            if (span.right < span.left)
-                continue;
-            const QRect rectangle(span.left, row * kBoxSide, span.right - span.left + 1, kBoxSide);
-            // Rows changed over the same columns make one rectangle.
-            if (!changed.empty() && changed.back().left() == rectangle.left() &&
-                changed.back().right() == rectangle.right() && changed.back().bottom() + 1 == rectangle.top())
-                changed.back().setBottom(rectangle.bottom());
-            else
-                changed.push_back(rectangle);
-            span = RowSpan{};
-        }
-        m_hasChanges = false;
-        for (QRect& rectangle : changed)
-            rectangle &= m_picture.rect();
-    }
-    reader(m_picture, changed);
+    Reading reading(*this);
+    const std::vector<QRect> changed = reading.takeChanges();
+    reader(reading.picture(), changed);
 }
 
 void ViewerScreen::readPicture(const std::function<void(const QImage&)>& reader) const
 {
-    std::lock_guard lock(m_frameMutex);
+    beginRead();
     reader(m_picture);
+    endRead(false);
 }
 
 void ViewerScreen::fill(QRgb colour)
 {
-    {
-        std::lock_guard lock(m_frameMutex);
-        m_picture.fill(colour);
-        markChanged(m_picture.rect());
-    }
-    notifyChanges();
+    beginWrite(false);
+    m_picture.fill(colour);
+    markChanged(m_picture.rect());
+    endWrite();
 }
 
 void ViewerScreen::setPaused(bool paused, const QString& text)
 {
     {
-        std::lock_guard lock(m_frameMutex);
+        std::lock_guard lock(m_stateMutex);
         m_pauseText = paused ? text : QString();
     }
     if (m_paused.exchange(paused) != paused || paused)
@@ -88,14 +159,14 @@ void ViewerScreen::setPaused(bool paused, const QString& text)
 
 QString ViewerScreen::pauseText() const
 {
-    std::lock_guard lock(m_frameMutex);
+    std::lock_guard lock(m_stateMutex);
     return m_pauseText;
 }
 
 void ViewerScreen::setPointer(QPoint position, quint32 cursorId)
 {
     {
-        std::lock_guard lock(m_frameMutex);
+        std::lock_guard lock(m_stateMutex);
         m_pointer = position;
     }
     m_cursorId = cursorId;
@@ -104,7 +175,7 @@ void ViewerScreen::setPointer(QPoint position, quint32 cursorId)
 
 QPoint ViewerScreen::pointerPosition() const
 {
-    std::lock_guard lock(m_frameMutex);
+    std::lock_guard lock(m_stateMutex);
     return m_pointer;
 }
 
@@ -115,19 +186,23 @@ void ViewerScreen::redraw()
 
 void ViewerScreen::onScreenDimension(int width, int height)
 {
-    {
-        std::lock_guard lock(m_frameMutex);
-        m_picture = QImage(width, height, QImage::Format_RGB32);
-        m_picture.fill(kOpaque);
-        m_changedRows.assign((height + kBoxSide - 1) / kBoxSide, RowSpan{});
-        markChanged(m_picture.rect());
-    }
+    // A frame of its own: the new picture is black until the stream that follows is decoded.
+    onChunkDecoded();
+    beginWrite(false);
+    m_picture = QImage(width, height, QImage::Format_RGB32);
+    m_picture.fill(kOpaque);
+    m_changedRows.assign((height + kBoxSide - 1) / kBoxSide, RowSpan{});
+    markChanged(m_picture.rect());
+    endWrite();
     emit dimensionChanged(width, height);
 }
 
 void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, int height)
 {
-    std::lock_guard lock(m_frameMutex);
+    if (!m_decoderWriting) {
+        beginWrite(true);
+        m_decoderWriting = true;
+    }
     // The decoder does not bound boxes by the screen, and the picture may not have the header's size yet.
     const QRect placed = QRect(x, y, width, height) & m_picture.rect() & QRect(x, y, box.width(), box.height());
     if (placed.isEmpty())
@@ -147,12 +222,20 @@ void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, 
 
 void ViewerScreen::onDecodePassCompleted()
 {
-    notifyChanges();
+    onChunkDecoded();
 }
 
 void ViewerScreen::onDecodeCompleted()
 {
-    notifyChanges();
+    onChunkDecoded();
+}
+
+void ViewerScreen::onChunkDecoded()
+{
+    if (!m_decoderWriting)
+        return;
+    m_decoderWriting = false;
+    endWrite();
 }
 
 void ViewerScreen::markChanged(const QRect& rectangle)
@@ -169,17 +252,6 @@ void ViewerScreen::markChanged(const QRect& rectangle)
         }
     }
     m_hasChanges = m_hasChanges || firstRow <= lastRow;
-}
-
-void ViewerScreen::notifyChanges()
-{
-    {
-        std::lock_guard lock(m_frameMutex);
-        if (!m_hasChanges)
-            return;
-    }
-    if (!m_updatePending.exchange(true))
-        emit updated();
 }
 
 } // namespace session::view

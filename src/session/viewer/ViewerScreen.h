@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -18,28 +20,63 @@ namespace session::view {
 /// The presenter's screen as the viewer received it: the decoded picture, what changed in it since the viewer window
 /// last looked, the presenter's pointer and the pause state.
 ///
+/// The picture is the only copy of the screen on the viewer's side: the window paints straight from it. So that no
+/// reader ever sees a frame half decoded, the picture is written a frame at a time: a write lasts from the decoder's
+/// first box to the end of the chunk or pass (`onDecodePassCompleted`, `onDecodeCompleted`, `onChunkDecoded`), and
+/// readers (`Reading`, `takeChanges`, `readPicture`) wait for the frame being written to be complete, which takes
+/// no longer than decoding one chunk. Readers go first: a write begins only when no reader is in or waiting. While
+/// the picture is watched (`setWatched`), a write also waits, for at most `kMostPacingWait`, until the window has
+/// taken the frame before it, so that the window shows every frame instead of those the next one did not overtake.
+///
 /// Threads: the decoder's results arrive on the viewer's screen thread, the pointer on its control thread; the viewer
-/// window reads on the GUI thread. Everything is guarded by the frame mutex. The signals are emitted on the writing
-/// threads and meant for queued connections; `updated()` is not repeated until the window has taken the changes, so
-/// a slow window never piles up events.
+/// window reads on the GUI thread. Readings may nest on one thread; a thread that reads must not write (`fill`). The
+/// signals are emitted on the writing threads and meant for queued connections; `updated()` is not repeated until
+/// the window has taken the changes, so a slow window never piles up events.
 class ViewerScreen : public decoder::IDecoderListener {
     Q_OBJECT
 
 public:
+    /// The longest a frame waits for the window to take the one before it.
+    static constexpr std::chrono::milliseconds kMostPacingWait{20};
+
+    /// Read access to the picture between frames: while it lives, nothing is written, and it begins once the frame
+    /// being written is complete.
+    class Reading {
+    public:
+        explicit Reading(ViewerScreen& screen);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+        /// `QImage::Format_RGB32`; null before the first header.
+        const QImage& picture() const { return m_screen.m_picture; }
+        /// The rectangles changed since they were last taken, which are then forgotten; once the reading ends, the
+        /// frame counts as shown.
+        std::vector<QRect> takeChanges();
+
+    private:
+        ViewerScreen& m_screen;
+        bool m_took = false;
+    };
+
     explicit ViewerScreen(QObject* parent = nullptr);
     ~ViewerScreen() override;
+
+    /// Whether a window shows the picture and takes its changes as `updated()` reports them: then each frame waits
+    /// for the window to have taken the one before it.
+    void setWatched(bool watched);
 
     /// The width and height of the received screen; 0 before the first header.
     void getScreenDimension(int& width, int& height) const;
     QSize screenSize() const;
 
-    /// Calls `reader` under the frame mutex with the picture and the rectangles changed since the last call, which
-    /// are then forgotten. The picture is `QImage::Format_RGB32`.
+    /// Calls `reader` within a `Reading` with the picture and the rectangles changed since the last call, which are
+    /// then forgotten.
     void takeChanges(const std::function<void(const QImage& picture, const std::vector<QRect>& changed)>& reader);
-    /// Calls `reader` with the picture under the frame mutex, changing nothing.
+    /// Calls `reader` with the picture within a reading, changing nothing.
     void readPicture(const std::function<void(const QImage& picture)>& reader) const;
 
-    /// Paints the whole picture in one colour, as when the connection is gone.
+    /// Paints the whole picture in one colour, as when the connection is gone. Not within a reading.
     void fill(QRgb colour);
 
     /// The presenter's zoom in percent from the last screen header; 100 before any.
@@ -64,6 +101,8 @@ public:
     void onBoxDecoded(const VideoFrame& box, int x, int y, int width, int height) override;
     void onDecodePassCompleted() override;
     void onDecodeCompleted() override;
+    /// The screen thread has decoded a chunk: whatever it wrote is a complete frame or pass.
+    void onChunkDecoded();
 
 signals:
     /// Parts of the picture changed: call `takeChanges`.
@@ -83,15 +122,38 @@ private:
         int right = -1;
     };
 
+    void beginRead() const;
+    void endRead(bool tookChanges) const;
+    /// `paced`: wait, while watched, for the window to take the last frame. Writing thread.
+    void beginWrite(bool paced);
+    /// Ends the write in progress, if any, and reports its changes.
+    void endWrite();
     void markChanged(const QRect& rectangle);
-    void notifyChanges();
+    /// Within a reading or a write.
+    std::vector<QRect> takeChangedRectangles();
 
-    mutable std::mutex m_frameMutex;
+    /// Guards the gate's counts and flags below, and the picture's size.
+    mutable std::mutex m_gateMutex;
+    mutable std::condition_variable m_gateChanged;
+    /// Readers inside or waiting.
+    mutable int m_readers = 0;
+    bool m_writing = false;
+    bool m_watched = false;
+    /// A frame with changes is complete and the window has not taken them yet.
+    mutable bool m_unshown = false;
+    QSize m_size;
+
+    /// The decoder's write is in progress. Screen thread.
+    bool m_decoderWriting = false;
+    // Written only within a write, read only within a reading.
     QImage m_picture;
     std::vector<RowSpan> m_changedRows;
     bool m_hasChanges = false;
+
     std::atomic<bool> m_updatePending = false;
 
+    /// Guards the pause text and the pointer.
+    mutable std::mutex m_stateMutex;
     QString m_pauseText;
     QPoint m_pointer;
     std::atomic<quint32> m_cursorId = 0;
