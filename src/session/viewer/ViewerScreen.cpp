@@ -11,6 +11,10 @@ namespace {
 constexpr int kBoxSide = 16;
 constexpr QRgb kOpaque = 0xFF000000U;
 
+/// The screens that this thread is reading, so that a reading within another one never waits for a writer who
+/// waits for the outer one.
+thread_local std::vector<const ViewerScreen*> tReading;
+
 } // namespace
 
 ViewerScreen::Reading::Reading(ViewerScreen& screen)
@@ -60,13 +64,18 @@ QSize ViewerScreen::screenSize() const
 
 void ViewerScreen::beginRead() const
 {
+    const bool nested = std::find(tReading.begin(), tReading.end(), this) != tReading.end();
+    tReading.push_back(this);
     std::unique_lock lock(m_gateMutex);
+    // A writer waiting goes first, so that readings one after the other never keep the next frame out.
+    if (!nested)
+        m_gateChanged.wait(lock, [this] { return !m_writing && m_writersWaiting == 0; });
     ++m_readers;
-    m_gateChanged.wait(lock, [this] { return !m_writing; });
 }
 
 void ViewerScreen::endRead(bool tookChanges) const
 {
+    tReading.erase(std::find(tReading.begin(), tReading.end(), this));
     std::lock_guard lock(m_gateMutex);
     --m_readers;
     if (tookChanges)
@@ -79,7 +88,9 @@ void ViewerScreen::beginWrite(bool paced)
     std::unique_lock lock(m_gateMutex);
     if (paced)
         m_gateChanged.wait_for(lock, kMostPacingWait, [this] { return !m_watched || !m_unshown; });
+    ++m_writersWaiting;
     m_gateChanged.wait(lock, [this] { return !m_writing && m_readers == 0; });
+    --m_writersWaiting;
     m_writing = true;
 }
 

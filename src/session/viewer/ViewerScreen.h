@@ -24,7 +24,7 @@ namespace session::view {
 /// reader ever sees a frame half decoded, the picture is written a frame at a time: a write lasts from the decoder's
 /// first box to the end of the chunk or pass (`onDecodePassCompleted`, `onDecodeCompleted`, `onChunkDecoded`), and
 /// readers (`Reading`, `takeChanges`, `readPicture`) wait for the frame being written to be complete, which takes
-/// no longer than decoding one chunk. Readers go first: a write begins only when no reader is in or waiting. While
+/// no longer than decoding one chunk. A write waits for the readers inside, and new readers wait for it. While
 /// the picture is watched (`setWatched`), a write also waits, for at most `kMostPacingWait`, until the window has
 /// taken the frame before it, so that the window shows every frame instead of those the next one did not overtake.
 ///
@@ -135,8 +135,9 @@ private:
     /// Guards the gate's counts and flags below, and the picture's size.
     mutable std::mutex m_gateMutex;
     mutable std::condition_variable m_gateChanged;
-    /// Readers inside or waiting.
+    /// Readers inside, and writers waiting for them to leave.
     mutable int m_readers = 0;
+    int m_writersWaiting = 0;
     bool m_writing = false;
     bool m_watched = false;
     /// A frame with changes is complete and the window has not taken them yet.

@@ -1,10 +1,14 @@
 #include "session/viewer/ScreenStream.h"
 
 #include "ViewerDoubles.h"
+#include "session/codec/BoxStream.h"
 #include "session/viewer/ViewerScreen.h"
 #include "session/wire/MessageIds.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -241,6 +245,58 @@ TEST_F(ScreenStreamTest, IgnoresPingsAndDataBeforeAnyHeader)
               0);
     EXPECT_EQ(requests.size(), before);
     EXPECT_TRUE(picture.screenSize().isEmpty());
+}
+
+TEST_F(ScreenStreamTest, AReaderNeverSeesAFrameHalfDecoded)
+{
+    test::TestPresenter presenter;
+    stream.start();
+    const VideoFrame first = test::paletteFrame(640, 360, 5);
+    const VideoFrame second = test::paletteFrame(640, 360, 6);
+    ASSERT_EQ(feed(presenter.fullScreen(first, lastSequence())), 1);
+    // Every box differs between the two, so each stream rewrites the whole picture.
+    constexpr int kStreams = 60;
+    QList<QList<QByteArray>> streams;
+    for (int index = 0; index < kStreams; ++index)
+        streams.append(presenter.updates(index % 2 == 0 ? second : first, lastSequence()));
+    // As the window does: it watches the picture and takes each frame's changes.
+    picture.setWatched(true);
+    std::atomic<bool> done = false;
+    std::thread screenThread([&] {
+        for (const QList<QByteArray>& messages : streams)
+            feed(messages);
+        done = true;
+    });
+    int reads = 0;
+    int torn = 0;
+    while (!done) {
+        picture.takeChanges([&](const QImage& image, const std::vector<QRect>&) {
+            if (!test::samePixels(image, first) && !test::samePixels(image, second))
+                ++torn;
+        });
+        ++reads;
+    }
+    screenThread.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " readings";
+    EXPECT_TRUE(shows(first));
+}
+
+TEST_F(ScreenStreamTest, AStreamOutsideBuildUpInChunksIsShownWhenItsLastChunkHasCome)
+{
+    // A stream in chunks whose start says it is no build-up: each chunk continues the one before.
+    test::TestPresenter presenter(true);
+    stream.start();
+    const VideoFrame before = test::paletteFrame(640, 360, 7);
+    const VideoFrame after = test::paletteFrame(640, 360, 8);
+    ASSERT_EQ(feed(presenter.fullScreen(before, lastSequence())), 1);
+    QList<QByteArray> messages = presenter.updates(after, lastSequence());
+    ASSERT_GE(messages.size(), 3);
+    ASSERT_EQ(static_cast<unsigned char>(messages[0].at(2)), boxstream::OP_STREAM_START);
+    messages[0][3] = static_cast<char>(messages[0].at(3) & ~boxstream::kBuildUpFlag);
+    EXPECT_EQ(feed(messages.mid(0, messages.size() - 1)), 0);
+    EXPECT_TRUE(shows(before)) << "a part of the stream was shown";
+    EXPECT_EQ(feed(messages.mid(messages.size() - 1)), 1);
+    EXPECT_TRUE(shows(after));
 }
 
 } // namespace
