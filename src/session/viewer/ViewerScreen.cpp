@@ -3,6 +3,7 @@
 #include "session/codec/VideoFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace session::view {
 
@@ -197,23 +198,28 @@ void ViewerScreen::redraw()
 
 void ViewerScreen::onScreenDimension(int width, int height)
 {
-    // A frame of its own: the new picture is black until the stream that follows is decoded.
-    onChunkDecoded();
-    beginWrite(false);
-    m_picture = QImage(width, height, QImage::Format_RGB32);
+    // The new size comes with the stream that follows, in the same write, so no reading sees the picture blank.
+    m_pendingSize = QSize(width, height);
+}
+
+void ViewerScreen::beginDecoderWrite()
+{
+    beginWrite(true);
+    m_decoderWriting = true;
+    if (!m_pendingSize)
+        return;
+    const QSize size = *std::exchange(m_pendingSize, std::nullopt);
+    m_picture = QImage(size, QImage::Format_RGB32);
     m_picture.fill(kOpaque);
-    m_changedRows.assign((height + kBoxSide - 1) / kBoxSide, RowSpan{});
+    m_changedRows.assign((size.height() + kBoxSide - 1) / kBoxSide, RowSpan{});
     markChanged(m_picture.rect());
-    endWrite();
-    emit dimensionChanged(width, height);
+    m_resized = true;
 }
 
 void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, int height)
 {
-    if (!m_decoderWriting) {
-        beginWrite(true);
-        m_decoderWriting = true;
-    }
+    if (!m_decoderWriting)
+        beginDecoderWrite();
     // The decoder does not bound boxes by the screen, and the picture may not have the header's size yet.
     const QRect placed = QRect(x, y, width, height) & m_picture.rect() & QRect(x, y, box.width(), box.height());
     if (placed.isEmpty())
@@ -243,10 +249,15 @@ void ViewerScreen::onDecodeCompleted()
 
 void ViewerScreen::onChunkDecoded()
 {
+    // A chunk without boxes still gives the picture the header's size.
+    if (!m_decoderWriting && m_pendingSize)
+        beginDecoderWrite();
     if (!m_decoderWriting)
         return;
     m_decoderWriting = false;
     endWrite();
+    if (std::exchange(m_resized, false))
+        emit dimensionChanged(screenSize().width(), screenSize().height());
 }
 
 void ViewerScreen::markChanged(const QRect& rectangle)

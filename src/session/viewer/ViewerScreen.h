@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace session::view {
@@ -107,7 +108,7 @@ public:
 signals:
     /// Parts of the picture changed: call `takeChanges`.
     void updated();
-    /// The picture took another size.
+    /// The picture took another size, that of the header before the stream just written.
     void dimensionChanged(int width, int height);
     void pausedChanged(bool paused);
     void pointerChanged();
@@ -144,8 +145,14 @@ private:
     mutable bool m_unshown = false;
     QSize m_size;
 
-    /// The decoder's write is in progress. Screen thread.
+    /// Begins the decoder's write, and gives the picture the size of the last header. Screen thread.
+    void beginDecoderWrite();
+
+    // Screen thread only.
     bool m_decoderWriting = false;
+    /// The size of a header whose stream has not been written yet.
+    std::optional<QSize> m_pendingSize;
+    bool m_resized = false;
     // Written only within a write, read only within a reading.
     QImage m_picture;
     std::vector<RowSpan> m_changedRows;

@@ -100,9 +100,14 @@ TEST_F(ScreenStreamTest, ANewScreenSizeTakesOverThePicture)
 {
     test::TestPresenter presenter;
     stream.start();
-    feed(presenter.fullScreen(test::paletteFrame(100, 60, 3), lastSequence()));
+    const VideoFrame smaller = test::paletteFrame(100, 60, 3);
+    feed(presenter.fullScreen(smaller, lastSequence()));
     const VideoFrame larger = test::paletteFrame(333, 111, 4);
-    EXPECT_EQ(feed(presenter.fullScreen(larger, lastSequence())), 1);
+    const QList<QByteArray> messages = presenter.fullScreen(larger, lastSequence());
+    // The header alone leaves the last picture; the new size comes with its stream, never as a blank picture.
+    feed(messages.mid(0, 1));
+    EXPECT_TRUE(shows(smaller));
+    EXPECT_EQ(feed(messages.mid(1)), 1);
     EXPECT_TRUE(shows(larger));
     EXPECT_EQ(picture.screenSize(), QSize(333, 111));
 }
