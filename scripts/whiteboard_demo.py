@@ -83,6 +83,17 @@ def window_origin(display, window):
     return display.geometry(window)[:2]
 
 
+def settled_origin(display, window):
+    """The window's top left corner once three readings in a row agree."""
+    readings = []
+
+    def settled():
+        readings.append(window_origin(display, window))
+        return readings[-1] if len(readings) >= 3 and len(set(readings[-3:])) == 1 else None
+
+    return demo.wait_until(settled, "the main window to settle")
+
+
 def layer_shown(display):
     return display.windows("--name", "^WhiteBoard LayeredWindow$")
 
@@ -209,8 +220,9 @@ def run(arguments, work, children, displays):
 
     # 1. The presenter's stroke reaches the guest once, in the colour the presenter sees.
     window = main_window(presenter_display)
-    main = window_origin(presenter_display, window)
     open_whiteboard(meeting, presenter_display, window)
+    # The new panel makes the window taller, and a window that no longer fits below its top moves up.
+    main = settled_origin(presenter_display, window)
     drag(presenter_display, at(40, -80), at(440, -80))
     probe = at(90, -80)
     drawn = demo.wait_until(lambda: (lambda s: s.pixel(*probe) if s.pixel(*probe) != (0, 255, 0) else None)(
