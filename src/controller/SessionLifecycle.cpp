@@ -436,9 +436,22 @@ void SessionLifecycle::failAndReturn(const QString& notice)
 
 // Handlers.
 
+bool SessionLifecycle::isStaleEnd() const
+{
+    // The end of a session that was already torn down here can arrive after the next start or join has begun; it
+    // must not clear what that one has set up.
+    const int state = m_orv.sessionCommunicator().getState();
+    if (state != SessionCommunicator::CS_CREATING_SESSION && state != SessionCommunicator::CS_JOINING_SESSION)
+        return false;
+    logInfo("Orv: the end of an earlier session, while a new one is being set up");
+    return true;
+}
+
 void SessionLifecycle::onSessionEnded(const ControllerEvent&)
 {
     logInfo("Orv::onSessionEnded");
+    if (isStaleEnd())
+        return;
     const bool byOrganizer = !m_orv.sessionCommunicator().isCreator();
     if (byOrganizer)
         ApplicationState::setEndedByTheOrganizer(true);
@@ -507,6 +520,8 @@ void SessionLifecycle::onSessionNotCreated(const ControllerEvent& event)
 void SessionLifecycle::onSessionLeft(const ControllerEvent&)
 {
     logInfo("Orv::onSessionLeft");
+    if (isStaleEnd())
+        return;
     tearDown(false);
 }
 

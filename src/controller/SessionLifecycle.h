@@ -159,6 +159,9 @@ private:
     /// Asks the video application to leave its services, once per session.
     void tellVideoApplicationLeft();
     void tearDown(bool showEndNotice);
+    /// Whether an end or leave reported now belongs to an earlier session: the communicator is already setting up
+    /// the next one.
+    bool isStaleEnd() const;
     /// Addresses and account for a create or join.
     void prepareCommunicator();
 

@@ -91,8 +91,9 @@ TEST_F(SessionWithServer, StartsPresentingLeavesAndStartsAgainClean)
 }
 
 // A creator whose screen cannot be captured: the server ends the session that was just created, nothing was ever
-// shared, and the client is idle again with the reason on screen.
-TEST_F(SessionWithServer, ASessionWhoseScreenCannotBeCapturedEndsAtTheServer)
+// shared, and the client is idle again with the reason on screen; a session on a screen that can be captured then
+// starts as usual.
+TEST_F(SessionWithServer, ASessionWhoseScreenCannotBeCapturedEndsAtTheServerAndTheNextOneRuns)
 {
     setCapture({platform::CaptureSupport::Status::Wayland, {}});
     bool everPresenting = false;
@@ -105,6 +106,13 @@ TEST_F(SessionWithServer, ASessionWhoseScreenCannotBeCapturedEndsAtTheServer)
     EXPECT_FALSE(everPresenting);
     EXPECT_EQ(orv->roles().state(), SessionRoles::State{});
     EXPECT_TRUE(notices.join('|').contains(QStringLiteral("Wayland"))) << notices.join('|').toStdString();
+
+    notices.clear();
+    setCapture({});
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->roles().state().presenting; })) << notices.join('|').toStdString();
+    EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_PRESENTING);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
 }
 
 // What a create tells the directory about this client: its id, the primary screen's size and whether the
