@@ -222,6 +222,9 @@ Orv::~Orv()
         m_sessionWorker.reset();
         SessionWorkerThreadController::Delete();
     }
+    // The viewer window paints from the viewer's screen, which goes with the roles.
+    if (m_lifecycle)
+        m_lifecycle->destroyViewerWindow();
     m_roles.reset();
     m_sessionController.reset();
     m_commThread.reset();

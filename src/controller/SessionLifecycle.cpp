@@ -150,6 +150,14 @@ void SessionLifecycle::closeViewerWindow()
     m_viewerWindow.release()->deleteLater();
 }
 
+void SessionLifecycle::destroyViewerWindow()
+{
+    if (!m_viewerWindow)
+        return;
+    m_orv.setViewerWindow(nullptr);
+    m_viewerWindow.reset();
+}
+
 // Requests.
 
 bool SessionLifecycle::hasOwnAccount() const

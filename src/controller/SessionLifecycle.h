@@ -107,6 +107,8 @@ public:
     /// The local user presents now: the window with the former presenter's picture goes, since it would show a
     /// frozen screen and be shared with everybody. Watching again opens a new one at the next first picture.
     void closeViewerWindow();
+    /// Destroys the viewer window at once, while the viewer's screen it paints from still exists.
+    void destroyViewerWindow();
     /// The session's rules for what may be shared cannot be used: nothing has been captured or sent. Tells the
     /// user why and ends the session (the organizer's) or leaves it.
     void endForInvalidSharingRules();
