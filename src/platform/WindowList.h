@@ -58,6 +58,10 @@ public:
     /// and whenever the display has reported a change since. A caller that asks often can skip a list that cannot
     /// have changed; one that must not miss a change reads `windows()` every time.
     virtual bool mayHaveChanged() { return true; }
+    /// A descriptor that becomes readable when the display reports something, from the first `mayHaveChanged()` on;
+    /// -1 when there is none, or no longer one. A caller that must follow changes at once watches it and asks
+    /// `mayHaveChanged()` when it is readable, which also takes what made it readable.
+    virtual int changeDescriptor() { return -1; }
     /// The window's icon in the size closest to `size` from above (the largest there is when all are smaller), in
     /// `QImage::Format_ARGB32`; null when the window has none or is gone.
     virtual QImage icon(WId window, int size) = 0;

@@ -82,12 +82,7 @@ void TestWindow::setProperties(const Options& options)
         XSetWMHints(m_display, m_window, &wmHints);
     }
 
-    const QByteArray title = options.title.toUtf8();
-    XChangeProperty(m_display, m_window, atom(m_display, "_NET_WM_NAME"), atom(m_display, "UTF8_STRING"), 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.constData()), int(title.size()));
-    const QByteArray latin = options.title.toLatin1();
-    XChangeProperty(m_display, m_window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(latin.constData()), int(latin.size()));
+    storeTitle(options.title);
     const QByteArray windowClass = options.instanceName + '\0' + options.className + '\0';
     XChangeProperty(m_display, m_window, XA_WM_CLASS, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(windowClass.constData()), int(windowClass.size()));
@@ -152,6 +147,22 @@ void TestWindow::iconify()
 void TestWindow::move(QPoint position)
 {
     XMoveWindow(m_display, m_window, position.x(), position.y());
+    XSync(m_display, False);
+}
+
+void TestWindow::storeTitle(const QString& text)
+{
+    const QByteArray title = text.toUtf8();
+    XChangeProperty(m_display, m_window, atom(m_display, "_NET_WM_NAME"), atom(m_display, "UTF8_STRING"), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.constData()), int(title.size()));
+    const QByteArray latin = text.toLatin1();
+    XChangeProperty(m_display, m_window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(latin.constData()), int(latin.size()));
+}
+
+void TestWindow::setTitle(const QString& title)
+{
+    storeTitle(title);
     XSync(m_display, False);
 }
 

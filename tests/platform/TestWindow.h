@@ -64,6 +64,8 @@ public:
     void hide();
     void iconify();
     void raise();
+    /// Renames the window, both names as tool kits set them, and returns once the display has taken the new title.
+    void setTitle(const QString& title);
     /// Asks for the window's top-left corner to go to `position`, as a program moves its own window.
     void move(QPoint position);
     void destroy();
@@ -83,6 +85,7 @@ public:
 
 private:
     void setProperties(const Options& options);
+    void storeTitle(const QString& title);
     void paint(const QRect& area, std::uint32_t colour);
 
     _XDisplay* m_display = nullptr;

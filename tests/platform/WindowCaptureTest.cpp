@@ -91,6 +91,29 @@ TEST_P(WindowCaptureTest, reportsDrawingInTheCoveredWindow)
     EXPECT_FALSE(damaged.intersects(kLeftHalf));
 }
 
+TEST_P(WindowCaptureTest, knowsANewTitleAsSoonAsTheDisplayHasItAndWakesAWaitForIt)
+{
+    const auto capture = platform::openWindowCapture(m_shared.id());
+    EXPECT_EQ(capture->title(), QStringLiteral("Test window"));
+    capture->takeDamage();
+
+    // The window stays still: the new title alone ends the wait, and is known without asking the display again.
+    const QString renamed = QStringLiteral("Secret pl\u00E4n");
+    m_shared.setTitle(renamed);
+    EXPECT_EQ(capture->waitForDamage(test::kPatience), CaptureSource::WaitResult::Woken);
+    EXPECT_EQ(capture->title(), renamed);
+    EXPECT_EQ(capture->waitForDamage(std::chrono::milliseconds(50)), CaptureSource::WaitResult::TimedOut);
+
+    // Asked right after the display took it, with no wait between, the title is the new one.
+    m_shared.setTitle(QStringLiteral("Notes"));
+    EXPECT_EQ(capture->title(), QStringLiteral("Notes"));
+    EXPECT_EQ(capture->waitForDamage(std::chrono::milliseconds(50)), CaptureSource::WaitResult::TimedOut);
+
+    m_shared.destroy();
+    EXPECT_TRUE(test::waitUntil([&] { return !capture->exists(); }));
+    EXPECT_EQ(capture->title(), QString());
+}
+
 TEST_P(WindowCaptureTest, failsWhileTheWindowIsHiddenAndForGoodOnceItIsGone)
 {
     const auto capture = platform::openWindowCapture(m_shared.id());

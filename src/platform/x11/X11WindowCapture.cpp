@@ -3,10 +3,39 @@
 #include "platform/Platform.h"
 #include "platform/x11/X11ErrorTrap.h"
 
+#include <utility>
+
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xcomposite.h>
 
 namespace platform::x11 {
+
+namespace {
+
+/// In 32-bit units, as the window list reads titles: a bound on what a misbehaving client can make us read.
+constexpr long kTitleLength = 4096;
+
+/// A text property of the window with its type; empty when the window lacks it or is gone.
+std::pair<QByteArray, Atom> textProperty(X11Connection& connection, WId window, Atom name, Atom type)
+{
+    X11ErrorTrap trap(connection);
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(connection.display(), window, name, 0, kTitleLength, False, type, &actualType,
+                                          &format, &count, &after, &data);
+    std::pair<QByteArray, Atom> result;
+    if (status == Success && trap.succeededSoFar() && data != nullptr && format == 8)
+        result = {QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count)), actualType};
+    if (data != nullptr)
+        XFree(data);
+    return result;
+}
+
+} // namespace
 
 X11WindowCapture::X11WindowCapture(WId window, bool sharedMemory)
     : m_window(window)
@@ -17,6 +46,8 @@ X11WindowCapture::X11WindowCapture(WId window, bool sharedMemory)
     int minor = 4;
     XCompositeQueryVersion(display, &major, &minor);
     m_exists = readAttributes();
+    m_netWmName = m_connection.atom("_NET_WM_NAME");
+    m_utf8 = m_connection.atom("UTF8_STRING");
     m_grabber = std::make_unique<X11ImageGrabber>(m_connection, window, sharedMemory);
     if (!m_exists)
         return;
@@ -26,8 +57,8 @@ X11WindowCapture::X11WindowCapture(WId window, bool sharedMemory)
         throw error;
     }
     X11ErrorTrap trap(m_connection);
-    // Events tell of moves, resizes, mapping and the window's end.
-    XSelectInput(display, window, StructureNotifyMask);
+    // Events tell of moves, resizes, mapping and the window's end, and of new titles.
+    XSelectInput(display, window, StructureNotifyMask | PropertyChangeMask);
     // Automatic redirection keeps the window on the screen as well. It ends with this connection.
     XCompositeRedirectWindow(display, window, CompositeRedirectAutomatic);
     m_damage = std::make_unique<X11DamageTracker>(m_connection, window);
@@ -89,6 +120,8 @@ CaptureSource::WaitResult X11WindowCapture::waitForDamage(std::chrono::milliseco
         processEvents();
         if (m_exists && (m_everything || m_damage->isPending()))
             return WaitResult::Damaged;
+        if (std::exchange(m_titleChanged, false))
+            return WaitResult::Woken;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return WaitResult::TimedOut;
@@ -118,6 +151,27 @@ QRect X11WindowCapture::geometry()
     return {QPoint(x, y), m_size};
 }
 
+QString X11WindowCapture::title()
+{
+    processEvents();
+    m_titleChanged = false;
+    if (!m_exists)
+        return {};
+    if (std::exchange(m_titleStale, false))
+        m_title = readTitle();
+    return m_title;
+}
+
+QString X11WindowCapture::readTitle()
+{
+    // The window manager's name in UTF-8 first; the old name may be in Latin-1, UTF-8 or compound text, the last
+    // read as Latin-1, which is right for the Latin-1 characters it holds.
+    if (const auto [name, type] = textProperty(m_connection, m_window, m_netWmName, m_utf8); type == m_utf8)
+        return QString::fromUtf8(name);
+    const auto [name, type] = textProperty(m_connection, m_window, XA_WM_NAME, AnyPropertyType);
+    return type == m_utf8 ? QString::fromUtf8(name) : QString::fromLatin1(name);
+}
+
 void X11WindowCapture::processEvents()
 {
     m_connection.processEvents([this](const XEvent& event) {
@@ -136,6 +190,12 @@ void X11WindowCapture::processEvents()
         case MapNotify:
             m_mapped = true;
             m_everything = true;
+            break;
+        case PropertyNotify:
+            if (event.xproperty.atom == XA_WM_NAME || event.xproperty.atom == m_netWmName) {
+                m_titleStale = true;
+                m_titleChanged = true;
+            }
             break;
         case ConfigureNotify:
             if (const QSize size(event.xconfigure.width, event.xconfigure.height); size != m_size) {

@@ -26,10 +26,12 @@ public:
     WId window() const override { return m_window; }
     bool exists() override;
     QRect geometry() override;
+    QString title() override;
 
 private:
     void processEvents();
     bool readAttributes();
+    QString readTitle();
 
     X11Connection m_connection;
     WId m_window = 0;
@@ -41,6 +43,13 @@ private:
     std::unique_ptr<X11DamageTracker> m_damage;
     X11EventWaiter m_waiter;
     bool m_everything = true;
+    XId m_netWmName = 0;
+    XId m_utf8 = 0;
+    QString m_title;
+    /// The title has not been read since the display reported a change of it.
+    bool m_titleStale = true;
+    /// A change of the title that no `waitForDamage` has ended on yet.
+    bool m_titleChanged = false;
 };
 
 } // namespace platform::x11

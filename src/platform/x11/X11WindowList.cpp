@@ -212,6 +212,12 @@ bool X11WindowList::mayHaveChanged()
     return changed;
 }
 
+int X11WindowList::changeDescriptor()
+{
+    // A broken connection stays readable: watching it would never end.
+    return xcb_connection_has_error(m_connection) != 0 ? -1 : xcb_get_file_descriptor(m_connection);
+}
+
 QImage X11WindowList::icon(WId window, int size)
 {
     // Any number of pictures, each its width, its height and then its pixels, 0xAARRGGBB without premultiplying.

@@ -27,6 +27,8 @@ public:
     /// The first call has the display report changes from then on: windows that come, go, move, restack or change
     /// a property, on the root and on every window listed since.
     bool mayHaveChanged() override;
+    /// The connection's socket while it works.
+    int changeDescriptor() override;
     QImage icon(WId window, int size) override;
 
 private:
