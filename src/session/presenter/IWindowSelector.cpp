@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <QThread>
 
 namespace session::view::selector {
@@ -23,6 +24,13 @@ IWindowSelector::IWindowSelector(curtain::CurtainManager& curtain, QObject* pare
 {
     m_timer.setInterval(kPreviewIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &IWindowSelector::onTimer);
+    m_changeRefresh.setSingleShot(true);
+    connect(&m_changeRefresh, &QTimer::timeout, this, [this] {
+        if (!m_initialized)
+            return;
+        m_quietTicks = 0;
+        refreshRows();
+    });
     QTimer::singleShot(kFirstTickMs, this, [this] {
         onTimer();
         m_timer.start();
@@ -74,6 +82,14 @@ void IWindowSelector::initialize()
             m_windowList = platform::openWindowList();
         } catch (const platform::PlatformException& e) {
             logWarning("IWindowSelector::initialize: no window list: %1", e.getReason());
+        }
+    }
+    if (m_windowList != nullptr && m_changeNotifier == nullptr) {
+        // The first question has the display report changes.
+        m_windowList->mayHaveChanged();
+        if (const int descriptor = m_windowList->changeDescriptor(); descriptor >= 0) {
+            m_changeNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+            connect(m_changeNotifier.get(), &QSocketNotifier::activated, this, &IWindowSelector::onDisplayChanged);
         }
     }
     forEachListener([](EventListener* listener) { listener->onListCleared(); });
@@ -156,10 +172,31 @@ void IWindowSelector::changeRow(int row, const Row& item)
     });
 }
 
+void IWindowSelector::onDisplayChanged()
+{
+    // Asking takes what the display sent, so the descriptor stays quiet until it sends something new.
+    const bool changed = m_windowList != nullptr && m_windowList->mayHaveChanged();
+    if (m_windowList == nullptr || m_windowList->changeDescriptor() < 0) {
+        m_changeNotifier->setEnabled(false);
+        return;
+    }
+    if (!changed || !m_initialized || m_changeRefresh.isActive())
+        return;
+    const auto gap = std::chrono::milliseconds(kChangeRefreshGapMs);
+    const auto since = std::chrono::steady_clock::now() - m_lastRefresh;
+    if (since < gap) {
+        m_changeRefresh.start(std::chrono::ceil<std::chrono::milliseconds>(gap - since));
+        return;
+    }
+    m_quietTicks = 0;
+    refreshRows();
+}
+
 void IWindowSelector::refreshRows()
 {
     if (m_windowList == nullptr)
         return;
+    m_lastRefresh = std::chrono::steady_clock::now();
     QList<platform::WindowInfo> windows;
     try {
         windows = m_windowList->windows();

@@ -17,6 +17,8 @@
 #include <memory>
 #include <mutex>
 
+class QSocketNotifier;
+
 namespace session::view::selector {
 
 /// A list of what the presenter can share, for the sharing panels, with a preview of what viewers would see.
@@ -57,6 +59,9 @@ public:
     static constexpr int kFirstTickMs = 10;
     /// Ticks without a change on the display after which the rows are read all the same.
     static constexpr int kQuietTicksBeforeRefresh = 5;
+    /// The rows follow what the display reports at once, but are read no more often than this, however busy the
+    /// display is (a window being dragged reports every step).
+    static constexpr int kChangeRefreshGapMs = 50;
 
     /// `curtain` is the presenter's, shared with the stream; not owned.
     explicit IWindowSelector(curtain::CurtainManager& curtain, QObject* parent = nullptr);
@@ -73,7 +78,8 @@ public:
     void offerStreamFrame(const VideoFrame& frame, bool changed);
 
     bool isInitialized() const { return m_initialized; }
-    /// Sets the selector up for a new sharing: the rows are read afresh.
+    /// Sets the selector up for a new sharing: the rows are read afresh, and from now on again whenever the display
+    /// reports a change, such as a window's new title.
     virtual void initialize();
     void setForced(bool forced) { m_forced = forced; }
     bool isForced() const { return m_forced; }
@@ -145,6 +151,8 @@ protected:
 
 private:
     void deliverStreamFrame();
+    /// The display reported something: the rows are read now, or once the gap since the last reading has passed.
+    void onDisplayChanged();
 
     std::recursive_mutex m_listenerMutex;
     QList<EventListener*> m_listeners;
@@ -156,6 +164,9 @@ private:
     bool m_sasMode = false;
     int m_viewers = 0;
     int m_quietTicks = 0;
+    std::unique_ptr<QSocketNotifier> m_changeNotifier;
+    QTimer m_changeRefresh;
+    std::chrono::steady_clock::time_point m_lastRefresh;
 
     /// Whether a listener showed the preview at the last tick; read by the stream's thread.
     std::atomic<bool> m_previewShown = false;

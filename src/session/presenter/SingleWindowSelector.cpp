@@ -9,6 +9,17 @@ SingleWindowSelector::SingleWindowSelector(curtain::CurtainManager& curtain, std
     : IWindowSelector(curtain, parent)
     , m_monitor(std::move(monitor))
 {
+    const WindowMonitor::TitleCheck check = [&curtain](const QString& title) { return curtain.mayShareTitle(title); };
+    if (m_monitor != nullptr)
+        m_monitor->setTitleCheck(check);
+    m_preview.setTitleCheck(check);
+}
+
+SingleWindowSelector::~SingleWindowSelector()
+{
+    // The stream's capture outlives the selector and its curtain.
+    if (m_monitor != nullptr)
+        m_monitor->setTitleCheck({});
 }
 
 void SingleWindowSelector::setFilteringRules(const settings::preferences::ApplicationFilteringRules& rules)

@@ -15,8 +15,11 @@ public:
     static constexpr int kStopSharingRow = 0;
     static constexpr int kShareScreenRow = 1;
 
+    /// Both captures of the shared window, the stream's and the preview's, ask the curtain before every frame
+    /// whether the window's title may still be shared.
     SingleWindowSelector(curtain::CurtainManager& curtain, std::shared_ptr<WindowMonitor> monitor,
                          QObject* parent = nullptr);
+    ~SingleWindowSelector() override;
 
     /// The rules that decide which windows may be listed; copied.
     void setFilteringRules(const settings::preferences::ApplicationFilteringRules& rules);

@@ -81,6 +81,32 @@ platform::WindowCapture* WindowMonitor::current()
     return m_capture.get();
 }
 
+void WindowMonitor::setTitleCheck(TitleCheck check)
+{
+    std::lock_guard lock(m_checkMutex);
+    m_titleCheck = std::move(check);
+}
+
+bool WindowMonitor::mayShare(platform::WindowCapture& capture, long selected)
+{
+    {
+        std::lock_guard lock(m_checkMutex);
+        if (!m_titleCheck || m_titleCheck(capture.title()))
+            return true;
+    }
+    // As for a window that closed: the presenter chooses again, and a title that is allowed later does not share
+    // the window again by itself.
+    logInfo("WindowMonitor: the shared window's title is not allowed any more: nothing is shared");
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_selected == selected)
+            m_selected = kNothing;
+    }
+    replaceCapture(nullptr);
+    m_lastSize = {};
+    return false;
+}
+
 QRect WindowMonitor::area()
 {
     platform::WindowCapture* capture = current();
@@ -114,6 +140,12 @@ FrameProducer::Capture WindowMonitor::capture(VideoFrame& frame, QList<QRect>& c
             return Capture::NothingShared;
         }
         changed.append(inside);
+    }
+    // Looked at after the pixels were read: a title that the display took before them has been reported by then,
+    // since the display answers on this connection in order.
+    if (!mayShare(*capture, static_cast<long>(capture->window()))) {
+        changed.clear();
+        return Capture::NothingShared;
     }
     return Capture::Captured;
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -14,11 +15,14 @@ namespace session::view {
 /// One window as the presenter shares it: its own content, also where other windows cover it.
 ///
 /// The selected window is set on the GUI thread and read by the screen thread, under the monitor's mutex. A shared
-/// window that closes makes the selection "nothing" (-1), never the whole screen.
+/// window that closes makes the selection "nothing" (-1), never the whole screen; so does one whose title the
+/// session's rules no longer let through, from the first capture after the display took the new title.
 class WindowMonitor : public FrameProducer {
 public:
     static constexpr long kNothing = -1;
     static constexpr long kDesktop = 0;
+    /// Whether a window with this title may be shared.
+    using TitleCheck = std::function<bool(const QString& title)>;
 
     WindowMonitor() = default;
     ~WindowMonitor() override;
@@ -36,6 +40,10 @@ public:
     /// The window has one monitor's worth of pixels at most; this capturer does not choose monitors.
     int determineCaptureIndex() const { return -1; }
     void onCapturingChanged(int) {}
+    /// Asked with the shared window's title after every capture, on the capturing thread; the title is the one the
+    /// display reported last, so asking costs no round trip while it stays. Empty lets every title through. Once
+    /// this returns, a check that was replaced is not running and is not asked again.
+    void setTitleCheck(TitleCheck check);
 
     Capture capture(VideoFrame& frame, QList<QRect>& changed) override;
     QRect area() override;
@@ -48,6 +56,8 @@ private:
     /// The capture of the selected window, opened on the screen thread when the selection changed.
     platform::WindowCapture* current();
     void replaceCapture(std::unique_ptr<platform::WindowCapture> capture);
+    /// Whether the window may still be shared under its title; when not, nothing is shared from now on.
+    bool mayShare(platform::WindowCapture& capture, long selected);
 
     /// Guards the selection, the wake flag, and the capture pointer against `wake()`; the screen thread alone
     /// replaces the capture.
@@ -56,6 +66,9 @@ private:
     std::unique_ptr<platform::WindowCapture> m_capture;
     std::condition_variable m_changed;
     bool m_woken = false;
+    /// Guarded by its own mutex, held while it runs, so that its owner can take it back safely.
+    std::mutex m_checkMutex;
+    TitleCheck m_titleCheck;
     QSize m_lastSize;
 };
 

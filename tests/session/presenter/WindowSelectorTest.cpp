@@ -160,6 +160,69 @@ TEST_F(WindowSelectorTest, FilteringRulesDropTheScreenRowAndTheWindowsTheyRefuse
     selector.removeEventListener(&panel);
 }
 
+TEST_F(WindowSelectorTest, AWindowRenamedOutOfTheRulesIsSharedNoMoreFromTheNextCaptureAndLeavesTheList)
+{
+    using Rules = session::settings::preferences::ApplicationFilteringRules;
+    struct Case {
+        const char* what;
+        Rules::FilteringBehavior behaviour;
+        const char* pattern;
+        const char* allowed;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"renamed into the black list", Rules::FB_BLACK_LIST, "secret", "Notes", "Secret plan"},
+        {"renamed out of the white list", Rules::FB_WHITE_LIST, "mail", "Mail - inbox", "Private notes"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Rules rules;
+        rules.setFilteringBehavior(each.behaviour);
+        auto rule = QSharedPointer<Rules::FilteringRule>::create();
+        rule->type = Rules::FilteringRule::RT_TEXT;
+        rule->pattern = QString::fromLatin1(each.pattern);
+        rules.appendApplicationFilteringRule(rule);
+        test::TestWindow window(
+            {.geometry = {10, 10, 100, 80}, .colour = 0x336699, .title = QString::fromLatin1(each.allowed)});
+        auto monitor = std::make_shared<WindowMonitor>();
+        SingleWindowSelector selector(m_curtain, monitor);
+        selector.setFilteringRules(rules);
+        selector.initialize();
+        ListPanel panel(selector.getRowAppsStart());
+        selector.addEventListener(&panel);
+        const int row = static_cast<int>(panel.ids.indexOf(static_cast<long>(window.id())));
+        ASSERT_GE(row, selector.getRowAppsStart());
+        selector.setItemClicked(row);
+        VideoFrame frame;
+        QList<QRect> changed;
+        ASSERT_EQ(monitor->capture(frame, changed), session::view::FrameProducer::Capture::Captured);
+
+        // The window draws after the display took the new title: the very next capture shares nothing.
+        window.setTitle(QString::fromLatin1(each.refused));
+        window.fill({0, 0, 100, 80}, 0xFF8000);
+        changed.clear();
+        EXPECT_EQ(monitor->capture(frame, changed), session::view::FrameProducer::Capture::NothingShared);
+        EXPECT_TRUE(changed.isEmpty());
+        EXPECT_EQ(monitor->selectedWId(), WindowMonitor::kNothing);
+
+        // The list lets it go, and falls back to "Stop Sharing".
+        ASSERT_TRUE(test::waitUntil([&] {
+            QCoreApplication::processEvents();
+            return !panel.ids.contains(static_cast<long>(window.id()));
+        }));
+        EXPECT_EQ(panel.clickedRow, SingleWindowSelector::kStopSharingRow);
+
+        // Allowed again, it is offered again, but shared only when chosen again.
+        window.setTitle(QString::fromLatin1(each.allowed));
+        ASSERT_TRUE(test::waitUntil([&] {
+            QCoreApplication::processEvents();
+            return panel.ids.contains(static_cast<long>(window.id()));
+        }));
+        EXPECT_EQ(monitor->selectedWId(), WindowMonitor::kNothing);
+        selector.removeEventListener(&panel);
+    }
+}
+
 TEST_F(WindowSelectorTest, TheMultipleSelectorHidesWhatIsSwitchedOff)
 {
     test::TestWindow window({.geometry = {10, 10, 100, 80}, .title = QStringLiteral("Banking")});
