@@ -3,6 +3,7 @@
 
     xdisplay.py screenshot OUT.png     writes the whole screen of $DISPLAY as a PNG
     xdisplay.py pattern [X Y]          shows the test pattern window until it is killed
+    xdisplay.py sign TITLE RRGGBB      shows a window all in one colour, renamed and painted anew on command
     xdisplay.py ping WINDOW            exit status 0 when the window's program answers a ping within 5 s
 
 The meeting demo imports the same functions: `grab` reads the root window's pixels, `write_png` stores them, and
@@ -98,6 +99,11 @@ def _xlib():
     lib.XPending.argtypes = [ctypes.c_void_p]
     lib.XConnectionNumber.argtypes = [ctypes.c_void_p]
     lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    lib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+    lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    lib.XSetWindowBackground.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
+    lib.XClearWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     return lib
 
 
@@ -113,8 +119,9 @@ def _channel(pixel, mask):
     return (pixel & mask) >> shift
 
 
-def grab(display_name=None):
-    """The root window's pixels as (width, height, rows of RGB bytes)."""
+def grab(display_name=None, area=None):
+    """The root window's pixels as (width, height, rows of RGB bytes); only those of `area` (left, top, width,
+    height) when given, which is quick enough to watch a small part of the screen closely."""
     lib = _xlib()
     display = _open(lib, display_name)
     try:
@@ -124,7 +131,8 @@ def grab(display_name=None):
         width, height, border, depth = (ctypes.c_uint() for _ in range(4))
         lib.XGetGeometry(display, root, ctypes.byref(unused_root), ctypes.byref(x), ctypes.byref(y),
                          ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
-        image = lib.XGetImage(display, root, 0, 0, width.value, height.value, _ALL_PLANES, _ZPIXMAP)
+        left, top, wide, high = area or (0, 0, width.value, height.value)
+        image = lib.XGetImage(display, root, left, top, wide, high, _ALL_PLANES, _ZPIXMAP)
         if not image:
             raise RuntimeError("XGetImage failed")
         try:
@@ -182,6 +190,37 @@ def show_pattern(x=0, y=0, display_name=None):
         lib.XFlush(display)
 
 
+def show_sign(title, colour, size=(300, 180), display_name=None):
+    """Shows a window all in `colour` (0xRRGGBB) titled `title`, and does what standard input says, one command a
+    line: "title TEXT" renames the window, both names as tool kits set them, and "colour RRGGBB" paints it anew.
+    Once the display has done a command, "done" goes to standard output. Returns at the end of the input."""
+    lib = _xlib()
+    display = _open(lib, display_name)
+    window = lib.XCreateSimpleWindow(display, lib.XDefaultRootWindow(display), 0, 0, size[0], size[1], 0, 0, colour)
+    net_name = lib.XInternAtom(display, b"_NET_WM_NAME", 0)
+    utf8 = lib.XInternAtom(display, b"UTF8_STRING", 0)
+    wm_name, string = 39, 31  # the predefined atoms WM_NAME and STRING
+
+    def rename(text):
+        for name, kind, value in ((net_name, utf8, text.encode()), (wm_name, string, text.encode("latin-1"))):
+            lib.XChangeProperty(display, window, name, kind, 8, 0, value, len(value))
+
+    rename(title)
+    lib.XMapWindow(display, window)
+    lib.XSync(display, 0)
+    print("done", flush=True)
+    for line in sys.stdin:
+        command, _, argument = line.rstrip("\n").partition(" ")
+        if command == "title":
+            rename(argument)
+        elif command == "colour":
+            lib.XSetWindowBackground(display, window, int(argument, 16))
+            lib.XClearWindow(display, window)
+        lib.XSync(display, 0)
+        print("done", flush=True)
+    lib.XCloseDisplay(display)
+
+
 def ping(window, timeout=5.0, display_name=None):
     """Whether the program of the window answers the window manager's ping within `timeout` seconds: only a program
     whose event loop runs does."""
@@ -228,6 +267,8 @@ def main(argv):
         write_png(argv[2], *grab())
     elif len(argv) in (2, 4) and argv[1] == "pattern":
         show_pattern(*(int(value) for value in argv[2:]))
+    elif len(argv) == 4 and argv[1] == "sign":
+        show_sign(argv[2], int(argv[3], 16))
     elif len(argv) == 3 and argv[1] == "ping":
         return 0 if ping(int(argv[2], 0)) else 1
     else:

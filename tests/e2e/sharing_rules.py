@@ -17,6 +17,12 @@ the rules of the case:
   and a second one opened after sharing began show nothing of themselves.
 - whitelist: only the test pattern may be shared. The first window offered is the pattern; another window, raised
   over it, shows nothing of itself.
+- renamed_black: the presenter shares one window, which the black list lets through until, while the guest watches,
+  it takes a title holding "Secret" and paints itself anew. Nothing it painted after the display took the new
+  title reaches the guest, the guest soon sees none of it, and it is offered no more: the first row of the list
+  now shares the pattern.
+- renamed_white: the same for a window renamed out of the white list, while the presenter has the sharing list
+  open.
 - invalid: a regular expression that does not compile. The session ends before anything is shared: the presenter's
   log has the CRIT line, its display the notice, and the guest never sees a picture.
 - handover: the organizer only watches, and the guest is asked to present. In the question's sharing choice the
@@ -50,6 +56,7 @@ import clients  # noqa: E402
 import demo  # noqa: E402
 import fault_demo  # noqa: E402
 import single_window  # noqa: E402
+import whiteboard_demo  # noqa: E402
 import xdisplay  # noqa: E402
 
 # The colours of what must not show; none is near a pattern bar, the curtain or another of them.
@@ -59,6 +66,8 @@ DOCK = (0xA0, 0x50, 0x20)
 LATE = (0xFF, 0x80, 0x00)
 SECRET = (0xFF, 0x80, 0x00)
 OTHER = (0x80, 0x00, 0x80)
+# What a shared window paints once its new title refuses it.
+PAINTED = (0x20, 0x60, 0xFF)
 # The words on the picture viewers get while nothing is shared.
 BLANK_TEXT = (0xD8, 0xDC, 0xE2)
 # The curtain over what is hidden.
@@ -95,6 +104,8 @@ CASES = {
         "<options>", "<options><initial_viewing_direction>1</initial_viewing_direction>"),
 }
 CASES["handover_unchosen"] = CASES["handover"]
+CASES["renamed_black"] = CASES["blacklist"]
+CASES["renamed_white"] = CASES["whitelist"]
 CASES["own_windows"] = options(hidden=("OrvendaleIsVisible",))
 CASES["zoom"] = options()
 CASES["settings_reconnect"] = options()
@@ -283,6 +294,90 @@ def check_list(meeting, children, presenter, viewer, out, secret_titles, other_t
         presenter.xdotool("windowmove", window, "650", "420")
     demo.wait_until(guest.sees_pattern, "the pattern on the guest's display once the refused windows moved away")
     demo.take_screenshots({"refused-presenter": presenter, "refused-guest": viewer}, out, clear=False)
+
+
+# The shared window's titles in the renamed cases: let through, then refused.
+RENAMES = {
+    "renamed_black": ("Plain notes", "Secret plan for Friday"),
+    "renamed_white": ("Nevaro test notes", "Plain notes"),
+}
+# Where the renamed window lies, clear of the pattern and of the presenter's main window.
+SIGN_PLACE = (40, 430)
+
+
+def check_renamed(meeting, children, presenter, viewer, out, allowed, refused, list_open):
+    """The presenter shares one window under a title the rules let through; while the guest watches, the window takes
+    a title they refuse and then paints itself anew. Nothing painted after the display took the new title may reach
+    the guest, the guest soon sees nothing of the window, and the window leaves the sharing list: its first row
+    then shares the pattern. With `list_open` the presenter has the drop-down's list open during the rename."""
+    guest = Guest(viewer, presenter)
+    guest.out = out
+    sign = children.start("sign", [sys.executable, xdisplay.__file__, "sign", allowed, "%02x%02x%02x" % SECRET],
+                          env=presenter.environment(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def command(line=None):
+        """Has the window do `line`, and returns once the display has done it."""
+        if line:
+            sign.stdin.write(line + "\n")
+            sign.stdin.flush()
+        if sign.stdout.readline().strip() != "done":
+            raise demo.Failure(f"the shared window did not do {line!r}")
+
+    command()
+    window = demo.wait_until(lambda: presenter.windows("--name", "^" + allowed + "$"), "the window to share")[0]
+    presenter.xdotool("windowmove", window, *map(str, SIGN_PLACE))
+    # The topmost window that the rules let through is the first row after "Stop Sharing".
+    presenter.xdotool("windowraise", window)
+    meeting.start_presenter(presenter)
+    meeting.start_guest(viewer)
+    sharing = single_window.Sharing(presenter)
+    meeting.buttons.open(presenter, sharing.window, "application_selection")
+    sharing.choose(FIRST_ROW)
+    try:
+        demo.wait_until(lambda: share_of(viewer, SECRET) > 0.02, "the shared window on the guest's display",
+                        patience=30)
+    finally:
+        demo.take_screenshots({"shared-presenter": presenter, "shared-guest": viewer}, out, clear=False)
+    origin = whiteboard_demo.window_origin(presenter, sharing.window)
+    point = (origin[0] + single_window.COMBO[0], origin[1] + single_window.COMBO[1])
+    if list_open:
+        whiteboard_demo.click(presenter, origin, single_window.COMBO)
+        demo.wait_until(lambda: sharing.list_shown(point), "the drop-down's list")
+
+    # The middle of the guest's picture is watched closely from the rename on, the whole display now and then.
+    left, top, width, height = viewer.geometry(viewer.windows("--name", "^Nevaro - Presenter's screen$")[0])
+    middle = (left + width // 2 - 8, top + height // 2 - 8, 16, 16)
+    command("title " + refused)
+    renamed = time.monotonic()
+    command("colour %02x%02x%02x" % PAINTED)
+    gone = None
+    while time.monotonic() < renamed + WATCH:
+        rows = xdisplay.grab(viewer.name, middle)[2]
+        if gone is None and single_window.colour_share(rows, SECRET, step=1) == 0:
+            gone = time.monotonic() - renamed
+        if single_window.colour_share(rows, PAINTED, step=1) > 0 or (
+                gone is not None and single_window.colour_share(xdisplay.grab(viewer.name)[2], PAINTED, step=2)
+                > 0.0005):
+            viewer.screenshot(out / "leak-guest.png")
+            raise demo.Failure("what the window painted after its new title reached the guest")
+    if gone is None or share_of(viewer, SECRET) > 0.0005:
+        raise demo.Failure(f"the guest still sees the window {WATCH} s after its new title")
+    print(f"sharing rules: the guest's picture showed the window no more {gone:.3f} s after its new title")
+    demo.take_screenshots({"renamed-presenter": presenter, "renamed-guest": viewer}, out, clear=False)
+    print(f"sharing rules: the window renamed to {refused!r} reached the guest no more, and soon showed nothing")
+
+    # It left the list: the first row is the pattern now.
+    if list_open:
+        presenter.xdotool("key", "Home", *["Down"] * FIRST_ROW, "Return")
+        demo.wait_until(lambda: not sharing.list_shown(point), "the drop-down's list to close")
+    else:
+        sharing.choose(FIRST_ROW)
+    try:
+        demo.wait_until(guest.sees_pattern, "the pattern on the guest's display", patience=30)
+    finally:
+        demo.take_screenshots({"next-presenter": presenter, "next-guest": viewer}, out, clear=False)
+    guest.never_shows([SECRET, PAINTED], "the renamed window, once the pattern is shared", seconds=1.0)
+    sign.stdin.close()
 
 
 def check_invalid(meeting, presenter, viewer, out):
@@ -520,6 +615,9 @@ def run(arguments, work, children, displays):
         check_switches(meeting, children, presenter, viewer, out, own_only=arguments.case == "own_windows")
     elif arguments.case == "blacklist":
         check_list(meeting, children, presenter, viewer, out, ["Secret window", "Secret two"], [])
+    elif arguments.case in RENAMES:
+        check_renamed(meeting, children, presenter, viewer, out, *RENAMES[arguments.case],
+                      list_open=arguments.case == "renamed_white")
     elif arguments.case == "zoom":
         check_zoom(meeting, presenter, viewer, out)
     elif arguments.case == "handover_unchosen":
