@@ -196,6 +196,9 @@ TEST_F(RemoteControlTest, InOneWindowSharingAClickReachesOnlyTheSharedWindow)
     m_presenter.stopRemoteControl();
     m_presenter.setProducer(nullptr);
     monitor->setSelectedWId(session::view::WindowMonitor::kNothing);
+    // The process-wide capturer outlives the test: it closes its display connection now, while the display is
+    // still there, rather than at the program's exit.
+    EXPECT_TRUE(monitor->area().isEmpty());
 }
 
 TEST_F(RemoteControlTest, KeysTypeWhatTheViewerTypedOnAnotherLayout)
