@@ -1,6 +1,7 @@
 // Screen capture on a 1920 x 1080 display of its own, with a window manager: a whole screen through shared memory and
 // through the connection, one small box, a change from drawing to pixels, the cost of asking a still screen what
-// changed, and the window list of twenty windows. Run: build/bench/platform_capture_bench [--benchmark_repetitions=5].
+// changed, a shared window's title asked before each frame while it stays, and the window list of twenty windows. Run:
+// build/bench/platform_capture_bench [--benchmark_repetitions=5].
 
 #include "platform/Platform.h"
 #include "platform/TestWindow.h"
@@ -71,6 +72,14 @@ void stillScreen(benchmark::State& state)
         benchmark::DoNotOptimize(capture->takeDamage());
 }
 
+// What the presenter asks of a shared window before each of its frames: its title, known from the display's notices.
+void stillTitle(benchmark::State& state, test::TestWindow* window)
+{
+    const auto capture = platform::openWindowCapture(window->id());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(capture->title());
+}
+
 void windowList(benchmark::State& state)
 {
     const auto list = platform::openWindowList();
@@ -105,6 +114,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("GrabBox16", grabBox)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SmallChange", smallChange, &window)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StillScreen", stillScreen)->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark("StillTitle", stillTitle, &window)->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark("WindowList20", windowList)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
