@@ -24,17 +24,24 @@
 #include <QTcpSocket>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr auto kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-/// The user the server runs as, by name when it has one.
+/// A user by name when it has one.
+QString userName(uid_t user)
+{
+    const passwd* entry = ::getpwuid(user);
+    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
+}
+
+/// The user the server runs as.
 QString runningUser()
 {
-    const passwd* entry = ::getpwuid(::geteuid());
-    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString::number(::geteuid());
+    return userName(::geteuid());
 }
 
 /// What to do when the data folder belongs to another user than the one the server runs as.
@@ -86,7 +93,16 @@ std::unique_ptr<Store> Server::openStore(const QString& dataFolder, QString* err
 {
     if (!prepareFolder(dataFolder, error))
         return nullptr;
-    auto store = std::make_unique<Store>(QDir(dataFolder).filePath(QString::fromLatin1(Store::kFileName)));
+    const QString path = QDir(dataFolder).filePath(QString::fromLatin1(Store::kFileName));
+    // A database of another user could be opened by root, but would then be left with files its owner cannot open.
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid != ::geteuid()) {
+        *error = QStringLiteral("%1 belongs to %2, not to %3: run the server and its commands as %2 (sudo -u %2 ...); "
+                                "to run them as %3 instead, give them the folder with: chown -R %3: %4")
+                     .arg(path, userName(status.st_uid), runningUser(), dataFolder);
+        return nullptr;
+    }
+    auto store = std::make_unique<Store>(path);
     if (!store->open(error)) {
         if (error->contains(QLatin1StringView("ermission denied")))
             *error += QStringLiteral("; ") + ownershipAdvice(dataFolder);

@@ -166,8 +166,11 @@ int listAccounts(const ServerOptions& options)
     const auto store = openStore(options);
     if (!store)
         return kExitFailure;
+    QString error;
+    const auto configuration = ServerConfiguration::load(options.dataFolder, &error);
+    const QString shared = configuration ? configuration->sharedAccountLogin : QString();
     for (const QString& login : store->logins())
-        say(stdout, login);
+        say(stdout, login == shared ? login + QStringLiteral("   (the shared account)") : login);
     return 0;
 }
 
