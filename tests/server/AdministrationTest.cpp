@@ -141,6 +141,17 @@ TEST(ServerAdministration, AccountsAreListedGivenNewPasswordsAndRemovedWithAllTh
                                           {"username", ServiceClient::hexText("alice")},
                                           {"session_key", key.toLatin1()}});
     EXPECT_NE(join.errorCode(), 4) << "the removed account's planned meeting waits no longer";
+
+    // A new account of the same login starts with nothing of the old one's.
+    server.addAccount("bob", "bob-again");
+    ServiceClient again(server.webPort(), "bob", "bob-again");
+    const ServiceAnswer profiles = again.post(
+        {{"cmd", "PROFILES"}, {"pcmd", "load"}, {"session_key", ""}, {"uid", ServiceClient::hexText("bob")}});
+    ASSERT_EQ(profiles.errorCode(), -1) << profiles.text.toStdString();
+    EXPECT_FALSE(profiles.text.contains(ServiceClient::hexText("Teaching"))) << profiles.text.toStdString();
+    const ServiceAnswer meetings = again.post(reservationList("bob"));
+    ASSERT_EQ(meetings.errorCode(), -1) << meetings.text.toStdString();
+    EXPECT_FALSE(meetings.text.contains(key.toLatin1())) << meetings.text.toStdString();
 }
 
 TEST(ServerAdministration, BackupWritesAnOwnerOnlyCopyThatAServerRunsOn)
