@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,8 +85,16 @@ std::optional<QString> readPassword()
     return password;
 }
 
+/// The data folder's store. Only add-account makes a folder and a database that are not there yet: for the other
+/// commands a missing one is a wrong folder.
 std::unique_ptr<Store> openStore(const ServerOptions& options)
 {
+    const QString database = QDir(options.dataFolder).filePath(QString::fromLatin1(Store::kFileName));
+    if (options.action != ServerOptions::Action::AddAccount && !QFileInfo::exists(database)) {
+        say(stderr, QStringLiteral("nevaro-server: there is no %1: is %2 the server's data folder?")
+                        .arg(database, options.dataFolder));
+        return nullptr;
+    }
     QString error;
     auto store = Server::openStore(options.dataFolder, &error);
     if (!store)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -123,6 +124,10 @@ TEST(ServerAdministration, AccountsAreListedGivenNewPasswordsAndRemovedWithAllTh
         {{"list-accounts", "extra"}, {}, 2, "list-accounts takes no argument"},
         {{"remove-account"}, {}, 2, "remove-account needs one LOGIN"},
     };
+    const Outcome wrongFolder = run({"--data", data + "/elsewhere", "list-accounts"});
+    EXPECT_EQ(wrongFolder.exitCode, 1);
+    EXPECT_TRUE(wrongFolder.err.contains("is " + (data + "/elsewhere").toUtf8() + " the server's data folder?"));
+    EXPECT_FALSE(QFileInfo::exists(data + "/elsewhere")) << "nothing made in a wrong folder";
     for (const Step& step : steps) {
         const Outcome result = run(QStringList{"--data", data} + step.command, step.input);
         EXPECT_EQ(result.exitCode, step.exitCode) << step.command.join(' ').toStdString();
