@@ -32,6 +32,8 @@ const std::vector<Picture>& pictures()
 {
     static const std::vector<Picture> all = {
         {"text", test::textPage(kWidth, kHeight)},
+        {"document", test::documentPage(kWidth, kHeight)},
+        {"mixed", test::mixedPage(kWidth, kHeight)},
         {"photo", test::photoLike(kWidth, kHeight)},
     };
     return all;

@@ -2,7 +2,7 @@
 """Screen sharing between two real clients, measured from painting on one display to the pixel on the other.
 
     bench/meeting_bench.py [--bin build/bin] [--changes 60] [--scroll 20] [--still 20] [--soak 0]
-                           [--content photograph|text] [--maps]
+                           [--content photograph|text|document|mixed] [--maps]
 
 The local server and two `nevaro` processes run as in scripts/demo.py, each client on a 1920 x 1080 virtual display
 of its own, the presenter at full picture quality sharing its whole screen. This script paints on the presenter's
@@ -11,9 +11,12 @@ relay, decoding and the viewer's painting:
 
 - small change: a 200 x 200 square changes colour on an idle screen; the time until the viewer's display shows the
   new colour (median, 90th percentile, worst);
-- scrolling: a 1280 x 720 window of photograph-like content (or, with --content text, lines of dark antialiased
-  glyphs on white) scrolls by 4 rows every 1/60 s; a row of eight cells carries the frame number, and every change
-  of it on the viewer's display counts as a frame arrived;
+- scrolling: a 1280 x 720 window of photograph-like content scrolls by 4 rows every 1/60 s; a row of eight cells
+  carries the frame number, and every change of it on the viewer's display counts as a frame arrived. With
+  --content text the window holds lines of made-up antialiased glyphs on white; with --content document a page of
+  real text drawn by the system's font rasterizer through Qt (black on white, mostly sans-serif at 15 px, headings
+  and other faces between); with --content mixed such text beside photographs, a coloured tool bar and a side panel.
+  The two pages come from build/bench/page_pixels_bench;
 - still screen: each client's processor time while nothing changes, in percent of one core;
 - memory: each client's resident size after the scrolling, its peak, and with --soak SECONDS the resident size
   sampled while scrolling goes on that long; with --maps also the mappings that hold the most of it and the threads
@@ -31,6 +34,7 @@ import shutil
 import signal
 import sqlite3
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -243,16 +247,30 @@ def text(width, height):
     return data
 
 
+def rendered_page(program, kind, width, height):
+    """A page drawn through Qt by `page_pixels_bench`, as 32-bit pixels for XPutImage."""
+    if not program or not Path(program).exists():
+        raise demo.Failure(f"{program} is missing: build the target page_pixels_bench")
+    data = subprocess.run([str(program), kind, str(width), str(height)], check=True, capture_output=True,
+                          env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout
+    if len(data) != width * height * 4:
+        raise demo.Failure(f"{program} wrote {len(data)} bytes for a {width} x {height} page")
+    return bytearray(data)
+
+
 class Scroller:
     """The scrolling window: photograph rows that move up, with the frame number in a row of cells above them."""
 
-    def __init__(self, painter, content="photograph"):
+    def __init__(self, painter, content="photograph", pages=None):
         self.painter = painter
         self.lib = painter.lib
         x, y, self.width, self.height = SCROLL
         self.window = painter.window(x, y, self.width, self.height, 0x404040)
         self.tile_height = 1024
-        self.tile = (text if content == "text" else photograph)(self.width, self.tile_height)
+        if content in ("document", "mixed"):
+            self.tile = rendered_page(pages, content, self.width, self.tile_height)
+        else:
+            self.tile = (text if content == "text" else photograph)(self.width, self.tile_height)
         self.buffer = (ctypes.c_char * len(self.tile)).from_buffer(self.tile)
         display = painter.display
         self.image = self.lib.XCreateImage(display, self.lib.XDefaultVisual(display, 0),
@@ -429,7 +447,7 @@ def run(arguments, work, children, displays):
 
     lib.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     lib.XUnmapWindow(painter.display, marker)
-    scroller = Scroller(painter, arguments.content)
+    scroller = Scroller(painter, arguments.content, Path(arguments.pages))
     cells = [mapping(SCROLL[0] + index * CELL + CELL // 2, SCROLL[1] + CELL // 2) for index in range(CELLS)]
     clients = {"presenter": presenter.pid, "guest": guest.pid}
     programs = {**clients, "server": meeting.server.pid}
@@ -479,8 +497,11 @@ def main():
     parser.add_argument("--soak", type=float, default=0, help="seconds of further scrolling, sampling memory")
     parser.add_argument("--maps", action="store_true",
                         help="list each client's largest mappings and the threads that wake most on a still screen")
-    parser.add_argument("--content", choices=("photograph", "text"), default="photograph",
-                        help="what scrolls: photograph-like colour fields or antialiased text")
+    parser.add_argument("--content", choices=("photograph", "text", "document", "mixed"), default="photograph",
+                        help="what scrolls: photograph-like colour fields, made-up antialiased glyphs, a page of "
+                             "real text, or real text with pictures and coloured interface parts")
+    parser.add_argument("--pages", default="build/bench/page_pixels_bench",
+                        help="the program that draws the document and mixed pages")
     parser.add_argument("--out", default="build/bench", help="where the screenshots go")
     arguments = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
