@@ -2,7 +2,7 @@
 """Screen sharing between two real clients, measured from painting on one display to the pixel on the other.
 
     bench/meeting_bench.py [--bin build/bin] [--changes 60] [--scroll 20] [--still 20] [--soak 0]
-                           [--content photograph|text|document|mixed] [--maps]
+                           [--content photograph|text|document|mixed] [--maps] [--profile FOLDER]
 
 The local server and two `nevaro` processes run as in scripts/demo.py, each client on a 1920 x 1080 virtual display
 of its own, the presenter at full picture quality sharing its whole screen. This script paints on the presenter's
@@ -21,6 +21,9 @@ relay, decoding and the viewer's painting:
 - memory: each client's resident size after the scrolling, its peak, and with --soak SECONDS the resident size
   sampled while scrolling goes on that long; with --maps also the mappings that hold the most of it and the threads
   that woke most often on the still screen.
+
+With --profile FOLDER, `perf record` samples each client while the window scrolls (FOLDER/presenter.data and
+FOLDER/guest.data; read them with `perf report -i`). Sampling costs a little: measure processor use without it.
 
 The machine's load shows in every figure; compare figures of one run, or runs on an otherwise idle machine.
 """
@@ -300,6 +303,13 @@ class Scroller:
         self.lib.XFlush(display)
 
 
+def start_profiler(folder, name, pid):
+    """`perf record` on one client while the window scrolls, into FOLDER/NAME.data."""
+    folder.mkdir(parents=True, exist_ok=True)
+    return subprocess.Popen(["perf", "record", "-q", "-g", "-F", "999", "-p", str(pid), "-o", str(folder / f"{name}.data")],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
@@ -451,10 +461,16 @@ def run(arguments, work, children, displays):
     cells = [mapping(SCROLL[0] + index * CELL + CELL // 2, SCROLL[1] + CELL // 2) for index in range(CELLS)]
     clients = {"presenter": presenter.pid, "guest": guest.pid}
     programs = {**clients, "server": meeting.server.pid}
+    profilers = [start_profiler(Path(arguments.profile), name, pid) for name, pid in clients.items()] \
+        if arguments.profile else []
     before = {name: cpu_seconds(pid) for name, pid in programs.items()}
     start = time.monotonic()
     painted, seen = measure_scrolling(scroller, reader, cells, arguments.scroll)
     elapsed = time.monotonic() - start
+    for profiler in profilers:
+        profiler.send_signal(signal.SIGINT)
+    for profiler in profilers:
+        profiler.wait()
     use = ", ".join(f"{name} {100 * (cpu_seconds(pid) - before[name]) / elapsed:.0f} %"
                     for name, pid in programs.items())
     print(f"bench: scrolling {arguments.content} {SCROLL[2]} x {SCROLL[3]}: painted {painted:.1f} frames/s, "
@@ -502,6 +518,8 @@ def main():
                              "real text, or real text with pictures and coloured interface parts")
     parser.add_argument("--pages", default="build/bench/page_pixels_bench",
                         help="the program that draws the document and mixed pages")
+    parser.add_argument("--profile", metavar="FOLDER",
+                        help="record each client's profile with perf while the window scrolls, into FOLDER")
     parser.add_argument("--out", default="build/bench", help="where the screenshots go")
     arguments = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

@@ -7,12 +7,12 @@
 
 namespace jpeg {
 
-/// One Huffman table of the decoder: codes of up to 9 bits are found with one look-up, longer ones by comparing the
+/// One Huffman table of the decoder: codes of up to 10 bits are found with one look-up, longer ones by comparing the
 /// next 16 bits with the largest code of each length (ITU-T T.81 F.2.2). A table that was never assigned matches
 /// nothing.
 class HuffmanDecodingTable {
 public:
-    static constexpr int kLookupBits = 9;
+    static constexpr int kLookupBits = 10;
 
     HuffmanDecodingTable() { clear(); }
 
@@ -22,7 +22,7 @@ public:
     bool assign(const std::uint8_t* counts, const std::uint8_t* symbols);
 
     /// A code and the extra bits of its value found together: the value << 16 | the run of zeros << 8 | the bits
-    /// taken. 0 when the next 9 bits hold no complete code with a value of one bit or more; the reader then has not
+    /// taken. 0 when the next 10 bits hold no complete code with a value of one bit or more; the reader then has not
     /// moved. Most coefficients of real pictures take this path.
     std::int32_t decodeValue(BitReader& reader) const
     {
@@ -46,9 +46,9 @@ private:
     int decodeLong(BitReader& reader) const;
     void fillValues();
 
-    /// Indexed by the next 9 bits: the code's length << 8 | its symbol, or 0 when the code is longer.
+    /// Indexed by the next 10 bits: the code's length << 8 | its symbol, or 0 when the code is longer.
     std::array<std::uint16_t, 1 << kLookupBits> m_lookup{};
-    /// Indexed by the next 9 bits: what `decodeValue` answers.
+    /// Indexed by the next 10 bits: what `decodeValue` answers.
     std::array<std::int32_t, 1 << kLookupBits> m_values{};
     /// The largest code of each length, -1 for lengths without codes.
     std::array<std::int32_t, 17> m_largest{};
