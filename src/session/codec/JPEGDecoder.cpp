@@ -59,10 +59,10 @@ constexpr int kRedSamples = 5;
 
     clearBlock(coefficients);
     reader.fill();
-    if (const std::int32_t difference = dc.decodeValue(reader); difference != 0) {
-        predictor = static_cast<std::int16_t>(predictor + (difference >> 16));
+    if (const std::int32_t entry = dc.decodeValue(reader); HuffmanDecodingTable::holdsValue(entry)) {
+        predictor = static_cast<std::int16_t>(predictor + (entry >> 16));
     } else {
-        const int size = dc.decode(reader);
+        const int size = entry != 0 ? HuffmanDecodingTable::symbolOf(entry) : dc.decode(reader);
         if (size < 0 || size > 16) {
             coefficients[0] = static_cast<std::int16_t>(predictor);
             return false;
@@ -75,11 +75,11 @@ constexpr int kRedSamples = 5;
     for (int k = 1; k < jpeg::kBlockLength;) {
         reader.fill();
         int value;
-        if (const std::int32_t entry = ac.decodeValue(reader); entry != 0) {
+        if (const std::int32_t entry = ac.decodeValue(reader); HuffmanDecodingTable::holdsValue(entry)) {
             k += entry >> 8 & 0x0F;
             value = entry >> 16;
         } else {
-            const int symbol = ac.decode(reader);
+            const int symbol = entry != 0 ? HuffmanDecodingTable::symbolOf(entry) : ac.decode(reader);
             if (symbol < 0)
                 break;
             const int bits = symbol & 0x0F;
