@@ -2,7 +2,7 @@
 """Screen sharing between two real clients, measured from painting on one display to the pixel on the other.
 
     bench/meeting_bench.py [--bin build/bin] [--changes 60] [--scroll 20] [--still 20] [--soak 0]
-                           [--content photograph|text|document|mixed] [--maps] [--profile FOLDER]
+                           [--content photograph|text|document|mixed] [--maps] [--profile FOLDER] [--reference]
 
 The local server and two `nevaro` processes run as in scripts/demo.py, each client on a 1920 x 1080 virtual display
 of its own, the presenter at full picture quality sharing its whole screen. This script paints on the presenter's
@@ -22,6 +22,11 @@ relay, decoding and the viewer's painting:
   sampled while scrolling goes on that long; with --maps also the mappings that hold the most of it and the threads
   that woke most often on the still screen.
 
+With --reference the same figures are taken of a reference VNC pair on the same displays, for comparison: its
+scraping server on the presenter's display and its viewer full screen on the viewer's, connected directly over
+loopback without encryption, Tight encoding with JPEG quality 8 (Debian's tigervnc-scraping-server and
+tigervnc-viewer). Its server's figures print as the presenter's, its viewer's as the guest's.
+
 With --profile FOLDER, `perf record` samples each client while the window scrolls (FOLDER/presenter.data and
 FOLDER/guest.data; read them with `perf report -i`). Sampling costs a little: measure processor use without it.
 
@@ -35,6 +40,7 @@ import os
 import random
 import shutil
 import signal
+import socket
 import sqlite3
 import statistics
 import subprocess
@@ -412,22 +418,57 @@ def measure_scrolling(scroller, reader, cells, seconds):
     return painted / elapsed, frames_seen / elapsed
 
 
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def start_reference(children, presenter_display, viewer_display):
+    """The reference pair instead of a meeting: a VNC server scraping the presenter's display and a VNC viewer
+    full screen on the viewer's, connected directly over loopback without encryption, Tight encoding with JPEG
+    quality 8. Answers their processes."""
+    # The scraping server's own program: its wrapper script, x0vncserver, would leave it running in the background.
+    for program in ("X0tigervnc", "xtigervncviewer"):
+        if not shutil.which(program):
+            raise demo.Failure(f"{program} is missing: install tigervnc-scraping-server and tigervnc-viewer")
+    port = free_port()
+    server = children.start("vnc server", ["X0tigervnc", "-display", presenter_display.name, "-rfbport", str(port),
+                                           "-localhost=1", "-SecurityTypes", "None"],
+                            env=presenter_display.environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    demo.wait_until(lambda: port_open(port), "the VNC server's port", 30)
+    viewer = children.start("vnc viewer", ["xtigervncviewer", "-SecurityTypes", "None", "-PreferredEncoding", "Tight",
+                                           "-QualityLevel", "8", "-NoJPEG=0", "-AutoSelect=0", "-FullColor",
+                                           "-FullScreen", "-Shared", f"127.0.0.1::{port}"],
+                            env=viewer_display.environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return server, viewer
+
+
+def port_open(port):
+    with socket.socket() as probe:
+        return probe.connect_ex(("127.0.0.1", port)) == 0
+
+
 def run(arguments, work, children, displays):
-    meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
-    # The standard profile at full picture quality, in place before the presenter first loads its profiles.
-    with sqlite3.connect(meeting.data / "nevaro.db") as database:
-        name = "".join(f"{ord(unit):04X}" for unit in "Standard Profile")
-        database.execute("INSERT INTO profiles (login, name, standard, options) VALUES (?, ?, 1, ?)",
-                         (meeting.login, name, "<options><picture_quality>4</picture_quality></options>"))
     presenter_display = displays["presenter"] = demo.Display(children, "presenter", SCREEN)
     viewer_display = displays["viewer"] = demo.Display(children, "viewer", SCREEN)
-
-    presenter = meeting.start_presenter(presenter_display)
-    guest = meeting.start_guest(viewer_display)
-    # The viewer window fills the viewer's display, so the picture is shown as large as it can be.
-    window = viewer_display.windows("--name", "^Nevaro - Presenter's screen$")[0]
-    viewer_display.xdotool("windowsize", window, "100%", "100%")
-    viewer_display.xdotool("windowmove", window, "0", "0")
+    server = None
+    if arguments.reference:
+        presenter, guest = start_reference(children, presenter_display, viewer_display)
+    else:
+        meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
+        # The standard profile at full picture quality, in place before the presenter first loads its profiles.
+        with sqlite3.connect(meeting.data / "nevaro.db") as database:
+            name = "".join(f"{ord(unit):04X}" for unit in "Standard Profile")
+            database.execute("INSERT INTO profiles (login, name, standard, options) VALUES (?, ?, 1, ?)",
+                             (meeting.login, name, "<options><picture_quality>4</picture_quality></options>"))
+        presenter = meeting.start_presenter(presenter_display)
+        guest = meeting.start_guest(viewer_display)
+        server = meeting.server
+        # The viewer window fills the viewer's display, so the picture is shown as large as it can be.
+        window = viewer_display.windows("--name", "^Nevaro - Presenter's screen$")[0]
+        viewer_display.xdotool("windowsize", window, "100%", "100%")
+        viewer_display.xdotool("windowmove", window, "0", "0")
 
     lib = _library()
     painter = Painter(lib, presenter_display.name)
@@ -460,7 +501,7 @@ def run(arguments, work, children, displays):
     scroller = Scroller(painter, arguments.content, Path(arguments.pages))
     cells = [mapping(SCROLL[0] + index * CELL + CELL // 2, SCROLL[1] + CELL // 2) for index in range(CELLS)]
     clients = {"presenter": presenter.pid, "guest": guest.pid}
-    programs = {**clients, "server": meeting.server.pid}
+    programs = {**clients, "server": server.pid} if server else dict(clients)
     profilers = [start_profiler(Path(arguments.profile), name, pid) for name, pid in clients.items()] \
         if arguments.profile else []
     before = {name: cpu_seconds(pid) for name, pid in programs.items()}
@@ -518,6 +559,10 @@ def main():
                              "real text, or real text with pictures and coloured interface parts")
     parser.add_argument("--pages", default="build/bench/page_pixels_bench",
                         help="the program that draws the document and mixed pages")
+    parser.add_argument("--reference", action="store_true",
+                        help="measure the reference VNC pair (tigervnc-scraping-server and tigervnc-viewer) on the "
+                             "same displays instead of a meeting; 'presenter' and 'guest' are then its server and "
+                             "its viewer")
     parser.add_argument("--profile", metavar="FOLDER",
                         help="record each client's profile with perf while the window scrolls, into FOLDER")
     parser.add_argument("--out", default="build/bench", help="where the screenshots go")
