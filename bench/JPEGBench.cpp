@@ -147,7 +147,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nProcessor time against libjpeg-turbo on the same picture (limits: encode 2.5, decode 3):\n");
+        std::printf("\nProcessor time against libjpeg-turbo on the same picture (limits: encode 2.5, decode 3; on the\n"
+                    "document and mixed pages of real text: encode 1.2, decode 1.1):\n");
         for (const Picture& picture : pictures()) {
             const std::string name = picture.name;
             ratio("box encode", "BoxEncode/" + name, "StockEncode/" + name);
