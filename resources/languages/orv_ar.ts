@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>اسم المستخدم أو كلمة المرور غير صحيحة.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>أدخل اسم المستخدم وكلمة المرور لحسابك في [app_name] لبدء جلسات بملفات التعريف الخاصة بك.[newline][newline]لا تحتاج إلى حساب للانضمام إلى جلسة.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

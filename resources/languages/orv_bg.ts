@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Грешно потребителско име или парола.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Въведете потребителското име и паролата на своя акаунт в [app_name], за да стартирате сесии със собствените си профили.[newline][newline]За да се присъедините към сесия, не ви е нужен акаунт.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Pogrešno korisničko ime ili lozinka.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Unesite korisničko ime i lozinku svog [app_name] računa da biste pokretali sesije sa svojim profilima.[newline][newline]Za pridruživanje sesiji nije vam potreban račun.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

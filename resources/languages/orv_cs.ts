@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nesprávné uživatelské jméno nebo heslo.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Zadejte uživatelské jméno a heslo svého účtu [app_name], abyste mohli spouštět relace se svými profily.[newline][newline]K připojení k relaci účet nepotřebujete.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Forkert brugernavn eller adgangskode.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Angiv brugernavn og adgangskode til din [app_name]-konto for at starte sessioner med dine egne profiler.[newline][newline]Du behøver ingen konto for at deltage i en session.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

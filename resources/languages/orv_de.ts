@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Benutzername oder Passwort ist falsch.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Geben Sie Benutzername und Passwort Ihres [app_name]-Kontos ein, um Sitzungen mit Ihren eigenen Profilen zu starten.[newline][newline]Um einer Sitzung beizutreten, benötigen Sie kein Konto.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

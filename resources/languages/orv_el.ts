@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Λάθος όνομα χρήστη ή κωδικός πρόσβασης.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Εισαγάγετε το όνομα χρήστη και τον κωδικό πρόσβασης του λογαριασμού σας [app_name] για να ξεκινάτε συνεδρίες με τα δικά σας προφίλ.[newline][newline]Για να συμμετάσχετε σε μια συνεδρία, δεν χρειάζεστε λογαριασμό.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

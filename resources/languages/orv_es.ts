@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Introduzca el nombre de usuario y la contraseña de su cuenta de [app_name] para iniciar sesiones con sus propios perfiles.[newline][newline]Para unirse a una sesión no necesita una cuenta.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

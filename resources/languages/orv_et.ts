@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Vale kasutajanimi või parool.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Sisestage oma [app_name] konto kasutajanimi ja parool, et alustada seansse oma profiilidega.[newline][newline]Seansiga liitumiseks pole kontot vaja.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

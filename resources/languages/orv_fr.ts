@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Saisissez le nom d&apos;utilisateur et le mot de passe de votre compte [app_name] pour démarrer des sessions avec vos propres profils.[newline][newline]Pour rejoindre une session, aucun compte n&apos;est nécessaire.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

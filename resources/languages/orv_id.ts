@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nama pengguna atau kata sandi salah.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Masukkan nama pengguna dan kata sandi akun [app_name] Anda untuk memulai sesi dengan profil Anda sendiri.[newline][newline]Untuk bergabung ke sesi, Anda tidak memerlukan akun.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nome utente o password errati.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Inserisci il nome utente e la password del tuo account [app_name] per avviare sessioni con i tuoi profili.[newline][newline]Per partecipare a una sessione non serve un account.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

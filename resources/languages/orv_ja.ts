@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>ユーザー名またはパスワードが正しくありません。</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>自分のプロファイルでセッションを開始するには、[app_name] アカウントのユーザー名とパスワードを入力してください。[newline][newline]セッションへの参加にアカウントは必要ありません。</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

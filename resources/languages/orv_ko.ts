@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>사용자 이름 또는 암호가 올바르지 않습니다.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>자신의 프로필로 세션을 시작하려면 [app_name] 계정의 사용자 이름과 암호를 입력하십시오.[newline][newline]세션에 참가하는 데는 계정이 필요하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

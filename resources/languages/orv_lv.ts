@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nepareizs lietotājvārds vai parole.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Ievadiet sava [app_name] konta lietotājvārdu un paroli, lai sāktu sesijas ar saviem profiliem.[newline][newline]Lai pievienotos sesijai, konts nav vajadzīgs.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nama pengguna atau kata laluan salah.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Masukkan nama pengguna dan kata sandi akaun [app_name] anda untuk memulakan sesi dengan profil anda sendiri.[newline][newline]Anda tidak memerlukan akaun untuk menyertai sesi.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Isem tal-utent jew password ħżiena.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Daħħal l-isem tal-utent u l-password tal-kont [app_name] tiegħek biex tibda sessjonijiet bil-profili tiegħek.[newline][newline]Biex tingħaqad ma&apos; sessjoni m&apos;għandekx bżonn kont.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

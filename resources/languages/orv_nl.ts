@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Onjuiste gebruikersnaam of wachtwoord.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Voer de gebruikersnaam en het wachtwoord van uw [app_name]-account in om sessies met uw eigen profielen te starten.[newline][newline]Om aan een sessie deel te nemen, hebt u geen account nodig.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Feil brukernavn eller passord.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Skriv inn brukernavnet og passordet til [app_name]-kontoen din for å starte økter med dine egne profiler.[newline][newline]Du trenger ingen konto for å delta i en økt.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

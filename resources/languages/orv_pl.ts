@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nieprawidłowa nazwa użytkownika lub hasło.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Wprowadź nazwę użytkownika i hasło swojego konta [app_name], aby rozpoczynać sesje z własnymi profilami.[newline][newline]Aby dołączyć do sesji, konto nie jest potrzebne.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

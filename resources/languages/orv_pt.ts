@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nome de usuário ou senha incorretos.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Digite o nome de usuário e a senha da sua conta do [app_name] para iniciar sessões com seus próprios perfis.[newline][newline]Para entrar em uma sessão, você não precisa de uma conta.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Introduza o nome de utilizador e a palavra-passe da sua conta do [app_name] para iniciar sessões com os seus próprios perfis.[newline][newline]Para entrar numa sessão, não precisa de uma conta.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nume de utilizator sau parolă incorecte.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Introduceți numele de utilizator și parola contului dvs. [app_name] pentru a porni sesiuni cu propriile profiluri.[newline][newline]Pentru a vă alătura unei sesiuni nu aveți nevoie de un cont.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

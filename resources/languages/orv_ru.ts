@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Неверное имя пользователя или пароль.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Введите имя пользователя и пароль своей учётной записи [app_name], чтобы начинать сеансы со своими профилями.[newline][newline]Чтобы присоединиться к сеансу, учётная запись не нужна.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

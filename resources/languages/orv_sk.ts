@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nesprávne používateľské meno alebo heslo.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Zadajte používateľské meno a heslo svojho účtu [app_name], aby ste mohli spúšťať relácie so svojimi profilmi.[newline][newline]Na pripojenie k relácii účet nepotrebujete.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Fel användarnamn eller lösenord.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Ange användarnamn och lösenord för ditt [app_name]-konto för att starta sessioner med dina egna profiler.[newline][newline]Du behöver inget konto för att delta i en session.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>ป้อนชื่อผู้ใช้และรหัสผ่านของบัญชี [app_name] ของคุณเพื่อเริ่มเซสชันด้วยโปรไฟล์ของคุณเอง[newline][newline]คุณไม่จำเป็นต้องมีบัญชีเพื่อเข้าร่วมเซสชัน</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Kullanıcı adı veya parola yanlış.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Kendi profillerinizle oturum başlatmak için [app_name] hesabınızın kullanıcı adını ve parolasını girin.[newline][newline]Bir oturuma katılmak için hesap gerekmez.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

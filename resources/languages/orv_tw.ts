@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>使用者名稱或密碼不正確。</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>輸入您 [app_name] 帳戶的使用者名稱和密碼，即可使用自己的設定檔開始會議。[newline][newline]加入會議不需要帳戶。</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Неправильне ім&apos;я користувача або пароль.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Введіть ім&apos;я користувача та пароль свого облікового запису [app_name], щоб розпочинати сеанси зі своїми профілями.[newline][newline]Щоб приєднатися до сеансу, обліковий запис не потрібен.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

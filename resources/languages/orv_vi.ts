@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Tên người dùng hoặc mật khẩu không đúng.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Nhập tên người dùng và mật khẩu tài khoản [app_name] của bạn để bắt đầu phiên với các hồ sơ của riêng bạn.[newline][newline]Bạn không cần tài khoản để tham gia phiên.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>

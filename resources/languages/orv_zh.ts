@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>用户名或密码不正确。</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>输入您的 [app_name] 账户的用户名和密码，即可使用自己的配置文件开始会议。[newline][newline]加入会议不需要账户。</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
