@@ -321,6 +321,8 @@ signals:
                                                        const QString& screenName);
     void setPanelJoinStateConnecting();
     void setPanelJoinStateJoinSession();
+    /// The user gives a join up, from the connecting page or the status-bar menu.
+    void joinCancelRequested();
     void showAccountInformationPanelOnly();
     void showAccountInformationPanelOnlyWithError();
     void connectionFailureDialog();
@@ -394,6 +396,8 @@ signals:
 
     // Chat, recording, voice, telephone, language.
     void groupChatAllowedChanged(bool allowed);
+    /// The chat panel, when it can be shown, sends the group-chat switch to every recipient it offers.
+    void tellGroupChatStatus(bool allowed);
     /// The presenter pushed a link; the pushed-link dialog offers to open it.
     void urlPushed(const QString& link);
     /// A chat line for the chat panel: a checked colour, an escaped header, the message, and who sent it.
