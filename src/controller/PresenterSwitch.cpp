@@ -84,7 +84,8 @@ void PresenterSwitch::resetSessionState()
 void PresenterSwitch::switchPresenter(int participant, bool remoteControl)
 {
     auto* handler = m_orv.moduleMessageHandler();
-    if (!handler || participant == 0 || participant == m_orv.getParticipantID())
+    if (!handler || participant == 0 || participant == m_orv.getParticipantID() ||
+        !m_orv.participants().hasParticipantById(participant))
         return;
     m_state.nextPresenterId = participant;
     handler->sendBecomePresenterRequest(participant, remoteControl);
@@ -94,13 +95,19 @@ void PresenterSwitch::switchPresenter(int participant, bool remoteControl)
 
 void PresenterSwitch::cancelSwitchPresenter()
 {
-    if (m_state.nextPresenterId == 0)
+    // The asked participant is kept: a menu that cancels forgets it first (`forgetSwitchTarget`), and the answers'
+    // handlers clear it.
+    if (m_orv.sessionCommunicator().getPendingPresenterRequest() == 0)
         return;
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelBecomePresenterRequest();
-    m_state.nextPresenterId = 0;
-    emit m_orv.switchPresenterChanged(0);
+    emit m_orv.switchPresenterChanged(m_state.nextPresenterId);
     emit m_orv.trayStateChanged();
+}
+
+void PresenterSwitch::forgetSwitchTarget()
+{
+    m_state.nextPresenterId = 0;
 }
 
 void PresenterSwitch::acceptBecomePresenter()

@@ -44,7 +44,10 @@ public:
 
     /// Asks `participant` to become presenter, with remote control of the asker's screen when `remoteControl`.
     void switchPresenter(int participant, bool remoteControl);
+    /// Withdraws the request to present; the asked participant stays recorded.
     void cancelSwitchPresenter();
+    /// No participant is asked to present any more, as the menus say before they cancel.
+    void forgetSwitchTarget();
     /// The local user's answer to a request to present.
     void acceptBecomePresenter();
     void denyBecomePresenter();
