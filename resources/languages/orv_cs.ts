@@ -1120,6 +1120,10 @@ Toto je poslední přijatý obraz.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Vzdálené ovládání klávesnice a myši bylo odmítnuto.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nepředal(a) roli prezentujícího.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Zadejte jméno a heslo, kterými se připojujete k internetu nebo přihlašujete
     <message>
         <source>No</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 žádá o prezentování. Chcete předat roli prezentujícího?</translation>
     </message>
 </context>
 <context>

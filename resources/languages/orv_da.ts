@@ -1120,6 +1120,10 @@ Dette er det senest modtagne billede.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Fjernstyring af tastatur og mus blev afvist.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 overdrog ikke præsentatorrollen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 beder om at præsentere. Vil du overdrage præsentatorrollen?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Dieses Bild ist das zuletzt empfangene.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Die Fernsteuerung von Tastatur und Maus wurde verweigert.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 hat die Präsentatorrolle nicht abgegeben.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 möchte präsentieren. Möchten Sie die Präsentatorrolle abgeben?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Ο απομακρυσμένος έλεγχος πληκτρολογίου και ποντικιού απορρίφθηκε.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1: δεν παραδόθηκε ο ρόλος του παρουσιαστή.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1: αίτημα για παρουσίαση. Θέλετε να παραδώσετε τον ρόλο του παρουσιαστή;</translation>
     </message>
 </context>
 <context>

@@ -1075,6 +1075,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2861,6 +2865,10 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

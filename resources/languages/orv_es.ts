@@ -1120,6 +1120,10 @@ Esta es la última imagen recibida.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Se ha denegado el control remoto del teclado y el ratón.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 no ha cedido el papel de presentador.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 pide presentar. ¿Desea ceder el papel de presentador?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ See on viimane vastuvõetud pilt.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Klaviatuuri ja hiire kaugjuhtimisest keelduti.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 ei andnud esitaja rolli üle.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Sisestage nimi ja parool, millega loote Interneti-ühenduse või logite arvutiss
     <message>
         <source>No</source>
         <translation>Ei</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 soovib esitada. Kas soovite esitaja rolli üle anda?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Cette image est la dernière reçue.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Le contrôle à distance du clavier et de la souris a été refusé.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 n&apos;a pas cédé le rôle de présentateur.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 demande à présenter. Voulez-vous céder le rôle de présentateur ?</translation>
     </message>
 </context>
 <context>

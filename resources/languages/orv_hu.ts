@@ -1120,6 +1120,10 @@ Ez az utoljára kapott kép.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>A billentyűzet és az egér távvezérlése elutasítva.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nem adta át az előadó szerepét.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <message>
         <source>No</source>
         <translation>Nem</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 szeretne előadni. Átadja az előadó szerepét?</translation>
     </message>
 </context>
 <context>

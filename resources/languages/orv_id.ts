@@ -1120,6 +1120,10 @@ Gambar ini adalah yang terakhir diterima.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Kendali jarak jauh keyboard dan mouse ditolak.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 tidak menyerahkan peran presenter.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <message>
         <source>No</source>
         <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 meminta untuk melakukan presentasi. Apakah Anda ingin menyerahkan peran presenter?</translation>
     </message>
 </context>
 <context>

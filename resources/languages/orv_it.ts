@@ -1120,6 +1120,10 @@ Questa è l&apos;ultima immagine ricevuta.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Il controllo remoto di tastiera e mouse è stato negato.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 non ha ceduto il ruolo di relatore.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Inserisci il nome e la password che usi per connetterti a Internet o accedere al
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 chiede di presentare. Vuoi cedere il ruolo di relatore?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>キーボードとマウスのリモート操作が拒否されました。</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 さんはプレゼンターの役割を引き渡しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 さんがプレゼンテーションを希望しています。プレゼンターの役割を引き渡しますか？</translation>
     </message>
 </context>
 <context>

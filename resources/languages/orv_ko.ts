@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>키보드 및 마우스 원격 제어가 거부되었습니다.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 님이 발표자 역할을 넘기지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 님이 발표를 요청합니다. 발표자 역할을 넘기시겠습니까?</translation>
     </message>
 </context>
 <context>

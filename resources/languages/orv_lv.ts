@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Tastatūras un peles tālvadība tika noraidīta.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nenodeva prezentētāja lomu.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Ievadiet vārdu un paroli, ar ko pieslēdzaties internetam vai piesakāties dato
     <message>
         <source>No</source>
         <translation>Nē</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 vēlas prezentēt. Vai vēlaties nodot prezentētāja lomu?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Gambar ini ialah yang terakhir diterima.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Kawalan jauh papan kekunci dan tetikus ditolak.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 tidak menyerahkan peranan penyampai.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Internet ata
     <message>
         <source>No</source>
         <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 meminta untuk membuat persembahan. Adakah anda mahu menyerahkan peranan penyampai?</translation>
     </message>
 </context>
 <context>

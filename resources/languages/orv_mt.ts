@@ -1120,6 +1120,10 @@ Din hija l-aħħar stampa li waslet.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws ġie miċħud.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 ma għaddiex ir-rwol ta&apos; preżentatur.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <message>
         <source>No</source>
         <translation>Le</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 qed jitlob li jippreżenta. Trid tgħaddi r-rwol ta&apos; preżentatur?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Dit is het laatst ontvangen beeld.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Besturing van toetsenbord en muis op afstand is geweigerd.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 heeft de presentatorrol niet overgedragen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of aan
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 vraagt om te presenteren. Wilt u de presentatorrol overdragen?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Dette er det sist mottatte bildet.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Fjernstyring av tastatur og mus ble avslått.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 overlot ikke presentatørrollen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Skriv inn navnet og passordet du bruker til å koble til Internett eller logge p
     <message>
         <source>No</source>
         <translation>Nei</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 ber om å presentere. Vil du overlate presentatørrollen?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ To ostatni odebrany obraz.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Odmówiono zdalnego sterowania klawiaturą i myszą.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nie przekazał(a) roli prezentera.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 prosi o możliwość prezentowania. Czy chcesz przekazać rolę prezentera?</translation>
     </message>
 </context>
 <context>

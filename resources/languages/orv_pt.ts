@@ -1120,6 +1120,10 @@ Esta é a última imagem recebida.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>O controle remoto do teclado e do mouse foi negado.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 não passou a função de apresentador.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Digite o nome e a senha que você usa para se conectar à Internet ou entrar no 
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 pede para apresentar. Deseja passar a função de apresentador?</translation>
     </message>
 </context>
 <context>

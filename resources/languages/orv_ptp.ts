@@ -1120,6 +1120,10 @@ Esta é a última imagem recebida.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>O controlo remoto do teclado e do rato foi recusado.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 não passou a função de apresentador.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 pede para apresentar. Pretende passar a função de apresentador?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Aceasta este ultima imagine primită.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Controlul la distanță al tastaturii și mouse-ului a fost refuzat.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nu a predat rolul de prezentator.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Introduceți numele și parola pe care le folosiți pentru conectarea la interne
     <message>
         <source>No</source>
         <translation>Nu</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 cere să prezinte. Doriți să predați rolul de prezentator?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Toto je posledný prijatý obraz.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Vzdialené ovládanie klávesnice a myši bolo odmietnuté.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 neodovzdal(-la) rolu prezentujúceho.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Zadajte meno a heslo, ktorými sa pripájate na internet alebo prihlasujete do p
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 žiada o prezentovanie. Chcete odovzdať rolu prezentujúceho?</translation>
     </message>
 </context>
 <context>

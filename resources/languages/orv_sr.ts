@@ -1120,6 +1120,10 @@ Ovo je poslednja primljena slika.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Daljinsko upravljanje tastaturom i mišem je odbijeno.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nije predao ulogu prezentera.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Unesite ime i lozinku kojima se povezujete na internet ili prijavljujete na rač
     <message>
         <source>No</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 traži da prezentuje. Želite li da predate ulogu prezentera?</translation>
     </message>
 </context>
 <context>

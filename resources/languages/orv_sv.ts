@@ -1120,6 +1120,10 @@ Detta är den senast mottagna bilden.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Fjärrstyrning av tangentbord och mus har nekats.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 lämnade inte över presentatörsrollen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 ber om att få presentera. Vill du lämna över presentatörsrollen?</translation>
     </message>
 </context>
 <context>

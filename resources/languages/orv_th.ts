@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>การควบคุมแป้นพิมพ์และเมาส์ระยะไกลถูกปฏิเสธ</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 ไม่ได้ส่งมอบบทบาทผู้นำเสนอ</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 ขอเป็นผู้นำเสนอ คุณต้องการส่งมอบบทบาทผู้นำเสนอหรือไม่</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ Bu, alınan son resimdir.</translation>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Klavye ve farenin uzaktan kontrolü reddedildi.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 sunumcu rolünü devretmedi.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Lütfen İnternet&apos;e bağlanırken veya bilgisayarda oturum açarken kulland
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 sunum yapmak istiyor. Sunumcu rolünü devretmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

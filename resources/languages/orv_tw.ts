@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>鍵盤和滑鼠的遠端控制請求已被拒絕。</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 未移交簡報者角色。</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 要求進行簡報。是否要移交簡報者角色？</translation>
     </message>
 </context>
 <context>

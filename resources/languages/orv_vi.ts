@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Yêu cầu điều khiển bàn phím và chuột từ xa bị từ chối.</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 đã không chuyển giao vai trò người trình bày.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Hãy nhập tên và mật khẩu bạn dùng để kết nối Internet hoặc 
     <message>
         <source>No</source>
         <translation>Không</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 yêu cầu được trình bày. Bạn có muốn chuyển giao vai trò người trình bày không?</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,10 @@ This picture is the last one received.</source>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>键盘和鼠标的远程控制请求已被拒绝。</translation>
     </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 未移交演示者角色。</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -2911,6 +2915,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 请求进行演示。是否要移交演示者角色？</translation>
     </message>
 </context>
 <context>

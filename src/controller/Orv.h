@@ -383,6 +383,9 @@ signals:
     /// `denyBecomePresenter`.
     void becomePresenterRequested(int participant, const QString& name, bool remoteControl);
     void becomePresenterCancelled();
+    /// The organizer asks the local presenter to hand the role over; the answer goes to
+    /// `PresenterSwitch::answerRoleRequest`. A cancel closes the question with `becomePresenterCancelled`.
+    void presenterRoleRequested(int organizer, const QString& name);
     /// A viewer asks for control: answer with `RemoteControl::grantRemoteControl` or `denyRemoteControl`.
     void remoteControlRequested(int participant, const QString& name);
     void remoteControlDenied(int participant);
