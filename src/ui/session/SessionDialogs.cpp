@@ -211,7 +211,10 @@ void SessionDialogs::onPresenterRoleRequested(const QString& name)
             m_roleRequest = nullptr;
         m_orv.presenterSwitch().answerRoleRequest(question->clickedButton() == yes);
     });
+    // Like the session's other questions: in the middle of the screen, above the windows the presenter shares.
+    question->setWindowFlags(question->windowFlags() | Qt::WindowStaysOnTopHint);
     question->open();
+    centerOnPrimaryScreen(*question, true, true);
 }
 
 void SessionDialogs::onRemoteControlRequested(int participant, const QString& name)

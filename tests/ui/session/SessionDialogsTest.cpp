@@ -164,6 +164,9 @@ TEST_F(SessionDialogsTest, APresenterAskedByTheOrganizerDecidesWhetherToHandTheR
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), QStringLiteral("Ann asks to present. Do you want to hand the presenter role over?"));
     EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("No")) << "a stray Enter keeps the role";
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((box->geometry().center() - area.center()).manhattanLength(), 10) << "in the middle of the screen";
     screenshot(*box, QStringLiteral("presenter_role_request"));
     answer("No");
     EXPECT_EQ(orv->presenterSwitch().state().askingParticipantId, 0);
