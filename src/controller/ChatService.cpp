@@ -34,6 +34,12 @@ void ChatService::resetSessionState()
 
 void ChatService::setGroupChatStatus(bool allowed)
 {
+    storeGroupChatStatus(allowed);
+    emit m_orv.tellGroupChatStatus(allowed);
+}
+
+void ChatService::storeGroupChatStatus(bool allowed)
+{
     m_state.groupChatAllowed = allowed;
     emit m_orv.groupChatAllowedChanged(allowed);
 }

@@ -30,8 +30,11 @@ public:
     void addRoutes(EventRoutes& routes) override;
     void resetSessionState() override;
 
-    /// The presenter's choice, told to everyone.
+    /// The presenter's choice, told to everyone the chat panel offers as a recipient (`tellGroupChatStatus`), when
+    /// the panel can be shown: a new presenter's viewers learn what it allows.
     void setGroupChatStatus(bool allowed);
+    /// The choice as the chat panel's own switch made it; the panel tells the recipients itself.
+    void storeGroupChatStatus(bool allowed);
     /// What the chat panel offers: whether group chat is on, and whether the local user may switch it.
     void setGroupChatMenuStatus(bool allowed, bool userCan);
     /// Answers a newcomer's question with the current choice.

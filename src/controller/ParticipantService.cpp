@@ -205,7 +205,9 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     emit m_orv.participantColorChanged(id, entry->getColor());
     video::ApplicationVideo::Instance()->sendVideoParticipantName(id);
     nameClickPointer(id);
-    if (notify && firstJoin) {
+    // The session layer decides whom to announce; a participant it announces again after coming back from a lost
+    // link is announced again.
+    if (notify) {
         const QString name = entry->getName();
         m_orv.notify(name.isEmpty() ? Notice::own(Texts::tr("The participant has joined the session."))
                                     : Notice::filled(Texts::tr("%1\nhas joined the session."), name));

@@ -11,6 +11,7 @@
 #include "controller/ProxyCredentials.h"
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingNoticeEvent.h"
+#include "filetransfer/TransferPaths.h"
 #include "session/wire/MessageIds.h"
 #include "session/wire/Text.h"
 #include "settings/ParticipantInfo.h"
@@ -445,11 +446,26 @@ void SessionEventPoster::onRemoteControlDenied()
     post(EVENT_REMOTE_CONTROL_DENIED);
 }
 
-void SessionEventPoster::onExtendedViewerJoinOK(int, int) {}
+// No server of ours sends these; one that did would be heard of in the log.
+void SessionEventPoster::onExtendedViewerJoinOK(int hubId, int viewerId)
+{
+    logError("ViewerEventListener::onExtendedViewerJoinOK: viewerHubID:%1, viewerID:%2. Unexpected Event! Not "
+             "Implemented.",
+             hubId, viewerId);
+}
 
-void SessionEventPoster::onExtendedViewerJoinDeny(int, int, const QString&) {}
+void SessionEventPoster::onExtendedViewerJoinDeny(int hubId, int reasonCode, const QString& reason)
+{
+    logError("ViewerEventListener::onExtendedViewerJoinDeny: viewerHubID:%1, reasonCode:%2, reason:%3, Unexpected "
+             "Event! Not Implemented.",
+             hubId, reasonCode, session::communicator::file::TransferPaths::printable(reason));
+}
 
-void SessionEventPoster::onDisconnectExtendedViewer(int) {}
+void SessionEventPoster::onDisconnectExtendedViewer(int serverId)
+{
+    logError("ViewerEventListener::onDisconnectExtendedViewer: viewerServerID:%1, Unexpected Event! Not Implemented.",
+             serverId);
+}
 
 void SessionEventPoster::onFilesDropped(Array<QString, int>& paths)
 {

@@ -304,6 +304,11 @@ void SessionLifecycle::leaveSession()
 {
     // The organizer's hand-over question comes with the organizer's dialogs.
     m_orv.sessionCommunicator().leaveSession();
+    resetAfterLeaving();
+}
+
+void SessionLifecycle::resetAfterLeaving()
+{
     m_orv.voice().onSessionFinished();
     tellVideoApplicationLeft();
     ApplicationState::setState(ApplicationState::STATE_IDLE);
@@ -313,6 +318,7 @@ void SessionLifecycle::leaveSession()
 void SessionLifecycle::sendCancelJoinSession()
 {
     m_state.reportCancellation = false;
+    emit m_orv.joinCancelRequested();
     m_orv.postEvent(EVENT_CANCEL_JOIN);
 }
 

@@ -7,6 +7,7 @@
 #include "controller/EventCode.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
+#include "controller/PresenterSwitch.h"
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionEventPoster.h"
@@ -302,9 +303,9 @@ TEST_F(SessionWithServer, ClipboardTextCrossesUnderRemoteControlWithoutEcho)
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
 }
 
-// An organizer who asks the presenter to present is refused at once with "Already presenter", and the presenter is
-// asked nothing.
-TEST_F(SessionWithServer, APresenterAskedToPresentAnswersThatItPresentsAlready)
+// An organizer who asks the presenter to present asks for the role: the presenter is asked whether to hand it over,
+// not to present, and its No reaches the organizer as a refusal by the user.
+TEST_F(SessionWithServer, APresenterAskedByTheOrganizerDecidesAboutTheRole)
 {
     orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
     ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
@@ -314,10 +315,16 @@ TEST_F(SessionWithServer, APresenterAskedToPresentAnswersThatItPresentsAlready)
     orv->sessionCommands()->sendSwitchOrganizer(guest.id());
     ASSERT_TRUE(test::waitUntil([&] { return orv->sessionCommunicator().getOrganizerId() == guest.id(); }));
     QSignalSpy asked(orv.get(), &Orv::becomePresenterRequested);
+    QSignalSpy roleAsked(orv.get(), &Orv::presenterRoleRequested);
     guest.askToPresent(orv->getParticipantID());
+    ASSERT_TRUE(test::waitUntil([&] {
+        drainEvents();
+        return roleAsked.count() == 1;
+    }));
+    EXPECT_EQ(roleAsked.first().at(0).toInt(), guest.id());
+    orv->presenterSwitch().answerRoleRequest(false);
     ASSERT_TRUE(test::waitUntil([&] { return !guest.m_listener.denials().empty(); }));
-    EXPECT_EQ(guest.m_listener.denials(), std::vector<QString>{QStringLiteral("1 Already presenter")});
-    drainEvents();
+    EXPECT_EQ(guest.m_listener.denials(), std::vector<QString>{QStringLiteral("2 Deny")});
     EXPECT_EQ(asked.count(), 0);
     EXPECT_TRUE(Orv::isPresenter());
     guest.leave();

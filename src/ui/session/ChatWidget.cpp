@@ -271,7 +271,7 @@ void ChatWidget::setUserCanAllowAndDisallowGroupChat(bool can)
 
 void ChatWidget::sendGroupChatAllowed(bool allowed)
 {
-    m_orv.chat().setGroupChatStatus(allowed);
+    m_orv.chat().storeGroupChatStatus(allowed);
     const unsigned char message = allowed ? MM_GROUP_CHAT_ALLOWED : MM_GROUP_CHAT_DISALLOWED;
     for (int i = 1; i < m_comboBoxSelectParticipant->count(); ++i)
         if (const int id = m_comboBoxSelectParticipant->itemData(i).toInt(); id != 0)
