@@ -12,8 +12,7 @@ The script checks:
 - Mallory renames itself to a name with U+202E, ESC, a line break, a bell and 20,000 characters in all: both clients
   keep the name as one given at joining (256 characters, each control character replaced, the marks inside an
   isolate), and the guest's participant list shows three rows of one line each;
-- five chat lines of a million characters each: the guest's memory grows by less than 64 MiB, where each line
-  used to keep about 80 MiB.
+- sixty chat lines of 30,000 characters each into the guest's open chat: its memory grows by less than 64 MiB.
 
 Exit status 0 when all of this held; 1 otherwise. Screenshots of both displays go to the output folder.
 """
@@ -27,7 +26,8 @@ import demo  # noqa: E402
 import scripted_peer  # noqa: E402
 from clients import Client, Pictures, user_folder  # noqa: E402
 from demo import Failure, wait_until  # noqa: E402
-from late_joiner import wait_rows  # noqa: E402
+import xdisplay  # noqa: E402
+from late_joiner import ROW_HALF, wait_rows  # noqa: E402
 
 OFFER, RENAME, CHAT = 230, 66, 61
 ENTRIES = 100_000
@@ -36,7 +36,8 @@ OFFER_LOG_LINES, OFFER_LOG_BYTES = 10, 4096
 HOSTILE_NAME = "Mallory\x1b[2J\u202e\nPresenter...\x07" + "x" * 20_000
 # The longest name a server admits at joining, and what a client keeps of a longer one.
 MAX_NAME = 256
-CHAT_LINES, CHAT_CHARACTERS = 5, 1_000_000
+# Lines of one module message each, below 64 KiB, many of them.
+CHAT_LINES, CHAT_CHARACTERS = 60, 30_000
 CHAT_GROWTH = 64 * 1024 * 1024
 
 
@@ -63,6 +64,16 @@ def printable(text):
         else:
             out.append(c)
     return "".join(out)
+
+
+def text_lines(rows, row):
+    """How many lines of text the row's name cell shows: the runs of pixel rows with dark pixels in it."""
+    lines, inside = 0, False
+    for y in range(row.middle - ROW_HALF + 1, row.middle + ROW_HALF + 3):
+        dark = any(sum(rows[y][3 * x:3 * x + 3]) < 300 for x in range(row.left + 16, row.left + 140))
+        lines += dark and not inside
+        inside = dark
+    return lines
 
 
 def resident(process):
@@ -123,16 +134,26 @@ def run(arguments, work, children, displays, out):
             f"({len(name.encode('utf-16-le')) // 2} characters)")
     for client, folder in (("guest", user_folder(work, "guest")), ("presenter", presenter_log)):
         wait_until(lambda: line in demo.log_text(folder), f"the {client}'s log of the name it keeps")
-    # One line a name: the rows stand at their usual step, three of them.
-    wait_rows(pictures, guest, 3)
+    # One line a name: three rows at their usual step, each name on one line.
+    def one_line_each():
+        found = wait_rows(pictures, guest, 3)
+        rows = xdisplay.grab(guest.display.name)[2]
+        return [text_lines(rows, row) for row in found] == [1, 1, 1]
+
+    wait_until(one_line_each, "one line of text in each row of the guest's participant list")
     demo.take_screenshots(displays, out / "after-rename", clear=True)
     print(f"hostile texts: a name of {len(HOSTILE_NAME)} characters is kept as {len(name)}, one line, isolated")
 
-    # Chat lines of a million characters.
+    # Long chat lines, into the guest's open chat, as a user who follows it has it.
+    buttons = demo.Buttons(binaries)
+    x, y, _ = wait_until(lambda: buttons.locate(guest.display, guest.window, "chat"), "the guest's chat button")
+    guest.display.xdotool("mousemove", str(x), str(y), "click", "1")
+    wait_until(lambda: (buttons.locate(guest.display, guest.window, "chat") or (0, 0, False))[2],
+               "the guest's chat to open")
     guest_has_taken_all("before the chat")
     before = resident(guest_process)
     for number in range(CHAT_LINES):
-        text = f"#000000{len('[Mallory] ')}[Mallory] " + chr(ord("a") + number) * CHAT_CHARACTERS
+        text = f"#000000{len('[Mallory] ')}[Mallory] " + chr(ord("a") + number % 26) * CHAT_CHARACTERS
         mallory.send(CHAT, guest_id, scripted_peer.int32(guest_id) + scripted_peer.utf16(text))
     guest_has_taken_all("after the chat lines")
     growth = resident(guest_process) - before
