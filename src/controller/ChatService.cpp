@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace controller {
 
 using namespace session::communicator::channel::modules;
@@ -70,8 +72,8 @@ ChatService::ChatLine ChatService::parseChatLine(const QString& text)
     ChatLine line;
     const QString color = text.left(kColorLength);
     line.color = kColor.match(color).hasMatch() ? color : QStringLiteral("#000000");
-    line.header = text.mid(mark, headerLength).toHtmlEscaped();
-    line.message = text.mid(mark + headerLength);
+    line.header = text.mid(mark, std::min(headerLength, kMaxHeaderLength)).toHtmlEscaped();
+    line.message = text.mid(mark + headerLength, kMaxMessageLength);
     return line;
 }
 

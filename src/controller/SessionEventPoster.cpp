@@ -13,6 +13,7 @@
 #include "controller/RecordingNoticeEvent.h"
 #include "filetransfer/TransferPaths.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/ScreenName.h"
 #include "session/wire/Text.h"
 #include "settings/ParticipantInfo.h"
 
@@ -314,7 +315,8 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
 void SessionEventPoster::onPartyJoined(const QString& name, int id, bool notify, const char* features)
 {
     using session::settings::participant::ParticipantInfo;
-    auto participant = QSharedPointer<ParticipantInfo>::create(id, name);
+    // Every name a peer gives goes through the one rule for names, whichever message brings it.
+    auto participant = QSharedPointer<ParticipantInfo>::create(id, tools::ScreenName::kept(name));
     participant->setFeatures(features);
     // The record is made here and handed over whole; it belongs to no thread's object tree.
     participant->moveToThread(m_receiver.thread());
@@ -324,21 +326,21 @@ void SessionEventPoster::onPartyJoined(const QString& name, int id, bool notify,
 void SessionEventPoster::onPartyLeft(const QString& name, int id, bool notify)
 {
     auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_LEFT, notify ? 1 : 0, asParameter(id));
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     post(std::move(event));
 }
 
 void SessionEventPoster::onPartyDisconnected(const QString& name, int id, bool notify)
 {
     auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_DISCONNECTED, notify ? 1 : 0, asParameter(id));
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     post(std::move(event));
 }
 
 void SessionEventPoster::onPartyReconnected(const QString& name, int id, bool notify, const char* features)
 {
     auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_RECONNECTED, notify ? 1 : 0, asParameter(id));
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     if (features)
         event->setPayload(QByteArray(features));
     post(std::move(event));
@@ -369,7 +371,7 @@ void SessionEventPoster::onAskBecomePresenter(int partyId, const QString& name, 
     auto event =
         std::make_unique<ControllerEvent>(EVENT_BECOME_PRESENTER_REQUESTED, asParameter(partyId), remoteControl);
     event->setSender(partyId);
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     post(std::move(event));
 }
 

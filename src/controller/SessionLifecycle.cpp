@@ -172,6 +172,8 @@ void SessionLifecycle::prepareCommunicator()
     communicator.emptyServerUrls();
     communicator.addServerUrl(m_orv.configuration().getAddressOfWebDb());
     communicator.addServerUrl(m_orv.configuration().getAddressOfWebDb2());
+    // Nor an earlier session's tunnel: the configured one holds until the directory names the server's own.
+    communicator.setTunnelUrl(m_orv.configuration().getTcpHttpUrl());
     communicator.setRecorder(&m_orv.recorder());
     communicator.setEventListener(&m_orv.sessionEventPoster());
 }

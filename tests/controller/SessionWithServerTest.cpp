@@ -136,6 +136,37 @@ TEST_F(SessionWithServer, ACreateNamesTheClientItsScreenAndTheParticipantsSwitch
     EXPECT_FALSE(communicator.getShowParticipants());
 }
 
+// The configured tunnel address reaches the session layer with every start or join, and the directory's own
+// replaces it once the directory names one; nothing of an earlier session stays behind.
+TEST_F(SessionWithServer, TheConfiguredTunnelIsHandedToTheSessionUntilTheDirectoryNamesItsOwn)
+{
+    using Keys = ConfigurationManager::ApplicationSettings;
+    const auto& communicator = orv->sessionCommunicator();
+    const auto joinUnknownKey = [&] {
+        notices.clear();
+        orv->joinSession(QStringLiteral("111111111"), {}, QStringLiteral("Bea"));
+        EXPECT_TRUE(test::waitUntil([&] {
+            return !notices.isEmpty() && communicator.getState() == session::communicator::SessionCommunicator::CS_IDLE;
+        }));
+    };
+    const QString configured = QStringLiteral("http://127.0.0.1:9/tcp");
+    orv->configuration().setAppSetting(Keys::ITEM_TCP_HTTP_URL, configured);
+    joinUnknownKey();
+    EXPECT_EQ(communicator.getTunnelUrl(), configured) << "a directory that names no server names no tunnel";
+
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    const QString named = communicator.getTunnelUrl();
+    EXPECT_TRUE(named.endsWith(QStringLiteral("/tcp")) && named != configured) << named.toStdString();
+    orv->leaveSession();
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return communicator.getState() == session::communicator::SessionCommunicator::CS_IDLE; }));
+
+    orv->configuration().setAppSetting(Keys::ITEM_TCP_HTTP_URL, QString());
+    joinUnknownKey();
+    EXPECT_EQ(communicator.getTunnelUrl(), QString()) << "the last session's tunnel stayed";
+}
+
 // The road from the start panel: the profiles come from the web service, the session worker hands the start on,
 // and the controller creates the session with the profile's direction.
 TEST_F(SessionWithServer, AStartThroughTheSessionWorkerUsesTheLoadedProfile)

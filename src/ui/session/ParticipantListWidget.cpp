@@ -4,6 +4,7 @@
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/wire/ScreenName.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
@@ -747,7 +748,8 @@ void ParticipantListWidget::applyRename(int participantId, const QString& text)
 {
     auto& list = m_orv.participants();
     const auto participant = list.getParticipantById(participantId);
-    const QString name = text.left(kMaxNameLength);
+    // A typed or pasted name is kept by the same rule as one a peer gives.
+    const QString name = tools::ScreenName::kept(text.left(kMaxNameLength));
     if (!participant || name.isEmpty())
         return;
     list.setNameById(participantId, name);
