@@ -76,7 +76,7 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     const QString path = QDir(dataFolder).filePath(QString::fromLatin1(kFileName));
     if (!file.load(path, error))
         return std::nullopt;
-    for (const QString& key : file.unknownKeys(knownKeys()))
+    for (const QString& key : file.unknownKeys(knownKeys() + AdmissionLimits::keys()))
         logWarning("ServerConfiguration::load: %1 has no setting %2; it is ignored", path, key);
 
     ServerConfiguration c;
@@ -108,7 +108,10 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.maxReservations = file.number(kMaxReservations, c.maxReservations);
     c.maxProfiles = file.number(kMaxProfiles, c.maxProfiles);
 
-    QStringList problems = file.unreadable();
+    QStringList admissionProblems;
+    c.admission = AdmissionLimits::read(file, admissionProblems);
+
+    QStringList problems = file.unreadable() + admissionProblems;
     const std::pair<const QString*, bool> checks[] = {
         {&kSharedLogin, !c.sharedAccountLogin.isEmpty() && !c.sharedAccountPassword.isEmpty()},
         {&kProbe, ChannelCheck::isValidWord(c.probeWord.toStdString())},
