@@ -19,7 +19,7 @@ struct AdmissionLimits {
     /// Connections of both ports that have not yet shown a whole first request (web port) or their first byte
     /// (session port).
     int maxUnadmitted = 256;
-    int maxUnadmittedPerSource = 32;
+    int maxUnadmittedPerSource = 100;
     /// Request bodies being received, in bytes.
     int maxBodyBytes = 128 * 1024 * 1024;
     int maxBodyBytesPerSource = 16 * 1024 * 1024;

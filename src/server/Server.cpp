@@ -22,10 +22,6 @@
 #include <QFileInfo>
 #include <QTcpSocket>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr auto kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -74,14 +70,6 @@ std::unique_ptr<Store> Server::openStore(const QString& dataFolder, QString* err
 
 std::unique_ptr<Server> Server::start(const ServerOptions& options, QString* error)
 {
-#if defined(__GLIBC__)
-    // Request bodies and packets of peers are large and short-lived. A fixed threshold keeps each of them in memory
-    // of its own that goes back to the system when it is freed; the adaptive one would move them into the heap,
-    // where they keep the process large after the peers have gone.
-    constexpr int kOwnMappingBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    mallopt(M_TRIM_THRESHOLD, 2 * kOwnMappingBytes);
-#endif
 
     auto configuration = ServerConfiguration::load(options.dataFolder, error);
     if (!configuration)
