@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 
-#include <QCryptographicHash>
 
 namespace {
 
@@ -50,12 +49,6 @@ AdmissionSource AdmissionSource::ofAddress(const QHostAddress& address)
                 network.toString() + QStringLiteral("/64")};
     }
     return {"?", QStringLiteral("an unknown address")};
-}
-
-AdmissionSource AdmissionSource::ofLogin(const QString& login)
-{
-    return {"L:" + QCryptographicHash::hash(login.toUtf8(), QCryptographicHash::Sha256),
-            QStringLiteral("login ") + login};
 }
 
 AdmissionTicket::AdmissionTicket(AdmissionPolicy* policy, Budget budget, AdmissionSource source, qint64 amount)

@@ -14,8 +14,8 @@
 
 class AdmissionPolicy;
 
-/// Who a peer is for the budgets: its address (the /64 network for IPv6, since one host holds a whole /64), or the
-/// login that it proved.
+/// Who a peer is for the budgets: its address, or for IPv6 its /64 network, since one host may hold a whole /64. A
+/// door that proves a login may make sources of its own with another prefix of `key`.
 struct AdmissionSource {
     /// Compared, never shown.
     QByteArray key;
@@ -23,7 +23,6 @@ struct AdmissionSource {
     QString name;
 
     static AdmissionSource ofAddress(const QHostAddress& address);
-    static AdmissionSource ofLogin(const QString& login);
     bool operator==(const AdmissionSource& other) const { return key == other.key; }
 };
 

@@ -127,6 +127,10 @@ TEST_F(FrontDoor, OneAddressHoldingAThousandSocketsLeavesOthersTheirShare)
     // The server keeps that address's share and closes the rest.
     ASSERT_TRUE(test::waitUntil([&] { return open() <= 200; })) << open() << " still open";
     EXPECT_GT(open(), 0) << "an address keeps a share";
+    // Once for each kind of share that ran out, not once for each connection.
+    const qsizetype lines = m_server.process().output().count("127.0.0.1 refused");
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, 3) << m_server.process().output().toStdString();
 
     // Someone on another machine creates a session and enters it.
     ServiceClient alice(m_server.webPort(), "alice", "alice-password");
