@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 
-
 namespace {
 
 constexpr int kIpv6NetworkBytes = 8;

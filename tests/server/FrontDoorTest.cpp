@@ -143,6 +143,34 @@ TEST_F(FrontDoor, OneAddressHoldingAThousandSocketsLeavesOthersTheirShare)
     EXPECT_EQ(party.join().refusal, 0);
 }
 
+TEST_F(FrontDoor, ATunnelledClientCountsForItselfNotForTheServer)
+{
+    start("[limits]\nmax_connections_per_source = 4\n");
+    ServiceClient alice(m_server.webPort(), "alice", "alice-password");
+    alice.setLocalAddress(kOtherMachine);
+    const ServiceAnswer created =
+        alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
+    ASSERT_EQ(created.errorCode(), -1) << created.text.toStdString();
+
+    // The server's own address, where every tunnel reaches the session port from, uses up its share.
+    std::vector<std::unique_ptr<QTcpSocket>> local;
+    for (int i = 0; i < 5; ++i) {
+        local.push_back(std::make_unique<QTcpSocket>());
+        local.back()->connectToHost(QHostAddress::LocalHost, m_server.sessionPort());
+    }
+    ASSERT_TRUE(test::waitUntil([&] {
+        return std::count_if(local.begin(), local.end(), [](const auto& socket) {
+                   return socket->state() == QAbstractSocket::UnconnectedState;
+               }) == 1;
+    }));
+
+    // A client on another machine that can reach only the web port enters through the tunnel.
+    SessionClient party({m_server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}},
+                        "Alice", kOtherMachine);
+    party.useTunnel(m_server.webPort());
+    EXPECT_EQ(party.join().refusal, 0);
+}
+
 TEST_F(FrontDoor, BodiesBeforeAnythingIsProvenAreSmall)
 {
     start("[limits]\nrequest_timeout = 2\n");
