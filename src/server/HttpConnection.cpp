@@ -15,6 +15,7 @@ constexpr int kBadRequest = 400;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kHeadTooLarge = 431;
 constexpr int kNotImplemented = 501;
+constexpr int kUnavailable = 503;
 
 /// The end of the head: the index after its blank line, or -1 while it is incomplete.
 qsizetype endOfHead(const QByteArray& input)
@@ -85,10 +86,14 @@ bool wantsKeepAlive(const String& version, const HttpHeaders& headers)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, WebHandler& handler, const Limits& limits, QObject* parent)
+HttpConnection::HttpConnection(QTcpSocket* socket, WebHandler& handler, AdmissionPolicy& policy,
+                               TcpListener::Admission admission, const Limits& limits, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
     , m_handler(handler)
+    , m_policy(policy)
+    , m_source(std::move(admission.source))
+    , m_unadmitted(std::move(admission.unadmitted))
     , m_limits(limits)
 {
     m_socket->setParent(this);
@@ -114,23 +119,59 @@ HttpConnection::~HttpConnection() = default;
 
 void HttpConnection::readInput()
 {
-    if (m_state == State::Waiting || m_state == State::Closing)
-        return; // the socket keeps what arrives, up to its read buffer
-    m_input += m_socket->readAll();
-    if (m_input.isEmpty() || m_ended)
-        return;
-    if (m_state == State::Idle) {
-        m_idleDeadline.stop();
-        m_requestDeadline.start();
-        m_state = State::Head;
-    }
     // A request that makes a handler throw gets no answer: its connection is cut off, and the server goes on.
-    const bool handled = handlePeerInput("HttpConnection::readInput", m_socket->peerAddress().toString(), [this] {
-        while ((m_state == State::Head && parseHead()) || (m_state == State::Body && parseBody())) {
+    const bool handled = handlePeerInput("HttpConnection::readInput", m_source.name, [this] {
+        for (;;) {
+            if (m_ended || m_state == State::Waiting || m_state == State::Closing)
+                return; // the socket keeps what arrives, up to its read buffer
+            const qint64 room = roomForInput();
+            if (room > 0 && m_socket->bytesAvailable() > 0) {
+                m_input += m_socket->read(room);
+                if (m_state == State::Body)
+                    extendBodyDeadline();
+            }
+            if (m_state == State::Idle) {
+                if (m_input.isEmpty())
+                    return;
+                m_idleDeadline.stop();
+                m_requestDeadline.start(m_limits.requestTimeout);
+                m_state = State::Head;
+            }
+            if (m_state == State::Head && parseHead())
+                continue;
+            if (m_state == State::Body && (parseBody(), m_state != State::Body))
+                return; // the next request waits for this one's answer
+            if ((m_state == State::Head || m_state == State::Body) &&
+                (m_socket->bytesAvailable() == 0 || roomForInput() <= 0))
+                return;
         }
     });
     if (!handled)
         cutOff();
+}
+
+qint64 HttpConnection::roomForInput() const
+{
+    switch (m_state) {
+    case State::Idle:
+    case State::Head:
+        // One byte beyond the largest head tells that a head is too large.
+        return m_limits.maxHeadBytes + 1 - m_input.size();
+    case State::Body:
+        return m_bodyLength - m_input.size();
+    case State::Waiting:
+    case State::Closing:
+        break;
+    }
+    return 0;
+}
+
+void HttpConnection::extendBodyDeadline()
+{
+    using namespace std::chrono;
+    const auto earned = milliseconds(m_input.size() * 1000 / std::max(1, m_limits.minTransferRate));
+    const auto deadline = m_bodyStart + m_limits.requestTimeout + earned;
+    m_requestDeadline.start(std::max(milliseconds(1), duration_cast<milliseconds>(deadline - steady_clock::now())));
 }
 
 bool HttpConnection::parseHead()
@@ -165,6 +206,7 @@ bool HttpConnection::parseHead()
     m_request.query = question < 0 ? QByteArray() : target.sliced(question + 1);
     m_request.headers = head.m_headers;
     m_request.peerAddress = m_socket->peerAddress();
+    m_request.source = m_source;
     m_request.clientHost = hostOf(head.m_headers["Host"].value.toByteArray());
     if (m_request.clientHost.isEmpty() && head.m_absoluteForm)
         m_request.clientHost = hostOf(head.m_host.toByteArray());
@@ -177,10 +219,28 @@ bool HttpConnection::parseHead()
         return false;
     }
     m_bodyLength = head.m_contentLength;
-    if (m_bodyLength < 0 || m_bodyLength > m_handler.bodyLimit(m_request)) {
+    if (m_bodyLength < 0) {
         refuse(kPayloadTooLarge);
         return false;
     }
+    WebHandler::HeadVerdict verdict = m_handler.admitHead(m_request);
+    m_presetAnswer = std::move(verdict.answer);
+    if (m_bodyLength > verdict.bodyLimit) {
+        m_presetAnswer.reset();
+        refuse(kPayloadTooLarge);
+        return false;
+    }
+    if (m_bodyLength > 0) {
+        std::optional<AdmissionTicket> ticket = m_policy.admit(Budget::BodyBytes, m_source, m_bodyLength);
+        if (!ticket) {
+            refuse(kUnavailable);
+            return false;
+        }
+        m_bodyTicket = std::move(*ticket);
+        m_input.reserve(m_bodyLength);
+    }
+    m_bodyStart = std::chrono::steady_clock::now();
+    m_requestDeadline.start(m_limits.requestTimeout);
     m_state = State::Body;
     return true;
 }
@@ -189,17 +249,34 @@ bool HttpConnection::parseBody()
 {
     if (m_input.size() < m_bodyLength)
         return false;
-    m_request.body = m_input.left(m_bodyLength);
-    m_input.remove(0, m_bodyLength);
+    if (m_input.size() == m_bodyLength) {
+        m_request.body = std::move(m_input);
+        m_input = QByteArray();
+    } else {
+        m_request.body = m_input.left(m_bodyLength);
+        m_input = m_input.sliced(m_bodyLength); // a fresh copy, so that the body's capacity is not kept
+    }
     m_requestDeadline.stop();
+    m_unadmitted.release();
     m_state = State::Waiting;
 
+    if (m_presetAnswer) {
+        const WebAnswer answer = std::move(*m_presetAnswer);
+        m_presetAnswer.reset();
+        m_request = WebRequest();
+        m_bodyTicket.release();
+        respond(answer);
+        return false;
+    }
     const quint64 serial = ++m_serial;
     QPointer<HttpConnection> self(this);
     m_handler.handle(std::move(m_request), [self, serial](const WebAnswer& answer) {
         if (self && self->m_serial == serial && self->m_state == State::Waiting)
             self->respond(answer);
     });
+    m_request = WebRequest();
+    if (self)
+        m_bodyTicket.release();
     return false; // the next request waits for this answer
 }
 
@@ -214,7 +291,8 @@ void HttpConnection::respond(const WebAnswer& answer)
     }
     if (!m_keepAlive || answer.close || m_socket->bytesToWrite() > m_limits.maxUnsentBytes) {
         m_state = State::Closing;
-        m_requestDeadline.start(); // a client that never takes the answer is cut off all the same
+        m_requestDeadline.start(
+            m_limits.requestTimeout); // a client that never takes the answer is cut off all the same
         m_socket->disconnectFromHost();
         return;
     }
@@ -247,6 +325,9 @@ void HttpConnection::end()
     if (m_ended || (m_state == State::Closing && m_socket->state() != QAbstractSocket::UnconnectedState))
         return; // ended already, or still sending the last answer
     m_ended = true;
+    m_bodyTicket.release();
+    m_unadmitted.release();
+    m_input = QByteArray();
     m_requestDeadline.stop();
     m_idleDeadline.stop();
     m_state = State::Closing;

@@ -113,6 +113,7 @@ std::unique_ptr<Store> Server::openStore(const QString& dataFolder, QString* err
 
 std::unique_ptr<Server> Server::start(const ServerOptions& options, QString* error)
 {
+
     auto configuration = ServerConfiguration::load(options.dataFolder, error);
     if (!configuration)
         return nullptr;
@@ -144,12 +145,13 @@ std::unique_ptr<Server> Server::start(const ServerOptions& options, QString* err
 Server::Server(ServerConfiguration configuration, std::unique_ptr<Store> store, DialInList dialIn,
                UpdateManifest manifest, BrandingPictures pictures)
     : m_configuration(std::move(configuration))
+    , m_admission(m_configuration.admission)
     , m_store(std::move(store))
     , m_dialIn(std::move(dialIn))
     , m_manifest(std::move(manifest))
     , m_pictures(std::move(pictures))
     , m_sessionKeys(std::make_unique<SessionKeys>(*m_store, m_sessions))
-    , m_keys(m_configuration.keyLifetime)
+    , m_keys(m_admission, m_configuration.keyLifetime)
 {
 }
 
@@ -159,14 +161,17 @@ bool Server::listen(const ServerOptions& options, QString* error)
 {
     m_listenAddress = options.listenAddress;
     m_sessionPort =
-        std::make_unique<SessionPort>(ChannelCheck::probe(m_configuration.probeWord.toStdString()),
+        std::make_unique<SessionPort>(m_admission, ChannelCheck::probe(m_configuration.probeWord.toStdString()),
                                       m_configuration.answerWord.toLatin1(), m_configuration.requestTimeout);
     if (!m_sessionPort->listen(m_listenAddress, options.sessionPort, error))
         return false;
     m_addresses.sessionPort = m_sessionPort->port();
 
-    m_tunnels = std::make_unique<TunnelService>(reachable(m_listenAddress), m_addresses.sessionPort,
+    m_tunnels = std::make_unique<TunnelService>(m_admission, reachable(m_listenAddress), m_addresses.sessionPort,
                                                 m_configuration.tunnelIdleTimeout);
+    m_admission.setResolver([tunnels = m_tunnels.get()](const QHostAddress& peer, quint16 peerPort) {
+        return tunnels->clientAddressOf(peer, peerPort);
+    });
     SessionServer::Settings sessionSettings;
     sessionSettings.maxReconnectTime = std::chrono::seconds(m_configuration.maxReconnectSeconds);
     sessionSettings.establishTimeout = std::chrono::seconds(Directory::kEstablishmentSeconds);
@@ -179,8 +184,11 @@ bool Server::listen(const ServerOptions& options, QString* error)
 
     HttpConnection::Limits limits;
     limits.requestTimeout = m_configuration.requestTimeout;
+    limits.minTransferRate = m_configuration.admission.minTransferRate;
     m_webListener = std::make_unique<TcpListener>(
-        [this, limits](QTcpSocket* socket) { new HttpConnection(socket, *m_webService, limits, m_webListener.get()); });
+        m_admission, Budget::WebConnections, [this, limits](QTcpSocket* socket, TcpListener::Admission admission) {
+            new HttpConnection(socket, *m_webService, m_admission, std::move(admission), limits, m_webListener.get());
+        });
     if (!m_webListener->listen(m_listenAddress, options.webPort, error))
         return false;
     m_addresses.webPort = m_webListener->port();
@@ -193,9 +201,9 @@ bool Server::listen(const ServerOptions& options, QString* error)
     m_profiles = std::make_unique<ProfileCommands>(*m_store, m_configuration, m_pictures, m_addresses);
     m_directory =
         std::make_unique<Directory>(*m_store, m_sessions, *m_sessionKeys, m_configuration, m_pictures, m_addresses);
-    m_webService = std::make_unique<WebService>(WebService::Parts{*m_store, m_configuration.sharedAccountLogin, m_keys,
-                                                                  *m_scheduler, *m_profiles, *m_conference,
-                                                                  *m_directory, *m_tunnels, m_manifest, m_pictures});
+    m_webService = std::make_unique<WebService>(
+        WebService::Parts{m_admission, *m_store, m_configuration.sharedAccountLogin, m_keys, *m_scheduler, *m_profiles,
+                          *m_conference, *m_directory, *m_tunnels, m_manifest, m_pictures});
     return true;
 }
 

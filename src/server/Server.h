@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/AdmissionPolicy.h"
 #include "server/BrandingPictures.h"
 #include "server/DialInList.h"
 #include "server/KeyRegistry.h"
@@ -56,6 +57,7 @@ public:
     SessionRegistry& sessions() { return m_sessions; }
     SessionPort& sessionPort() { return *m_sessionPort; }
     TunnelService& tunnels() { return *m_tunnels; }
+    AdmissionPolicy& admission() { return m_admission; }
 
 private:
     Server(ServerConfiguration configuration, std::unique_ptr<Store> store, DialInList dialIn, UpdateManifest manifest,
@@ -64,6 +66,8 @@ private:
 
     QString m_dataFolder;
     ServerConfiguration m_configuration;
+    /// Before everything that holds its tickets, so that it goes last.
+    AdmissionPolicy m_admission;
     std::unique_ptr<Store> m_store;
     DialInList m_dialIn;
     UpdateManifest m_manifest;

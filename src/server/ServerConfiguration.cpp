@@ -76,7 +76,7 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     const QString path = QDir(dataFolder).filePath(QString::fromLatin1(kFileName));
     if (!file.load(path, error))
         return std::nullopt;
-    for (const QString& key : file.unknownKeys(knownKeys()))
+    for (const QString& key : file.unknownKeys(knownKeys() + AdmissionLimits::keys()))
         logWarning("ServerConfiguration::load: %1 has no setting %2; it is ignored", path, key);
 
     ServerConfiguration c;
@@ -108,6 +108,9 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.maxReservations = file.number(kMaxReservations, c.maxReservations);
     c.maxProfiles = file.number(kMaxProfiles, c.maxProfiles);
 
+    QStringList admissionProblems;
+    c.admission = AdmissionLimits::read(file, admissionProblems);
+
     // Each check with what it allows, which the refusal names.
     const QString counts = QStringLiteral("a whole number from 0 to %1").arg(kMaxCount);
     const QString seconds = QStringLiteral("seconds, from 1 to %1").arg(kMaxSeconds);
@@ -138,7 +141,7 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
         {&kMaxReservations, inRange(c.maxReservations, kMaxCount), counts},
         {&kMaxProfiles, inRange(c.maxProfiles, kMaxCount), counts},
     };
-    QStringList problems = file.unreadable();
+    QStringList problems = file.unreadable() + admissionProblems;
     for (const auto& check : checks) {
         if (!check.valid && !problems.contains(*check.key))
             problems.append(*check.key);
@@ -197,5 +200,6 @@ ServerConfiguration::Reload ServerConfiguration::reload(const ServerConfiguratio
     consider(&C::tunnelIdleTimeout, kTunnelIdle, kAtRestart);
     consider(&C::maxReservations, kMaxReservations, kAtRestart);
     consider(&C::maxProfiles, kMaxProfiles, kNow);
+    consider(&C::admission, QStringLiteral("[limits]"), kAtRestart);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/AdmissionLimits.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +56,9 @@ struct ServerConfiguration {
     std::chrono::milliseconds tunnelIdleTimeout{60'000};
     int maxReservations = 100;
     int maxProfiles = 100;
+
+    /// The front door's budgets and rates: connections, handshakes, bodies, tunnels and keys.
+    AdmissionLimits admission;
 
     /// The settings file's name in the data folder.
     static constexpr const char* kFileName = "server.ini";

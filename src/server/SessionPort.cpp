@@ -13,10 +13,11 @@ namespace {
 /// until then; deletes itself when it is done.
 class Greeting : public QObject {
 public:
-    Greeting(QTcpSocket* socket, const QByteArray& probe, const QByteArray& answer,
+    Greeting(QTcpSocket* socket, AdmissionTicket unadmitted, const QByteArray& probe, const QByteArray& answer,
              std::chrono::milliseconds firstByteTimeout, SessionChannelHandler* channelHandler, QObject* parent)
         : QObject(parent)
         , m_socket(socket)
+        , m_unadmitted(std::move(unadmitted))
         , m_probe(probe)
         , m_answer(answer)
         , m_firstByteTimeout(firstByteTimeout)
@@ -40,6 +41,7 @@ private:
             char first = 0;
             if (!m_socket->getChar(&first))
                 return;
+            m_unadmitted.release();
             if (static_cast<unsigned char>(first) == ChannelCheck::kChannelByte) {
                 handOver();
                 return;
@@ -94,6 +96,7 @@ private:
     }
 
     QTcpSocket* m_socket;
+    AdmissionTicket m_unadmitted;
     QByteArray m_probe;
     QByteArray m_answer;
     std::chrono::milliseconds m_firstByteTimeout;
@@ -105,17 +108,20 @@ private:
 
 } // namespace
 
-SessionPort::SessionPort(const QByteArray& probe, const QByteArray& answer, std::chrono::milliseconds firstByteTimeout,
-                         QObject* parent)
+SessionPort::SessionPort(AdmissionPolicy& policy, const QByteArray& probe, const QByteArray& answer,
+                         std::chrono::milliseconds firstByteTimeout, QObject* parent)
     : QObject(parent)
     , m_probe(probe)
     , m_answer(answer)
     , m_firstByteTimeout(firstByteTimeout)
-    , m_listener([this](QTcpSocket* socket) { greet(socket); }, this)
+    , m_listener(
+          policy, Budget::SessionConnections,
+          [this](QTcpSocket* socket, TcpListener::Admission admission) { greet(socket, std::move(admission)); }, this)
 {
 }
 
-void SessionPort::greet(QTcpSocket* socket)
+void SessionPort::greet(QTcpSocket* socket, TcpListener::Admission admission)
 {
-    new Greeting(socket, m_probe, m_answer, m_firstByteTimeout, m_channelHandler, this);
+    new Greeting(socket, std::move(admission.unadmitted), m_probe, m_answer, m_firstByteTimeout, m_channelHandler,
+                 this);
 }

@@ -24,8 +24,9 @@ public:
 
     /// The probe as it travels (the word, "\r", "\n") and the answer word. The first byte must come within
     /// `firstByteTimeout` of the connection.
-    SessionPort(const QByteArray& probe, const QByteArray& answer, std::chrono::milliseconds firstByteTimeout,
-                QObject* parent = nullptr);
+    /// Connections are admitted by `policy`; one counts as unadmitted until its first byte has come.
+    SessionPort(AdmissionPolicy& policy, const QByteArray& probe, const QByteArray& answer,
+                std::chrono::milliseconds firstByteTimeout, QObject* parent = nullptr);
 
     bool listen(const QHostAddress& address, quint16 port, QString* error)
     {
@@ -37,7 +38,7 @@ public:
     void setChannelHandler(SessionChannelHandler* handler) { m_channelHandler = handler; }
 
 private:
-    void greet(QTcpSocket* socket);
+    void greet(QTcpSocket* socket, TcpListener::Admission admission);
 
     QByteArray m_probe;
     QByteArray m_answer;

@@ -1,13 +1,35 @@
 #include "server/TcpListener.h"
 
-#include "base/Log.h"
-
 #include <QTcpSocket>
 
-TcpListener::TcpListener(Acceptor acceptor, QObject* parent)
+namespace {
+
+/// Keeps a connection's ticket as long as its socket: a child of the socket, wherever the socket goes.
+class TicketHolder : public QObject {
+public:
+    TicketHolder(AdmissionTicket ticket, QObject* socket)
+        : QObject(socket)
+        , m_ticket(std::move(ticket))
+    {
+    }
+
+private:
+    AdmissionTicket m_ticket;
+};
+
+} // namespace
+
+TcpListener::TcpListener(AdmissionPolicy& policy, Budget connections, Acceptor acceptor, QObject* parent)
     : QObject(parent)
+    , m_policy(policy)
+    , m_connections(connections)
     , m_acceptor(std::move(acceptor))
 {
+    // The kernel's queue of finished handshakes holds what the policy has not looked at yet; in a flood it must have
+    // room for the others' connections too.
+    constexpr int kBacklog = 1024;
+    m_server.setListenBacklogSize(kBacklog);
+    m_server.setMaxPendingConnections(kBacklog);
     connect(&m_server, &QTcpServer::newConnection, this, &TcpListener::acceptPending);
 }
 
@@ -23,15 +45,16 @@ bool TcpListener::listen(const QHostAddress& address, quint16 port, QString* err
 void TcpListener::acceptPending()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        if (m_open >= kMaxConnections) {
-            logWarning("TcpListener::acceptPending: %1 connections are open; %2 is turned away", m_open,
-                       socket->peerAddress().toString());
+        const AdmissionSource source = m_policy.sourceOf(socket->peerAddress(), socket->peerPort());
+        std::optional<AdmissionTicket> connection = m_policy.admit(m_connections, source);
+        std::optional<AdmissionTicket> unadmitted =
+            connection ? m_policy.admit(Budget::Unadmitted, source) : std::nullopt;
+        if (!unadmitted) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        ++m_open;
-        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
-        m_acceptor(socket);
+        new TicketHolder(std::move(*connection), socket);
+        m_acceptor(socket, {source, std::move(*unadmitted)});
     }
 }

@@ -2,10 +2,11 @@
 
 #include <QTcpSocket>
 
-Tunnel::Tunnel(int id, const QHostAddress& clientAddress, QObject* parent)
+Tunnel::Tunnel(int id, const QHostAddress& clientAddress, AdmissionTicket ticket, QObject* parent)
     : QObject(parent)
     , m_id(id)
     , m_clientAddress(clientAddress)
+    , m_ticket(std::move(ticket))
     , m_socket(new QTcpSocket(this))
 {
     m_socket->setReadBufferSize(kMaxWaitingBytes);

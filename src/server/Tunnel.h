@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/AdmissionPolicy.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
@@ -23,7 +25,8 @@ public:
     /// Bytes from the session server that may wait for the client.
     static constexpr qint64 kMaxWaitingBytes = 4 * 1024 * 1024;
 
-    Tunnel(int id, const QHostAddress& clientAddress, QObject* parent);
+    /// `ticket` is the tunnel's share of its source's tunnels, given back when the tunnel goes.
+    Tunnel(int id, const QHostAddress& clientAddress, AdmissionTicket ticket, QObject* parent);
 
     int id() const { return m_id; }
     const QHostAddress& clientAddress() const { return m_clientAddress; }
@@ -42,6 +45,7 @@ public:
 private:
     int m_id;
     QHostAddress m_clientAddress;
+    AdmissionTicket m_ticket;
     QTcpSocket* m_socket;
     Clock::time_point m_lastNamed = Clock::now();
     /// What was still unread when the session server closed its end.

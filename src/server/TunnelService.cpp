@@ -18,9 +18,10 @@ constexpr int kUnavailable = 503;
 
 } // namespace
 
-TunnelService::TunnelService(const QHostAddress& sessionAddress, quint16 sessionPort,
+TunnelService::TunnelService(AdmissionPolicy& policy, const QHostAddress& sessionAddress, quint16 sessionPort,
                              std::chrono::milliseconds idleTimeout, QObject* parent)
     : QObject(parent)
+    , m_policy(policy)
     , m_sessionAddress(sessionAddress)
     , m_sessionPort(sessionPort)
     , m_idleTimeout(idleTimeout)
@@ -64,11 +65,12 @@ void TunnelService::create(const WebRequest& request, const WebHandler::Responde
         respond(WebAnswer::failure(kForbidden));
         return;
     }
-    if (m_tunnels.size() >= kMaxTunnels) {
+    std::optional<AdmissionTicket> ticket = m_policy.admit(Budget::Tunnels, request.source);
+    if (!ticket) {
         respond(WebAnswer::failure(kUnavailable));
         return;
     }
-    auto* tunnel = new Tunnel(freshId(), request.peerAddress, this);
+    auto* tunnel = new Tunnel(freshId(), request.peerAddress, std::move(*ticket), this);
     const int id = tunnel->id();
     m_tunnels.insert(id, tunnel);
     if (!m_expiry.isActive())
@@ -91,6 +93,12 @@ void TunnelService::create(const WebRequest& request, const WebHandler::Responde
     };
     connect(&socket, &QTcpSocket::errorOccurred, tunnel, fail);
     QTimer::singleShot(kConnectTimeout, tunnel, fail);
+    if (!socket.bind(m_sessionAddress, 0)) {
+        logWarning("TunnelService::create: cannot bind a tunnel's end to %1: %2", m_sessionAddress.toString(),
+                   socket.errorString());
+        fail();
+        return;
+    }
     socket.connectToHost(m_sessionAddress, m_sessionPort);
 }
 
@@ -166,6 +174,12 @@ void TunnelService::expireIdle()
                 static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(m_idleTimeout).count()));
         close(id);
     }
+}
+
+QHostAddress TunnelService::clientAddressOf(const QHostAddress& peer, quint16 localPort) const
+{
+    return peer.isEqual(m_sessionAddress, QHostAddress::ConvertV4MappedToIPv4) ? clientAddressOf(localPort)
+                                                                               : QHostAddress();
 }
 
 QHostAddress TunnelService::clientAddressOf(quint16 localPort) const

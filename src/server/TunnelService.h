@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/AdmissionPolicy.h"
 #include "server/WebHandler.h"
 
 #include <QHash>
@@ -17,7 +18,9 @@ class Tunnel;
 /// requests name, and names every live tunnel of its own in every request.
 ///
 /// Tunnels lead to the session server only. Ids are random, above 0, unique among live tunnels and hard to guess; a
-/// tunnel that no request names for the idle time-out is closed, since a client that went away sends no close.
+/// tunnel that no request names for the idle time-out is closed, since a client that went away sends no close. The
+/// admission policy grants each source its share of the tunnels. A tunnel's end on the session port has a local port
+/// fixed before it connects, so that the session port finds the client behind it from its first moment.
 ///
 /// Lives on the server's thread.
 class TunnelService : public QObject {
@@ -25,7 +28,6 @@ class TunnelService : public QObject {
 
 public:
     static constexpr const char* kPath = "/tcp";
-    static constexpr int kMaxTunnels = 1000;
     /// The largest body of a tunnel request.
     static constexpr int kMaxBodyBytes = 4 * 1024 * 1024;
     /// Bytes from the client that may wait for the session server to read them; beyond, the tunnel is closed.
@@ -34,8 +36,8 @@ public:
     static constexpr qint64 kMaxDataPerAnswer = 1024 * 1024;
     static constexpr std::chrono::seconds kConnectTimeout{10};
 
-    TunnelService(const QHostAddress& sessionAddress, quint16 sessionPort, std::chrono::milliseconds idleTimeout,
-                  QObject* parent = nullptr);
+    TunnelService(AdmissionPolicy& policy, const QHostAddress& sessionAddress, quint16 sessionPort,
+                  std::chrono::milliseconds idleTimeout, QObject* parent = nullptr);
     ~TunnelService() override;
 
     /// Serves one request to `kPath`.
@@ -45,6 +47,8 @@ public:
     /// The address of the client whose tunnel reaches the session port from this local port; null when no tunnel
     /// does. Tunnel connections come from the server itself, so the session server asks here who is behind one.
     QHostAddress clientAddressOf(quint16 localPort) const;
+    /// The same for a connection that came from `peer`: null unless the peer is where tunnels start.
+    QHostAddress clientAddressOf(const QHostAddress& peer, quint16 localPort) const;
 
 private:
     void create(const WebRequest& request, const WebHandler::Responder& respond);
@@ -53,6 +57,7 @@ private:
     void close(int id);
     void expireIdle();
 
+    AdmissionPolicy& m_policy;
     QHostAddress m_sessionAddress;
     quint16 m_sessionPort;
     std::chrono::milliseconds m_idleTimeout;

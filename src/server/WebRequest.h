@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/HttpHeaders.h"
+#include "server/KeyRegistry.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,6 +25,10 @@ struct WebRequest {
     /// reach them. Holds letters, digits, ".", "-", ":" and brackets only.
     QString clientHost;
     QHostAddress peerAddress;
+    /// Who sent it, for the budgets.
+    AdmissionSource source;
+    /// The waiting key that the head's cookie named, taken for this request when its head came.
+    std::optional<KeyRegistry::Grant> grant;
 
     /// The first header of that name (case-insensitive), or an empty text.
     QByteArray header(const char* name) const;

@@ -17,7 +17,9 @@
 namespace {
 
 constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kUnavailable = 503;
 constexpr char kManifestName[] = "/version_mac.xml";
 
 constexpr char kPlainPage[] = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Nevaro</title></head>"
@@ -57,19 +59,33 @@ WebService::WebService(const Parts& parts)
 {
 }
 
-int WebService::bodyLimit(const WebRequest& head) const
+WebHandler::HeadVerdict WebService::admitHead(WebRequest& head)
 {
     if (head.method != "POST")
-        return 0;
-    if (head.path == TunnelService::kPath)
-        return TunnelService::kMaxBodyBytes;
-    if (isServicePath(head.path)) {
-        const QList<QByteArray> cookies = head.cookies(KeyRegistry::kCookieName);
-        const bool keyed = std::any_of(cookies.begin(), cookies.end(),
-                                       [this](const QByteArray& cookie) { return m_parts.keys.contains(cookie); });
-        return keyed ? kMaxRequestBytes : kMaxUnkeyedBytes;
+        return {};
+    const int unproven = m_parts.admission.limits().unprovenBodyBytes;
+    if (head.path == TunnelService::kPath) {
+        // A create carries no body; a relay carries data only for tunnels that its source opened.
+        const bool hasTunnel = !head.hasQuery && m_parts.admission.inUse(Budget::Tunnels, head.source) > 0;
+        return {hasTunnel ? TunnelService::kMaxBodyBytes : unproven, {}};
     }
-    return 0;
+    if (!isServicePath(head.path))
+        return {};
+    // A client may hold older cookies of the same name, from lists of other paths; the one that names a key counts.
+    // The key is taken now, so that it opens this body alone.
+    const QList<QByteArray> cookies = head.cookies(KeyRegistry::kCookieName);
+    for (const QByteArray& cookie : cookies) {
+        if ((head.grant = m_parts.keys.take(cookie)))
+            return {kMaxRequestBytes, {}};
+    }
+    for (const QByteArray& cookie : cookies) {
+        if (m_parts.keys.takeExpired(cookie)) {
+            logInfo("WebService::admitHead: a request from %1 came after its key had expired",
+                    head.peerAddress.toString());
+            return {kMaxRequestBytes, keyExpired()};
+        }
+    }
+    return {unproven, loginRefused()};
 }
 
 void WebService::handle(WebRequest request, Responder respond)
@@ -94,10 +110,19 @@ void WebService::handle(WebRequest request, Responder respond)
 WebAnswer WebService::keyAnswer(const WebRequest& request)
 {
     // Every uid gets a key, known or not: the key request tells nobody which accounts exist.
-    const KeyRegistry::Issued issued = m_parts.keys.issue(QString::fromLatin1(request.queryValue("uid")));
-    WebAnswer answer = WebAnswer::ok("text/plain", issued.randomKey.toBase64());
+    const auto issued = m_parts.keys.issue(QString::fromLatin1(request.queryValue("uid")), request.source);
+    if (!issued)
+        return WebAnswer::failure(kUnavailable);
+    WebAnswer answer = WebAnswer::ok("text/plain", issued->randomKey.toBase64());
     // No path attribute beyond "/", and no others: clients store every attribute as a cookie of its own.
-    answer.headers.append({"Set-Cookie", QByteArray(KeyRegistry::kCookieName) + '=' + issued.cookie + "; Path=/"});
+    answer.headers.append({"Set-Cookie", QByteArray(KeyRegistry::kCookieName) + '=' + issued->cookie + "; Path=/"});
+    return answer;
+}
+
+WebAnswer WebService::keyExpired()
+{
+    WebAnswer answer = WebAnswer::failure(kForbidden);
+    answer.body = "The key has expired; ask for a new one.\n";
     return answer;
 }
 
@@ -110,12 +135,7 @@ WebAnswer WebService::loginRefused()
 
 std::optional<WebService::OpenedRequest> WebService::openRequest(const WebRequest& request)
 {
-    // A client may hold older cookies of the same name, from lists of other paths; the one that names a key counts.
-    std::optional<KeyRegistry::Grant> grant;
-    for (const QByteArray& cookie : request.cookies(KeyRegistry::kCookieName)) {
-        if ((grant = m_parts.keys.take(cookie)))
-            break;
-    }
+    const std::optional<KeyRegistry::Grant>& grant = request.grant;
     if (!grant)
         return std::nullopt;
     OpenedRequest opened;

@@ -29,11 +29,12 @@ class WebService : public WebHandler {
 public:
     static constexpr const char* kServicePath = "/getServer.aspx";
     static constexpr const char* kKeyCommand = "GET_RANDOM_KEY_V2";
-    /// The largest enciphered request of a client that holds a key, and of one that does not.
+    /// The largest enciphered request of a client that holds a key. A request without one is refused; it may carry
+    /// no more than the admission policy's unproven body.
     static constexpr int kMaxRequestBytes = 1024 * 1024;
-    static constexpr int kMaxUnkeyedBytes = 64 * 1024;
 
     struct Parts {
+        AdmissionPolicy& admission;
         Store& store;
         const QString& sharedLogin;
         KeyRegistry& keys;
@@ -48,7 +49,7 @@ public:
 
     explicit WebService(const Parts& parts);
 
-    int bodyLimit(const WebRequest& head) const override;
+    HeadVerdict admitHead(WebRequest& head) override;
     void handle(WebRequest request, Responder respond) override;
 
 private:
@@ -60,7 +61,7 @@ private:
     };
 
     WebAnswer keyAnswer(const WebRequest& request);
-    /// Nothing when the request names no waiting key or no account's token opens it.
+    /// Nothing when the request brought no waiting key or no account's token opens it.
     std::optional<OpenedRequest> openRequest(const WebRequest& request);
     WebAnswer serviceAnswer(const WebRequest& request);
     static WebAnswer sealed(const ByteArray& key, const QByteArray& text);
@@ -70,6 +71,9 @@ private:
     WebAnswer fileAnswer(const WebRequest& request) const;
     /// The plain answer that tells a client its login failed.
     static WebAnswer loginRefused();
+    /// The answer to a request whose key expired before it came: not a login failure, but a failure of the
+    /// exchange, after which clients ask for a fresh key.
+    static WebAnswer keyExpired();
 
     Parts m_parts;
     RepeatedRequests m_repeated;

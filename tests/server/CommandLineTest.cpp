@@ -32,6 +32,7 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
     ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, server.webPort()));
     server.writeFile("bad/server.ini", "[session]\nmax_participants = many\n");
     server.writeFile("badflag/server.ini", "[session]\nend_planned_meetings = sometimes\n");
+    server.writeFile("badlimits/server.ini", "[limits]\nmax_connections_per_source = 0\n");
     server.writeFile("baddial/dialin.txt", "DE; Germany; +49 30 1234\nGermany +49\n");
     server.writeFile("badupdate/update.ini", "version = 5.11.0\nurl = http://host/n.tar\nviewer_url = \n");
     server.writeFile("badreconnect/server.ini", "[session]\nmax_reconnect_time = 0\n");
@@ -53,6 +54,7 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
         {{"--data", data, "--web-port", "70000"}, 2, "70000 is no port number"},
         {{"--data", bad}, 1, "unusable value of session/max_participants"},
         {{"--data", QDir(data).filePath("badflag")}, 1, "unusable value of session/end_planned_meetings"},
+        {{"--data", QDir(data).filePath("badlimits")}, 1, "unusable value of limits/max_connections_per_source"},
         {{"--data", QDir(data).filePath("baddial")}, 1, "line 2: expected"},
         {{"--data", QDir(data).filePath("badupdate")}, 1, "gives viewer_url an empty value"},
         {{"--data", QDir(data).filePath("badreconnect")},

@@ -24,10 +24,13 @@ QList<QByteArray> HttpReply::headerValues(const QByteArray& name) const
     return values;
 }
 
-HttpLink::HttpLink(std::uint16_t port)
+HttpLink::HttpLink(std::uint16_t port, const QHostAddress& from)
     : m_port(port)
     , m_host("127.0.0.1:" + QByteArray::number(port))
 {
+    if (from != QHostAddress(QHostAddress::LocalHost)) {
+        EXPECT_TRUE(m_socket.bind(from)) << m_socket.errorString().toStdString();
+    }
     m_socket.connectToHost(QHostAddress::LocalHost, port);
     EXPECT_TRUE(m_socket.waitForConnected(5000)) << m_socket.errorString().toStdString();
 }

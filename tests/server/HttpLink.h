@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QTcpSocket>
 
@@ -26,7 +27,8 @@ class HttpLink {
 public:
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
-    explicit HttpLink(std::uint16_t port);
+    /// Connects from `from`, another loopback address standing for another machine.
+    explicit HttpLink(std::uint16_t port, const QHostAddress& from = QHostAddress(QHostAddress::LocalHost));
 
     /// The "Host" header of the requests that follow; "127.0.0.1:" and the port until set.
     void setHostHeader(const QByteArray& host) { m_host = host; }

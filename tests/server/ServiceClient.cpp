@@ -128,8 +128,8 @@ ServiceAnswer ServiceClient::send(HttpLink& link, const Key& key, const QByteArr
 
 ServiceAnswer ServiceClient::post(const QByteArray& xml)
 {
-    HttpLink keyLink(m_port);
-    HttpLink postLink(m_port); // as through a proxy that opens a connection for each request
+    HttpLink keyLink(m_port, m_from);
+    HttpLink postLink(m_port, m_from); // as through a proxy that opens a connection for each request
     if (!m_host.isEmpty()) {
         keyLink.setHostHeader(m_host);
         postLink.setHostHeader(m_host);

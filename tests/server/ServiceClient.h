@@ -53,6 +53,8 @@ public:
     /// The "Host" header of the requests that follow, as when the server is reached under another name.
     void setHostHeader(const QByteArray& host) { m_host = host; }
     void setToken(const QByteArray& token) { m_token = token; }
+    /// The address that `post` connects from, standing for another machine.
+    void setLocalAddress(const QHostAddress& from) { m_from = from; }
 
     /// The account token: upper-case hex SHA-256 of upper(hex MD5 login) + upper(hex MD5 password).
     static QByteArray token(const QString& login, const QString& password);
@@ -73,6 +75,7 @@ private:
     QString m_login;
     QByteArray m_token;
     QByteArray m_host;
+    QHostAddress m_from{QHostAddress::LocalHost};
 };
 
 } // namespace servertest

@@ -188,7 +188,7 @@ void SessionClient::open(Link& link)
         tunnelPass(link, {}, TunnelRecord::kClose);
     link = Link{};
     if (m_tunnelPort != 0) {
-        link.tunnel = std::make_unique<HttpLink>(m_tunnelPort);
+        link.tunnel = std::make_unique<HttpLink>(m_tunnelPort, m_from);
         const HttpReply reply =
             link.tunnel->exchange("POST", "/tcp?host=127.0.0.1&port=" + QByteArray::number(m_target.port), {},
                                   {{"Content-Type", "application/octet-stream"}});
