@@ -127,6 +127,11 @@ bool Server::listen(const ServerOptions& options, QString* error)
     sessionSettings.maxReconnectTime = std::chrono::seconds(m_configuration.maxReconnectSeconds);
     sessionSettings.establishTimeout = std::chrono::seconds(Directory::kEstablishmentSeconds);
     sessionSettings.handshakeTimeout = m_configuration.requestTimeout;
+    // A message that compression does not shorten travels as it is, in whole cipher blocks.
+    sessionSettings.control = {m_configuration.maxControlMessage + 16, m_configuration.maxControlMessage};
+    sessionSettings.screen = {m_configuration.maxScreenPacket, m_configuration.maxScreenMessage};
+    sessionSettings.pace = {m_configuration.packetTimeout, m_configuration.packetMinRate};
+    sessionSettings.maxBufferedBytes = qint64(m_configuration.maxBufferedMiB) * 1024 * 1024;
     m_sessionServer = std::make_unique<SessionServer>(m_sessions, m_tunnels.get(), sessionSettings);
     m_sessionPort->setChannelHandler(m_sessionServer.get());
     m_scheduler =

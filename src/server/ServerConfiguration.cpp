@@ -15,6 +15,9 @@ constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kMaxSeconds = 24 * 60 * 60;
 /// The largest count that a limit may be given.
 constexpr int kMaxCount = 1'000'000;
+/// The range of a message or packet limit: the handshake's packets must fit, and a packet's length field must hold it.
+constexpr int kMinMessage = 16 * 1024;
+constexpr int kMaxMessage = 256 * 1024 * 1024;
 
 // The keys of the file, as "group/key".
 const QString kSharedLogin = QStringLiteral("shared_account/login");
@@ -39,15 +42,47 @@ const QString kKeyLifetime = QStringLiteral("limits/key_lifetime");
 const QString kTunnelIdle = QStringLiteral("limits/tunnel_idle_timeout");
 const QString kMaxReservations = QStringLiteral("limits/max_reservations");
 const QString kMaxProfiles = QStringLiteral("limits/max_profiles");
+const QString kMaxControlMessage = QStringLiteral("limits/max_control_message");
+const QString kMaxScreenPacket = QStringLiteral("limits/max_screen_packet");
+const QString kMaxScreenMessage = QStringLiteral("limits/max_screen_message");
+const QString kMaxBuffered = QStringLiteral("limits/max_buffered_mib");
+const QString kPacketTimeout = QStringLiteral("limits/packet_timeout");
+const QString kPacketMinRate = QStringLiteral("limits/packet_min_rate");
+const QString kVoiceHelloRate = QStringLiteral("limits/voice_hello_rate");
+const QString kVoiceHelloBurst = QStringLiteral("limits/voice_hello_burst");
 
 const QStringList& knownKeys()
 {
-    static const QStringList keys{kSharedLogin,        kSharedPassword,  kProbe,          kAnswer,
-                                  kMaxParticipants,    kMaxDuration,     kVoiceAddress,   kVoicePort,
-                                  kVoiceMaximum,       kVoicePassword,   kVideo,          kHybridAudio,
-                                  kWelcomeSeconds,     kSessionLoginUrl, kRequestTimeout, kKeyLifetime,
-                                  kTunnelIdle,         kMaxReservations, kMaxProfiles,    kMaxReconnect,
-                                  kVoiceRelayPassword, kEndPlanned};
+    static const QStringList keys{kSharedLogin,
+                                  kSharedPassword,
+                                  kProbe,
+                                  kAnswer,
+                                  kMaxParticipants,
+                                  kMaxDuration,
+                                  kVoiceAddress,
+                                  kVoicePort,
+                                  kVoiceMaximum,
+                                  kVoicePassword,
+                                  kVideo,
+                                  kHybridAudio,
+                                  kWelcomeSeconds,
+                                  kSessionLoginUrl,
+                                  kRequestTimeout,
+                                  kKeyLifetime,
+                                  kTunnelIdle,
+                                  kMaxReservations,
+                                  kMaxProfiles,
+                                  kMaxReconnect,
+                                  kVoiceRelayPassword,
+                                  kEndPlanned,
+                                  kMaxControlMessage,
+                                  kMaxScreenPacket,
+                                  kMaxScreenMessage,
+                                  kMaxBuffered,
+                                  kPacketTimeout,
+                                  kPacketMinRate,
+                                  kVoiceHelloRate,
+                                  kVoiceHelloBurst};
     return keys;
 }
 
@@ -107,6 +142,15 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.tunnelIdleTimeout = std::chrono::milliseconds(tunnelSeconds * kMillisecondsPerSecond);
     c.maxReservations = file.number(kMaxReservations, c.maxReservations);
     c.maxProfiles = file.number(kMaxProfiles, c.maxProfiles);
+    c.maxControlMessage = file.number(kMaxControlMessage, c.maxControlMessage);
+    c.maxScreenPacket = file.number(kMaxScreenPacket, c.maxScreenPacket);
+    c.maxScreenMessage = file.number(kMaxScreenMessage, c.maxScreenMessage);
+    c.maxBufferedMiB = file.number(kMaxBuffered, c.maxBufferedMiB);
+    const int packetSeconds = file.number(kPacketTimeout, 20);
+    c.packetTimeout = std::chrono::milliseconds(packetSeconds * kMillisecondsPerSecond);
+    c.packetMinRate = file.number(kPacketMinRate, c.packetMinRate);
+    c.voiceHelloRate = file.number(kVoiceHelloRate, c.voiceHelloRate);
+    c.voiceHelloBurst = file.number(kVoiceHelloBurst, c.voiceHelloBurst);
 
     QStringList problems = file.unreadable();
     const std::pair<const QString*, bool> checks[] = {
@@ -124,6 +168,14 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
         {&kTunnelIdle, tunnelSeconds > 0 && tunnelSeconds <= kMaxSeconds},
         {&kMaxReservations, inRange(c.maxReservations, kMaxCount)},
         {&kMaxProfiles, inRange(c.maxProfiles, kMaxCount)},
+        {&kMaxControlMessage, c.maxControlMessage >= kMinMessage && c.maxControlMessage <= kMaxMessage},
+        {&kMaxScreenPacket, c.maxScreenPacket >= kMinMessage && c.maxScreenPacket <= kMaxMessage},
+        {&kMaxScreenMessage, c.maxScreenMessage >= kMinMessage && c.maxScreenMessage <= kMaxMessage},
+        {&kMaxBuffered, c.maxBufferedMiB > 0 && c.maxBufferedMiB <= kMaxCount},
+        {&kPacketTimeout, packetSeconds > 0 && packetSeconds <= kMaxSeconds},
+        {&kPacketMinRate, inRange(c.packetMinRate, kMaxMessage)},
+        {&kVoiceHelloRate, c.voiceHelloRate > 0 && c.voiceHelloRate <= kMaxCount},
+        {&kVoiceHelloBurst, c.voiceHelloBurst > 0 && c.voiceHelloBurst <= kMaxCount},
     };
     for (const auto& [key, valid] : checks) {
         if (!valid)

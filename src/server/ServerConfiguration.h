@@ -54,6 +54,23 @@ struct ServerConfiguration {
     int maxReservations = 100;
     int maxProfiles = 100;
 
+    // What one peer of the session port or the voice relay may make the server hold and do.
+    /// Bytes that a CONTROL message may carry and inflate to.
+    int maxControlMessage = 4 * 1024 * 1024;
+    /// Bytes that a SCREEN packet may carry; screen data is passed on without being inflated.
+    int maxScreenPacket = 64 * 1024 * 1024;
+    /// Bytes that a SCREEN message which the server reads (requests, headers, pauses) may inflate to.
+    int maxScreenMessage = 64 * 1024;
+    /// MiB that all session channels together may buffer; past it the channel that holds the most is cut.
+    int maxBufferedMiB = 512;
+    /// A packet must be whole within this time from its first byte, and a second more for each `packetMinRate` bytes
+    /// of it that came.
+    std::chrono::milliseconds packetTimeout{20'000};
+    int packetMinRate = 16 * 1024;
+    /// Hellos that the voice relay takes from one address, a second and in a burst.
+    int voiceHelloRate = 5;
+    int voiceHelloBurst = 20;
+
     /// The settings file's name in the data folder.
     static constexpr const char* kFileName = "server.ini";
 
