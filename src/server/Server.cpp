@@ -13,7 +13,7 @@
 #include "server/Store.h"
 #include "server/TcpListener.h"
 #include "server/TunnelService.h"
-#include "server/VoiceRelay.h"
+#include "server/VoiceRelayThread.h"
 #include "server/WebService.h"
 #include "session/wire/ChannelCheck.h"
 #include "settings/AccountAuthInfo.h"
@@ -146,8 +146,12 @@ bool Server::listen(const ServerOptions& options, QString* error)
         return false;
     m_addresses.webPort = m_webListener->port();
 
-    m_voiceRelay = std::make_unique<VoiceRelay>(VoiceRelay::Settings{m_configuration.voiceRelayPassword});
-    if (!m_voiceRelay->listen(m_listenAddress, options.voicePort, error))
+    VoiceRelay::Settings voiceSettings;
+    voiceSettings.password = m_configuration.voiceRelayPassword;
+    voiceSettings.helloRate = m_configuration.voiceHelloRate;
+    voiceSettings.helloBurst = m_configuration.voiceHelloBurst;
+    m_voiceRelay = std::make_unique<VoiceRelayThread>();
+    if (!m_voiceRelay->start(voiceSettings, m_listenAddress, options.voicePort, error))
         return false;
 
     // These hand out addresses, so they are made once both ports are known.
