@@ -212,15 +212,18 @@ void ChannelConnection::startPinging(const QByteArray& ping)
 
 void ChannelConnection::checkLiveness()
 {
-    if (!m_buffer.isEmpty() && m_packetStarted.isValid()) {
-        // Each `minRate` bytes that came buy a second more than the packet's first allowance.
-        const qint64 earned = m_pace.minRate > 0 ? m_buffer.size() * 1000 / m_pace.minRate : 0;
-        if (m_packetStarted.elapsed() > qint64(m_pace.packetTime.count()) + earned) {
+    if (!m_buffer.isEmpty() && m_paceMark.isValid() && m_paceMark.elapsed() >= qint64(m_pace.packetTime.count())) {
+        // Every period of `packetTime` must bring its share of the packet in the making, however often a byte comes.
+        const qint64 owed = qint64(m_pace.minRate) * m_paceMark.elapsed() / 1000;
+        const qint64 came = m_buffer.size() - m_paceBytes;
+        if (m_pace.minRate == 0 || came < owed) {
             logWarning("ChannelConnection: %1 sent %2 bytes of a packet in %3 ms, too slowly; the connection is cut",
-                       m_peerAddress.toString(), m_buffer.size(), m_packetStarted.elapsed());
+                       m_peerAddress.toString(), came, m_paceMark.elapsed());
             abort();
             return;
         }
+        m_paceMark.restart();
+        m_paceBytes = m_buffer.size();
     }
     if (m_ping.isEmpty())
         return;
@@ -278,8 +281,10 @@ void ChannelConnection::read()
     m_turnBytes = 0;
     while (!m_closed && m_socket->bytesAvailable() > 0) {
         m_lastReceived.restart();
-        if (m_buffer.isEmpty())
-            m_packetStarted.start();
+        if (m_buffer.isEmpty()) {
+            m_paceMark.start();
+            m_paceBytes = 0;
+        }
         // Read no further than the packet in the making needs, so the buffer stays one packet long.
         const qint64 need = m_buffer.size() < XPacket::kHeaderLength
                                 ? XPacket::kHeaderLength - m_buffer.size()

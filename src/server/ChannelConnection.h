@@ -23,12 +23,13 @@ class QTcpSocket;
 /// current packet limit ends the connection at once, so one connection never holds more than one packet in the
 /// making. Decompression stops at the decoded limit, which fits what the server reads of the channel: a packet that
 /// would inflate past it ends the connection too, as does anything else that a peer's bytes make the server throw.
-/// A packet must be whole within `Pace::packetTime`, which each `Pace::minRate` bytes that arrive of it lengthen by
-/// a second: a peer that trickles a large packet in is cut, whatever else it sends. Buffers that a large packet
-/// grew are given back once it has passed, and what the connection holds, in both directions, is counted in the
-/// server's `BufferBudget`, which may cut it.
-/// After `startPinging` the connection pings after `kPingInterval` of silence and gives up after `kSilenceLimit`.
-/// Inflating yields to the event loop after `kTurnBytes`, so one peer's packets never hold the thread for long.
+/// A packet in the making must keep a pace: each period of `Pace::packetTime` from its first byte on must bring
+/// `Pace::minRate` bytes a second of it, so a packet is whole within about the time its length takes at that rate,
+/// and a peer that trickles a packet in, or sends most of one and then a byte now and then, is cut. Buffers that a
+/// large packet grew are given back once it has passed, and what the connection holds, in both directions, is counted
+/// in the server's `BufferBudget`, which may cut it. After `startPinging` the connection pings after `kPingInterval` of
+/// silence and gives up after `kSilenceLimit`. Inflating yields to the event loop after `kTurnBytes`, so one peer's
+/// packets never hold the thread for long.
 ///
 /// Lives on the server's thread. It owns the socket; `closed` is emitted once, after which the owner deletes it
 /// (with `deleteLater`: the signal may come from inside one of its slots).
@@ -54,7 +55,7 @@ public:
     /// How fast a packet must arrive once its first byte came.
     struct Pace {
         std::chrono::milliseconds packetTime{std::chrono::seconds(20)};
-        /// Bytes a second; 0 gives no more time than `packetTime`.
+        /// Bytes a second, over each period; 0 wants every packet whole within `packetTime`.
         int minRate = 16 * 1024;
     };
 
@@ -140,8 +141,9 @@ private:
     Limits m_limits;
     Pace m_pace;
     QByteArray m_buffer;
-    /// Since the first byte of the packet in the making.
-    QElapsedTimer m_packetStarted;
+    /// Since the start of the current period of the packet in the making, and what of it had come by then.
+    QElapsedTimer m_paceMark;
+    qsizetype m_paceBytes = 0;
     XPacketFilterZipAes m_receiveFilter;
     XPacketFilterZipAes m_sendFilter;
     BufferBudget::Account m_account;

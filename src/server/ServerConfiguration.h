@@ -63,8 +63,8 @@ struct ServerConfiguration {
     int maxScreenMessage = 64 * 1024;
     /// MiB that all session channels together may buffer; past it the channel that holds the most is cut.
     int maxBufferedMiB = 512;
-    /// A packet must be whole within this time from its first byte, and a second more for each `packetMinRate` bytes
-    /// of it that came.
+    /// Each period of this length, from a packet's first byte until it is whole, must bring `packetMinRate` bytes a
+    /// second of it; with a rate of 0 a packet must be whole within one period.
     std::chrono::milliseconds packetTimeout{20'000};
     int packetMinRate = 16 * 1024;
     /// Hellos that the voice relay takes from one address, a second and in a burst.

@@ -424,8 +424,7 @@ TEST_F(SmallBudget, TheConnectionHoldingTheMostIsCutWhenAllTogetherHoldTooMuch)
     auto alice = creator(target);
     auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
     auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
-    auto mallory =
-        joiner(target, "Mallory", {alice.get(), bob.get(), carol.get()}, alice->partyId(), alice->partyId());
+    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get(), carol.get()}, alice->partyId(), alice->partyId());
     constexpr int kMiB = 1024 * 1024;
     // Two legitimate CONTROL messages of 2.5 MiB, of which 2 MiB each have come.
     QList<QByteArray> lines;
@@ -462,7 +461,7 @@ TEST_F(ImpatientPackets, APacketMustKeepItsPaceHoweverOftenBytesCome)
     auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
     auto mallory = joiner(target, "Mallory", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
     constexpr int kMiB = 1024 * 1024;
-    // A large packet at 640 KiB a second takes longer than the first allowance, and earns the time it needs.
+    // A large packet at 640 KiB a second takes longer than one period, and keeps its pace.
     const QByteArray line =
         SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, QByteArray(kMiB, 'b'));
     const QByteArray packet = bob->uncompressedPacket(SessionClient::Control, line);
@@ -474,16 +473,25 @@ TEST_F(ImpatientPackets, APacketMustKeepItsPaceHoweverOftenBytesCome)
     ASSERT_GT(std::chrono::steady_clock::now() - paced, std::chrono::seconds(1));
     EXPECT_EQ(alice->nextControl(), line);
 
-    // A packet that trickles in is cut, though a byte comes far more often than the silence limit asks for.
-    const QByteArray large = mallory->uncompressedPacket(SessionClient::Screen, one(ScreenInfo) + QByteArray(kMiB, 'm'));
-    mallory->sendRaw(SessionClient::Screen, large.first(16 * 1024));
-    bool closed = false;
-    for (int i = 0; i < 50 && !closed; ++i) {
-        mallory->sendRaw(SessionClient::Screen, "m");
-        closed = mallory->waitForClose(SessionClient::Screen, std::chrono::milliseconds(200));
+    // A packet that trickles in is cut, though a byte comes far more often than the silence limit asks for; so is one
+    // of which most came at once.
+    const std::pair<const char*, int> trickles[] = {{"trickled from the start", 16 * 1024},
+                                                    {"most at once, then a byte now and then", 900 * 1024}};
+    for (const auto& [what, first] : trickles) {
+        SCOPED_TRACE(what);
+        const QByteArray large =
+            mallory->uncompressedPacket(SessionClient::Screen, one(ScreenInfo) + QByteArray(kMiB, 'm'));
+        mallory->sendRaw(SessionClient::Screen, large.first(first));
+        bool closed = false;
+        for (int i = 0; i < 50 && !closed; ++i) {
+            mallory->sendRaw(SessionClient::Screen, "m");
+            closed = mallory->waitForClose(SessionClient::Screen, std::chrono::milliseconds(200));
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *mallory));
+        ASSERT_EQ(mallory->reconnect().refusal, 0);
+        EXPECT_EQ(alice->nextControl(), joinedNotice(*mallory, kNotify).replace(0, 1, one(Returned)));
     }
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *mallory));
 }
 
 TEST_F(SessionServer, LeaveAndEndReachEveryone)

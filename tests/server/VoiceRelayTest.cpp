@@ -59,8 +59,8 @@ public:
         QByteArray data(static_cast<qsizetype>(m_socket.pendingDatagramSize()), '\0');
         m_socket.readDatagram(data.data(), data.size());
         m_received += data.size();
-        const auto plain = m_cipher.decipher(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                                       static_cast<std::size_t>(data.size())));
+        const auto plain = m_cipher.decipher(
+            std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())));
         auto message = plain ? Message::fromBytes(*plain) : std::nullopt;
         if (message && ack && voice::isReliable(message->type))
             acknowledge(message->sequence);
