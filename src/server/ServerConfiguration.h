@@ -62,7 +62,7 @@ struct ServerConfiguration {
     /// Bytes that a SCREEN message which the server reads (requests, headers, pauses) may inflate to.
     int maxScreenMessage = 64 * 1024;
     /// MiB that all session channels together may buffer; past it the channel that holds the most is cut.
-    int maxBufferedMiB = 512;
+    int maxBufferedMiB = 256;
     /// Each period of this length, from a packet's first byte until it is whole, must bring `packetMinRate` bytes a
     /// second of it; with a rate of 0 a packet must be whole within one period.
     std::chrono::milliseconds packetTimeout{20'000};

@@ -49,7 +49,7 @@ public:
         ChannelConnection::Limits screen{64 * 1024 * 1024, 64 * 1024};
         ChannelConnection::Pace pace;
         /// What all channels together may buffer before the one holding the most is cut.
-        qint64 maxBufferedBytes = qint64(512) * 1024 * 1024;
+        qint64 maxBufferedBytes = qint64(256) * 1024 * 1024;
     };
 
     /// The reason codes of refused handshakes. Clients retry every code on reconnection but the final ones.
