@@ -32,6 +32,8 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
     ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, server.webPort()));
     server.writeFile("bad/server.ini", "[session]\nmax_participants = many\n");
     server.writeFile("badflag/server.ini", "[session]\nend_planned_meetings = sometimes\n");
+    // A packet limit that the channels' first messages would not fit in.
+    server.writeFile("badlimit/server.ini", "[limits]\nmax_control_message = 100\n");
     server.writeFile("baddial/dialin.txt", "DE; Germany; +49 30 1234\nGermany +49\n");
     server.writeFile("badupdate/update.ini", "version = 5.11.0\nurl = http://host/n.tar\nviewer_url = \n");
 
@@ -52,6 +54,7 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
         {{"--data", data, "--web-port", "70000"}, 2, "70000 is no port number"},
         {{"--data", bad}, 1, "unusable value of session/max_participants"},
         {{"--data", QDir(data).filePath("badflag")}, 1, "unusable value of session/end_planned_meetings"},
+        {{"--data", QDir(data).filePath("badlimit")}, 1, "unusable value of limits/max_control_message"},
         {{"--data", QDir(data).filePath("baddial")}, 1, "line 2: expected"},
         {{"--data", QDir(data).filePath("badupdate")}, 1, "gives viewer_url an empty value"},
     };
