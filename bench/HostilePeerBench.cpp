@@ -45,6 +45,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kParticipants = 10;
 constexpr int kMiB = 1024 * 1024;
+constexpr unsigned char kControlPing = 1;
 
 double megabytes(const ServerProcess& server, const QByteArray& field)
 {
@@ -168,35 +169,48 @@ void unfinishedPackets(benchmark::State& state)
         Meeting meeting;
         std::atomic<bool> running = true;
         std::atomic<double> heldAt30 = 0;
-        std::thread attack([&] {
-            const auto header = [](quint32 length) {
-                QByteArray bytes(8, '\0');
-                bytes[0] = '#';
-                qToBigEndian(length, bytes.data() + 1);
-                bytes[5] = char(0x80);
-                return bytes;
-            };
-            std::vector<std::unique_ptr<SessionClient>> mallories;
-            for (int i = 0; i < kParticipants; ++i) {
-                mallories.push_back(std::make_unique<SessionClient>(meeting.target, QStringLiteral("M%1").arg(i)));
-                mallories.back()->join();
-                mallories.back()->sendRaw(SessionClient::Screen, header(64 * kMiB) + QByteArray(64 * kMiB - 1, 'x'));
-            }
-            const auto started = Clock::now();
+        std::atomic<double> heldAt55 = 0;
+        const auto started = Clock::now();
+        const auto header = [](quint32 length) {
+            QByteArray bytes(8, '\0');
+            bytes[0] = '#';
+            qToBigEndian(length, bytes.data() + 1);
+            bytes[5] = char(0x80);
+            return bytes;
+        };
+        // Each participant on a thread of its own, so that all of them send at once.
+        std::vector<std::thread> attackers;
+        for (int i = 0; i < kParticipants; ++i) {
+            attackers.emplace_back([&, i] {
+                SessionClient mallory(meeting.target, QStringLiteral("M%1").arg(i));
+                mallory.join();
+                mallory.sendRaw(SessionClient::Screen, header(64 * kMiB) + QByteArray(64 * kMiB - 1, 'x'));
+                while (Clock::now() - started < std::chrono::seconds(60)) {
+                    QThread::sleep(5);
+                    mallory.sendRaw(SessionClient::Screen, "x");
+                    // CONTROL stays alive too, with a ping of the client's own.
+                    mallory.sendControl(QByteArray(1, char(kControlPing)) + "alive");
+                }
+            });
+        }
+        std::thread sampler([&] {
             while (Clock::now() - started < std::chrono::seconds(60)) {
-                for (auto& mallory : mallories)
-                    mallory->sendRaw(SessionClient::Screen, "x");
-                QThread::sleep(5);
-                if (Clock::now() - started >= std::chrono::seconds(30) && heldAt30 == 0)
+                QThread::msleep(500);
+                const auto elapsed = Clock::now() - started;
+                if (elapsed >= std::chrono::seconds(30) && heldAt30 == 0)
                     heldAt30 = megabytes(meeting.server, "VmRSS");
+                if (elapsed >= std::chrono::seconds(55) && heldAt55 == 0)
+                    heldAt55 = megabytes(meeting.server, "VmRSS");
             }
             running = false;
         });
         state.counters["web_slowest_ms"] = slowestWebAnswer(meeting.server, running);
-        attack.join();
+        sampler.join();
+        for (std::thread& attacker : attackers)
+            attacker.join();
         state.counters["server_peak_MiB"] = megabytes(meeting.server, "VmHWM");
         state.counters["server_at_30s_MiB"] = heldAt30.load();
-        state.counters["server_after_MiB"] = megabytes(meeting.server, "VmRSS");
+        state.counters["server_at_55s_MiB"] = heldAt55.load();
     }
 }
 BENCHMARK(unfinishedPackets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
