@@ -289,7 +289,9 @@ void ChannelConnection::read()
         const qint64 need = m_buffer.size() < XPacket::kHeaderLength
                                 ? XPacket::kHeaderLength - m_buffer.size()
                                 : XPacket::kHeaderLength + qint64(m_limits.maxPacket) - m_buffer.size();
+        const qsizetype before = m_buffer.size();
         m_buffer += m_socket->read(std::clamp<qint64>(need, 1, m_socket->bytesAvailable()));
+        m_turnBytes += m_buffer.size() - before;
         account();
         // Whatever a packet makes the server throw, here or in the owner's handling of the message, ends this
         // connection alone.

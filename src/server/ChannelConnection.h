@@ -28,8 +28,8 @@ class QTcpSocket;
 /// and a peer that trickles a packet in, or sends most of one and then a byte now and then, is cut. Buffers that a
 /// large packet grew are given back once it has passed, and what the connection holds, in both directions, is counted
 /// in the server's `BufferBudget`, which may cut it. After `startPinging` the connection pings after `kPingInterval` of
-/// silence and gives up after `kSilenceLimit`. Inflating yields to the event loop after `kTurnBytes`, so one peer's
-/// packets never hold the thread for long.
+/// silence and gives up after `kSilenceLimit`. Reading yields to the event loop once `kTurnBytes`
+/// have come or been inflated in one turn, so one peer's packets never hold the thread for long.
 ///
 /// Lives on the server's thread. It owns the socket; `closed` is emitted once, after which the owner deletes it
 /// (with `deleteLater`: the signal may come from inside one of its slots).
@@ -44,7 +44,7 @@ public:
     static constexpr std::chrono::seconds kSilenceLimit{30};
     /// Buffers larger than this are given back after the packet that grew them.
     static constexpr int kKeptCapacity = 256 * 1024;
-    /// Bytes inflated in one turn of the event loop, past which reading goes on in the next.
+    /// Bytes read and inflated in one turn of the event loop, past which reading goes on in the next.
     static constexpr qint64 kTurnBytes = 1024 * 1024;
 
     /// What a packet may carry, and what a message that the server reads may inflate to.
@@ -147,7 +147,7 @@ private:
     XPacketFilterZipAes m_receiveFilter;
     XPacketFilterZipAes m_sendFilter;
     BufferBudget::Account m_account;
-    /// Inflated in this turn of the event loop.
+    /// Read and inflated in this turn of the event loop.
     qint64 m_turnBytes = 0;
     bool m_readQueued = false;
     ByteArray m_decoded;

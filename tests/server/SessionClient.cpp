@@ -226,7 +226,11 @@ void SessionClient::write(Link& link, const QByteArray& bytes)
         return;
     }
     link.socket->write(bytes);
-    link.socket->waitForBytesWritten(5000);
+    // All of it goes out before the call returns, unless the connection ends.
+    const auto deadline = std::chrono::steady_clock::now() + test::kPatience;
+    while (link.socket->bytesToWrite() > 0 && link.socket->state() == QAbstractSocket::ConnectedState &&
+           std::chrono::steady_clock::now() < deadline)
+        link.socket->waitForBytesWritten(1000);
 }
 
 void SessionClient::receive(Link& link, int milliseconds)
