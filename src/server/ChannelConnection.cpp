@@ -302,6 +302,8 @@ void ChannelConnection::read()
         if (!handled) {
             m_wireValid = false;
             abort();
+            // What a refused packet inflated to goes at once, not when the event loop comes to `closed`.
+            m_decoded = ByteArray();
         }
         if (!m_closed && m_turnBytes >= kTurnBytes) {
             // The rest waits for the next turn, after what else the server has to do.

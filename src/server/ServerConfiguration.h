@@ -56,7 +56,7 @@ struct ServerConfiguration {
 
     // What one peer of the session port or the voice relay may make the server hold and do.
     /// Bytes that a CONTROL message may carry and inflate to.
-    int maxControlMessage = 4 * 1024 * 1024;
+    int maxControlMessage = 16 * 1024 * 1024;
     /// Bytes that a SCREEN packet may carry; screen data is passed on without being inflated.
     int maxScreenPacket = 64 * 1024 * 1024;
     /// Bytes that a SCREEN message which the server reads (requests, headers, pauses) may inflate to.

@@ -45,7 +45,7 @@ public:
         /// What an admitted party's packets may carry and inflate to, by channel. The server reads CONTROL
         /// messages whole; of screen data it reads only the first byte, so a SCREEN packet may be large while
         /// what a SCREEN message inflates to stays small.
-        ChannelConnection::Limits control{4 * 1024 * 1024, 4 * 1024 * 1024};
+        ChannelConnection::Limits control{16 * 1024 * 1024, 16 * 1024 * 1024};
         ChannelConnection::Limits screen{64 * 1024 * 1024, 64 * 1024};
         ChannelConnection::Pace pace;
         /// What all channels together may buffer before the one holding the most is cut.

@@ -400,7 +400,7 @@ TEST_F(SessionServer, PacketsLongerThanTheirChannelCarriesAreRefusedAsTheyAreAnn
     };
     const std::pair<SessionClient::Channel, quint32> cases[] = {
         {SessionClient::Control, 64u * 1024 * 1024},
-        {SessionClient::Control, 4u * 1024 * 1024 + 32},
+        {SessionClient::Control, 16u * 1024 * 1024 + 32},
         {SessionClient::Screen, 64u * 1024 * 1024 + 32},
     };
     for (const auto& [channel, length] : cases) {
