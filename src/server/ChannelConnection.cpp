@@ -199,6 +199,7 @@ void ChannelConnection::trimBuffers()
             *buffer = ByteArray();
     }
     if (m_finished) {
+        m_inflater.reset();
         m_buffer = QByteArray();
         m_encoded = ByteArray();
     }
@@ -212,7 +213,9 @@ void ChannelConnection::startPinging(const QByteArray& ping)
 
 void ChannelConnection::checkLiveness()
 {
-    if (!m_buffer.isEmpty() && m_paceMark.isValid() && m_paceMark.elapsed() >= qint64(m_pace.packetTime.count())) {
+    // A packet that is whole and being inflated owes nothing more.
+    if (!m_buffer.isEmpty() && !m_inflater && m_paceMark.isValid() &&
+        m_paceMark.elapsed() >= qint64(m_pace.packetTime.count())) {
         // Every period of `packetTime` must bring its share of the packet in the making, however often a byte comes.
         const qint64 owed = qint64(m_pace.minRate) * m_paceMark.elapsed() / 1000;
         const qint64 came = m_buffer.size() - m_paceBytes;
@@ -279,6 +282,9 @@ void ChannelConnection::read()
 {
     m_readQueued = false;
     m_turnBytes = 0;
+    // A packet whose inflating was left for this turn goes on first.
+    if (m_inflater && !processPackets())
+        return;
     while (!m_closed && m_socket->bytesAvailable() > 0) {
         m_lastReceived.restart();
         if (m_buffer.isEmpty()) {
@@ -293,26 +299,88 @@ void ChannelConnection::read()
         m_buffer += m_socket->read(std::clamp<qint64>(need, 1, m_socket->bytesAvailable()));
         m_turnBytes += m_buffer.size() - before;
         account();
-        // Whatever a packet makes the server throw, here or in the owner's handling of the message, ends this
-        // connection alone.
-        const bool handled = handlePeerInput("ChannelConnection::read", m_peerAddress.toString(), [this] {
-            while (!m_closed && m_turnBytes < kTurnBytes && takePacket()) {
-            }
-        });
-        if (!handled) {
-            m_wireValid = false;
-            abort();
-            // What a refused packet inflated to goes at once, not when the event loop comes to `closed`.
-            m_decoded = ByteArray();
-        }
-        if (!m_closed && m_turnBytes >= kTurnBytes) {
-            // The rest waits for the next turn, after what else the server has to do.
-            if (!m_readQueued) {
-                m_readQueued = true;
-                QMetaObject::invokeMethod(this, &ChannelConnection::read, Qt::QueuedConnection);
-            }
+        if (!processPackets())
             return;
+    }
+}
+
+bool ChannelConnection::processPackets()
+{
+    // Whatever a packet makes the server throw, here or in the owner's handling of the message, ends this
+    // connection alone.
+    const bool handled = handlePeerInput("ChannelConnection::read", m_peerAddress.toString(), [this] {
+        while (!m_closed && m_turnBytes < kTurnBytes && takePacket()) {
         }
+    });
+    if (!handled) {
+        m_wireValid = false;
+        abort();
+        // What a refused packet inflated to goes at once, not when the event loop comes to `closed`.
+        m_inflater.reset();
+        m_decoded = ByteArray();
+    }
+    if (m_closed || m_turnBytes < kTurnBytes)
+        return !m_closed;
+    // The rest waits for the next turn, after what else the server has to do.
+    if (!m_readQueued) {
+        m_readQueued = true;
+        QMetaObject::invokeMethod(this, &ChannelConnection::read, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void ChannelConnection::InflaterEnd::operator()(z_stream* stream) const
+{
+    inflateEnd(stream);
+    delete stream;
+}
+
+ChannelConnection::Inflation ChannelConnection::inflateSome()
+{
+    if (!m_inflater) {
+        auto stream = std::make_unique<z_stream>();
+        if (inflateInit(stream.get()) != Z_OK)
+            return Inflation::Unreadable;
+        m_inflater.reset(stream.release());
+        m_inflater->next_in = m_wire.items();
+        m_inflater->avail_in = static_cast<uInt>(m_wire.count());
+        m_decoded.clear();
+    }
+    z_stream& stream = *m_inflater;
+    // One byte past the bound tells a stream that is too large.
+    const qint64 limit = qint64(m_limits.maxDecoded) + 1;
+    for (;;) {
+        const qint64 produced = qint64(stream.total_out);
+        if (m_decoded.count() == produced) {
+            const qint64 grown = std::min(limit, std::max<qint64>(2 * produced, 4 * qint64(m_wire.count())));
+            m_decoded.setCount(static_cast<int>(std::min(std::max(grown, produced + 1), limit)));
+            // What it grows to counts at once; the budget may cut this connection, or another that holds more.
+            account();
+            if (m_closed)
+                return Inflation::Pending;
+        }
+        // A turn's worth at most, so that a packet that inflates far is spread over several turns.
+        const qint64 room = std::min<qint64>(m_decoded.count() - produced, kTurnBytes);
+        stream.next_out = m_decoded.items() + produced;
+        stream.avail_out = static_cast<uInt>(room);
+        const int status = ::inflate(&stream, Z_NO_FLUSH);
+        const qint64 now = qint64(stream.total_out);
+        m_turnBytes += now - produced;
+        if (now > qint64(m_limits.maxDecoded))
+            throw XPacket::FormatException();
+        if (status == Z_STREAM_END) {
+            m_decoded.setCount(static_cast<int>(now));
+            m_inflater.reset();
+            return Inflation::Done;
+        }
+        // Z_BUF_ERROR with output room left means the input ended before the stream did.
+        if (status != Z_OK && !(status == Z_BUF_ERROR && stream.avail_out == 0)) {
+            m_inflater.reset();
+            m_decoded.clear();
+            return Inflation::Unreadable;
+        }
+        if (m_turnBytes >= kTurnBytes)
+            return Inflation::Pending;
     }
 }
 
@@ -350,32 +418,45 @@ bool ChannelConnection::takePacket()
     const int length = static_cast<int>(header.length);
     const unsigned char compression = header.flags & (XPacket::FlagZlib | XPacket::FlagLzo);
     const int prefix = header.flags == 0 ? 0 : header.plainPrefix;
-    // Deciphered and decompressed in two steps: the compressed form may be forwarded as it is.
-    if (header.flags == 0) {
-        m_wire.clear();
-        m_wire.append(payload, length);
-    } else if (prefix > length || !m_receiveFilter.decipher(payload + prefix, length - prefix, m_wire, header.flags)) {
-        abort();
-        return false;
-    }
-    m_wireCompression = compression;
     const ByteArray* plain = &m_wire;
-    if (prefix == 0 && isForwarded()) {
+    bool inflate = m_inflater != nullptr;
+    if (inflate) {
         plain = &m_decoded;
-    } else if (compression != 0) {
-        // The budget must have room for the most it may inflate to; it cuts whoever holds the most when not.
-        m_account.hold(buffered() + m_limits.maxDecoded);
-        if (m_closed)
-            return false;
-        m_decoded.clear();
-        // Stops once the output passes the decoded limit, which throws.
-        if (!m_receiveFilter.decode(m_wire.items(), m_wire.count(), m_decoded, compression)) {
+    } else {
+        // Deciphered and decompressed in two steps: the compressed form may be forwarded as it is.
+        if (header.flags == 0) {
+            m_wire.clear();
+            m_wire.append(payload, length);
+        } else if (prefix > length ||
+                   !m_receiveFilter.decipher(payload + prefix, length - prefix, m_wire, header.flags)) {
             abort();
             return false;
         }
-        m_turnBytes += m_decoded.count();
-        plain = &m_decoded;
+        m_wireCompression = compression;
+        if (prefix == 0 && isForwarded()) {
+            plain = &m_decoded;
+        } else if (compression != 0) {
+            plain = &m_decoded;
+            inflate = compression == XPacket::FlagZlib;
+            if (compression == XPacket::FlagLzo) {
+                // LZO inflates at once: the budget must have room for the most it may inflate to, and cuts whoever
+                // holds the most when not.
+                m_account.hold(buffered() + m_limits.maxDecoded);
+                if (m_closed)
+                    return false;
+                m_decoded.clear();
+                // Stops once the output passes the decoded limit, which throws.
+                if (!m_receiveFilter.decode(m_wire.items(), m_wire.count(), m_decoded, compression)) {
+                    abort();
+                    return false;
+                }
+                m_turnBytes += m_decoded.count();
+            }
+        }
     }
+    // zlib inflates a turn's worth at a time; the packet stays in the buffer until it is done.
+    if (inflate && inflateSome() == Inflation::Pending)
+        return false;
     QByteArray message;
     message.reserve(prefix + plain->count());
     message.append(reinterpret_cast<const char*>(payload), prefix);

@@ -12,7 +12,10 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 #include <vector>
+
+#include <zlib.h>
 
 class QTcpSocket;
 
@@ -123,6 +126,13 @@ signals:
 
 private:
     void read();
+    /// Takes the whole packets that the buffer holds; false when the turn is used up or the connection ended, the
+    /// rest then left for a later turn.
+    bool processPackets();
+    enum class Inflation { Done, Pending, Unreadable };
+    /// Goes on inflating the zlib message in `m_wire` into `m_decoded`, a turn's worth at most. Throws
+    /// `XPacket::FormatException` past the decoded limit; a stream that does not inflate leaves `m_decoded` empty.
+    Inflation inflateSome();
     /// Takes one whole packet off the buffer; false while none is whole. Ends the connection on a malformed one.
     bool takePacket();
     /// For a zlib-compressed message in `m_wire`: whether it is one of the forwarded commands, its first byte then
@@ -151,6 +161,11 @@ private:
     qint64 m_turnBytes = 0;
     bool m_readQueued = false;
     ByteArray m_decoded;
+    struct InflaterEnd {
+        void operator()(z_stream* stream) const;
+    };
+    /// The inflating of the packet in the buffer, while it takes more than one turn.
+    std::unique_ptr<z_stream, InflaterEnd> m_inflater;
     ByteArray m_encoded;
     /// The received message's bytes before decompression; valid while `m_wireValid`.
     ByteArray m_wire;
