@@ -13,7 +13,7 @@
 #include "server/Store.h"
 #include "server/TcpListener.h"
 #include "server/TunnelService.h"
-#include "server/VoiceRelay.h"
+#include "server/VoiceRelayThread.h"
 #include "server/WebService.h"
 #include "session/wire/ChannelCheck.h"
 #include "settings/AccountAuthInfo.h"
@@ -176,6 +176,11 @@ bool Server::listen(const ServerOptions& options, QString* error)
     sessionSettings.maxReconnectTime = std::chrono::seconds(m_configuration.maxReconnectSeconds);
     sessionSettings.establishTimeout = std::chrono::seconds(Directory::kEstablishmentSeconds);
     sessionSettings.handshakeTimeout = m_configuration.requestTimeout;
+    // A message that compression does not shorten travels as it is, in whole cipher blocks.
+    sessionSettings.control = {m_configuration.maxControlMessage + 16, m_configuration.maxControlMessage};
+    sessionSettings.screen = {m_configuration.maxScreenPacket, m_configuration.maxScreenMessage};
+    sessionSettings.pace = {m_configuration.packetTimeout, m_configuration.packetMinRate};
+    sessionSettings.maxBufferedBytes = qint64(m_configuration.maxBufferedMiB) * 1024 * 1024;
     m_sessionServer = std::make_unique<SessionServer>(m_sessions, m_tunnels.get(), sessionSettings);
     m_sessionPort->setChannelHandler(m_sessionServer.get());
     m_scheduler =
@@ -193,8 +198,12 @@ bool Server::listen(const ServerOptions& options, QString* error)
         return false;
     m_addresses.webPort = m_webListener->port();
 
-    m_voiceRelay = std::make_unique<VoiceRelay>(VoiceRelay::Settings{m_configuration.voiceRelayPassword});
-    if (!m_voiceRelay->listen(m_listenAddress, options.voicePort, error))
+    VoiceRelay::Settings voiceSettings;
+    voiceSettings.password = m_configuration.voiceRelayPassword;
+    voiceSettings.helloRate = m_configuration.voiceHelloRate;
+    voiceSettings.helloBurst = m_configuration.voiceHelloBurst;
+    m_voiceRelay = std::make_unique<VoiceRelayThread>();
+    if (!m_voiceRelay->start(voiceSettings, m_listenAddress, options.voicePort, error))
         return false;
 
     // These hand out addresses, so they are made once both ports are known.

@@ -24,12 +24,12 @@ class SessionServer;
 class Store;
 class TcpListener;
 class TunnelService;
-class VoiceRelay;
+class VoiceRelayThread;
 class WebService;
 struct ServerOptions;
 
-/// The whole server: the web service with its directory and tunnel on the web port, the session port and the voice
-/// relay, all on the one thread that runs the event loop.
+/// The whole server: the web service with its directory and tunnel on the web port and the session port, on the one
+/// thread that runs the event loop, and the voice relay on a thread of its own.
 ///
 /// The session server plugs in through `sessionPort().setChannelHandler`, finds the sessions that the directory
 /// created in `sessions()`, and asks `tunnels()` who is behind a connection that came through the tunnel.
@@ -88,5 +88,5 @@ private:
     std::unique_ptr<Directory> m_directory;
     std::unique_ptr<WebService> m_webService;
     std::unique_ptr<TcpListener> m_webListener;
-    std::unique_ptr<VoiceRelay> m_voiceRelay;
+    std::unique_ptr<VoiceRelayThread> m_voiceRelay;
 };

@@ -15,6 +15,9 @@ constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kMaxSeconds = 24 * 60 * 60;
 /// The largest count that a limit may be given.
 constexpr int kMaxCount = 1'000'000;
+/// The range of a message or packet limit: the handshake's packets must fit, and a packet's length field must hold it.
+constexpr int kMinMessage = 16 * 1024;
+constexpr int kMaxMessage = 256 * 1024 * 1024;
 
 // The keys of the file, as "group/key".
 const QString kSharedLogin = QStringLiteral("shared_account/login");
@@ -39,15 +42,47 @@ const QString kKeyLifetime = QStringLiteral("limits/key_lifetime");
 const QString kTunnelIdle = QStringLiteral("limits/tunnel_idle_timeout");
 const QString kMaxReservations = QStringLiteral("limits/max_reservations");
 const QString kMaxProfiles = QStringLiteral("limits/max_profiles");
+const QString kMaxControlMessage = QStringLiteral("limits/max_control_message");
+const QString kMaxScreenPacket = QStringLiteral("limits/max_screen_packet");
+const QString kMaxScreenMessage = QStringLiteral("limits/max_screen_message");
+const QString kMaxBuffered = QStringLiteral("limits/max_buffered_mib");
+const QString kPacketTimeout = QStringLiteral("limits/packet_timeout");
+const QString kPacketMinRate = QStringLiteral("limits/packet_min_rate");
+const QString kVoiceHelloRate = QStringLiteral("limits/voice_hello_rate");
+const QString kVoiceHelloBurst = QStringLiteral("limits/voice_hello_burst");
 
 const QStringList& knownKeys()
 {
-    static const QStringList keys{kSharedLogin,        kSharedPassword,  kProbe,          kAnswer,
-                                  kMaxParticipants,    kMaxDuration,     kVoiceAddress,   kVoicePort,
-                                  kVoiceMaximum,       kVoicePassword,   kVideo,          kHybridAudio,
-                                  kWelcomeSeconds,     kSessionLoginUrl, kRequestTimeout, kKeyLifetime,
-                                  kTunnelIdle,         kMaxReservations, kMaxProfiles,    kMaxReconnect,
-                                  kVoiceRelayPassword, kEndPlanned};
+    static const QStringList keys{kSharedLogin,
+                                  kSharedPassword,
+                                  kProbe,
+                                  kAnswer,
+                                  kMaxParticipants,
+                                  kMaxDuration,
+                                  kVoiceAddress,
+                                  kVoicePort,
+                                  kVoiceMaximum,
+                                  kVoicePassword,
+                                  kVideo,
+                                  kHybridAudio,
+                                  kWelcomeSeconds,
+                                  kSessionLoginUrl,
+                                  kRequestTimeout,
+                                  kKeyLifetime,
+                                  kTunnelIdle,
+                                  kMaxReservations,
+                                  kMaxProfiles,
+                                  kMaxReconnect,
+                                  kVoiceRelayPassword,
+                                  kEndPlanned,
+                                  kMaxControlMessage,
+                                  kMaxScreenPacket,
+                                  kMaxScreenMessage,
+                                  kMaxBuffered,
+                                  kPacketTimeout,
+                                  kPacketMinRate,
+                                  kVoiceHelloRate,
+                                  kVoiceHelloBurst};
     return keys;
 }
 
@@ -107,6 +142,15 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.tunnelIdleTimeout = std::chrono::milliseconds(tunnelSeconds * kMillisecondsPerSecond);
     c.maxReservations = file.number(kMaxReservations, c.maxReservations);
     c.maxProfiles = file.number(kMaxProfiles, c.maxProfiles);
+    c.maxControlMessage = file.number(kMaxControlMessage, c.maxControlMessage);
+    c.maxScreenPacket = file.number(kMaxScreenPacket, c.maxScreenPacket);
+    c.maxScreenMessage = file.number(kMaxScreenMessage, c.maxScreenMessage);
+    c.maxBufferedMiB = file.number(kMaxBuffered, c.maxBufferedMiB);
+    const int packetSeconds = file.number(kPacketTimeout, 20);
+    c.packetTimeout = std::chrono::milliseconds(packetSeconds * kMillisecondsPerSecond);
+    c.packetMinRate = file.number(kPacketMinRate, c.packetMinRate);
+    c.voiceHelloRate = file.number(kVoiceHelloRate, c.voiceHelloRate);
+    c.voiceHelloBurst = file.number(kVoiceHelloBurst, c.voiceHelloBurst);
 
     QStringList admissionProblems;
     c.admission = AdmissionLimits::read(file, admissionProblems);
@@ -116,6 +160,8 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     const QString seconds = QStringLiteral("seconds, from 1 to %1").arg(kMaxSeconds);
     const QString orNone = QStringLiteral(", 0 for no limit");
     const QString word = QStringLiteral("five ASCII letters");
+    const QString bytes = QStringLiteral("bytes, from %1 to %2").arg(kMinMessage).arg(kMaxMessage);
+    const QString positive = QStringLiteral("a whole number from 1 to %1").arg(kMaxCount);
     const struct {
         const QString* key;
         bool valid;
@@ -140,6 +186,16 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
         {&kTunnelIdle, tunnelSeconds > 0 && tunnelSeconds <= kMaxSeconds, seconds},
         {&kMaxReservations, inRange(c.maxReservations, kMaxCount), counts},
         {&kMaxProfiles, inRange(c.maxProfiles, kMaxCount), counts},
+        {&kMaxControlMessage, c.maxControlMessage >= kMinMessage && c.maxControlMessage <= kMaxMessage, bytes},
+        {&kMaxScreenPacket, c.maxScreenPacket >= kMinMessage && c.maxScreenPacket <= kMaxMessage, bytes},
+        {&kMaxScreenMessage, c.maxScreenMessage >= kMinMessage && c.maxScreenMessage <= kMaxMessage, bytes},
+        {&kMaxBuffered, c.maxBufferedMiB > 0 && c.maxBufferedMiB <= kMaxCount,
+         QStringLiteral("MiB, from 1 to %1").arg(kMaxCount)},
+        {&kPacketTimeout, packetSeconds > 0 && packetSeconds <= kMaxSeconds, seconds},
+        {&kPacketMinRate, inRange(c.packetMinRate, kMaxMessage),
+         QStringLiteral("bytes a second, from 0 to %1").arg(kMaxMessage)},
+        {&kVoiceHelloRate, c.voiceHelloRate > 0 && c.voiceHelloRate <= kMaxCount, positive},
+        {&kVoiceHelloBurst, c.voiceHelloBurst > 0 && c.voiceHelloBurst <= kMaxCount, positive},
     };
     QStringList problems = file.unreadable() + admissionProblems;
     for (const auto& check : checks) {
@@ -200,6 +256,14 @@ ServerConfiguration::Reload ServerConfiguration::reload(const ServerConfiguratio
     consider(&C::tunnelIdleTimeout, kTunnelIdle, kAtRestart);
     consider(&C::maxReservations, kMaxReservations, kAtRestart);
     consider(&C::maxProfiles, kMaxProfiles, kNow);
+    consider(&C::maxControlMessage, kMaxControlMessage, kAtRestart);
+    consider(&C::maxScreenPacket, kMaxScreenPacket, kAtRestart);
+    consider(&C::maxScreenMessage, kMaxScreenMessage, kAtRestart);
+    consider(&C::maxBufferedMiB, kMaxBuffered, kAtRestart);
+    consider(&C::packetTimeout, kPacketTimeout, kAtRestart);
+    consider(&C::packetMinRate, kPacketMinRate, kAtRestart);
+    consider(&C::voiceHelloRate, kVoiceHelloRate, kAtRestart);
+    consider(&C::voiceHelloBurst, kVoiceHelloBurst, kAtRestart);
     consider(&C::admission, QStringLiteral("[limits]"), kAtRestart);
     return result;
 }

@@ -59,6 +59,22 @@ struct ServerConfiguration {
 
     /// The front door's budgets and rates: connections, handshakes, bodies, tunnels and keys.
     AdmissionLimits admission;
+    // What one peer of the session port or the voice relay may make the server hold and do.
+    /// Bytes that a CONTROL message may carry and inflate to.
+    int maxControlMessage = 16 * 1024 * 1024;
+    /// Bytes that a SCREEN packet may carry; screen data is passed on without being inflated.
+    int maxScreenPacket = 64 * 1024 * 1024;
+    /// Bytes that a SCREEN message which the server reads (requests, headers, pauses) may inflate to.
+    int maxScreenMessage = 64 * 1024;
+    /// MiB that all session channels together may buffer; past it the channel that holds the most is cut.
+    int maxBufferedMiB = 256;
+    /// Each period of this length, from a packet's first byte until it is whole, must bring `packetMinRate` bytes a
+    /// second of it; with a rate of 0 a packet must be whole within one period.
+    std::chrono::milliseconds packetTimeout{20'000};
+    int packetMinRate = 16 * 1024;
+    /// Hellos that the voice relay takes from one address, a second and in a burst.
+    int voiceHelloRate = 5;
+    int voiceHelloBurst = 20;
 
     /// The settings file's name in the data folder.
     static constexpr const char* kFileName = "server.ini";

@@ -184,6 +184,7 @@ SessionServer::SessionServer(SessionRegistry& sessions, const TunnelService* tun
     , m_sessions(sessions)
     , m_tunnels(tunnels)
     , m_settings(settings)
+    , m_budget(settings.maxBufferedBytes)
 {
     connect(&m_sessions, &SessionRegistry::sessionRemoved, this, [this](int id) {
         // The directory cleared it or it expired: whoever is still in it has nothing left to talk to.
@@ -191,13 +192,18 @@ SessionServer::SessionServer(SessionRegistry& sessions, const TunnelService* tun
     });
 }
 
-SessionServer::~SessionServer() = default;
+SessionServer::~SessionServer()
+{
+    // The connections hold accounts of the budget, which goes before the children do.
+    qDeleteAll(findChildren<ChannelConnection*>(Qt::FindDirectChildrenOnly));
+}
 
 // --- Handshake ---------------------------------------------------------------------------------------------------
 
 void SessionServer::takeChannel(QTcpSocket* socket)
 {
-    auto* connection = new ChannelConnection(socket, kMaxHandshakePacket, this);
+    auto* connection =
+        new ChannelConnection(socket, {kMaxHandshakePacket, kMaxHandshakePacket}, m_settings.pace, &m_budget, this);
     auto handshake = std::make_unique<Handshake>();
     handshake->connection = connection;
     handshake->deadline.setSingleShot(true);
@@ -396,7 +402,7 @@ bool SessionServer::admit(Handshake& handshake, Room& room, int partyId, Channel
 void SessionServer::attach(Room& room, Party& party, Channel channel, ChannelConnection* connection)
 {
     disconnect(connection, nullptr, this, nullptr);
-    connection->setMaxPacketLength(kMaxPacket);
+    connection->setLimits(channel == Control ? m_settings.control : m_settings.screen);
     // Screen data is only passed on as it came: the relay needs its first byte, not the picture.
     if (channel == Screen)
         connection->setForwardedCommands({screen::RESP_SCREEN_DATA_START, screen::RESP_SCREEN_DATA,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/BufferBudget.h"
 #include "server/ChannelConnection.h"
 #include "server/SessionChannelHandler.h"
 
@@ -41,6 +42,14 @@ public:
         std::chrono::milliseconds kickTimeout{std::chrono::seconds(10)};
         /// Threads that encipher and send a screen message to the viewers, this one included; 0 for one a core.
         int relayThreads = 0;
+        /// What an admitted party's packets may carry and inflate to, by channel. The server reads CONTROL
+        /// messages whole; of screen data it reads only the first byte, so a SCREEN packet may be large while
+        /// what a SCREEN message inflates to stays small.
+        ChannelConnection::Limits control{16 * 1024 * 1024, 16 * 1024 * 1024};
+        ChannelConnection::Limits screen{64 * 1024 * 1024, 64 * 1024};
+        ChannelConnection::Pace pace;
+        /// What all channels together may buffer before the one holding the most is cut.
+        qint64 maxBufferedBytes = qint64(256) * 1024 * 1024;
     };
 
     /// The reason codes of refused handshakes. Clients retry every code on reconnection but the final ones.
@@ -66,8 +75,6 @@ public:
     static constexpr int kMaxNameHexLength = 4 * 256;
     /// Packets of a connection that has not finished its handshake.
     static constexpr int kMaxHandshakePacket = 16 * 1024;
-    /// Packets of an admitted party: a whole screen picture fits.
-    static constexpr int kMaxPacket = 64 * 1024 * 1024;
 
     /// `tunnels` tells the real client address of connections that came through the tunnel; it may be null.
     SessionServer(SessionRegistry& sessions, const TunnelService* tunnels, Settings settings,
@@ -140,6 +147,7 @@ private:
     SessionRegistry& m_sessions;
     const TunnelService* m_tunnels;
     Settings m_settings;
+    BufferBudget m_budget;
     std::map<ChannelConnection*, std::unique_ptr<Handshake>> m_handshakes;
     std::map<int, std::unique_ptr<Room>> m_rooms;
     int m_lastPartyId = 0;

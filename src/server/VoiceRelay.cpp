@@ -3,6 +3,10 @@
 #include "base/Log.h"
 #include "base/PeerInput.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+
 using namespace voice;
 
 namespace {
@@ -21,6 +25,13 @@ std::int32_t numberOf(const ChannelVariables& variables, std::uint8_t number, st
 {
     const auto it = variables.numbers.find(number);
     return it == variables.numbers.end() ? fallback : it->second;
+}
+
+/// A plain packet's length as it travels: the flag byte, then whole cipher blocks.
+std::size_t cipheredLength(std::size_t plain)
+{
+    constexpr std::size_t kBlock = 16;
+    return 1 + (plain + kBlock - 1) / kBlock * kBlock;
 }
 
 bool validCodec(const ChannelVariables& variables)
@@ -102,7 +113,9 @@ void VoiceRelay::receive(const QHostAddress& address, quint16 port, const Messag
     const auto known = m_endpoints.find({address.toString(), port});
     if (known == m_endpoints.end()) {
         if (message.type == MessageType::Hello && message.sequence == 0)
-            welcome(address, port, message);
+            challenge(address, port, message);
+        else if (message.type == MessageType::Ack)
+            answer(address, port, message.sequence);
         return;
     }
     Client& client = m_clients.at(known->second);
@@ -125,26 +138,133 @@ void VoiceRelay::receive(const QHostAddress& address, quint16 port, const Messag
     handle(client, message);
 }
 
-void VoiceRelay::welcome(const QHostAddress& address, quint16 port, const Message& hello)
+void VoiceRelay::challenge(const QHostAddress& address, quint16 port, const Message& hello)
+{
+    const auto now = Clock::now();
+    if (!takeHelloToken(address, now))
+        return;
+    const Endpoint endpoint{address.toString(), port};
+    auto it = m_challenges.find(endpoint);
+    if (it == m_challenges.end()) {
+        forgetOldChallenges(now);
+        if (m_challenges.size() >= kMaxChallenges) {
+            // The oldest has had the longest to answer; a real client answers within its round trip.
+            while (!m_challengeOrder.empty()) {
+                const auto [serial, oldest] = m_challengeOrder.front();
+                m_challengeOrder.pop_front();
+                const auto stale = m_challenges.find(oldest);
+                if (stale != m_challenges.end() && stale->second.serial == serial) {
+                    m_challenges.erase(stale);
+                    break;
+                }
+            }
+        }
+        Challenge fresh;
+        fresh.client.address = address;
+        fresh.client.port = port;
+        fresh.client.local = m_arrivedAt;
+        fresh.client.nickname = hello.text;
+        // Behind the client's first number by 1 to 0x7FFF: a repeat to the client, never handled.
+        fresh.sequence = static_cast<std::uint16_t>(QRandomGenerator::global()->bounded(0x8001, 0x10000));
+        fresh.serial = m_nextSerial++;
+        fresh.since = now;
+        m_challengeOrder.emplace_back(fresh.serial, endpoint);
+        it = m_challenges.emplace(endpoint, std::move(fresh)).first;
+    }
+    Challenge& pending = it->second;
+    // The client repeats its Hello until it is welcomed: each one may bring the challenge again.
+    pending.received += static_cast<qint64>(cipheredLength(hello.toBytes().size()));
+    Message question;
+    question.type = MessageType::Hello;
+    question.sequence = pending.sequence;
+    const auto size = static_cast<qint64>(cipheredLength(question.toBytes().size()));
+    if (pending.sent + size > kAmplification * pending.received)
+        return;
+    pending.sent += size;
+    sendNow(pending.client, question);
+}
+
+void VoiceRelay::answer(const QHostAddress& address, quint16 port, std::uint16_t sequence)
+{
+    const auto it = m_challenges.find({address.toString(), port});
+    if (it == m_challenges.end())
+        return;
+    if (it->second.sequence != sequence) {
+        // A sender that guesses gets a few tries, then must send a new Hello, which the rate bounds.
+        if (++it->second.wrongAnswers >= kMaxWrongAnswers)
+            m_challenges.erase(it);
+        return;
+    }
+    Client proven = std::move(it->second.client);
+    m_challenges.erase(it);
+    welcome(std::move(proven));
+}
+
+bool VoiceRelay::takeHelloToken(const QHostAddress& address, Clock::time_point now)
+{
+    // An IPv6 source is its /64: one host may have all the addresses of its network.
+    QString source;
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    if (isIpv4) {
+        source = QHostAddress(ipv4).toString();
+    } else {
+        Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::fill(std::begin(bytes.c) + 8, std::end(bytes.c), quint8(0));
+        source = QHostAddress(bytes).toString();
+    }
+    auto it = m_helloBuckets.find(source);
+    if (it == m_helloBuckets.end()) {
+        if (m_helloBuckets.size() >= kMaxSources)
+            return false;
+        it = m_helloBuckets.emplace(source, HelloBucket{double(m_settings.helloBurst), now}).first;
+    }
+    HelloBucket& bucket = it->second;
+    const double seconds = std::chrono::duration<double>(now - bucket.updated).count();
+    bucket.tokens = std::min<double>(m_settings.helloBurst, bucket.tokens + seconds * m_settings.helloRate);
+    bucket.updated = now;
+    if (bucket.tokens < 1)
+        return false;
+    bucket.tokens -= 1;
+    return true;
+}
+
+void VoiceRelay::forgetOldChallenges(Clock::time_point now)
+{
+    while (!m_challengeOrder.empty()) {
+        const auto& [serial, endpoint] = m_challengeOrder.front();
+        const auto it = m_challenges.find(endpoint);
+        const bool current = it != m_challenges.end() && it->second.serial == serial;
+        if (current && now - it->second.since < kChallengeLifetime)
+            break;
+        if (current)
+            m_challenges.erase(it);
+        m_challengeOrder.pop_front();
+    }
+}
+
+void VoiceRelay::welcome(Client proven)
 {
     const quint16 id = freeClientId();
     if (id == 0)
         return;
     Client& client = m_clients[id];
+    client = std::move(proven);
     client.id = id;
-    client.address = address;
-    client.port = port;
+    // Answers leave from the address that the client's acknowledgement came to.
     client.local = m_arrivedAt;
-    client.nickname = hello.text;
     client.lastHeard = Clock::now();
-    m_endpoints[{address.toString(), port}] = id;
+    m_endpoints[{client.address.toString(), client.port}] = id;
     m_channels.at(kDefaultChannel).members.insert(id);
-    client.stream.arrive(hello.sequence);
-    logInfo("VoiceRelay: client %1 connected from %2", id, QStringLiteral("%1:%2").arg(address.toString()).arg(port));
+    // The client's Hello was its first control message.
+    constexpr std::uint16_t kHelloSequence = 0;
+    client.stream.arrive(kHelloSequence);
+    logInfo("VoiceRelay: client %1 connected from %2", id,
+            QStringLiteral("%1:%2").arg(client.address.toString()).arg(client.port));
 
     Message ack;
     ack.type = MessageType::Ack;
-    ack.sequence = hello.sequence;
+    ack.sequence = kHelloSequence;
     sendNow(client, ack);
 
     Message welcomeMessage;
@@ -424,6 +544,10 @@ void VoiceRelay::tick()
         for (const Message& message : client.stream.due(now))
             sendNow(client, message);
     }
+    forgetOldChallenges(now);
+    // A source whose bucket has filled up again is as good as new.
+    const auto refill = std::chrono::duration<double>(double(m_settings.helloBurst) / m_settings.helloRate);
+    std::erase_if(m_helloBuckets, [&](const auto& entry) { return now - entry.second.updated > refill; });
     for (const quint16 id : silent)
         drop(id, MoveCause::TimedOut, "timed out");
 }

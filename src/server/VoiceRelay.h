@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -20,6 +21,14 @@
 /// Each client starts in the default channel, where nothing is relayed. Channels are flat, with unique names; a
 /// channel that is neither permanent nor semi-permanent is temporary: its creator is moved in, and it goes when its
 /// last member leaves. Runs on the thread that made it.
+///
+/// A Hello makes no client yet: the relay first asks the address to prove that it receives there. It answers a Hello
+/// with a challenge, a Hello of its own whose sequence number is random and lies in the half of the numbers behind
+/// the client's first, so that the client takes it for a repeat and acknowledges it without handling it. Only the
+/// acknowledgement of that number makes the client, with its welcome, and only then are the others told of it.
+/// Until then an address gets at most `kAmplification` times the bytes it sent, and each source (an address, or a
+/// /64 for IPv6) may send `helloRate` Hellos a second after a burst of `helloBurst`; what is beyond is dropped
+/// unanswered.
 class VoiceRelay : public QObject {
     Q_OBJECT
 
@@ -29,7 +38,20 @@ public:
         /// A client from which nothing came for this long, or that left a control message unacknowledged for
         /// this long, is dropped.
         std::chrono::milliseconds clientTimeout{10'000};
+        /// Hellos that one source may send a second, and at once.
+        int helloRate = 5;
+        int helloBurst = 20;
     };
+
+    /// What an address that has not proven that it receives gets, at most, for each byte it sent.
+    static constexpr int kAmplification = 3;
+    /// How long a challenge waits for its acknowledgement, and how many wrong ones it takes.
+    static constexpr std::chrono::seconds kChallengeLifetime{5};
+    static constexpr int kMaxWrongAnswers = 3;
+    /// Challenges that wait at a time, all sources together; the oldest makes room for a new one.
+    static constexpr std::size_t kMaxChallenges = 4096;
+    /// Sources whose Hellos are counted at a time; past it, Hellos from a new source wait until one is forgotten.
+    static constexpr std::size_t kMaxSources = 16384;
 
     static constexpr quint64 kDefaultChannel = 1;
 
@@ -63,11 +85,33 @@ private:
         Clock::time_point lastHeard;
     };
     using Endpoint = std::pair<QString, quint16>;
+    /// An address that sent a Hello and has not yet acknowledged its challenge. `client` holds what the welcome
+    /// needs; it has no id yet.
+    struct Challenge {
+        Client client;
+        std::uint16_t sequence = 0;
+        std::uint64_t serial = 0;
+        qint64 received = 0;
+        qint64 sent = 0;
+        int wrongAnswers = 0;
+        Clock::time_point since;
+    };
+    /// The Hellos a source may still send now.
+    struct HelloBucket {
+        double tokens = 0;
+        Clock::time_point updated;
+    };
 
     void readDatagrams();
     void receive(const QHostAddress& address, quint16 port, const voice::Message& message);
+    /// A Hello from an address that is no client: a challenge, within the rate and amplification bounds.
+    void challenge(const QHostAddress& address, quint16 port, const voice::Message& hello);
+    /// An acknowledgement from an address that is no client: the right one welcomes it.
+    void answer(const QHostAddress& address, quint16 port, std::uint16_t sequence);
+    bool takeHelloToken(const QHostAddress& address, Clock::time_point now);
+    void forgetOldChallenges(Clock::time_point now);
     void handle(Client& client, const voice::Message& message);
-    void welcome(const QHostAddress& address, quint16 port, const voice::Message& hello);
+    void welcome(Client proven);
     void tick();
 
     quint32 createChannel(Client& client, const voice::Message& request, std::uint64_t* created);
@@ -99,6 +143,11 @@ private:
     std::map<quint16, Client> m_clients;
     std::map<Endpoint, quint16> m_endpoints;
     std::map<quint64, Channel> m_channels;
+    std::map<Endpoint, Challenge> m_challenges;
+    /// The challenges' endpoints and serials, oldest first; an entry whose serial no longer matches is stale.
+    std::deque<std::pair<std::uint64_t, Endpoint>> m_challengeOrder;
+    std::uint64_t m_nextSerial = 1;
+    std::map<QString, HelloBucket> m_helloBuckets;
     quint64 m_nextChannel = kDefaultChannel + 1;
     quint16 m_nextClient = 1;
 };

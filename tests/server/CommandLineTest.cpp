@@ -33,6 +33,8 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
     server.writeFile("bad/server.ini", "[session]\nmax_participants = many\n");
     server.writeFile("badflag/server.ini", "[session]\nend_planned_meetings = sometimes\n");
     server.writeFile("badlimits/server.ini", "[limits]\nmax_connections_per_source = 0\n");
+    // A packet limit that the channels' first messages would not fit in.
+    server.writeFile("badlimit/server.ini", "[limits]\nmax_control_message = 100\n");
     server.writeFile("baddial/dialin.txt", "DE; Germany; +49 30 1234\nGermany +49\n");
     server.writeFile("badupdate/update.ini", "version = 5.11.0\nurl = http://host/n.tar\nviewer_url = \n");
     server.writeFile("badreconnect/server.ini", "[session]\nmax_reconnect_time = 0\n");
@@ -55,6 +57,7 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
         {{"--data", bad}, 1, "unusable value of session/max_participants"},
         {{"--data", QDir(data).filePath("badflag")}, 1, "unusable value of session/end_planned_meetings"},
         {{"--data", QDir(data).filePath("badlimits")}, 1, "unusable value of limits/max_connections_per_source"},
+        {{"--data", QDir(data).filePath("badlimit")}, 1, "unusable value of limits/max_control_message"},
         {{"--data", QDir(data).filePath("baddial")}, 1, "line 2: expected"},
         {{"--data", QDir(data).filePath("badupdate")}, 1, "gives viewer_url an empty value"},
         {{"--data", QDir(data).filePath("badreconnect")},

@@ -158,6 +158,11 @@ SessionClient::Outcome SessionClient::connectChannel(Channel channel, bool recon
 
 void SessionClient::writePacket(Link& link, const QByteArray& message, unsigned char flags, int plainPrefix)
 {
+    write(link, packet(link, message, flags, plainPrefix));
+}
+
+QByteArray SessionClient::packet(const Link& link, const QByteArray& message, unsigned char flags, int plainPrefix)
+{
     QByteArray rest = message.mid(plainPrefix);
     if (flags & kZlib)
         rest = deflated(rest);
@@ -167,17 +172,22 @@ void SessionClient::writePacket(Link& link, const QByteArray& message, unsigned 
         flags = static_cast<unsigned char>(flags | padding);
     }
     const QByteArray payload = flags == 0 ? message : message.left(plainPrefix) + rest;
-    writeFramed(link, payload, flags, flags == 0 ? 0 : plainPrefix);
+    return framed(payload, flags, flags == 0 ? 0 : plainPrefix);
 }
 
-void SessionClient::writeFramed(Link& link, const QByteArray& payload, unsigned char flags, int plainPrefix)
+QByteArray SessionClient::framed(const QByteArray& payload, unsigned char flags, int plainPrefix)
 {
     QByteArray header(kHeaderLength, '\0');
     header[0] = '#';
     qToBigEndian(static_cast<quint32>(payload.size()), header.data() + 1);
     header[5] = static_cast<char>(flags);
     qToBigEndian(static_cast<quint16>(plainPrefix), header.data() + 6);
-    write(link, header + payload);
+    return header + payload;
+}
+
+void SessionClient::writeFramed(Link& link, const QByteArray& payload, unsigned char flags, int plainPrefix)
+{
+    write(link, framed(payload, flags, plainPrefix));
 }
 
 void SessionClient::open(Link& link)
@@ -216,7 +226,11 @@ void SessionClient::write(Link& link, const QByteArray& bytes)
         return;
     }
     link.socket->write(bytes);
-    link.socket->waitForBytesWritten(5000);
+    // All of it goes out before the call returns, unless the connection ends.
+    const auto deadline = std::chrono::steady_clock::now() + test::kPatience;
+    while (link.socket->bytesToWrite() > 0 && link.socket->state() == QAbstractSocket::ConnectedState &&
+           std::chrono::steady_clock::now() < deadline)
+        link.socket->waitForBytesWritten(1000);
 }
 
 void SessionClient::receive(Link& link, int milliseconds)
@@ -311,6 +325,16 @@ void SessionClient::sendUncompressed(Channel channel, const QByteArray& message)
     writePacket(m_links[channel], message, kAes, 0);
 }
 
+QByteArray SessionClient::uncompressedPacket(Channel channel, const QByteArray& message) const
+{
+    return packet(m_links[channel], message, kAes, 0);
+}
+
+void SessionClient::sendRaw(Channel channel, const QByteArray& bytes)
+{
+    write(m_links[channel], bytes);
+}
+
 QByteArray SessionClient::nextControl()
 {
     return next(Control);
@@ -334,14 +358,16 @@ QByteArray SessionClient::next(Channel channel, unsigned char* flags)
     }
 }
 
-bool SessionClient::waitForClose(Channel channel)
+bool SessionClient::waitForClose(Channel channel, std::chrono::milliseconds limit)
 {
     Link& link = m_links[channel];
-    return test::waitUntil([&] {
-        receive(link, 100);
-        link.buffer.clear();
-        return !isConnected(link);
-    });
+    return test::waitUntil(
+        [&] {
+            receive(link, 100);
+            link.buffer.clear();
+            return !isConnected(link);
+        },
+        limit);
 }
 
 void SessionClient::abort()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "server/HttpLink.h"
+#include "support/Wait.h"
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QString>
 #include <QTcpSocket>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -58,13 +60,17 @@ public:
     void sendCompressed(Channel channel, const QByteArray& compressed, unsigned char compression);
     /// Sends the message enciphered but not compressed, as a client does with what compression does not shorten.
     void sendUncompressed(Channel channel, const QByteArray& message);
+    /// The packet that `sendUncompressed` writes, for a test that writes it in pieces with `sendRaw`.
+    QByteArray uncompressedPacket(Channel channel, const QByteArray& message) const;
+    /// Writes the bytes on the channel as they stand.
+    void sendRaw(Channel channel, const QByteArray& bytes);
     void sendControl(const QByteArray& message) { send(Control, message); }
     /// The next CONTROL message; empty when none came in time or the connection ended.
     QByteArray nextControl();
     /// The next message of the channel; `flags`, when given, tells how its packet came.
     QByteArray next(Channel channel, unsigned char* flags = nullptr);
-    /// Waits until the server closes the channel; true when it did.
-    bool waitForClose(Channel channel);
+    /// Waits until the server closes the channel, at most `limit`; true when it did.
+    bool waitForClose(Channel channel, std::chrono::milliseconds limit = test::kPatience);
     /// Drops both connections without a word, as a network failure would.
     void abort();
 
@@ -97,6 +103,8 @@ private:
     /// Reads one packet; empty on time-out or end. `flags` tells how it came.
     QByteArray readPacket(Link& link, unsigned char* flags = nullptr);
     void writePacket(Link& link, const QByteArray& message, unsigned char flags, int plainPrefix);
+    static QByteArray packet(const Link& link, const QByteArray& message, unsigned char flags, int plainPrefix);
+    static QByteArray framed(const QByteArray& payload, unsigned char flags, int plainPrefix);
     void writeFramed(Link& link, const QByteArray& payload, unsigned char flags, int plainPrefix);
 
     Target m_target;

@@ -3,7 +3,9 @@
 #include "server/SessionClient.h"
 #include "support/Wait.h"
 
+#include <QFile>
 #include <QTcpSocket>
+#include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,19 @@ QByteArray lzoOfZeros(qint64 count)
                      &length, work.data());
     output.truncate(static_cast<qsizetype>(length));
     return output;
+}
+
+/// The server's memory in MiB, from its status in /proc: "VmRSS" now, "VmHWM" at its peak.
+qint64 serverMiB(ServerProcess& server, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(server.process().processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
 }
 
 QByteArray one(unsigned char command)
@@ -342,6 +357,141 @@ TEST_F(SessionServer, APacketThatInflatesPastTheLimitEndsItsSenderAlone)
         EXPECT_EQ(alice->nextControl(), hello);
     }
     EXPECT_TRUE(m_server.stop()) << "the server ran on and ends as asked";
+}
+
+TEST_F(SessionServer, TenParticipantsBombingEveryChannelLeaveTheServerSmall)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    // About 61 KB that inflate to 60 MiB: below the largest screen packet, far above what the server reads of a
+    // CONTROL message or of a SCREEN message that is not screen data.
+    const QByteArray bomb = zlibOfZeros(60 * 1024 * 1024);
+    ASSERT_LT(bomb.size(), 64 * 1024);
+    std::vector<std::unique_ptr<SessionClient>> mallories;
+    for (int i = 0; i < 10; ++i) {
+        mallories.push_back(std::make_unique<SessionClient>(target, QStringLiteral("Mallory %1").arg(i)));
+        ASSERT_EQ(mallories.back()->join().refusal, 0);
+    }
+    for (auto& mallory : mallories) {
+        for (const auto channel : {SessionClient::Control, SessionClient::Screen})
+            mallory->sendCompressed(channel, bomb, kZlibFlag);
+    }
+    for (auto& mallory : mallories) {
+        EXPECT_TRUE(mallory->waitForClose(SessionClient::Control));
+        EXPECT_TRUE(mallory->waitForClose(SessionClient::Screen));
+    }
+    EXPECT_LT(serverMiB(m_server, "VmHWM"), 200) << "not even for a moment";
+    // The meeting goes on.
+    const QByteArray hello = SessionClient::moduleMessage(Chat, alice->partyId(), {alice->partyId()}, "still here");
+    alice->sendControl(hello);
+    EXPECT_TRUE(test::waitUntil([&] { return alice->nextControl() == hello; }));
+}
+
+TEST_F(SessionServer, PacketsLongerThanTheirChannelCarriesAreRefusedAsTheyAreAnnounced)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    const auto header = [](quint32 length) {
+        QByteArray bytes(8, '\0');
+        bytes[0] = '#';
+        qToBigEndian(length, bytes.data() + 1);
+        bytes[5] = char(0x80);
+        return bytes;
+    };
+    const std::pair<SessionClient::Channel, quint32> cases[] = {
+        {SessionClient::Control, 64u * 1024 * 1024},
+        {SessionClient::Control, 16u * 1024 * 1024 + 32},
+        {SessionClient::Screen, 64u * 1024 * 1024 + 32},
+    };
+    for (const auto& [channel, length] : cases) {
+        SCOPED_TRACE(length);
+        SessionClient mallory(target, "Mallory");
+        ASSERT_EQ(mallory.join().refusal, 0);
+        mallory.sendRaw(channel, header(length) + QByteArray(16, 'x'));
+        // Long before a packet's time or the silence limit could end it.
+        EXPECT_TRUE(mallory.waitForClose(channel, std::chrono::seconds(10)));
+    }
+}
+
+class SmallBudget : public SessionServer {
+protected:
+    void SetUp() override { start("[limits]\nmax_buffered_mib = 8\n"); }
+};
+
+TEST_F(SmallBudget, TheConnectionHoldingTheMostIsCutWhenAllTogetherHoldTooMuch)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get(), carol.get()}, alice->partyId(), alice->partyId());
+    constexpr int kMiB = 1024 * 1024;
+    // Two legitimate CONTROL messages of 2.5 MiB, of which 2 MiB each have come.
+    QList<QByteArray> lines;
+    QList<QByteArray> rests;
+    for (SessionClient* sender : {bob.get(), carol.get()}) {
+        lines.append(SessionClient::moduleMessage(Chat, sender->partyId(), {alice->partyId()},
+                                                  QByteArray(5 * kMiB / 2, char('a' + lines.size()))));
+        const QByteArray packet = sender->uncompressedPacket(SessionClient::Control, lines.last());
+        sender->sendRaw(SessionClient::Control, packet.first(2 * kMiB));
+        rests.append(packet.mid(2 * kMiB));
+    }
+    // A SCREEN packet that may be large, of which more comes than the rest of the budget.
+    QByteArray screen(32 * kMiB, 'x');
+    const QByteArray packet = mallory->uncompressedPacket(SessionClient::Screen, one(ScreenInfo) + screen);
+    mallory->sendRaw(SessionClient::Screen, packet.first(7 * kMiB));
+    EXPECT_TRUE(mallory->waitForClose(SessionClient::Screen));
+    // The others lose nothing.
+    bob->sendRaw(SessionClient::Control, rests[0]);
+    carol->sendRaw(SessionClient::Control, rests[1]);
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *mallory));
+    EXPECT_EQ(alice->nextControl(), lines[0]);
+    EXPECT_EQ(alice->nextControl(), lines[1]);
+}
+
+class ImpatientPackets : public SessionServer {
+protected:
+    void SetUp() override { start("[limits]\npacket_timeout = 1\npacket_min_rate = 65536\n"); }
+};
+
+TEST_F(ImpatientPackets, APacketMustKeepItsPaceHoweverOftenBytesCome)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    constexpr int kMiB = 1024 * 1024;
+    // A large packet at 640 KiB a second takes longer than one period, and keeps its pace.
+    const QByteArray line =
+        SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, QByteArray(kMiB, 'b'));
+    const QByteArray packet = bob->uncompressedPacket(SessionClient::Control, line);
+    const auto paced = std::chrono::steady_clock::now();
+    for (qsizetype sent = 0; sent < packet.size(); sent += 64 * 1024) {
+        bob->sendRaw(SessionClient::Control, packet.mid(sent, 64 * 1024));
+        QThread::msleep(100);
+    }
+    ASSERT_GT(std::chrono::steady_clock::now() - paced, std::chrono::seconds(1));
+    EXPECT_EQ(alice->nextControl(), line);
+
+    // A packet that trickles in is cut, though a byte comes far more often than the silence limit asks for; so is one
+    // of which most came at once.
+    const std::pair<const char*, int> trickles[] = {{"trickled from the start", 16 * 1024},
+                                                    {"most at once, then a byte now and then", 900 * 1024}};
+    for (const auto& [what, first] : trickles) {
+        SCOPED_TRACE(what);
+        const QByteArray large =
+            mallory->uncompressedPacket(SessionClient::Screen, one(ScreenInfo) + QByteArray(kMiB, 'm'));
+        mallory->sendRaw(SessionClient::Screen, large.first(first));
+        bool closed = false;
+        for (int i = 0; i < 50 && !closed; ++i) {
+            mallory->sendRaw(SessionClient::Screen, "m");
+            closed = mallory->waitForClose(SessionClient::Screen, std::chrono::milliseconds(200));
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *mallory));
+        ASSERT_EQ(mallory->reconnect().refusal, 0);
+        EXPECT_EQ(alice->nextControl(), joinedNotice(*mallory, kNotify).replace(0, 1, one(Returned)));
+    }
 }
 
 TEST_F(SessionServer, LeaveAndEndReachEveryone)
