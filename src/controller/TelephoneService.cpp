@@ -86,8 +86,13 @@ void TelephoneService::onGetTelcoListForWaitingLounge(const QString& sessionKey,
 void TelephoneService::resetCredentialsTelco()
 {
     m_state.announcerId = -1;
-    if (IVoicePanel* panel = m_orv.voicePanel())
+    // A conference of a session that is gone is offered no longer.
+    emit m_orv.telcoSessionRemoteStarted(false);
+    if (IVoicePanel* panel = m_orv.voicePanel()) {
         panel->resetTelcoCredentials();
+        if (panel->page() == IVoicePanel::TelcoTools)
+            panel->setPage(IVoicePanel::ModeChoice, false);
+    }
 }
 
 void TelephoneService::onCallInfoExists(const ControllerEvent& event)
