@@ -13,6 +13,7 @@
 #include "controller/SessionRoles.h"
 #include "controller/SessionSettingsService.h"
 #include "controller/SharingSelection.h"
+#include "controller/TelephoneService.h"
 #include "session/communicator/ISessionConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/FrameFilter.h"
@@ -213,6 +214,7 @@ TEST_F(Lifecycle, ALostSessionLeavesNothingOfItOfferedAndEachOnItsForm)
         shown.clear();
         voiceOffers.clear();
         telephoneOffers.clear();
+        orv->telephone().onTelcoSessionInvite();
         auto refusal = std::make_unique<ControllerEvent>(EVENT_RECONNECT_FAILED, 102);
         refusal->setText(QStringLiteral("The session has ended."));
         orv->postEvent(std::move(refusal));
