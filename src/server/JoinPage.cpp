@@ -31,7 +31,7 @@ const std::array<Texts, 9> kTexts{{
      "Sitzungs-ID:", "Der Link enthält keine Sitzungs-ID. Bitten Sie den Organisator um die Einladung zur Sitzung.",
      "Nevaro ist noch nicht installiert? Installieren Sie das Nevaro-Paket für Ihr System (unter Debian oder Ubuntu: "
      "sudo apt install ./nevaro_*.deb), starten Sie Nevaro einmal und öffnen Sie diese Seite erneut.",
-     "Sie können auch Nevaro starten, „An Sitzung teilnehmen“ wählen und die Sitzungs-ID eingeben."},
+     "Sie können auch Nevaro starten, „Sitzung beitreten“ wählen und die Sitzungs-ID eingeben."},
     {"fr", "Rejoindre une session Nevaro", "Ouvrir la session dans Nevaro",
      "ID de session :", "Le lien ne contient pas d'ID de session. Demandez l'invitation à l'organisateur.",
      "Nevaro n'est pas encore installé ? Installez le paquet Nevaro pour votre système (sous Debian ou Ubuntu : sudo "
@@ -51,17 +51,17 @@ const std::array<Texts, 9> kTexts{{
      "ID сеанса:", "В ссылке нет ID сеанса. Попросите у организатора приглашение.",
      "Nevaro ещё не установлен? Установите пакет Nevaro для вашей системы (в Debian или Ubuntu: sudo apt install "
      "./nevaro_*.deb), запустите Nevaro один раз и снова откройте эту страницу.",
-     "Можно также запустить Nevaro, выбрать «Подключиться к сеансу» и ввести ID сеанса."},
+     "Можно также запустить Nevaro, выбрать «Войти в сеанс» и ввести ID сеанса."},
     {"ja", "Nevaro セッションに参加", "Nevaro でセッションを開く",
      "セッション ID:", "このリンクにはセッション ID がありません。主催者に招待を依頼してください。",
      "Nevaro がまだインストールされていませんか？お使いのシステム用の Nevaro パッケージをインストールし（Debian "
      "または Ubuntu では sudo apt install ./nevaro_*.deb）、Nevaro "
      "を一度起動してから、このページをもう一度開いてください。",
      "Nevaro を起動し、「セッションに参加」を選んでセッション ID を入力することもできます。"},
-    {"zh", "加入 Nevaro 会话", "在 Nevaro 中打开会话", "会话 ID：", "此链接不含会话 ID。请向组织者索取邀请。",
+    {"zh", "加入 Nevaro 会议", "在 Nevaro 中打开会议", "会议 ID：", "此链接不含会议 ID。请向组织者索取邀请。",
      "尚未安装 Nevaro？请安装适用于您系统的 Nevaro 软件包（在 Debian 或 Ubuntu 上：sudo apt install "
      "./nevaro_*.deb），启动一次 Nevaro，然后重新打开此页面。",
-     "您也可以启动 Nevaro，选择“加入会话”并输入会话 ID。"},
+     "您也可以启动 Nevaro，选择“加入会议”并输入会议 ID。"},
     {"ar", "الانضمام إلى جلسة Nevaro", "فتح الجلسة في Nevaro",
      "معرّف الجلسة:", "لا يحتوي الرابط على معرّف جلسة. اطلب الدعوة من المنظِّم.",
      "لم تثبّت Nevaro بعد؟ ثبّت حزمة Nevaro لنظامك (على Debian أو Ubuntu: sudo apt install ./nevaro_*.deb)، ثم شغّل "

@@ -68,7 +68,7 @@ TEST_F(JoinPage, TheLanguageFollowsTheBrowserWithEnglishAsTheDefault)
         {"/?sid=123456789", {}, "en", "Join a Nevaro session"},
         {"/?sid=123456789", "de-AT,de;q=0.9,en;q=0.5", "de", "An einer Nevaro-Sitzung teilnehmen"},
         {"/?sid=123456789", "xx,en;q=0.2,fr;q=0.8", "fr", "Rejoindre une session Nevaro"},
-        {"/?sid=123456789", "ru;q=0.1, zh-CN;q=0.7", "zh", "加入 Nevaro 会话"},
+        {"/?sid=123456789", "ru;q=0.1, zh-CN;q=0.7", "zh", "加入 Nevaro 会议"},
         {"/?sid=123456789", "ar-EG", "ar", "الانضمام إلى جلسة Nevaro"},
         {"/?sid=123456789", "tlh, de;q=0", "en", "Join a Nevaro session"},
         {"/jump/quickguide?uilang=pl", "de", "pl", "Dołącz do sesji Nevaro"},
