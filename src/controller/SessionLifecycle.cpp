@@ -419,7 +419,7 @@ void SessionLifecycle::tellVideoApplicationLeft()
     videoApplication().sendSessionLeft();
 }
 
-void SessionLifecycle::tearDown(bool showEndNotice)
+void SessionLifecycle::tearDown(bool showEndNotice, bool offerAccountPanel)
 {
     m_automaticJoinRan = false;
     if (auto* handler = m_orv.moduleMessageHandler())
@@ -429,7 +429,7 @@ void SessionLifecycle::tearDown(bool showEndNotice)
     SecuredCapturing::onPresentingEnded();
     m_orv.recording().stopRecorder();
     m_orv.clearSession(showEndNotice, {}, false);
-    if (!hasOwnAccount())
+    if (offerAccountPanel && !hasOwnAccount())
         emit m_orv.showAccountInformationPanelOnly();
 }
 
@@ -638,8 +638,12 @@ void SessionLifecycle::onJoinCancelled(const ControllerEvent&)
 
 void SessionLifecycle::onSessionReconnectFailed(const ControllerEvent& event)
 {
+    // The session is gone for good: nothing of it stays offered, and a guest is back where it can join again, the
+    // key it used still in the form, without being sent through the account panel first.
+    const bool wasCreator = m_orv.sessionCommunicator().isCreator();
     m_orv.notify(joinNoticeAndReason(Texts::tr("Session reconnect failed."), event.text()));
-    tearDown(false);
+    tearDown(false, wasCreator);
+    returnToStartPage(wasCreator);
 }
 
 void SessionLifecycle::onTestingConnectionFailed(const ControllerEvent&)

@@ -156,14 +156,14 @@ private:
     /// Sends the user back to the start page after a failed start, or to the join form after a failed join.
     void returnToStartPage(bool wasCreating);
     /// The common end of a session: leaves voice, cancels transfers, clears, and shows the account panel when
-    /// there is no login.
+    /// there is no login and `offerAccountPanel` is set.
     /// On the organizer: the session offers the account's audio and video conference services.
     /// Fills the settings of the session about to be created: the profile's groups and the offered services.
     void prepareSessionSettings(session::settings::SessionSettings& settings);
     void offerConferenceServices();
     /// Asks the video application to leave its services, once per session.
     void tellVideoApplicationLeft();
-    void tearDown(bool showEndNotice);
+    void tearDown(bool showEndNotice, bool offerAccountPanel = true);
     /// Whether an end or leave reported now belongs to an earlier session: the communicator is already setting up
     /// the next one.
     bool isStaleEnd() const;

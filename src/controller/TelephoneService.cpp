@@ -12,6 +12,8 @@
 #include "web/CommThread.h"
 #include "web/CommThreadController.h"
 
+#include <utility>
+
 namespace controller {
 
 using namespace session::communicator::channel::modules;
@@ -86,8 +88,14 @@ void TelephoneService::onGetTelcoListForWaitingLounge(const QString& sessionKey,
 void TelephoneService::resetCredentialsTelco()
 {
     m_state.announcerId = -1;
-    if (IVoicePanel* panel = m_orv.voicePanel())
+    // A conference of a session that is gone is offered no longer.
+    if (std::exchange(m_state.offered, false))
+        emit m_orv.telcoSessionRemoteStarted(false);
+    if (IVoicePanel* panel = m_orv.voicePanel()) {
         panel->resetTelcoCredentials();
+        if (panel->page() == IVoicePanel::TelcoTools)
+            panel->setPage(IVoicePanel::ModeChoice, false);
+    }
 }
 
 void TelephoneService::onCallInfoExists(const ControllerEvent& event)
@@ -106,6 +114,7 @@ void TelephoneService::onTelcoSessionInvite()
             m_orv.sendModuleMessage(MM_TELCO_STARTED_SEND, id, {});
         }
     }
+    m_state.offered = true;
     emit m_orv.telcoSessionRemoteStarted(true);
     emit m_orv.updateActionButtons();
     startResend(m_startedResend);
@@ -202,6 +211,7 @@ void TelephoneService::onTelcoStartedReceived(const ControllerEvent& event)
             participant->updateActiveTelcoBool(false);
     m_state.announcerId = sender;
     m_orv.sendModuleMessage(MM_TELCO_STARTED_RECEIVED, sender, {});
+    m_state.offered = true;
     emit m_orv.telcoSessionRemoteStarted(true);
     emit m_orv.updateActionButtons();
     QTimer::singleShot(kShowPanelAfterNoticeMs, &m_orv, [this] { showTelcoStartedCalledByTimer(); });

@@ -23,6 +23,8 @@ public:
     struct State {
         /// The participant who announced the running telephone conference; -1 while none runs.
         int announcerId = -1;
+        /// A telephone conference is offered on the voice panel, announced by us or by another.
+        bool offered = false;
         /// The dial-in information of the session; empty until received.
         QString callInfo;
 

@@ -287,6 +287,8 @@ void VoiceService::onSessionFinished()
 {
     emit m_orv.audioSessionMaster(false);
     emit m_orv.resetAudioCredentials();
+    // The invitation to a conference of this session goes with it: joining it could only fail.
+    emit m_orv.audioSessionRemoteStarted(false);
     m_state.master = false;
     const bool engineConnected = AUDIOClient::hasInstance() && AUDIOClient::Instance()->isConnected();
     if (!m_state.credentials.host.isEmpty() || engineConnected)

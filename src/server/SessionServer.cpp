@@ -334,6 +334,7 @@ bool SessionServer::admit(Handshake& handshake, Room& room, int partyId, Channel
         // Limits and the lock apply to newcomers only, never to a party that returns.
         if (room.locked)
             return fail(RefusedLocked, QStringLiteral("The session is locked."));
+        replaceLost(room, tools::Text::decode(name), address);
         if (session->maxParticipants > 0 && int(room.parties.size()) >= session->maxParticipants)
             return fail(RefusedFull, QStringLiteral("The session is full."));
         const int id = ++m_lastPartyId;
@@ -558,6 +559,23 @@ void SessionServer::lose(Room& room, Party& party)
                 .arg(m_sessions.meetingName(room.sessionId), party.name, QString::number(party.id),
                      QString::number(
                          std::chrono::duration_cast<std::chrono::seconds>(m_settings.maxReconnectTime).count())));
+}
+
+void SessionServer::replaceLost(Room& room, const QString& name, const QHostAddress& address)
+{
+    // A participant whose program was ended and started again joins as a newcomer: the place it lost would
+    // otherwise show beside the new one until the wait for its return runs out. Only the same name from the same
+    // address takes that place, and only one whose connection is gone. A room of that place alone would go with it.
+    if (room.parties.size() < 2)
+        return;
+    for (const auto& [id, party] : room.parties) {
+        if (party.state == Party::State::Lost && party.name == name && party.address == address) {
+            logInfo(QStringLiteral("%1: %2 (participant %3) joined again from %4; its lost place is given up")
+                        .arg(m_sessions.meetingName(room.sessionId), name, QString::number(id), address.toString()));
+            leave(room, id, false);
+            return;
+        }
+    }
 }
 
 void SessionServer::leave(Room& room, int partyId, bool answer)

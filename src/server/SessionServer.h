@@ -125,6 +125,8 @@ private:
     void welcomeBack(Room& room, Party& party);
     void lose(Room& room, Party& party);
     void leave(Room& room, int partyId, bool answer);
+    /// Gives up the lost place of a participant that joins again as a newcomer with the same name and address.
+    void replaceLost(Room& room, const QString& name, const QHostAddress& address);
     void setPresenter(Room& room, int presenterId);
     void endRemoteControlOf(Room& room, int partyId);
     /// Tells everyone that the session is over (the organizer ended it, or its time ran out).

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "server/BrandingPictures.h"
+#include "server/JoinPage.h"
 #include "server/ResultCode.h"
 #include "server/Store.h"
 #include "server/TunnelService.h"
@@ -222,5 +223,7 @@ WebAnswer WebService::fileAnswer(const WebRequest& request) const
         const auto picture = m_parts.pictures.read(name);
         return picture ? WebAnswer::ok(picture->type, picture->bytes) : WebAnswer::failure(kNotFound);
     }
+    if (JoinPage::serves(request.path))
+        return JoinPage::answer(request);
     return WebAnswer::ok("text/html; charset=utf-8", kPlainPage);
 }

@@ -13,6 +13,7 @@
 #include "controller/SessionRoles.h"
 #include "controller/SessionSettingsService.h"
 #include "controller/SharingSelection.h"
+#include "controller/TelephoneService.h"
 #include "session/communicator/ISessionConnector.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/FrameFilter.h"
@@ -187,6 +188,42 @@ TEST_F(Lifecycle, AClearedSessionForgetsTheServicesItOffered)
         EXPECT_FALSE(features->isChatEnabled()) << presenter;
         EXPECT_TRUE(features->getAudioServiceData().isEmpty()) << presenter;
         EXPECT_FALSE(settings.isSettingsReceived()) << presenter;
+    }
+}
+
+// A session whose reconnection failed is gone for good: its voice and telephone invitations go with it, the organizer
+// is back on its start page and a guest on its join form, not on the account panel, though it has no login of its own.
+TEST_F(Lifecycle, ALostSessionLeavesNothingOfItOfferedAndEachOnItsForm)
+{
+    QStringList shown;
+    QObject::connect(orv.get(), &Orv::setPanelJoinStateJoinSession, orv.get(), [&] { shown.append("join form"); });
+    QObject::connect(orv.get(), &Orv::setPanelStartStateInstantSessions, orv.get(),
+                     [&](bool) { shown.append("start page"); });
+    QObject::connect(orv.get(), &Orv::showAccountInformationPanelOnly, orv.get(), [&] { shown.append("account"); });
+    QList<bool> voiceOffers;
+    QList<bool> telephoneOffers;
+    QObject::connect(orv.get(), &Orv::audioSessionRemoteStarted, orv.get(), [&](bool on) { voiceOffers.append(on); });
+    QObject::connect(orv.get(), &Orv::telcoSessionRemoteStarted, orv.get(),
+                     [&](bool on) { telephoneOffers.append(on); });
+    for (const bool creator : {true, false}) {
+        SCOPED_TRACE(creator ? "organizer" : "guest");
+        orv->configuration().setAccountAuthInfo(
+            creator ? AccountAuthInfo(QStringLiteral("ann"), QStringLiteral("token")) : AccountAuthInfo());
+        enterSession(5, creator);
+        orv->sessionCommunicator().setCreator(creator);
+        shown.clear();
+        voiceOffers.clear();
+        telephoneOffers.clear();
+        orv->telephone().onTelcoSessionInvite();
+        auto refusal = std::make_unique<ControllerEvent>(EVENT_RECONNECT_FAILED, 102);
+        refusal->setText(QStringLiteral("The session has ended."));
+        orv->postEvent(std::move(refusal));
+        drainEvents();
+        EXPECT_EQ(notices.last(), QStringLiteral("Session reconnect failed. The session has ended."));
+        EXPECT_EQ(shown, QStringList{creator ? "start page" : "join form"});
+        EXPECT_EQ(voiceOffers.value(voiceOffers.size() - 1, true), false) << "the voice invitation is withdrawn";
+        EXPECT_EQ(telephoneOffers.value(telephoneOffers.size() - 1, true), false) << "and the telephone one";
+        EXPECT_FALSE(Orv::isPresenter() || Orv::isViewer());
     }
 }
 

@@ -631,6 +631,55 @@ TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
     EXPECT_EQ(bob->nextControl(), one(Lock));
 }
 
+TEST_F(SessionServer, AParticipantStartedAgainTakesTheLostPlaceOfItsNameAndAddress)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    bob->abort();
+    carol->abort();
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *carol));
+
+    // Another name, or the same name from another address, is somebody else: the lost places stay.
+    const QHostAddress elsewhere(QStringLiteral("127.0.0.2"));
+    for (const auto& [name, from] : {std::pair{QStringLiteral("Robert"), QHostAddress(QHostAddress::LocalHost)},
+                                     std::pair{QStringLiteral("Carol"), elsewhere}}) {
+        SessionClient other(target, name, from);
+        ASSERT_EQ(other.join().refusal, 0) << name.toStdString();
+        EXPECT_EQ(other.nextControl(), joinedNotice(*alice, 0));
+        EXPECT_EQ(other.nextControl(), joinedNotice(*bob, 0));
+        EXPECT_EQ(other.nextControl(), joinedNotice(*carol, 0));
+        for (const SessionClient* lost : {bob.get(), carol.get()})
+            EXPECT_EQ(other.nextControl(),
+                      SessionClient::notice(Lost, 0, lost->partyId()) + ServiceClient::hexText(lost->name()) + '\0');
+        EXPECT_EQ(other.nextControl(), joinedNotice(other, 0));
+        EXPECT_EQ(other.nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
+        EXPECT_EQ(other.nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
+        EXPECT_EQ(alice->nextControl(), joinedNotice(other, kNotify)) << name.toStdString();
+        other.sendControl(one(Leave));
+        EXPECT_EQ(other.nextControl(), one(LeaveOk));
+        EXPECT_EQ(alice->nextControl(), partyNotice(Left, other));
+    }
+
+    // Bob's program, started again, joins as a newcomer from Bob's address: its lost place is given up first.
+    auto again = std::make_unique<SessionClient>(target, "Bob");
+    ASSERT_EQ(again->join().refusal, 0);
+    EXPECT_NE(again->partyId(), bob->partyId());
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*again, kNotify));
+    EXPECT_EQ(again->nextControl(), joinedNotice(*alice, 0));
+    EXPECT_EQ(again->nextControl(), joinedNotice(*carol, 0));
+    EXPECT_EQ(again->nextControl(),
+              SessionClient::notice(Lost, 0, carol->partyId()) + ServiceClient::hexText("Carol") + '\0');
+    EXPECT_EQ(again->nextControl(), joinedNotice(*again, 0)) << "no second Bob before its own row";
+    EXPECT_EQ(bob->reconnect().refusal, 102) << "the old place is gone";
+    // Carol's place waits still: she returns as she would after a lost link.
+    ASSERT_EQ(carol->reconnect().refusal, 0);
+    EXPECT_EQ(alice->nextControl(), joinedNotice(*carol, kNotify).replace(0, 1, one(Returned)));
+}
+
 TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
 {
     const SessionClient::Target target = create();
