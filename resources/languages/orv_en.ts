@@ -2581,15 +2581,15 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cmd+K</source>
+        <source>Super+K</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
+        <source>Super+Tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cmd+N</source>
+        <source>Super+N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
