@@ -554,6 +554,10 @@ Total progress: %3%</source>
 التقدم الإجمالي: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>رفض %1 الملفات.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>تم إلغاء إرسال الملفات.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Общ напредък: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 отказа файловете.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Изпращането на файлове е отменено.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Ukupan napredak: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 je odbio datoteke.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Slanje datoteka je otkazano.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Celkový průběh: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 odmítl(a) soubory.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Odesílání souborů zrušeno.</translation>
     </message>

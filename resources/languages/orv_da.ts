@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Samlet status: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 afviste filerne.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Afsendelsen af filer blev annulleret.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Gesamtfortschritt: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 hat die Dateien abgelehnt.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Senden der Dateien abgebrochen.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Συνολική πρόοδος: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>Ο χρήστης %1 απέρριψε τα αρχεία.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Η αποστολή αρχείων ακυρώθηκε.</translation>
     </message>

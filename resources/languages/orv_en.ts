@@ -526,6 +526,10 @@ Total progress: %3%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation type="unfinished"></translation>
     </message>

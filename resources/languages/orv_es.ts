@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Progreso total: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 rechazó los archivos.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Envío de archivos cancelado.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Kogu edenemine: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 keeldus failidest.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Failide saatmine tühistati.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Progression totale : %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 a refusé les fichiers.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Envoi des fichiers annulé.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Teljes folyamat: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 elutasította a fájlokat.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>A fájlok küldése megszakítva.</translation>
     </message>

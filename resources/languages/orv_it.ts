@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Avanzamento totale: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 ha rifiutato i file.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Invio dei file annullato.</translation>
     </message>

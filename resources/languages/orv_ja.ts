@@ -554,6 +554,10 @@ Total progress: %3%</source>
 全体の進行状況：%3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 がファイルの受信を拒否しました。</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>ファイルの送信がキャンセルされました。</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 전체 진행률: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 님이 파일 수신을 거부했습니다.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>파일 보내기가 취소되었습니다.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Kopējā gaita: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 noraidīja failus.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Failu sūtīšana atcelta.</translation>
     </message>

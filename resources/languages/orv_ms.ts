@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Kemajuan total: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 menolak fail tersebut.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Penghantaran fail dibatalkan.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Progress totali: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 irrifjuta l-fajls.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Il-bgħit tal-fajls ġie kkanċellat.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Totale voortgang: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 heeft de bestanden geweigerd.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Verzenden van bestanden geannuleerd.</translation>
     </message>

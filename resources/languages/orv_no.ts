@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Samlet fremdrift: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 avslo filene.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Sending av filer ble avbrutt.</translation>
     </message>

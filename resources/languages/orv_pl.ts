@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Postęp całkowity: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>Użytkownik %1 odrzucił pliki.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Anulowano wysyłanie plików.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Progresso total: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 recusou os arquivos.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Envio de arquivos cancelado.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Progres total: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 a refuzat fișierele.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Trimiterea fișierelor a fost anulată.</translation>
     </message>

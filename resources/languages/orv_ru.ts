@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Общий ход: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>Пользователь %1 отклонил файлы.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Отправка файлов отменена.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Celkový priebeh: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>Používateľ %1 odmietol súbory.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Odosielanie súborov zrušené.</translation>
     </message>

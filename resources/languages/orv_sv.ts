@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Totalt förlopp: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 avböjde filerna.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Filöverföringen avbröts.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 ความคืบหน้ารวม: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 ปฏิเสธไฟล์</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>ยกเลิกการส่งไฟล์แล้ว</translation>
     </message>

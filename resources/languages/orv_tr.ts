@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Toplam ilerleme: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 dosyaları reddetti.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Dosya gönderme iptal edildi.</translation>
     </message>

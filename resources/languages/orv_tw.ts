@@ -554,6 +554,10 @@ Total progress: %3%</source>
 總進度：%3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 拒絕接收檔案。</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>已取消傳送檔案。</translation>
     </message>

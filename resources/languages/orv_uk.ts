@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Загальний поступ: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>Користувач %1 відхилив файли.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Надсилання файлів скасовано.</translation>
     </message>

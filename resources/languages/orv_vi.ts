@@ -554,6 +554,10 @@ Total progress: %3%</source>
 Tiến độ chung: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 đã từ chối các tệp.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Đã hủy gửi tệp.</translation>
     </message>

@@ -554,6 +554,10 @@ Total progress: %3%</source>
 总进度：%3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 拒绝接收文件。</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>已取消发送文件。</translation>
     </message>

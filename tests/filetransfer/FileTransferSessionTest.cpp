@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using session::communicator::SessionCommunicator;
@@ -205,7 +207,7 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
     })) << notices.join('|').toStdString();
     expectSameFiles(sent, bobFolder);
 
-    // From Bob to the panel: the first offer is declined, silently; the second accepted for good.
+    // From Bob to the panel: the first offer is declined, and Bob hears of it once; the second accepted for good.
     DialogAnswerer answerer;
     const QString annFolder = folder.filePath(QStringLiteral("ann"));
     answerer.answer = {annFolder, false, false};
@@ -215,6 +217,7 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
     bob.engine().sendFilesTo(ownId, paths);
     ASSERT_TRUE(test::waitUntil([&] { return answerer.answered == 1; }));
     EXPECT_TRUE(answerer.lastInfo.contains(QStringLiteral("Bob"))) << answerer.lastInfo.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !bob.recorder.declines().empty(); })) << "the sender hears of the refusal";
     answerer.answer = {annFolder, true, true};
     bob.engine().sendFilesTo(ownId, paths);
     ASSERT_TRUE(test::waitUntil([&] {
@@ -222,7 +225,9 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
                notices.contains(QStringLiteral("Receiving files completed."));
     })) << notices.join('|').toStdString();
     EXPECT_EQ(answerer.answered, 2);
-    EXPECT_TRUE(bob.recorder.declines().empty()) << "a refusal sends nothing";
+    EXPECT_THAT(bob.recorder.declines(), ::testing::ElementsAre(orv->screenName()))
+        << "one notice for the offer's files";
+    EXPECT_EQ(bob.recorder.sending(ownId).completed, 1) << "the declined offer completed nothing";
     expectSameFiles(sent, annFolder);
 
     // "Always apply": Bob's next offer lands in the same folder without asking.

@@ -456,8 +456,12 @@ void FileTransferWidget::answerOffer(int senderId, const FileRequestList& files)
         folder += QLatin1Char('/');
     m_lastSaveFolder = folder;
     // The dialog turns an acceptance into a refusal once the sender has left.
-    if (answer != QDialog::Accepted)
+    if (answer != QDialog::Accepted) {
+        // The sender waits for an answer to each file: it hears of the refusal instead of nothing.
+        if (m_service.mayOffer(senderId))
+            m_service.declineFileTransfer(senderId, files);
         return;
+    }
     if (dialog.getRememberStatus())
         m_rememberedFolders.insert(senderId, folder);
     m_service.acceptFileTransfer(senderId, folder, files);
