@@ -190,13 +190,22 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
         sent << makeFile(QStringLiteral("out"), QStringLiteral("file-%1.bin").arg(size), size);
     sent << makeFile(QStringLiteral("out"), QStringLiteral("Grüße ñ 日本.txt"), 4321);
 
-    // From the panel to Bob.
+    // From the panel to Bob, who first declines: the panel says so, once for the whole offer, and never that the
+    // files were sent.
     widget->addFilesToSend(sent);
     auto* send = widget->findChild<QPushButton*>(QStringLiteral("m_btnSend"));
     ASSERT_TRUE(send->isEnabled()) << "Bob is ticked from the start";
     send->click();
     ASSERT_TRUE(test::waitUntil([&] { return !bob.recorder.offers().empty(); }));
-    const auto offer = bob.recorder.offers().front();
+    bob.engine().acceptFileTransfer(ownId, QStringLiteral("Bob"), {}, bob.recorder.offers().front().files, false);
+    ASSERT_TRUE(test::waitUntil([&] { return notices.contains(QStringLiteral("Bob declined the files.")); }))
+        << notices.join('|').toStdString();
+    EXPECT_EQ(notices.count(QStringLiteral("Bob declined the files.")), 1);
+    EXPECT_FALSE(notices.contains(QStringLiteral("Sending files completed.")));
+    widget->addFilesToSend(sent);
+    send->click();
+    ASSERT_TRUE(test::waitUntil([&] { return bob.recorder.offers().size() == 2; }));
+    const auto offer = bob.recorder.offers().back();
     EXPECT_EQ(offer.sender, ownId);
     ASSERT_EQ(offer.files.count(), sent.size());
     const QString bobFolder = folder.filePath(QStringLiteral("bob"));
