@@ -49,6 +49,8 @@ const std::vector<Picture>& pictures()
 {
     static const std::vector<Picture> all = {
         picture("text", test::textPage(kWidth, kHeight), kWidth, kHeight),
+        picture("document", test::documentPage(kWidth, kHeight), kWidth, kHeight),
+        picture("mixed", test::mixedPage(kWidth, kHeight), kWidth, kHeight),
         picture("photo", test::photoLike(kWidth, kHeight), kWidth, kHeight),
     };
     return all;

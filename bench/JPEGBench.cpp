@@ -32,6 +32,8 @@ const std::vector<Picture>& pictures()
 {
     static const std::vector<Picture> all = {
         {"text", test::textPage(kWidth, kHeight)},
+        {"document", test::documentPage(kWidth, kHeight)},
+        {"mixed", test::mixedPage(kWidth, kHeight)},
         {"photo", test::photoLike(kWidth, kHeight)},
     };
     return all;
@@ -145,7 +147,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nProcessor time against libjpeg-turbo on the same picture (limits: encode 2.5, decode 3):\n");
+        std::printf("\nProcessor time against libjpeg-turbo on the same picture (limits: encode 2.5, decode 3; on the\n"
+                    "document and mixed pages of real text: encode 1.2, decode 1.1):\n");
         for (const Picture& picture : pictures()) {
             const std::string name = picture.name;
             ratio("box encode", "BoxEncode/" + name, "StockEncode/" + name);

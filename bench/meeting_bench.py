@@ -2,7 +2,7 @@
 """Screen sharing between two real clients, measured from painting on one display to the pixel on the other.
 
     bench/meeting_bench.py [--bin build/bin] [--changes 60] [--scroll 20] [--still 20] [--soak 0]
-                           [--content photograph|text] [--maps]
+                           [--content photograph|text|document|mixed] [--maps] [--profile FOLDER] [--reference]
 
 The local server and two `nevaro` processes run as in scripts/demo.py, each client on a 1920 x 1080 virtual display
 of its own, the presenter at full picture quality sharing its whole screen. This script paints on the presenter's
@@ -11,13 +11,24 @@ relay, decoding and the viewer's painting:
 
 - small change: a 200 x 200 square changes colour on an idle screen; the time until the viewer's display shows the
   new colour (median, 90th percentile, worst);
-- scrolling: a 1280 x 720 window of photograph-like content (or, with --content text, lines of dark antialiased
-  glyphs on white) scrolls by 4 rows every 1/60 s; a row of eight cells carries the frame number, and every change
-  of it on the viewer's display counts as a frame arrived;
+- scrolling: a 1280 x 720 window of photograph-like content scrolls by 4 rows every 1/60 s; a row of eight cells
+  carries the frame number, and every change of it on the viewer's display counts as a frame arrived. With
+  --content text the window holds lines of made-up antialiased glyphs on white; with --content document a page of
+  real text drawn by the system's font rasterizer through Qt (black on white, mostly sans-serif at 15 px, headings
+  and other faces between); with --content mixed such text beside photographs, a coloured tool bar and a side panel.
+  The two pages come from build/bench/page_pixels_bench;
 - still screen: each client's processor time while nothing changes, in percent of one core;
 - memory: each client's resident size after the scrolling, its peak, and with --soak SECONDS the resident size
   sampled while scrolling goes on that long; with --maps also the mappings that hold the most of it and the threads
   that woke most often on the still screen.
+
+With --reference the same figures are taken of a reference VNC pair on the same displays, for comparison: its
+scraping server on the presenter's display and its viewer full screen on the viewer's, connected directly over
+loopback without encryption, Tight encoding with JPEG quality 8 (Debian's tigervnc-scraping-server and
+tigervnc-viewer). Its server's figures print as the presenter's, its viewer's as the guest's.
+
+With --profile FOLDER, `perf record` samples each client while the window scrolls (FOLDER/presenter.data and
+FOLDER/guest.data; read them with `perf report -i`). Sampling costs a little: measure processor use without it.
 
 The machine's load shows in every figure; compare figures of one run, or runs on an otherwise idle machine.
 """
@@ -29,8 +40,10 @@ import os
 import random
 import shutil
 import signal
+import socket
 import sqlite3
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -243,16 +256,30 @@ def text(width, height):
     return data
 
 
+def rendered_page(program, kind, width, height):
+    """A page drawn through Qt by `page_pixels_bench`, as 32-bit pixels for XPutImage."""
+    if not program or not Path(program).exists():
+        raise demo.Failure(f"{program} is missing: build the target page_pixels_bench")
+    data = subprocess.run([str(program), kind, str(width), str(height)], check=True, capture_output=True,
+                          env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout
+    if len(data) != width * height * 4:
+        raise demo.Failure(f"{program} wrote {len(data)} bytes for a {width} x {height} page")
+    return bytearray(data)
+
+
 class Scroller:
     """The scrolling window: photograph rows that move up, with the frame number in a row of cells above them."""
 
-    def __init__(self, painter, content="photograph"):
+    def __init__(self, painter, content="photograph", pages=None):
         self.painter = painter
         self.lib = painter.lib
         x, y, self.width, self.height = SCROLL
         self.window = painter.window(x, y, self.width, self.height, 0x404040)
         self.tile_height = 1024
-        self.tile = (text if content == "text" else photograph)(self.width, self.tile_height)
+        if content in ("document", "mixed"):
+            self.tile = rendered_page(pages, content, self.width, self.tile_height)
+        else:
+            self.tile = (text if content == "text" else photograph)(self.width, self.tile_height)
         self.buffer = (ctypes.c_char * len(self.tile)).from_buffer(self.tile)
         display = painter.display
         self.image = self.lib.XCreateImage(display, self.lib.XDefaultVisual(display, 0),
@@ -280,6 +307,13 @@ class Scroller:
             self.painter.fill(self.window, cell * CELL, 0, CELL, CELL, 0xFFFFFF if on else 0x000000)
         self.painter.fill(self.window, CELLS * CELL, 0, self.width - CELLS * CELL, CELL, 0x202020)
         self.lib.XFlush(display)
+
+
+def start_profiler(folder, name, pid):
+    """`perf record` on one client while the window scrolls, into FOLDER/NAME.data."""
+    folder.mkdir(parents=True, exist_ok=True)
+    return subprocess.Popen(["perf", "record", "-q", "-g", "-F", "999", "-p", str(pid), "-o", str(folder / f"{name}.data")],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def cpu_seconds(pid):
@@ -384,22 +418,57 @@ def measure_scrolling(scroller, reader, cells, seconds):
     return painted / elapsed, frames_seen / elapsed
 
 
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def start_reference(children, presenter_display, viewer_display):
+    """The reference pair instead of a meeting: a VNC server scraping the presenter's display and a VNC viewer
+    full screen on the viewer's, connected directly over loopback without encryption, Tight encoding with JPEG
+    quality 8. Answers their processes."""
+    # The scraping server's own program: its wrapper script, x0vncserver, would leave it running in the background.
+    for program in ("X0tigervnc", "xtigervncviewer"):
+        if not shutil.which(program):
+            raise demo.Failure(f"{program} is missing: install tigervnc-scraping-server and tigervnc-viewer")
+    port = free_port()
+    server = children.start("vnc server", ["X0tigervnc", "-display", presenter_display.name, "-rfbport", str(port),
+                                           "-localhost=1", "-SecurityTypes", "None"],
+                            env=presenter_display.environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    demo.wait_until(lambda: port_open(port), "the VNC server's port", 30)
+    viewer = children.start("vnc viewer", ["xtigervncviewer", "-SecurityTypes", "None", "-PreferredEncoding", "Tight",
+                                           "-QualityLevel", "8", "-NoJPEG=0", "-AutoSelect=0", "-FullColor",
+                                           "-FullScreen", "-Shared", f"127.0.0.1::{port}"],
+                            env=viewer_display.environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return server, viewer
+
+
+def port_open(port):
+    with socket.socket() as probe:
+        return probe.connect_ex(("127.0.0.1", port)) == 0
+
+
 def run(arguments, work, children, displays):
-    meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
-    # The standard profile at full picture quality, in place before the presenter first loads its profiles.
-    with sqlite3.connect(meeting.data / "nevaro.db") as database:
-        name = "".join(f"{ord(unit):04X}" for unit in "Standard Profile")
-        database.execute("INSERT INTO profiles (login, name, standard, options) VALUES (?, ?, 1, ?)",
-                         (meeting.login, name, "<options><picture_quality>4</picture_quality></options>"))
     presenter_display = displays["presenter"] = demo.Display(children, "presenter", SCREEN)
     viewer_display = displays["viewer"] = demo.Display(children, "viewer", SCREEN)
-
-    presenter = meeting.start_presenter(presenter_display)
-    guest = meeting.start_guest(viewer_display)
-    # The viewer window fills the viewer's display, so the picture is shown as large as it can be.
-    window = viewer_display.windows("--name", "^Nevaro - Presenter's screen$")[0]
-    viewer_display.xdotool("windowsize", window, "100%", "100%")
-    viewer_display.xdotool("windowmove", window, "0", "0")
+    server = None
+    if arguments.reference:
+        presenter, guest = start_reference(children, presenter_display, viewer_display)
+    else:
+        meeting = demo.Meeting(Path(arguments.bin).resolve(), work, children)
+        # The standard profile at full picture quality, in place before the presenter first loads its profiles.
+        with sqlite3.connect(meeting.data / "nevaro.db") as database:
+            name = "".join(f"{ord(unit):04X}" for unit in "Standard Profile")
+            database.execute("INSERT INTO profiles (login, name, standard, options) VALUES (?, ?, 1, ?)",
+                             (meeting.login, name, "<options><picture_quality>4</picture_quality></options>"))
+        presenter = meeting.start_presenter(presenter_display)
+        guest = meeting.start_guest(viewer_display)
+        server = meeting.server
+        # The viewer window fills the viewer's display, so the picture is shown as large as it can be.
+        window = viewer_display.windows("--name", "^Nevaro - Presenter's screen$")[0]
+        viewer_display.xdotool("windowsize", window, "100%", "100%")
+        viewer_display.xdotool("windowmove", window, "0", "0")
 
     lib = _library()
     painter = Painter(lib, presenter_display.name)
@@ -429,14 +498,20 @@ def run(arguments, work, children, displays):
 
     lib.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     lib.XUnmapWindow(painter.display, marker)
-    scroller = Scroller(painter, arguments.content)
+    scroller = Scroller(painter, arguments.content, Path(arguments.pages))
     cells = [mapping(SCROLL[0] + index * CELL + CELL // 2, SCROLL[1] + CELL // 2) for index in range(CELLS)]
     clients = {"presenter": presenter.pid, "guest": guest.pid}
-    programs = {**clients, "server": meeting.server.pid}
+    programs = {**clients, "server": server.pid} if server else dict(clients)
+    profilers = [start_profiler(Path(arguments.profile), name, pid) for name, pid in clients.items()] \
+        if arguments.profile else []
     before = {name: cpu_seconds(pid) for name, pid in programs.items()}
     start = time.monotonic()
     painted, seen = measure_scrolling(scroller, reader, cells, arguments.scroll)
     elapsed = time.monotonic() - start
+    for profiler in profilers:
+        profiler.send_signal(signal.SIGINT)
+    for profiler in profilers:
+        profiler.wait()
     use = ", ".join(f"{name} {100 * (cpu_seconds(pid) - before[name]) / elapsed:.0f} %"
                     for name, pid in programs.items())
     print(f"bench: scrolling {arguments.content} {SCROLL[2]} x {SCROLL[3]}: painted {painted:.1f} frames/s, "
@@ -479,8 +554,17 @@ def main():
     parser.add_argument("--soak", type=float, default=0, help="seconds of further scrolling, sampling memory")
     parser.add_argument("--maps", action="store_true",
                         help="list each client's largest mappings and the threads that wake most on a still screen")
-    parser.add_argument("--content", choices=("photograph", "text"), default="photograph",
-                        help="what scrolls: photograph-like colour fields or antialiased text")
+    parser.add_argument("--content", choices=("photograph", "text", "document", "mixed"), default="photograph",
+                        help="what scrolls: photograph-like colour fields, made-up antialiased glyphs, a page of "
+                             "real text, or real text with pictures and coloured interface parts")
+    parser.add_argument("--pages", default="build/bench/page_pixels_bench",
+                        help="the program that draws the document and mixed pages")
+    parser.add_argument("--reference", action="store_true",
+                        help="measure the reference VNC pair (tigervnc-scraping-server and tigervnc-viewer) on the "
+                             "same displays instead of a meeting; 'presenter' and 'guest' are then its server and "
+                             "its viewer")
+    parser.add_argument("--profile", metavar="FOLDER",
+                        help="record each client's profile with perf while the window scrolls, into FOLDER")
     parser.add_argument("--out", default="build/bench", help="where the screenshots go")
     arguments = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

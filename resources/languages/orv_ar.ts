@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>اسم المستخدم أو كلمة المرور غير صحيحة.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>أدخل اسم المستخدم وكلمة المرور لحسابك في [app_name] لبدء جلسات بملفات التعريف الخاصة بك.[newline][newline]لا تحتاج إلى حساب للانضمام إلى جلسة.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>تم رفض التحكم عن بُعد في لوحة المفاتيح والفأرة.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>لم يسلّم %1 دور المقدّم.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>لا</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>يطلب %1 أن يقدّم. هل تريد تسليم دور المقدّم؟</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Грешно потребителско име или парола.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Въведете потребителското име и паролата на своя акаунт в [app_name], за да стартирате сесии със собствените си профили.[newline][newline]За да се присъедините към сесия, не ви е нужен акаунт.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Отдалеченото управление на клавиатурата и мишката е отказано.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 не предаде ролята на водещ.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>Не</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 иска да бъде водещ. Искате ли да предадете ролята на водещ?</translation>
     </message>
 </context>
 <context>

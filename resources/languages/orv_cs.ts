@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nesprávné uživatelské jméno nebo heslo.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Zadejte uživatelské jméno a heslo svého účtu [app_name], abyste mohli spouštět relace se svými profily.[newline][newline]K připojení k relaci účet nepotřebujete.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Toto je poslední přijatý obraz.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Vzdálené ovládání klávesnice a myši bylo odmítnuto.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nepředal(a) roli prezentujícího.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Zadejte jméno a heslo, kterými se připojujete k internetu nebo přihlašujete
     <message>
         <source>No</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 žádá o prezentování. Chcete předat roli prezentujícího?</translation>
     </message>
 </context>
 <context>

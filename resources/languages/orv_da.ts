@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Forkert brugernavn eller adgangskode.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Angiv brugernavn og adgangskode til din [app_name]-konto for at starte sessioner med dine egne profiler.[newline][newline]Du behøver ingen konto for at deltage i en session.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Dette er det senest modtagne billede.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Fjernstyring af tastatur og mus blev afvist.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 overdrog ikke præsentatorrollen.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 beder om at præsentere. Vil du overdrage præsentatorrollen?</translation>
     </message>
 </context>
 <context>

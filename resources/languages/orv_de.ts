@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Benutzername oder Passwort ist falsch.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Geben Sie Benutzername und Passwort Ihres [app_name]-Kontos ein, um Sitzungen mit Ihren eigenen Profilen zu starten.[newline][newline]Um einer Sitzung beizutreten, benötigen Sie kein Konto.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Dieses Bild ist das zuletzt empfangene.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Die Fernsteuerung von Tastatur und Maus wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 hat die Präsentatorrolle nicht abgegeben.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 möchte präsentieren. Möchten Sie die Präsentatorrolle abgeben?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Λάθος όνομα χρήστη ή κωδικός πρόσβασης.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Εισαγάγετε το όνομα χρήστη και τον κωδικό πρόσβασης του λογαριασμού σας [app_name] για να ξεκινάτε συνεδρίες με τα δικά σας προφίλ.[newline][newline]Για να συμμετάσχετε σε μια συνεδρία, δεν χρειάζεστε λογαριασμό.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Ο απομακρυσμένος έλεγχος πληκτρολογίου και ποντικιού απορρίφθηκε.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1: δεν παραδόθηκε ο ρόλος του παρουσιαστή.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1: αίτημα για παρουσίαση. Θέλετε να παραδώσετε τον ρόλο του παρουσιαστή;</translation>
     </message>
 </context>
 <context>

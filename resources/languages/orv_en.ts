@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1073,6 +1077,10 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2861,6 +2869,10 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Introduzca el nombre de usuario y la contraseña de su cuenta de [app_name] para iniciar sesiones con sus propios perfiles.[newline][newline]Para unirse a una sesión no necesita una cuenta.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Esta es la última imagen recibida.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Se ha denegado el control remoto del teclado y el ratón.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 no ha cedido el papel de presentador.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 pide presentar. ¿Desea ceder el papel de presentador?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Vale kasutajanimi või parool.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Sisestage oma [app_name] konto kasutajanimi ja parool, et alustada seansse oma profiilidega.[newline][newline]Seansiga liitumiseks pole kontot vaja.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ See on viimane vastuvõetud pilt.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Klaviatuuri ja hiire kaugjuhtimisest keelduti.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 ei andnud esitaja rolli üle.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Sisestage nimi ja parool, millega loote Interneti-ühenduse või logite arvutiss
     <message>
         <source>No</source>
         <translation>Ei</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 soovib esitada. Kas soovite esitaja rolli üle anda?</translation>
     </message>
 </context>
 <context>

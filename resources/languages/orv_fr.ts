@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Saisissez le nom d&apos;utilisateur et le mot de passe de votre compte [app_name] pour démarrer des sessions avec vos propres profils.[newline][newline]Pour rejoindre une session, aucun compte n&apos;est nécessaire.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Cette image est la dernière reçue.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Le contrôle à distance du clavier et de la souris a été refusé.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 n&apos;a pas cédé le rôle de présentateur.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 demande à présenter. Voulez-vous céder le rôle de présentateur ?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Hibás felhasználónév vagy jelszó.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Adja meg [app_name]-fiókja felhasználónevét és jelszavát, hogy saját profiljaival indíthasson munkameneteket.[newline][newline]Munkamenethez való csatlakozáshoz nincs szükség fiókra.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Ez az utoljára kapott kép.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>A billentyűzet és az egér távvezérlése elutasítva.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nem adta át az előadó szerepét.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik, vagy bej
     <message>
         <source>No</source>
         <translation>Nem</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 szeretne előadni. Átadja az előadó szerepét?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nama pengguna atau kata sandi salah.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Masukkan nama pengguna dan kata sandi akun [app_name] Anda untuk memulai sesi dengan profil Anda sendiri.[newline][newline]Untuk bergabung ke sesi, Anda tidak memerlukan akun.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Gambar ini adalah yang terakhir diterima.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Kendali jarak jauh keyboard dan mouse ditolak.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 tidak menyerahkan peran presenter.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <message>
         <source>No</source>
         <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 meminta untuk melakukan presentasi. Apakah Anda ingin menyerahkan peran presenter?</translation>
     </message>
 </context>
 <context>

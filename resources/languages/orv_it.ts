@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nome utente o password errati.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Inserisci il nome utente e la password del tuo account [app_name] per avviare sessioni con i tuoi profili.[newline][newline]Per partecipare a una sessione non serve un account.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Questa è l&apos;ultima immagine ricevuta.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Il controllo remoto di tastiera e mouse è stato negato.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 non ha ceduto il ruolo di relatore.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Inserisci il nome e la password che usi per connetterti a Internet o accedere al
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 chiede di presentare. Vuoi cedere il ruolo di relatore?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>ユーザー名またはパスワードが正しくありません。</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>自分のプロファイルでセッションを開始するには、[app_name] アカウントのユーザー名とパスワードを入力してください。[newline][newline]セッションへの参加にアカウントは必要ありません。</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>キーボードとマウスのリモート操作が拒否されました。</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 さんはプレゼンターの役割を引き渡しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 さんがプレゼンテーションを希望しています。プレゼンターの役割を引き渡しますか？</translation>
     </message>
 </context>
 <context>

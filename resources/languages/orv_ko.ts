@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>사용자 이름 또는 암호가 올바르지 않습니다.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>자신의 프로필로 세션을 시작하려면 [app_name] 계정의 사용자 이름과 암호를 입력하십시오.[newline][newline]세션에 참가하는 데는 계정이 필요하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>키보드 및 마우스 원격 제어가 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 님이 발표자 역할을 넘기지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 님이 발표를 요청합니다. 발표자 역할을 넘기시겠습니까?</translation>
     </message>
 </context>
 <context>

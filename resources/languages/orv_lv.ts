@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nepareizs lietotājvārds vai parole.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Ievadiet sava [app_name] konta lietotājvārdu un paroli, lai sāktu sesijas ar saviem profiliem.[newline][newline]Lai pievienotos sesijai, konts nav vajadzīgs.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Tastatūras un peles tālvadība tika noraidīta.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nenodeva prezentētāja lomu.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Ievadiet vārdu un paroli, ar ko pieslēdzaties internetam vai piesakāties dato
     <message>
         <source>No</source>
         <translation>Nē</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 vēlas prezentēt. Vai vēlaties nodot prezentētāja lomu?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nama pengguna atau kata laluan salah.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Masukkan nama pengguna dan kata sandi akaun [app_name] anda untuk memulakan sesi dengan profil anda sendiri.[newline][newline]Anda tidak memerlukan akaun untuk menyertai sesi.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Gambar ini ialah yang terakhir diterima.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Kawalan jauh papan kekunci dan tetikus ditolak.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 tidak menyerahkan peranan penyampai.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Internet ata
     <message>
         <source>No</source>
         <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 meminta untuk membuat persembahan. Adakah anda mahu menyerahkan peranan penyampai?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Isem tal-utent jew password ħżiena.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Daħħal l-isem tal-utent u l-password tal-kont [app_name] tiegħek biex tibda sessjonijiet bil-profili tiegħek.[newline][newline]Biex tingħaqad ma&apos; sessjoni m&apos;għandekx bżonn kont.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Din hija l-aħħar stampa li waslet.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws ġie miċħud.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 ma għaddiex ir-rwol ta&apos; preżentatur.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
     <message>
         <source>No</source>
         <translation>Le</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 qed jitlob li jippreżenta. Trid tgħaddi r-rwol ta&apos; preżentatur?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Onjuiste gebruikersnaam of wachtwoord.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Voer de gebruikersnaam en het wachtwoord van uw [app_name]-account in om sessies met uw eigen profielen te starten.[newline][newline]Om aan een sessie deel te nemen, hebt u geen account nodig.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Dit is het laatst ontvangen beeld.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Besturing van toetsenbord en muis op afstand is geweigerd.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 heeft de presentatorrol niet overgedragen.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of aan
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 vraagt om te presenteren. Wilt u de presentatorrol overdragen?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Feil brukernavn eller passord.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Skriv inn brukernavnet og passordet til [app_name]-kontoen din for å starte økter med dine egne profiler.[newline][newline]Du trenger ingen konto for å delta i en økt.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Dette er det sist mottatte bildet.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Fjernstyring av tastatur og mus ble avslått.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 overlot ikke presentatørrollen.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Skriv inn navnet og passordet du bruker til å koble til Internett eller logge p
     <message>
         <source>No</source>
         <translation>Nei</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 ber om å presentere. Vil du overlate presentatørrollen?</translation>
     </message>
 </context>
 <context>

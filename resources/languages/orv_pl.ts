@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nieprawidłowa nazwa użytkownika lub hasło.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Wprowadź nazwę użytkownika i hasło swojego konta [app_name], aby rozpoczynać sesje z własnymi profilami.[newline][newline]Aby dołączyć do sesji, konto nie jest potrzebne.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ To ostatni odebrany obraz.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Odmówiono zdalnego sterowania klawiaturą i myszą.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nie przekazał(a) roli prezentera.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 prosi o możliwość prezentowania. Czy chcesz przekazać rolę prezentera?</translation>
     </message>
 </context>
 <context>

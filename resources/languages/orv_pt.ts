@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nome de usuário ou senha incorretos.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Digite o nome de usuário e a senha da sua conta do [app_name] para iniciar sessões com seus próprios perfis.[newline][newline]Para entrar em uma sessão, você não precisa de uma conta.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Esta é a última imagem recebida.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>O controle remoto do teclado e do mouse foi negado.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 não passou a função de apresentador.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Digite o nome e a senha que você usa para se conectar à Internet ou entrar no 
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 pede para apresentar. Deseja passar a função de apresentador?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nume de utilizator sau parolă incorecte.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Introduceți numele de utilizator și parola contului dvs. [app_name] pentru a porni sesiuni cu propriile profiluri.[newline][newline]Pentru a vă alătura unei sesiuni nu aveți nevoie de un cont.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Aceasta este ultima imagine primită.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Controlul la distanță al tastaturii și mouse-ului a fost refuzat.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nu a predat rolul de prezentator.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Introduceți numele și parola pe care le folosiți pentru conectarea la interne
     <message>
         <source>No</source>
         <translation>Nu</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 cere să prezinte. Doriți să predați rolul de prezentator?</translation>
     </message>
 </context>
 <context>

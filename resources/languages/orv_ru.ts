@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Неверное имя пользователя или пароль.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Введите имя пользователя и пароль своей учётной записи [app_name], чтобы начинать сеансы со своими профилями.[newline][newline]Чтобы присоединиться к сеансу, учётная запись не нужна.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>В удалённом управлении клавиатурой и мышью отказано.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 не передал роль ведущего.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 просит роль ведущего. Передать роль ведущего?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Nesprávne používateľské meno alebo heslo.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Zadajte používateľské meno a heslo svojho účtu [app_name], aby ste mohli spúšťať relácie so svojimi profilmi.[newline][newline]Na pripojenie k relácii účet nepotrebujete.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Toto je posledný prijatý obraz.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Vzdialené ovládanie klávesnice a myši bolo odmietnuté.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 neodovzdal(-la) rolu prezentujúceho.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Zadajte meno a heslo, ktorými sa pripájate na internet alebo prihlasujete do p
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 žiada o prezentovanie. Chcete odovzdať rolu prezentujúceho?</translation>
     </message>
 </context>
 <context>

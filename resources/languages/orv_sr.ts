@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Pogrešno korisničko ime ili lozinka.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Unesite korisničko ime i lozinku svog [app_name] naloga da biste pokretali sesije sa svojim profilima.[newline][newline]Za pridruživanje sesiji nije vam potreban nalog.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Ovo je poslednja primljena slika.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Daljinsko upravljanje tastaturom i mišem je odbijeno.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 nije predao ulogu prezentera.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Unesite ime i lozinku kojima se povezujete na internet ili prijavljujete na rač
     <message>
         <source>No</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 traži da prezentuje. Želite li da predate ulogu prezentera?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Fel användarnamn eller lösenord.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Ange användarnamn och lösenord för ditt [app_name]-konto för att starta sessioner med dina egna profiler.[newline][newline]Du behöver inget konto för att delta i en session.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Detta är den senast mottagna bilden.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Fjärrstyrning av tangentbord och mus har nekats.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 lämnade inte över presentatörsrollen.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 ber om att få presentera. Vill du lämna över presentatörsrollen?</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>ป้อนชื่อผู้ใช้และรหัสผ่านของบัญชี [app_name] ของคุณเพื่อเริ่มเซสชันด้วยโปรไฟล์ของคุณเอง[newline][newline]คุณไม่จำเป็นต้องมีบัญชีเพื่อเข้าร่วมเซสชัน</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>การควบคุมแป้นพิมพ์และเมาส์ระยะไกลถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 ไม่ได้ส่งมอบบทบาทผู้นำเสนอ</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 ขอเป็นผู้นำเสนอ คุณต้องการส่งมอบบทบาทผู้นำเสนอหรือไม่</translation>
     </message>
 </context>
 <context>

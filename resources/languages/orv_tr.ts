@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Kullanıcı adı veya parola yanlış.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Kendi profillerinizle oturum başlatmak için [app_name] hesabınızın kullanıcı adını ve parolasını girin.[newline][newline]Bir oturuma katılmak için hesap gerekmez.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ Bu, alınan son resimdir.</translation>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Klavye ve farenin uzaktan kontrolü reddedildi.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 sunumcu rolünü devretmedi.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Lütfen İnternet&apos;e bağlanırken veya bilgisayarda oturum açarken kulland
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 sunum yapmak istiyor. Sunumcu rolünü devretmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

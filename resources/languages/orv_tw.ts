@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>使用者名稱或密碼不正確。</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>輸入您 [app_name] 帳戶的使用者名稱和密碼，即可使用自己的設定檔開始會議。[newline][newline]加入會議不需要帳戶。</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>鍵盤和滑鼠的遠端控制請求已被拒絕。</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 未移交簡報者角色。</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 要求進行簡報。是否要移交簡報者角色？</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Неправильне ім&apos;я користувача або пароль.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Введіть ім&apos;я користувача та пароль свого облікового запису [app_name], щоб розпочинати сеанси зі своїми профілями.[newline][newline]Щоб приєднатися до сеансу, обліковий запис не потрібен.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>У віддаленому керуванні клавіатурою та мишею відмовлено.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 не передав роль ведучого.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>Ні</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 просить роль ведучого. Передати роль ведучого?</translation>
     </message>
 </context>
 <context>

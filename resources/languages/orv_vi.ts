@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>Tên người dùng hoặc mật khẩu không đúng.</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>Nhập tên người dùng và mật khẩu tài khoản [app_name] của bạn để bắt đầu phiên với các hồ sơ của riêng bạn.[newline][newline]Bạn không cần tài khoản để tham gia phiên.</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>Yêu cầu điều khiển bàn phím và chuột từ xa bị từ chối.</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 đã không chuyển giao vai trò người trình bày.</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Hãy nhập tên và mật khẩu bạn dùng để kết nối Internet hoặc 
     <message>
         <source>No</source>
         <translation>Không</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 yêu cầu được trình bày. Bạn có muốn chuyển giao vai trò người trình bày không?</translation>
     </message>
 </context>
 <context>

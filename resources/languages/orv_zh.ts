@@ -42,6 +42,10 @@
         <source>Incorrect username or password.</source>
         <translation>用户名或密码不正确。</translation>
     </message>
+    <message>
+        <source>Enter the username and password of your [app_name] account to start sessions with your own profiles.[newline][newline]To join a session, you do not need an account.</source>
+        <translation>输入您的 [app_name] 账户的用户名和密码，即可使用自己的配置文件开始会议。[newline][newline]加入会议不需要账户。</translation>
+    </message>
 </context>
 <context>
     <name>AppExitThread</name>
@@ -1119,6 +1123,10 @@ This picture is the last one received.</source>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
         <translation>键盘和鼠标的远程控制请求已被拒绝。</translation>
+    </message>
+    <message>
+        <source>%1 did not hand the presenter role over.</source>
+        <translation>%1 未移交演示者角色。</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +2919,10 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 asks to present. Do you want to hand the presenter role over?</source>
+        <translation>%1 请求进行演示。是否要移交演示者角色？</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,9 @@ void AutoUpdate::onCommThreadResponse(XMLItem& answer)
 {
     // The element tree is written back as XML: an attribute of the root arrives as an element of the same name.
     const QByteArray xml = answer.generate(XMLItem::kIndentedForm, true).toByteArray();
-    // An accepted manifest has reached one of the two answers, which re-enable the button themselves.
+    // An accepted manifest has reached one of the two answers, which decide about the button themselves. A refused
+    // one is a failed check like a failed request: the button comes back, or the user could not ask again until
+    // the program is restarted.
     if (!m_client.checkInformation(m_host.getVersionNumber(), xml))
         m_host.enableCheckForUpdates();
 }
@@ -113,9 +115,10 @@ void AutoUpdate::updateAvailable(const UpdateInfo& info)
     box.setDefaultButton(ok);
     box.exec();
 
-    if (box.clickedButton() == ok)
-        openPage(info.urlWeb);
-    m_host.enableCheckForUpdates();
+    // The download page the user went to is where the update is: the button stays as the check left it. An address
+    // that was not opened leaves the user nothing, so the button comes back.
+    if (box.clickedButton() != ok || !openPage(info.urlWeb))
+        m_host.enableCheckForUpdates();
     if (info.mandatory)
         m_host.onMenuExit();
 }
@@ -127,15 +130,16 @@ bool AutoUpdate::isOpenablePage(const QUrl& url)
            (scheme == QLatin1StringView("http") || scheme == QLatin1StringView("https"));
 }
 
-void AutoUpdate::openPage(const QString& address) const
+bool AutoUpdate::openPage(const QString& address) const
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!isOpenablePage(url)) {
         logWarning("AutoUpdate::updateAvailable: not opening the download page \"%1\": not an http or https address",
                    address);
-        return;
+        return false;
     }
     QDesktopServices::openUrl(url);
+    return true;
 }
 
 void AutoUpdate::onUpdateNotAvailable()

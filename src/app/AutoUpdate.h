@@ -52,7 +52,8 @@ public slots:
     void onUpdateNotAvailable();
 
 private:
-    void openPage(const QString& address) const;
+    /// False when the address is not one to hand to the browser.
+    bool openPage(const QString& address) const;
 
     IUpdateHost& m_host;
     application::update::UpdateCheckClient m_client;

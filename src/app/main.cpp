@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,10 +39,50 @@ void returnLargeBlocksToTheSystem()
 #endif
 }
 
+#ifndef NEVARO_VERSION
+#define NEVARO_VERSION "unknown"
+#endif
+
+constexpr char kHelp[] =
+    "usage: nevaro [LINK] [-s KEY [-n NAME] [-p PASSWORD]] [-asp]\n"
+    "       nevaro --help | --version\n"
+    "\n"
+    "Nevaro, online meetings with screen sharing. Given a meeting, it joins it; when Nevaro runs already, the\n"
+    "running client is handed the meeting and this process ends.\n"
+    "\n"
+    "  LINK          a meeting's link: nevaro://session?sid=KEY/sn=NAME/pw=PASSWORD (sn and pw optional)\n"
+    "  -s KEY        join the meeting of this nine-digit key\n"
+    "  -n NAME       the name the others see; \"_\" stands for a blank\n"
+    "  -p PASSWORD   the meeting's password\n"
+    "  -asp          start with the window hidden in the system tray\n"
+    "  --help        show this help and exit\n"
+    "  --version     show the version and exit\n"
+    "\n"
+    "The settings, among them the server (AddressOfWebDb), are in\n"
+    "~/.local/share/Orvendale GmbH/Nevaro/Host/config.ini.\n";
+
+/// `--help` and `--version` are answered before anything needs a display. Nothing for any other command line.
+std::optional<int> answerInformationRequest(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kHelp, stdout);
+            return EXIT_SUCCESS;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("nevaro %s\n", NEVARO_VERSION);
+            return EXIT_SUCCESS;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto status = answerInformationRequest(argc, argv))
+        return *status;
     returnLargeBlocksToTheSystem();
     try {
         qInstallMessageHandler(myMessageOutput);

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace controller {
 
 using namespace session::communicator::channel::modules;
@@ -33,6 +35,12 @@ void ChatService::resetSessionState()
 }
 
 void ChatService::setGroupChatStatus(bool allowed)
+{
+    storeGroupChatStatus(allowed);
+    emit m_orv.tellGroupChatStatus(allowed);
+}
+
+void ChatService::storeGroupChatStatus(bool allowed)
 {
     m_state.groupChatAllowed = allowed;
     emit m_orv.groupChatAllowedChanged(allowed);
@@ -64,8 +72,8 @@ ChatService::ChatLine ChatService::parseChatLine(const QString& text)
     ChatLine line;
     const QString color = text.left(kColorLength);
     line.color = kColor.match(color).hasMatch() ? color : QStringLiteral("#000000");
-    line.header = text.mid(mark, headerLength).toHtmlEscaped();
-    line.message = text.mid(mark + headerLength);
+    line.header = text.mid(mark, std::min(headerLength, kMaxHeaderLength)).toHtmlEscaped();
+    line.message = text.mid(mark + headerLength, kMaxMessageLength);
     return line;
 }
 

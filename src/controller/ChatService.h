@@ -30,8 +30,11 @@ public:
     void addRoutes(EventRoutes& routes) override;
     void resetSessionState() override;
 
-    /// The presenter's choice, told to everyone.
+    /// The presenter's choice, told to everyone the chat panel offers as a recipient (`tellGroupChatStatus`), when
+    /// the panel can be shown: a new presenter's viewers learn what it allows.
     void setGroupChatStatus(bool allowed);
+    /// The choice as the chat panel's own switch made it; the panel tells the recipients itself.
+    void storeGroupChatStatus(bool allowed);
     /// What the chat panel offers: whether group chat is on, and whether the local user may switch it.
     void setGroupChatMenuStatus(bool allowed, bool userCan);
     /// Answers a newcomer's question with the current choice.
@@ -46,8 +49,14 @@ public:
         QString header;
         QString message;
     };
+    /// The longest message a received line keeps: what the chat's input field lets anyone type.
+    static constexpr qsizetype kMaxMessageLength = 2000;
+    /// The longest header a received line keeps: a time and the longest screen name, with room to spare.
+    static constexpr qsizetype kMaxHeaderLength = 320;
+
     /// The pieces as the splitting yields them: a peer's odd text is still shown. A header length that is no number
-    /// counts as 0; without a "[" after the colour the header is empty.
+    /// counts as 0; without a "[" after the colour the header is empty. A peer decides how long its line is, so the
+    /// header and the message are cut to their limits.
     static ChatLine parseChatLine(const QString& text);
     /// A received line: handed to the chat panel as `chatText`.
     void onChatText(const QString& text, int sender);

@@ -84,17 +84,19 @@ int ConnectionDialogs::showConnectionFailureDialog()
 
 int ConnectionDialogs::onConnectionFailureDialog()
 {
-    // A join that the quit itself ends is no failure to ask about, and a dialog now would hold the quit up. While
-    // the dialog is open, a second request is declined: a retry before the user has answered would only fail the
-    // same way again, and ask again at once.
-    if (m_failureDialogOpen || m_orv.webServiceHost().isExiting())
+    // A join that the quit itself ends is no failure to ask about, and a dialog now would hold the quit up.
+    if (m_orv.webServiceHost().isExiting())
         return 0;
+    // One dialog at a time: a further request meanwhile takes the answer the user gave the one before.
+    if (m_failureDialogOpen)
+        return m_lastFailureAnswer;
     m_failureDialogOpen = true;
     Orv* orv = &m_orv;
     ConnectionFailureNotificationDialog dialog(m_dialogParent, m_orv.configuration(),
                                                [orv] { orv->emitClearProxyBlacklists(); });
     const int result = dialog.exec() == QDialog::Accepted ? 1 : 0;
     m_failureDialogOpen = false;
+    m_lastFailureAnswer = result;
     return result;
 }
 

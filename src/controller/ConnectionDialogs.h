@@ -42,6 +42,8 @@ private:
     QPointer<QWidget> m_dialogParent;
     std::function<void()> m_hideAllPanels;
     bool m_failureDialogOpen = false;
+    /// The answer to the last dialog that closed: 1 to try again, 0 to give up; 0 before the first.
+    int m_lastFailureAnswer = 0;
 };
 
 } // namespace controller

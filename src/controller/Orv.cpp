@@ -569,11 +569,17 @@ void Orv::disconnectViewer(int viewer)
 
 void Orv::endSession(bool leaveOnly)
 {
+    logDebug("endSession");
     // Without a connection there is nobody to end the session for: leaving resets what this client holds.
-    if (leaveOnly || sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE)
+    if (leaveOnly || sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE) {
         m_lifecycle->leaveSession();
-    else
-        sessionCommunicator().endSession();
+        return;
+    }
+    logDebug(sessionCommunicator().isCreator() ? "organizer SendEndSession" : "presenter SendEndSession");
+    sessionCommunicator().endSession();
+    emit trayStateChanged();
+    // The end event comes later, or not at all when the link is gone: this client stops speaking for the session now.
+    m_lifecycle->resetAfterLeaving();
 }
 
 void Orv::setViewerWindow(session::view::ViewerDlg* window)

@@ -321,6 +321,8 @@ signals:
                                                        const QString& screenName);
     void setPanelJoinStateConnecting();
     void setPanelJoinStateJoinSession();
+    /// The user gives a join up, from the connecting page or the status-bar menu.
+    void joinCancelRequested();
     void showAccountInformationPanelOnly();
     void showAccountInformationPanelOnlyWithError();
     void connectionFailureDialog();
@@ -381,6 +383,9 @@ signals:
     /// `denyBecomePresenter`.
     void becomePresenterRequested(int participant, const QString& name, bool remoteControl);
     void becomePresenterCancelled();
+    /// The organizer asks the local presenter to hand the role over; the answer goes to
+    /// `PresenterSwitch::answerRoleRequest`. A cancel closes the question with `becomePresenterCancelled`.
+    void presenterRoleRequested(int organizer, const QString& name);
     /// A viewer asks for control: answer with `RemoteControl::grantRemoteControl` or `denyRemoteControl`.
     void remoteControlRequested(int participant, const QString& name);
     void remoteControlDenied(int participant);
@@ -394,6 +399,8 @@ signals:
 
     // Chat, recording, voice, telephone, language.
     void groupChatAllowedChanged(bool allowed);
+    /// The chat panel, when it can be shown, sends the group-chat switch to every recipient it offers.
+    void tellGroupChatStatus(bool allowed);
     /// The presenter pushed a link; the pushed-link dialog offers to open it.
     void urlPushed(const QString& link);
     /// A chat line for the chat panel: a checked colour, an escaped header, the message, and who sent it.

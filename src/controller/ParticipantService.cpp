@@ -12,9 +12,11 @@
 #include "controller/RemoteControl.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "filetransfer/TransferPaths.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/presenter/ProviderCommunicator.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/ScreenName.h"
 #include "settings/ColorManager.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ParticipantInfo.h"
@@ -135,7 +137,7 @@ void ParticipantService::createOwnEntry()
     auto& list = m_orv.participants();
     QSharedPointer<ParticipantInfo> own = list.getParticipantById(ownId);
     if (!own) {
-        own = QSharedPointer<ParticipantInfo>::create(ownId, m_orv.lifecycle().screenName());
+        own = QSharedPointer<ParticipantInfo>::create(ownId, tools::ScreenName::kept(m_orv.lifecycle().screenName()));
         own->setColor(m_orv.colors().assignColor(ownId));
         list.addParticipant(own);
     }
@@ -205,7 +207,9 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     emit m_orv.participantColorChanged(id, entry->getColor());
     video::ApplicationVideo::Instance()->sendVideoParticipantName(id);
     nameClickPointer(id);
-    if (notify && firstJoin) {
+    // The session layer decides whom to announce; a participant it announces again after coming back from a lost
+    // link is announced again.
+    if (notify) {
         const QString name = entry->getName();
         m_orv.notify(name.isEmpty() ? Notice::own(Texts::tr("The participant has joined the session."))
                                     : Notice::filled(Texts::tr("%1\nhas joined the session."), name));
@@ -588,12 +592,16 @@ void ParticipantService::onParticipantRenamed(const ControllerEvent& event)
         return;
     bool idOk = false;
     const int id = text.left(first).toInt(&idOk);
-    const QString name = text.mid(second + 1);
+    // Kept as a name given at joining is: one line, of bounded length, that reorders nothing around it.
+    const QString name = tools::ScreenName::kept(text.mid(second + 1));
     if (!idOk || name.isEmpty() || (id != event.sender() && event.sender() != organizerId()))
         return;
     auto& list = m_orv.participants();
     if (!list.hasParticipantById(id))
         return;
+    logDebug("ParticipantService::onParticipantRenamed: participant %1 is now \"%2\" (%3 characters)", id,
+             session::communicator::file::TransferPaths::printable(name, int(tools::ScreenName::kMaxLength) + 2),
+             name.size());
     list.setNameById(id, name);
     nameClickPointer(id);
     emit m_orv.participantRenamed(id, name);

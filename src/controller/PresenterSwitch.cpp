@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace controller {
 
 namespace {
@@ -84,8 +86,12 @@ void PresenterSwitch::resetSessionState()
 void PresenterSwitch::switchPresenter(int participant, bool remoteControl)
 {
     auto* handler = m_orv.moduleMessageHandler();
-    if (!handler || participant == 0 || participant == m_orv.getParticipantID())
+    if (!handler || participant == 0 || !m_orv.participants().hasParticipantById(participant))
         return;
+    if (participant == m_orv.getParticipantID()) {
+        takePresenterRole();
+        return;
+    }
     m_state.nextPresenterId = participant;
     handler->sendBecomePresenterRequest(participant, remoteControl);
     emit m_orv.switchPresenterChanged(participant);
@@ -94,13 +100,57 @@ void PresenterSwitch::switchPresenter(int participant, bool remoteControl)
 
 void PresenterSwitch::cancelSwitchPresenter()
 {
-    if (m_state.nextPresenterId == 0)
+    // The asked participant is kept: a menu that cancels forgets it first (`forgetSwitchTarget`), and the answers'
+    // handlers clear it.
+    if (m_orv.sessionCommunicator().getPendingPresenterRequest() == 0)
         return;
     if (auto* handler = m_orv.moduleMessageHandler())
         handler->cancelBecomePresenterRequest();
-    m_state.nextPresenterId = 0;
-    emit m_orv.switchPresenterChanged(0);
+    emit m_orv.switchPresenterChanged(m_state.nextPresenterId);
     emit m_orv.trayStateChanged();
+}
+
+void PresenterSwitch::forgetSwitchTarget()
+{
+    m_state.nextPresenterId = 0;
+    m_state.askedPresenterId = 0;
+}
+
+void PresenterSwitch::takePresenterRole()
+{
+    const int own = m_orv.getParticipantID();
+    auto& communicator = m_orv.sessionCommunicator();
+    if (Orv::isPresenter() || !communicator.isCreator()) {
+        logInfo("PresenterSwitch: only an organizer who does not present takes the presenter role");
+        return;
+    }
+    const auto presenter = m_orv.participants().getPresenter();
+    if (!presenter || presenter->getId() == own) {
+        // Nobody to ask: the organizer starts presenting as it would start anyone it chose.
+        if (auto* commands = m_orv.sessionCommands())
+            commands->sendStartPresenterRequest(own);
+        return;
+    }
+    m_state.nextPresenterId = own;
+    m_state.askedPresenterId = presenter->getId();
+    m_orv.moduleMessageHandler()->sendBecomePresenterRequest(presenter->getId(), false);
+    emit m_orv.switchPresenterChanged(own);
+    emit m_orv.trayStateChanged();
+}
+
+void PresenterSwitch::answerRoleRequest(bool handOver)
+{
+    const int asker = std::exchange(m_state.askingParticipantId, 0);
+    auto* handler = m_orv.moduleMessageHandler();
+    if (asker == 0 || !handler)
+        return;
+    // The role may have moved on, or the organizer left, while the question was open.
+    if (!handOver || !Orv::isPresenter() || !m_orv.participants().hasParticipantById(asker)) {
+        handler->sendBecomePresenterDenied(kDeniedByUser, QByteArrayLiteral("Deny"));
+        return;
+    }
+    m_orv.sessionCommunicator().setAskingParticipantId(0);
+    switchPresenter(asker, false);
 }
 
 void PresenterSwitch::acceptBecomePresenter()
@@ -178,8 +228,9 @@ void PresenterSwitch::onParticipantJoined(int participant)
 
 void PresenterSwitch::onParticipantLeft(int participant)
 {
-    if (participant == m_state.nextPresenterId) {
+    if (participant == m_state.nextPresenterId || participant == m_state.askedPresenterId) {
         m_state.nextPresenterId = 0;
+        m_state.askedPresenterId = 0;
         emit m_orv.switchPresenterChanged(0);
     }
     if (participant == m_state.askingParticipantId) {
@@ -317,12 +368,32 @@ void PresenterSwitch::onRequestBecomePresenter(const ControllerEvent& event)
     const int asker = event.sender();
     if (!senderMayLead(asker))
         return;
+    auto& communicator = m_orv.sessionCommunicator();
+    // The organizer asks the presenter for the role: the presenter decides.
+    if (Orv::isPresenter() && asker == communicator.getOrganizerId() && asker != m_orv.getParticipantID()) {
+        m_state.askingParticipantId = asker;
+        m_state.controlForRequester = 0;
+        emit m_orv.presenterRoleRequested(asker, event.text());
+        return;
+    }
     // Whoever presents already has nothing to accept: the asker is told so at once, and nobody here is asked.
     if (Orv::isPresenter()) {
         if (auto* handler = m_orv.moduleMessageHandler())
             handler->sendBecomePresenterDenied(
                 session::communicator::channel::PresenterDenial::kAlreadyPresenter,
                 QByteArray(session::communicator::channel::PresenterDenial::kAlreadyPresenterText));
+        return;
+    }
+    // The presenter the local organizer asked hands over: the organizer asked for exactly this.
+    if (m_state.askedPresenterId != 0 && asker == m_state.askedPresenterId) {
+        m_state.askedPresenterId = 0;
+        m_state.nextPresenterId = 0;
+        communicator.setPendingPresenterRequest(0);
+        emit m_orv.switchPresenterChanged(0);
+        m_state.askingParticipantId = asker;
+        m_state.controlForRequester = 0;
+        acceptBecomePresenter();
+        emit m_orv.trayStateChanged();
         return;
     }
     m_state.askingParticipantId = asker;
@@ -364,7 +435,17 @@ void PresenterSwitch::onBecomePresenterAccepted(const ControllerEvent&)
 void PresenterSwitch::onBecomePresenterDenied(const ControllerEvent&)
 {
     const int next = m_state.nextPresenterId;
+    const int asked = std::exchange(m_state.askedPresenterId, 0);
     m_state.nextPresenterId = 0;
+    if (asked != 0) {
+        // The presenter keeps the role the local organizer asked for.
+        const auto presenter = m_orv.participants().getParticipantById(asked);
+        m_orv.notify(Notice::filled(Texts::tr("%1 did not hand the presenter role over."),
+                                    presenter ? presenter->getName() : QString()));
+        emit m_orv.switchPresenterChanged(0);
+        emit m_orv.trayStateChanged();
+        return;
+    }
     const auto participant = m_orv.participants().getParticipantById(next);
     const QString name = participant ? participant->getName() : QString();
     m_orv.notify(Notice::filled(Texts::tr("%1 refused to become the presenter."), name));

@@ -21,8 +21,11 @@ public:
     static inline const QString kBusySender = QStringLiteral("Orv::switchPresenter");
 
     struct State {
-        /// The participant asked to take over presenting; 0 while no switch is under way.
+        /// The participant asked to take over presenting; 0 while no switch is under way. The local organizer's own
+        /// id while it asks the presenter for the role.
         int nextPresenterId = 0;
+        /// The presenter whom the local organizer asked to hand the role over; 0 otherwise.
+        int askedPresenterId = 0;
         /// The participant who asked the local user to present, while the question is open.
         int askingParticipantId = 0;
         /// Gets remote control once the local user presents, as the asker requested.
@@ -44,10 +47,16 @@ public:
 
     /// Asks `participant` to become presenter, with remote control of the asker's screen when `remoteControl`.
     void switchPresenter(int participant, bool remoteControl);
+    /// Withdraws the request to present; the asked participant stays recorded.
     void cancelSwitchPresenter();
+    /// No participant is asked to present any more, as the menus say before they cancel.
+    void forgetSwitchTarget();
     /// The local user's answer to a request to present.
     void acceptBecomePresenter();
     void denyBecomePresenter();
+    /// The presenter's answer to the organizer who asked for the role: handing over asks the organizer as any
+    /// hand-over does, which it accepts at once; a refusal tells the organizer.
+    void answerRoleRequest(bool handOver);
     void pauseSession();
     /// A viewer answered a request to watch: a refusal ends its part in the session and is announced, as is a
     /// refusal of remote control; the pause is left as the user set it. Presenter side only.
@@ -72,6 +81,8 @@ private:
 
     /// Nobody presents: the session waits for a presenter.
     void waitIfNobodyPresents();
+    /// The organizer chose itself: it starts presenting when nobody does, and otherwise asks the presenter.
+    void takePresenterRole();
     bool senderMayLead(int sender);
 
     Orv& m_orv;

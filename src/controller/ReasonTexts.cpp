@@ -68,7 +68,8 @@ constexpr int kDirectoryWaitingForPresenter = 4;
 
 QString applicationName()
 {
-    return translate("Nevaro");
+    // The product's name has one translation, shared with the windows' titles and the menus.
+    return QCoreApplication::translate("QObject", "Nevaro");
 }
 
 QString getBrandTitle()

@@ -11,7 +11,9 @@
 #include "controller/ProxyCredentials.h"
 #include "controller/ReasonTexts.h"
 #include "controller/RecordingNoticeEvent.h"
+#include "filetransfer/TransferPaths.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/ScreenName.h"
 #include "session/wire/Text.h"
 #include "settings/ParticipantInfo.h"
 
@@ -313,7 +315,8 @@ void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const uns
 void SessionEventPoster::onPartyJoined(const QString& name, int id, bool notify, const char* features)
 {
     using session::settings::participant::ParticipantInfo;
-    auto participant = QSharedPointer<ParticipantInfo>::create(id, name);
+    // Every name a peer gives goes through the one rule for names, whichever message brings it.
+    auto participant = QSharedPointer<ParticipantInfo>::create(id, tools::ScreenName::kept(name));
     participant->setFeatures(features);
     // The record is made here and handed over whole; it belongs to no thread's object tree.
     participant->moveToThread(m_receiver.thread());
@@ -323,21 +326,21 @@ void SessionEventPoster::onPartyJoined(const QString& name, int id, bool notify,
 void SessionEventPoster::onPartyLeft(const QString& name, int id, bool notify)
 {
     auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_LEFT, notify ? 1 : 0, asParameter(id));
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     post(std::move(event));
 }
 
 void SessionEventPoster::onPartyDisconnected(const QString& name, int id, bool notify)
 {
     auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_DISCONNECTED, notify ? 1 : 0, asParameter(id));
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     post(std::move(event));
 }
 
 void SessionEventPoster::onPartyReconnected(const QString& name, int id, bool notify, const char* features)
 {
     auto event = std::make_unique<ControllerEvent>(EVENT_PARTY_RECONNECTED, notify ? 1 : 0, asParameter(id));
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     if (features)
         event->setPayload(QByteArray(features));
     post(std::move(event));
@@ -368,7 +371,7 @@ void SessionEventPoster::onAskBecomePresenter(int partyId, const QString& name, 
     auto event =
         std::make_unique<ControllerEvent>(EVENT_BECOME_PRESENTER_REQUESTED, asParameter(partyId), remoteControl);
     event->setSender(partyId);
-    event->setText(name);
+    event->setText(tools::ScreenName::kept(name));
     post(std::move(event));
 }
 
@@ -445,11 +448,26 @@ void SessionEventPoster::onRemoteControlDenied()
     post(EVENT_REMOTE_CONTROL_DENIED);
 }
 
-void SessionEventPoster::onExtendedViewerJoinOK(int, int) {}
+// No server of ours sends these; one that did would be heard of in the log.
+void SessionEventPoster::onExtendedViewerJoinOK(int hubId, int viewerId)
+{
+    logError("ViewerEventListener::onExtendedViewerJoinOK: viewerHubID:%1, viewerID:%2. Unexpected Event! Not "
+             "Implemented.",
+             hubId, viewerId);
+}
 
-void SessionEventPoster::onExtendedViewerJoinDeny(int, int, const QString&) {}
+void SessionEventPoster::onExtendedViewerJoinDeny(int hubId, int reasonCode, const QString& reason)
+{
+    logError("ViewerEventListener::onExtendedViewerJoinDeny: viewerHubID:%1, reasonCode:%2, reason:%3, Unexpected "
+             "Event! Not Implemented.",
+             hubId, reasonCode, session::communicator::file::TransferPaths::printable(reason));
+}
 
-void SessionEventPoster::onDisconnectExtendedViewer(int) {}
+void SessionEventPoster::onDisconnectExtendedViewer(int serverId)
+{
+    logError("ViewerEventListener::onDisconnectExtendedViewer: viewerServerID:%1, Unexpected Event! Not Implemented.",
+             serverId);
+}
 
 void SessionEventPoster::onFilesDropped(Array<QString, int>& paths)
 {

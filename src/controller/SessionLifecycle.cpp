@@ -172,6 +172,8 @@ void SessionLifecycle::prepareCommunicator()
     communicator.emptyServerUrls();
     communicator.addServerUrl(m_orv.configuration().getAddressOfWebDb());
     communicator.addServerUrl(m_orv.configuration().getAddressOfWebDb2());
+    // Nor an earlier session's tunnel: the configured one holds until the directory names the server's own.
+    communicator.setTunnelUrl(m_orv.configuration().getTcpHttpUrl());
     communicator.setRecorder(&m_orv.recorder());
     communicator.setEventListener(&m_orv.sessionEventPoster());
 }
@@ -305,6 +307,11 @@ void SessionLifecycle::leaveSession()
 {
     // The organizer's hand-over question comes with the organizer's dialogs.
     m_orv.sessionCommunicator().leaveSession();
+    resetAfterLeaving();
+}
+
+void SessionLifecycle::resetAfterLeaving()
+{
     m_orv.voice().onSessionFinished();
     tellVideoApplicationLeft();
     ApplicationState::setState(ApplicationState::STATE_IDLE);
@@ -314,6 +321,7 @@ void SessionLifecycle::leaveSession()
 void SessionLifecycle::sendCancelJoinSession()
 {
     m_state.reportCancellation = false;
+    emit m_orv.joinCancelRequested();
     m_orv.postEvent(EVENT_CANCEL_JOIN);
 }
 

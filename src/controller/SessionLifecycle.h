@@ -79,6 +79,9 @@ public:
                                        bool strictKey, int direction);
     void joinSession(const QString& key, const QString& password, const QString& screenName);
     void leaveSession();
+    /// What leaving or ending resets on this client at once, before the session layer reports the end: the voice
+    /// and video masters, the voice and telephone credentials, the application state and the language.
+    void resetAfterLeaving();
     void sendCancelJoinSession();
     /// The user gives the start or join up: its cancellation is no connection failure to report.
     void clearJoiningFlag() { m_state.reportCancellation = false; }

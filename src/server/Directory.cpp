@@ -170,7 +170,8 @@ int Directory::start(const QString& key, const Caller& caller, const XMLItem& re
         session.videoKey = QString::fromLatin1(videoKey.toHex());
     }
     const int id = m_sessions.add(std::move(session));
-    logInfo("Directory::start: session %1 for %2", id, caller.login);
+    logInfo("%1 created by %2%3", m_sessions.meetingName(id), caller.login,
+            planned != nullptr ? QStringLiteral(", as planned") : QString());
     return id;
 }
 
@@ -198,6 +199,7 @@ CommandAnswer Directory::clear(const Caller& caller, const XMLItem& request)
     // or one in use, which stays.
     if (session == nullptr || session->ownerLogin != caller.login || session->used)
         return failure(UnknownSession, "No unused session of this account has this id");
+    logInfo("%1 cleared by %2 before anyone entered it", m_sessions.meetingName(id), caller.login);
     m_sessions.remove(id);
     return CommandAnswer::of(XmlFields::answer(Success));
 }

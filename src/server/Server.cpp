@@ -20,11 +20,37 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkInterface>
 #include <QTcpSocket>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr auto kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+/// A user by name when it has one.
+QString userName(uid_t user)
+{
+    const passwd* entry = ::getpwuid(user);
+    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
+}
+
+/// The user the server runs as.
+QString runningUser()
+{
+    return userName(::geteuid());
+}
+
+/// What to do when the data folder belongs to another user than the one the server runs as.
+QString ownershipAdvice(const QString& path)
+{
+    return QStringLiteral("the data folder and its files must belong to the user the server runs as (%1): "
+                          "run it as their owner, or give them to %1 with: chown -R %1: %2")
+        .arg(runningUser(), path);
+}
 
 bool prepareFolder(const QString& path, QString* error)
 {
@@ -35,6 +61,11 @@ bool prepareFolder(const QString& path, QString* error)
     }
     if (!info.exists() && (!QDir().mkpath(path) || !QFile::setPermissions(path, kOwnerOnlyFolder))) {
         *error = QStringLiteral("cannot create the folder %1").arg(path);
+        return false;
+    }
+    // The database's journal files are made beside it, so the folder itself must be writable.
+    if (::access(QFile::encodeName(path).constData(), R_OK | W_OK | X_OK) != 0) {
+        *error = QStringLiteral("cannot write into %1: %2").arg(path, ownershipAdvice(path));
         return false;
     }
     return true;
@@ -62,9 +93,21 @@ std::unique_ptr<Store> Server::openStore(const QString& dataFolder, QString* err
 {
     if (!prepareFolder(dataFolder, error))
         return nullptr;
-    auto store = std::make_unique<Store>(QDir(dataFolder).filePath(QString::fromLatin1(Store::kFileName)));
-    if (!store->open(error))
+    const QString path = QDir(dataFolder).filePath(QString::fromLatin1(Store::kFileName));
+    // A database of another user could be opened by root, but would then be left with files its owner cannot open.
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid != ::geteuid()) {
+        *error = QStringLiteral("%1 belongs to %2, not to %3: run the server and its commands as %2 (sudo -u %2 ...); "
+                                "to run them as %3 instead, give them the folder with: chown -R %3: %4")
+                     .arg(path, userName(status.st_uid), runningUser(), dataFolder);
         return nullptr;
+    }
+    auto store = std::make_unique<Store>(path);
+    if (!store->open(error)) {
+        if (error->contains(QLatin1StringView("ermission denied")))
+            *error += QStringLiteral("; ") + ownershipAdvice(dataFolder);
+        return nullptr;
+    }
     return store;
 }
 
@@ -92,6 +135,7 @@ std::unique_ptr<Server> Server::start(const ServerOptions& options, QString* err
 
     std::unique_ptr<Server> server(new Server(std::move(*configuration), std::move(store), std::move(*dialIn),
                                               std::move(*manifest), BrandingPictures::find(options.dataFolder)));
+    server->m_dataFolder = options.dataFolder;
     if (!server->listen(options, error))
         return nullptr;
     return server;
@@ -157,11 +201,55 @@ bool Server::listen(const ServerOptions& options, QString* error)
 
 QString Server::readyLine() const
 {
-    const QString host = shown(m_listenAddress);
-    return QStringLiteral("nevaro-server ready: web service http://%1:%2%3, session server %1:%4, voice relay %1:%5")
-        .arg(host)
-        .arg(m_addresses.webPort)
-        .arg(QLatin1StringView(WebService::kServicePath))
-        .arg(m_addresses.sessionPort)
-        .arg(m_voiceRelay->port());
+    const bool everywhere = reachable(m_listenAddress) != m_listenAddress;
+    QStringList hosts;
+    if (everywhere) {
+        // The host's addresses of the families it listens on; link-local ones need a scope that clients lack.
+        const bool ipv4 = m_listenAddress != QHostAddress::AnyIPv6;
+        const bool ipv6 = m_listenAddress != QHostAddress::AnyIPv4;
+        QStringList loopback;
+        for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+            const bool family = address.protocol() == QAbstractSocket::IPv4Protocol ? ipv4 : ipv6;
+            if (!family || address.isLinkLocal())
+                continue;
+            (address.isLoopback() ? loopback : hosts).append(shown(address));
+        }
+        // Those that other machines can reach come first.
+        hosts += loopback;
+    }
+    if (hosts.isEmpty())
+        hosts.append(shown(reachable(m_listenAddress)));
+    const QString& host = hosts.first();
+    QString line =
+        QStringLiteral("nevaro-server ready: web service http://%1:%2%3, session server %1:%4, voice relay %1:%5")
+            .arg(host)
+            .arg(m_addresses.webPort)
+            .arg(QLatin1StringView(WebService::kServicePath))
+            .arg(m_addresses.sessionPort)
+            .arg(m_voiceRelay->port());
+    if (everywhere)
+        line += QStringLiteral("; listening on every address, which clients reach as %1").arg(hosts.join(u", "));
+    return line;
+}
+
+void Server::reload()
+{
+    QString error;
+    auto configuration = ServerConfiguration::load(m_dataFolder, &error);
+    auto dialIn = configuration ? DialInList::load(m_dataFolder, &error) : std::nullopt;
+    auto manifest = dialIn ? UpdateManifest::load(m_dataFolder, &error) : std::nullopt;
+    if (!manifest) {
+        logWarning("nevaro-server: SIGHUP: %1; nothing was changed", error);
+        return;
+    }
+    const ServerConfiguration::Reload changes = m_configuration.reload(*configuration);
+    m_dialIn = std::move(*dialIn);
+    m_manifest = std::move(*manifest);
+    m_pictures = BrandingPictures::find(m_dataFolder);
+    logInfo("nevaro-server: SIGHUP: read server.ini, dialin.txt, update.ini and branding/ again; %1",
+            changes.applied.isEmpty() ? QStringLiteral("no setting changed")
+                                      : QStringLiteral("now in force: ") + changes.applied.join(u", "));
+    if (!changes.needRestart.isEmpty())
+        logWarning("nevaro-server: SIGHUP: %1 changed, which takes a restart; the old values stay until then",
+                   changes.needRestart.join(u", "));
 }

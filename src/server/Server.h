@@ -44,8 +44,12 @@ public:
     /// Creates the data folder owner-only when it is missing and opens its store.
     static std::unique_ptr<Store> openStore(const QString& dataFolder, QString* error);
 
-    /// The line that tells that the server is ready, and where.
+    /// The line that tells that the server is ready, and where; on every address, the addresses clients can use.
     QString readyLine() const;
+    /// Reads the data folder's files again, as SIGHUP asks, takes over what can change while the server runs (see
+    /// `ServerConfiguration::reload`, dialin.txt, update.ini and the branding pictures) and logs what changed and
+    /// what waits for a restart. Files that cannot be read leave everything as it was.
+    void reload();
 
     const ServerConfiguration& configuration() const { return m_configuration; }
     Store& store() { return *m_store; }
@@ -58,6 +62,7 @@ private:
            BrandingPictures pictures);
     bool listen(const ServerOptions& options, QString* error);
 
+    QString m_dataFolder;
     ServerConfiguration m_configuration;
     std::unique_ptr<Store> m_store;
     DialInList m_dialIn;

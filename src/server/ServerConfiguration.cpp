@@ -108,30 +108,94 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.maxReservations = file.number(kMaxReservations, c.maxReservations);
     c.maxProfiles = file.number(kMaxProfiles, c.maxProfiles);
 
-    QStringList problems = file.unreadable();
-    const std::pair<const QString*, bool> checks[] = {
-        {&kSharedLogin, !c.sharedAccountLogin.isEmpty() && !c.sharedAccountPassword.isEmpty()},
-        {&kProbe, ChannelCheck::isValidWord(c.probeWord.toStdString())},
-        {&kAnswer, ChannelCheck::isValidWord(c.answerWord.toStdString())},
-        {&kMaxParticipants, inRange(c.maxParticipants, kMaxCount)},
-        {&kMaxDuration, inRange(c.maxSessionMinutes, kMaxSeconds)},
-        {&kEndPlanned, endPlanned.has_value()},
-        {&kMaxReconnect, c.maxReconnectSeconds > 0 && c.maxReconnectSeconds <= kMaxSeconds},
-        {&kVoicePort, inRange(c.voicePort, 65535)},
-        {&kWelcomeSeconds, inRange(c.welcomeSeconds, kMaxSeconds)},
-        {&kRequestTimeout, requestSeconds > 0 && requestSeconds <= kMaxSeconds},
-        {&kKeyLifetime, keySeconds > 0 && keySeconds <= kMaxSeconds},
-        {&kTunnelIdle, tunnelSeconds > 0 && tunnelSeconds <= kMaxSeconds},
-        {&kMaxReservations, inRange(c.maxReservations, kMaxCount)},
-        {&kMaxProfiles, inRange(c.maxProfiles, kMaxCount)},
+    // Each check with what it allows, which the refusal names.
+    const QString counts = QStringLiteral("a whole number from 0 to %1").arg(kMaxCount);
+    const QString seconds = QStringLiteral("seconds, from 1 to %1").arg(kMaxSeconds);
+    const QString orNone = QStringLiteral(", 0 for no limit");
+    const QString word = QStringLiteral("five ASCII letters");
+    const struct {
+        const QString* key;
+        bool valid;
+        QString allowed;
+    } checks[] = {
+        {&kSharedLogin, !c.sharedAccountLogin.isEmpty() && !c.sharedAccountPassword.isEmpty(),
+         QStringLiteral("a login and a password that are not empty")},
+        {&kSharedPassword, true, QStringLiteral("a password that is not empty")},
+        {&kProbe, ChannelCheck::isValidWord(c.probeWord.toStdString()), word},
+        {&kAnswer, ChannelCheck::isValidWord(c.answerWord.toStdString()), word},
+        {&kMaxParticipants, inRange(c.maxParticipants, kMaxCount), counts + orNone},
+        {&kMaxDuration, inRange(c.maxSessionMinutes, kMaxSeconds),
+         QStringLiteral("minutes, from 0 to %1").arg(kMaxSeconds) + orNone},
+        {&kEndPlanned, endPlanned.has_value(), QStringLiteral("true or false")},
+        {&kMaxReconnect, c.maxReconnectSeconds > 0 && c.maxReconnectSeconds <= kMaxSeconds, seconds},
+        {&kVoicePort, inRange(c.voicePort, 65535), QStringLiteral("a port number from 0 to 65535")},
+        {&kVoiceMaximum, true, counts},
+        {&kWelcomeSeconds, inRange(c.welcomeSeconds, kMaxSeconds),
+         QStringLiteral("seconds, from 0 to %1").arg(kMaxSeconds)},
+        {&kRequestTimeout, requestSeconds > 0 && requestSeconds <= kMaxSeconds, seconds},
+        {&kKeyLifetime, keySeconds > 0 && keySeconds <= kMaxSeconds, seconds},
+        {&kTunnelIdle, tunnelSeconds > 0 && tunnelSeconds <= kMaxSeconds, seconds},
+        {&kMaxReservations, inRange(c.maxReservations, kMaxCount), counts},
+        {&kMaxProfiles, inRange(c.maxProfiles, kMaxCount), counts},
     };
-    for (const auto& [key, valid] : checks) {
-        if (!valid)
-            problems.append(*key);
+    QStringList problems = file.unreadable();
+    for (const auto& check : checks) {
+        if (!check.valid && !problems.contains(*check.key))
+            problems.append(*check.key);
     }
     if (!problems.isEmpty()) {
-        *error = QStringLiteral("%1: unusable value of %2").arg(path, problems.join(QStringLiteral(", ")));
+        QStringList named;
+        for (const QString& key : std::as_const(problems)) {
+            QString allowed;
+            for (const auto& check : checks) {
+                if (*check.key == key)
+                    allowed = check.allowed;
+            }
+            named.append(allowed.isEmpty() ? key : QStringLiteral("%1 (allowed: %2)").arg(key, allowed));
+        }
+        *error = QStringLiteral("%1: unusable value of %2").arg(path, named.join(QStringLiteral("; ")));
         return std::nullopt;
     }
     return c;
+}
+
+ServerConfiguration::Reload ServerConfiguration::reload(const ServerConfiguration& newer)
+{
+    Reload result;
+    const auto consider = [&](auto member, const QString& key, bool reloadable) {
+        if (this->*member == newer.*member)
+            return;
+        if (reloadable) {
+            this->*member = newer.*member;
+            result.applied.append(key);
+        } else if (!result.needRestart.contains(key)) {
+            result.needRestart.append(key);
+        }
+    };
+    constexpr bool kNow = true;
+    constexpr bool kAtRestart = false;
+    using C = ServerConfiguration;
+    consider(&C::sharedAccountLogin, kSharedLogin, kAtRestart);
+    consider(&C::sharedAccountPassword, kSharedPassword, kAtRestart);
+    consider(&C::probeWord, kProbe, kAtRestart);
+    consider(&C::answerWord, kAnswer, kAtRestart);
+    consider(&C::maxParticipants, kMaxParticipants, kNow);
+    consider(&C::maxSessionMinutes, kMaxDuration, kNow);
+    consider(&C::endPlannedMeetings, kEndPlanned, kNow);
+    consider(&C::maxReconnectSeconds, kMaxReconnect, kAtRestart);
+    consider(&C::voiceAddress, kVoiceAddress, kNow);
+    consider(&C::voicePort, kVoicePort, kNow);
+    consider(&C::voiceMaximum, kVoiceMaximum, kNow);
+    consider(&C::voicePassword, kVoicePassword, kNow);
+    consider(&C::voiceRelayPassword, kVoiceRelayPassword, kAtRestart);
+    consider(&C::videoServiceData, kVideo, kNow);
+    consider(&C::audioServiceData, kHybridAudio, kNow);
+    consider(&C::welcomeSeconds, kWelcomeSeconds, kNow);
+    consider(&C::sessionLoginUrl, kSessionLoginUrl, kNow);
+    consider(&C::requestTimeout, kRequestTimeout, kAtRestart);
+    consider(&C::keyLifetime, kKeyLifetime, kAtRestart);
+    consider(&C::tunnelIdleTimeout, kTunnelIdle, kAtRestart);
+    consider(&C::maxReservations, kMaxReservations, kAtRestart);
+    consider(&C::maxProfiles, kMaxProfiles, kNow);
+    return result;
 }

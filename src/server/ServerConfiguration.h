@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
@@ -8,7 +9,7 @@
 /// What the server reads from "server.ini" in its data folder. Every value has a default, so a folder without the
 /// file gives a working server with no voice, no service data and no session limits. docs/server.md lists the keys.
 ///
-/// A plain value, read once at start.
+/// A plain value, read at start; SIGHUP reads the file again and takes over what `reload` allows.
 struct ServerConfiguration {
     /// The account that clients without an account of their own sign with; it can join but not create sessions or
     /// change stored data. Its password is never stored, only its token.
@@ -60,4 +61,14 @@ struct ServerConfiguration {
     /// Reads the file of `dataFolder`. Nothing, with the reason in `error`, for a file that cannot be read or holds a
     /// value that is out of range. Unknown keys are logged, not refused.
     static std::optional<ServerConfiguration> load(const QString& dataFolder, QString* error);
+
+    /// The keys, as "group/key", whose values a reload changed, and those that keep their old value until a restart.
+    struct Reload {
+        QStringList applied;
+        QStringList needRestart;
+    };
+    /// Takes over from `newer` what the running server reads afresh for each request or each new meeting: the
+    /// `session` limits but `max_reconnect_time`, the `voice` access data but `relay_password`, `service`,
+    /// `branding` and `limits/max_profiles`. The rest is built into the listeners and relays at start.
+    Reload reload(const ServerConfiguration& newer);
 };

@@ -1,8 +1,23 @@
 #include "server/ServerOptions.h"
 
+#include <array>
+
 namespace {
 
-constexpr char kAddAccount[] = "add-account";
+/// The commands after the options, with the one argument each takes (none for an empty name).
+struct Command {
+    const char* name;
+    const char* argument;
+    ServerOptions::Action action;
+};
+
+constexpr std::array kCommands{
+    Command{"add-account", "LOGIN", ServerOptions::Action::AddAccount},
+    Command{"set-password", "LOGIN", ServerOptions::Action::SetPassword},
+    Command{"remove-account", "LOGIN", ServerOptions::Action::RemoveAccount},
+    Command{"list-accounts", "", ServerOptions::Action::ListAccounts},
+    Command{"backup", "FILE", ServerOptions::Action::Backup},
+};
 
 std::optional<quint16> portOf(const QString& text)
 {
@@ -25,14 +40,65 @@ std::optional<QHostAddress> addressOf(const QString& text)
     return address;
 }
 
+/// Reads the command and its argument into `options`. False, with the reason in `error`, for anything else.
+bool readCommand(const QStringList& positional, ServerOptions& options, QString* error)
+{
+    for (const Command& command : kCommands) {
+        if (positional[0] != QLatin1StringView(command.name))
+            continue;
+        const bool takesOne = command.argument[0] != '\0';
+        if (positional.size() != (takesOne ? 2 : 1) || (takesOne && positional[1].isEmpty())) {
+            *error = takesOne
+                         ? QStringLiteral("%1 needs one %2").arg(positional[0], QLatin1StringView(command.argument))
+                         : QStringLiteral("%1 takes no argument").arg(positional[0]);
+            return false;
+        }
+        options.action = command.action;
+        (command.action == ServerOptions::Action::Backup ? options.backupFile : options.login) =
+            takesOne ? positional[1] : QString();
+        return true;
+    }
+    *error = QStringLiteral("unexpected arguments: %1").arg(positional.join(u' '));
+    return false;
+}
+
 } // namespace
 
 QString ServerOptions::usage()
 {
     return QStringLiteral("usage: nevaro-server --data DIR [--listen ADDRESS] [--web-port N] [--session-port N]\n"
                           "                    [--voice-port N]\n"
-                          "       nevaro-server --data DIR add-account LOGIN   (the password is read from standard "
-                          "input)\n");
+                          "       nevaro-server --data DIR add-account LOGIN | set-password LOGIN\n"
+                          "       nevaro-server --data DIR remove-account LOGIN | list-accounts | backup FILE\n"
+                          "       nevaro-server --help | --version\n");
+}
+
+QString ServerOptions::help()
+{
+    return usage() +
+           QStringLiteral("\n"
+                          "The server of Nevaro meetings: web service, session directory, session server and voice "
+                          "relay.\n"
+                          "\n"
+                          "Options:\n"
+                          "  --data DIR            the data folder (accounts, server.ini); created owner-only\n"
+                          "  --listen ADDRESS      the address to listen on (default 127.0.0.1); any for every "
+                          "address\n"
+                          "  --web-port N          the web service and directory, TCP (default 8470)\n"
+                          "  --session-port N      the session channels, TCP (default 8471)\n"
+                          "  --voice-port N        the voice relay, UDP (default 8472); 0 lets the system choose\n"
+                          "  --help                show this help and exit\n"
+                          "  --version             show the version and exit\n"
+                          "\n"
+                          "Commands (the server may be running):\n"
+                          "  add-account LOGIN     add an account; the password is read from standard input\n"
+                          "  set-password LOGIN    give an existing account a new password, read the same way\n"
+                          "  remove-account LOGIN  remove an account with its profiles and planned meetings\n"
+                          "  list-accounts         list the accounts' logins, one a line\n"
+                          "  backup FILE           write a consistent copy of the database, owner-only (0600)\n"
+                          "\n"
+                          "Signals: SIGTERM and SIGINT stop the server (running meetings end); SIGHUP reads\n"
+                          "server.ini, dialin.txt, update.ini and branding/ again and keeps running.\n");
 }
 
 std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, QString* error)
@@ -43,6 +109,10 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         const QString& argument = arguments[i];
         if (argument == u"--help" || argument == u"-h") {
             options.action = Action::Help;
+            return options;
+        }
+        if (argument == u"--version") {
+            options.action = Action::Version;
             return options;
         }
         if (!argument.startsWith(u"--")) {
@@ -87,14 +157,8 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         *error = QStringLiteral("--data names no folder");
         return std::nullopt;
     }
-    if (!positional.isEmpty()) {
-        if (positional.size() != 2 || positional[0] != QLatin1StringView(kAddAccount) || positional[1].isEmpty()) {
-            *error = QStringLiteral("unexpected arguments: %1").arg(positional.join(u' '));
-            return std::nullopt;
-        }
-        options.action = Action::AddAccount;
-        options.login = positional[1];
-    }
+    if (!positional.isEmpty() && !readCommand(positional, options, error))
+        return std::nullopt;
     if (options.action == Action::Serve && options.webPort != 0 && options.webPort == options.sessionPort) {
         *error = QStringLiteral("the web port and the session port must differ");
         return std::nullopt;

@@ -9,9 +9,11 @@
 /// The command line:
 ///
 ///     nevaro-server --data DIR [--listen ADDRESS] [--web-port N] [--session-port N] [--voice-port N]
-///     nevaro-server --data DIR add-account LOGIN
+///     nevaro-server --data DIR add-account LOGIN | set-password LOGIN | remove-account LOGIN | list-accounts
+///     nevaro-server --data DIR backup FILE
+///     nevaro-server --help | --version
 struct ServerOptions {
-    enum class Action { Serve, AddAccount, Help };
+    enum class Action { Serve, AddAccount, SetPassword, RemoveAccount, ListAccounts, Backup, Help, Version };
 
     static constexpr quint16 kDefaultWebPort = 8470;
     static constexpr quint16 kDefaultSessionPort = 8471;
@@ -25,10 +27,15 @@ struct ServerOptions {
     quint16 sessionPort = kDefaultSessionPort;
     /// The voice relay's UDP port.
     quint16 voicePort = kDefaultVoicePort;
-    /// The account to add.
+    /// The account that an account command names.
     QString login;
+    /// Where `backup` writes its copy.
+    QString backupFile;
 
     /// The arguments without the program's name. Nothing, with the reason in `error`, when they are wrong.
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString* error);
+    /// The short form, for a wrong command line.
     static QString usage();
+    /// The whole help that `--help` prints.
+    static QString help();
 };

@@ -30,6 +30,8 @@ struct ServerSession {
     /// Whether a participant has ever been admitted; kept by the session server. An unused session may be cleared
     /// or handed out again to its creator's retries, and expires after a while.
     bool used = false;
+    /// When the first participant was admitted; invalid until then.
+    QDateTime startedAt;
 
     /// When a session first entered at `startedAt` ends: the earlier of its longest duration and its planned end.
     /// Invalid for a session without an end.

@@ -45,3 +45,11 @@ QString SessionKeys::fresh() const
             return key;
     }
 }
+
+QString SessionKeys::grouped(const QString& key)
+{
+    if (!isValid(key))
+        return key;
+    constexpr int kGroup = 3;
+    return key.left(kGroup) + u'-' + key.mid(kGroup, kGroup) + u'-' + key.mid(2 * kGroup);
+}

@@ -1,6 +1,7 @@
 #include "server/SessionRegistry.h"
 
 #include "base/Log.h"
+#include "server/SessionKeys.h"
 
 #include <QRandomGenerator>
 
@@ -67,14 +68,34 @@ const ServerSession* SessionRegistry::findByKey(const QString& key) const
 
 void SessionRegistry::markUsed(int id)
 {
-    if (ServerSession* session = find(id))
-        session->used = true;
+    ServerSession* session = find(id);
+    if (session == nullptr || session->used)
+        return;
+    session->used = true;
+    session->startedAt = QDateTime::currentDateTimeUtc();
+    logInfo("%1 started", meetingName(id));
+}
+
+QString SessionRegistry::meetingName(int id) const
+{
+    const ServerSession* session = find(id);
+    return session != nullptr ? QStringLiteral("meeting %1").arg(SessionKeys::grouped(session->key))
+                              : QStringLiteral("meeting (gone)");
 }
 
 bool SessionRegistry::remove(int id)
 {
-    if (!m_sessions.contains(id))
+    const ServerSession* session = find(id);
+    if (session == nullptr)
         return false;
+    if (session->used) {
+        const qint64 seconds = session->startedAt.secsTo(QDateTime::currentDateTimeUtc());
+        logInfo("%1 ended after %2", meetingName(id),
+                QStringLiteral("%1:%2:%3")
+                    .arg(seconds / 3600)
+                    .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+                    .arg(seconds % 60, 2, 10, QChar(u'0')));
+    }
     emit sessionRemoved(id);
     m_sessions.remove(id);
     if (m_sessions.isEmpty())
@@ -91,7 +112,7 @@ void SessionRegistry::expireUnused()
             expired.append(session.id);
     }
     for (int id : expired) {
-        logInfo("SessionRegistry::expireUnused: session %1 was never entered", id);
+        logInfo("%1 is dropped: nobody entered it within %2 minutes", meetingName(id), kUnusedLifetime.count());
         remove(id);
     }
 }

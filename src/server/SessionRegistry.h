@@ -31,8 +31,11 @@ public:
     const ServerSession* findByKey(const QString& key) const;
     int count() const { return static_cast<int>(m_sessions.size()); }
 
-    /// Notes that a participant has been admitted, which ends the expiry of an unused session.
+    /// Notes that a participant has been admitted, which ends the expiry of an unused session. The first one starts
+    /// the meeting, which the log tells.
     void markUsed(int id);
+    /// "meeting 869-159-236", as the log names a session: by its key as clients show it.
+    QString meetingName(int id) const;
     /// Ends the session; false when there is none of that id. Emits `sessionRemoved` first.
     bool remove(int id);
 

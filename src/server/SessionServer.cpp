@@ -307,7 +307,7 @@ void SessionServer::refuse(ChannelConnection* connection, int code, const QStrin
     m_handshakes.erase(connection);
     connection->closeAfterSending();
     connect(connection, &ChannelConnection::closed, connection, &QObject::deleteLater);
-    logInfo("SessionServer: refused a channel from %1 with %2", connection->peerAddress().toString(), code);
+    logInfo("SessionServer: refused a channel from %1 with %2: %3", connection->peerAddress().toString(), code, reason);
 }
 
 bool SessionServer::admit(Handshake& handshake, Room& room, int partyId, Channel channel, bool reconnecting,
@@ -439,6 +439,10 @@ void SessionServer::bothChannelsUp(Room& room, Party& party)
                                [this, sessionId = room.sessionId] { endSession(sessionId); });
         }
     }
+    logInfo(QStringLiteral("%1: %2 (participant %3) %4 from %5")
+                .arg(m_sessions.meetingName(room.sessionId), party.name, QString::number(party.id),
+                     was == Party::State::Joining ? QStringLiteral("joined") : QStringLiteral("came back"),
+                     party.address.toString()));
     if (was == Party::State::Joining)
         announceNewcomer(room, party);
     else
@@ -544,6 +548,10 @@ void SessionServer::lose(Room& room, Party& party)
     endRemoteControlOf(room, party.id);
     sendToOthers(room, party.id, partyNotice(control::NOTIFY_PARTICIPANT_DISCONNECTED, kNotify, party));
     party.timer->start(m_settings.maxReconnectTime);
+    logInfo(QStringLiteral("%1: %2 (participant %3) lost its connection; its place is kept for %4 s")
+                .arg(m_sessions.meetingName(room.sessionId), party.name, QString::number(party.id),
+                     QString::number(
+                         std::chrono::duration_cast<std::chrono::seconds>(m_settings.maxReconnectTime).count())));
 }
 
 void SessionServer::leave(Room& room, int partyId, bool answer)
@@ -564,6 +572,8 @@ void SessionServer::leave(Room& room, int partyId, bool answer)
     }
     Party gone = std::move(party);
     room.parties.erase(it);
+    if (announced)
+        logInfo("%1: %2 (participant %3) left", m_sessions.meetingName(room.sessionId), gone.name, partyId);
     // This may run in the timer's own signal.
     if (gone.timer != nullptr)
         gone.timer.release()->deleteLater();

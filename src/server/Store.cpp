@@ -172,6 +172,41 @@ bool Store::putAccount(const QString& login, const QString& token, bool* replace
     return run(query, "putAccount");
 }
 
+QStringList Store::logins() const
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT login FROM accounts ORDER BY login"));
+    QStringList logins;
+    if (!run(query, "logins"))
+        return logins;
+    while (query.next())
+        logins.append(query.value(0).toString());
+    return logins;
+}
+
+bool Store::removeAccount(const QString& login)
+{
+    // The tables cascade as well; the owned rows go by name so that nothing depends on the connection's pragmas.
+    m_database.transaction();
+    bool removed = false;
+    for (const char* statement : {"DELETE FROM profiles WHERE login = ?", "DELETE FROM reservations WHERE login = ?",
+                                  "DELETE FROM accounts WHERE login = ?"}) {
+        QSqlQuery query(m_database);
+        query.prepare(QString::fromLatin1(statement));
+        query.addBindValue(login);
+        if (!run(query, "removeAccount")) {
+            m_database.rollback();
+            return false;
+        }
+        removed = query.numRowsAffected() > 0;
+    }
+    if (!removed) {
+        m_database.rollback();
+        return false;
+    }
+    return m_database.commit();
+}
+
 QList<StoredProfile> Store::profiles(const QString& login) const
 {
     QSqlQuery query(m_database);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,11 @@ public:
     std::optional<QString> token(const QString& login) const;
     /// Adds the account, or gives an existing one the new token. `replaced` tells which happened.
     bool putAccount(const QString& login, const QString& token, bool* replaced = nullptr);
+    /// Every login, in order.
+    QStringList logins() const;
+    /// Removes the account with everything it owns: its profiles and its planned meetings, in one transaction.
+    /// False when there is no such account or the database fails.
+    bool removeAccount(const QString& login);
 
     // Profiles, always of one account: another account's profile is as good as missing.
 

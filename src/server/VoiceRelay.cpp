@@ -3,8 +3,6 @@
 #include "base/Log.h"
 #include "base/PeerInput.h"
 
-#include <QNetworkDatagram>
-
 using namespace voice;
 
 namespace {
@@ -32,6 +30,21 @@ bool validCodec(const ChannelVariables& variables)
     return codec >= 0 && codec <= kMaxCodec && quality >= 0 && quality <= kMaxCodecQuality;
 }
 
+/// Why a client went, in the log's words.
+QString goneBecause(MoveCause cause)
+{
+    switch (cause) {
+    case MoveCause::Left:
+        return QStringLiteral("it left");
+    case MoveCause::TimedOut:
+        return QStringLiteral("nothing came from it for too long, or it did not acknowledge");
+    case MoveCause::KickedFromServer:
+        return QStringLiteral("another client put it out");
+    default:
+        return QStringLiteral("cause %1").arg(static_cast<int>(cause));
+    }
+}
+
 } // namespace
 
 VoiceRelay::VoiceRelay(Settings settings)
@@ -46,7 +59,7 @@ VoiceRelay::VoiceRelay(Settings settings)
                                {channelvar::kHasPassword, 0},       {channelvar::kMaxClients, -1}};
     m_channels.emplace(lobby.id, std::move(lobby));
 
-    connect(&m_socket, &QUdpSocket::readyRead, this, &VoiceRelay::readDatagrams);
+    connect(&m_socket, &VoiceSocket::readyRead, this, &VoiceRelay::readDatagrams);
     connect(&m_timer, &QTimer::timeout, this, &VoiceRelay::tick);
     m_timer.start(kTickInterval);
 }
@@ -64,26 +77,22 @@ VoiceRelay::~VoiceRelay()
 
 bool VoiceRelay::listen(const QHostAddress& address, quint16 port, QString* error)
 {
-    if (!m_socket.bind(address, port)) {
-        *error = QStringLiteral("cannot listen for voice on UDP port %1: %2").arg(port).arg(m_socket.errorString());
-        return false;
-    }
-    return true;
+    return m_socket.bind(address, port, error);
 }
 
 void VoiceRelay::readDatagrams()
 {
-    while (m_socket.hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket.receiveDatagram(kMaxPacketLength + 64);
+    while (const auto datagram = m_socket.receive(kMaxPacketLength + 64)) {
+        m_arrivedAt = datagram->local;
         // A datagram that makes the relay throw is dropped; the client's state stays as the last whole one left it.
-        handlePeerInput("VoiceRelay::readDatagrams", datagram.senderAddress().toString(), [&] {
-            const QByteArray data = datagram.data();
+        handlePeerInput("VoiceRelay::readDatagrams", datagram->sender.toString(), [&] {
+            const QByteArray& data = datagram->data;
             const auto plain = m_cipher.decipher(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                                            static_cast<std::size_t>(data.size())));
             const auto message = plain ? Message::fromBytes(*plain) : std::nullopt;
             // Without the password a peer gets no answer at all.
             if (message)
-                receive(datagram.senderAddress(), static_cast<quint16>(datagram.senderPort()), *message);
+                receive(datagram->sender, datagram->senderPort, *message);
         });
     }
 }
@@ -125,6 +134,7 @@ void VoiceRelay::welcome(const QHostAddress& address, quint16 port, const Messag
     client.id = id;
     client.address = address;
     client.port = port;
+    client.local = m_arrivedAt;
     client.nickname = hello.text;
     client.lastHeard = Clock::now();
     m_endpoints[{address.toString(), port}] = id;
@@ -384,7 +394,7 @@ void VoiceRelay::drop(quint16 id, MoveCause cause, const std::string& text)
         return;
     Client& client = it->second;
     const quint64 old = client.channel;
-    logInfo("VoiceRelay: client %1 is gone (%2)", id, static_cast<int>(cause));
+    logInfo("VoiceRelay: client %1 is gone: %2", id, goneBecause(cause));
     Message moved;
     moved.type = MessageType::ClientMoved;
     moved.client = id;
@@ -432,8 +442,8 @@ void VoiceRelay::broadcast(const Message& message)
 void VoiceRelay::sendNow(const Client& client, const Message& message)
 {
     const auto packet = m_cipher.encipher(message.toBytes());
-    m_socket.writeDatagram(reinterpret_cast<const char*>(packet.data()), static_cast<qint64>(packet.size()),
-                           client.address, client.port);
+    m_socket.send(reinterpret_cast<const char*>(packet.data()), static_cast<qsizetype>(packet.size()), client.address,
+                  client.port, client.local);
 }
 
 Message VoiceRelay::channelMessage(MessageType type, const Channel& channel, quint16 invoker) const

@@ -3,11 +3,11 @@
 #include "audio/protocol/ReliableStream.h"
 #include "audio/protocol/VoiceCipher.h"
 #include "audio/protocol/VoiceMessage.h"
+#include "server/VoiceSocket.h"
 
 #include <QHostAddress>
 #include <QObject>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <chrono>
 #include <map>
@@ -55,6 +55,8 @@ private:
         quint16 id = 0;
         QHostAddress address;
         quint16 port = 0;
+        /// The relay's address that the client sends to, from which it is answered.
+        QHostAddress local;
         std::string nickname;
         quint64 channel = kDefaultChannel;
         voice::ReliableStream stream;
@@ -90,7 +92,9 @@ private:
 
     Settings m_settings;
     voice::VoiceCipher m_cipher;
-    QUdpSocket m_socket;
+    VoiceSocket m_socket;
+    /// The address that the datagram being handled came to.
+    QHostAddress m_arrivedAt;
     QTimer m_timer;
     std::map<quint16, Client> m_clients;
     std::map<Endpoint, quint16> m_endpoints;

@@ -10,6 +10,8 @@
 #include "session/wire/Text.h"
 #include "session/wire/WebEnvelope.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 
 namespace {
@@ -34,6 +36,18 @@ QByteArray toBytes(const ByteArray& bytes)
 bool isServicePath(const QByteArray& path)
 {
     return path.compare(WebService::kServicePath, Qt::CaseInsensitive) == 0;
+}
+
+/// A service command sent to another path comes from a client whose server address lacks the service's path. Told
+/// at most once a minute, so that nobody fills the log with it.
+void noteWrongServicePath(const WebRequest& request)
+{
+    static QDeadlineTimer quiet;
+    if (request.queryValue("cmd").isEmpty() || !quiet.hasExpired())
+        return;
+    quiet.setRemainingTime(std::chrono::minutes(1));
+    logWarning("WebService: %1 sent a service request to %2; a client's AddressOfWebDb must name the path %3",
+               request.peerAddress.toString(), QString::fromLatin1(request.path), WebService::kServicePath);
 }
 
 } // namespace
@@ -73,6 +87,7 @@ void WebService::handle(WebRequest request, Responder respond)
             respond(WebAnswer::failure(kBadRequest));
         return;
     }
+    noteWrongServicePath(request);
     respond(fileAnswer(request));
 }
 

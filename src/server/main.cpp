@@ -2,19 +2,23 @@
 #include "base/LogConsole.h"
 #include "base/LogGlobals.h"
 #include "base/LogGroup.h"
+#include "server/DatabaseBackup.h"
 #include "server/Server.h"
 #include "server/ServerConfiguration.h"
 #include "server/ServerOptions.h"
+#include "server/ServerSignals.h"
 #include "server/Store.h"
-#include "server/TerminationSignal.h"
 #include "settings/AccountAuthInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <termios.h>
@@ -36,13 +40,17 @@ void say(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-/// One line of standard input, without echo when it is a terminal.
-std::string readPassword()
+#ifndef NEVARO_VERSION
+#define NEVARO_VERSION "unknown"
+#endif
+
+/// One line of standard input, without echo when it is a terminal, after `prompt` there.
+std::string readLine(const char* prompt)
 {
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
     termios saved{};
     if (terminal) {
-        std::fputs("Password: ", stderr);
+        std::fputs(prompt, stderr);
         std::fflush(stderr);
         ::tcgetattr(STDIN_FILENO, &saved);
         termios quiet = saved;
@@ -60,7 +68,42 @@ std::string readPassword()
     return password;
 }
 
-int addAccount(const ServerOptions& options)
+/// The password from standard input; on a terminal it is asked twice. Nothing, after saying why, when it is empty
+/// or the two differ.
+std::optional<QString> readPassword()
+{
+    const QString password = QString::fromStdString(readLine("Password: "));
+    if (password.isEmpty()) {
+        say(stderr, QStringLiteral("nevaro-server: the password is empty; an account needs a password of at least "
+                                   "one character, so nothing was changed"));
+        return std::nullopt;
+    }
+    if (::isatty(STDIN_FILENO) == 1 && QString::fromStdString(readLine("Again: ")) != password) {
+        say(stderr, QStringLiteral("nevaro-server: the two passwords differ, so nothing was changed"));
+        return std::nullopt;
+    }
+    return password;
+}
+
+/// The data folder's store. Only add-account makes a folder and a database that are not there yet: for the other
+/// commands a missing one is a wrong folder.
+std::unique_ptr<Store> openStore(const ServerOptions& options)
+{
+    const QString database = QDir(options.dataFolder).filePath(QString::fromLatin1(Store::kFileName));
+    if (options.action != ServerOptions::Action::AddAccount && !QFileInfo::exists(database)) {
+        say(stderr, QStringLiteral("nevaro-server: there is no %1: is %2 the server's data folder?")
+                        .arg(database, options.dataFolder));
+        return nullptr;
+    }
+    QString error;
+    auto store = Server::openStore(options.dataFolder, &error);
+    if (!store)
+        say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
+    return store;
+}
+
+/// add-account and set-password: the first adds a login or gives it a new password, the second only the latter.
+int putAccount(const ServerOptions& options)
 {
     QString error;
     const auto configuration = ServerConfiguration::load(options.dataFolder, &error);
@@ -73,16 +116,20 @@ int addAccount(const ServerOptions& options)
             QStringLiteral("nevaro-server: %1 is the shared account, which server.ini sets").arg(options.login));
         return kExitFailure;
     }
-    const QString password = QString::fromStdString(readPassword());
-    const AccountAuthInfo account = AccountAuthInfo::fromPlainPassword(options.login, password);
-    if (!account.isValid()) {
-        say(stderr, QStringLiteral("nevaro-server: the password is empty"));
+    const auto store = openStore(options);
+    if (!store)
+        return kExitFailure;
+    if (options.action == ServerOptions::Action::SetPassword && !store->token(options.login)) {
+        say(stderr, QStringLiteral("nevaro-server: there is no account %1; add-account adds one").arg(options.login));
         return kExitFailure;
     }
-    const auto store = Server::openStore(options.dataFolder, &error);
+    const auto password = readPassword();
+    if (!password)
+        return kExitFailure;
+    const AccountAuthInfo account = AccountAuthInfo::fromPlainPassword(options.login, *password);
     bool replaced = false;
-    if (!store || !store->putAccount(account.login(), account.password(), &replaced)) {
-        say(stderr, QStringLiteral("nevaro-server: cannot store the account: %1").arg(error));
+    if (!account.isValid() || !store->putAccount(account.login(), account.password(), &replaced)) {
+        say(stderr, QStringLiteral("nevaro-server: cannot store the account %1").arg(options.login));
         return kExitFailure;
     }
     say(stdout,
@@ -90,16 +137,75 @@ int addAccount(const ServerOptions& options)
     return 0;
 }
 
+int removeAccount(const ServerOptions& options)
+{
+    QString error;
+    const auto configuration = ServerConfiguration::load(options.dataFolder, &error);
+    if (!configuration) {
+        say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
+        return kExitFailure;
+    }
+    if (options.login == configuration->sharedAccountLogin) {
+        say(stderr,
+            QStringLiteral("nevaro-server: %1 is the shared account, which the server keeps").arg(options.login));
+        return kExitFailure;
+    }
+    const auto store = openStore(options);
+    if (!store)
+        return kExitFailure;
+    if (!store->token(options.login)) {
+        say(stderr, QStringLiteral("nevaro-server: there is no account %1").arg(options.login));
+        return kExitFailure;
+    }
+    const int profiles = store->profileCount(options.login);
+    const int meetings = store->reservationCount(options.login);
+    if (!store->removeAccount(options.login)) {
+        say(stderr, QStringLiteral("nevaro-server: cannot remove the account %1").arg(options.login));
+        return kExitFailure;
+    }
+    say(stdout, QStringLiteral("nevaro-server: account %1 removed, with %2 profiles and %3 planned meetings")
+                    .arg(options.login)
+                    .arg(profiles)
+                    .arg(meetings));
+    return 0;
+}
+
+int listAccounts(const ServerOptions& options)
+{
+    const auto store = openStore(options);
+    if (!store)
+        return kExitFailure;
+    QString error;
+    const auto configuration = ServerConfiguration::load(options.dataFolder, &error);
+    const QString shared = configuration ? configuration->sharedAccountLogin : QString();
+    for (const QString& login : store->logins())
+        say(stdout, login == shared ? login + QStringLiteral("   (the shared account)") : login);
+    return 0;
+}
+
+int backup(const ServerOptions& options)
+{
+    QString error;
+    const QString database = QDir(options.dataFolder).filePath(QString::fromLatin1(Store::kFileName));
+    if (!DatabaseBackup::copy(database, options.backupFile, &error)) {
+        say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
+        return kExitFailure;
+    }
+    say(stdout, QStringLiteral("nevaro-server: %1 copied to %2 (owner-only)").arg(database, options.backupFile));
+    return 0;
+}
+
 int serve(const ServerOptions& options)
 {
     QString error;
+    ServerSignals administrator;
     const auto server = Server::start(options, &error);
     if (!server) {
         say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
         return kExitFailure;
     }
-    TerminationSignal termination;
-    QObject::connect(&termination, &TerminationSignal::received, qApp, &QCoreApplication::quit);
+    QObject::connect(&administrator, &ServerSignals::terminate, qApp, &QCoreApplication::quit);
+    QObject::connect(&administrator, &ServerSignals::reload, server.get(), &Server::reload);
     say(stdout, server->readyLine());
     const int status = QCoreApplication::exec();
     logInfo("nevaro-server: stopped");
@@ -127,8 +233,7 @@ void keepTheHeapForTheRelay()
 int main(int argc, char** argv)
 {
     keepTheHeapForTheRelay();
-    // A client that goes away while it is sent to must not end the server.
-    std::signal(SIGPIPE, SIG_IGN);
+    ServerSignals::ignoreHangUpForNow();
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nevaro-server"));
 
@@ -145,10 +250,20 @@ int main(int argc, char** argv)
     }
     switch (options->action) {
     case ServerOptions::Action::Help:
-        std::fputs(ServerOptions::usage().toLocal8Bit().constData(), stdout);
+        std::fputs(ServerOptions::help().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ServerOptions::Action::Version:
+        say(stdout, QStringLiteral("nevaro-server %1").arg(QLatin1StringView(NEVARO_VERSION)));
         return 0;
     case ServerOptions::Action::AddAccount:
-        return addAccount(*options);
+    case ServerOptions::Action::SetPassword:
+        return putAccount(*options);
+    case ServerOptions::Action::RemoveAccount:
+        return removeAccount(*options);
+    case ServerOptions::Action::ListAccounts:
+        return listAccounts(*options);
+    case ServerOptions::Action::Backup:
+        return backup(*options);
     case ServerOptions::Action::Serve:
         break;
     }

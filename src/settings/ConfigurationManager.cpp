@@ -449,6 +449,11 @@ bool ConfigurationManager::getShowParticipants() const
     return getAppSettingBool(ApplicationSettings::ITEM_SHOW_PARTICIPANTS, true);
 }
 
+QString ConfigurationManager::getTcpHttpUrl() const
+{
+    return getAppSettingString(ApplicationSettings::ITEM_TCP_HTTP_URL, QString());
+}
+
 void ConfigurationManager::setSaveAccountInfo(bool save)
 {
     setAppSetting(ApplicationSettings::ITEM_SAVE_ACCOUNT_INFO, save);

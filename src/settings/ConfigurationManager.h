@@ -155,6 +155,8 @@ public:
     bool getSaveAccountInfo() const;
     /// Whether the participants of a session started here see each other; true unless set otherwise.
     bool getShowParticipants() const;
+    /// The HTTP tunnel address that sessions use while their directory names none; empty when not set.
+    QString getTcpHttpUrl() const;
     /// Switching it off keeps what is already stored.
     void setSaveAccountInfo(bool save);
     /// The built-in account that signs web requests for users without an account of their own.

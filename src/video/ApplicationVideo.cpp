@@ -144,8 +144,11 @@ void ApplicationVideo::onVideoBridgeNewConnection()
     }
     connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
 
-    if (m_link)
+    if (m_link) {
+        // One video application at a time: the older one loses its link, and with it the session's data.
         m_link->disconnect(this);
+        m_link->closeConnection();
+    }
     m_link = QSharedPointer<BridgeSocket>::create(connection);
     BridgeSocket* link = m_link.get();
     connect(link, &BridgeSocket::bridgeLeave, this, &ApplicationVideo::onBridgeLeave);
@@ -401,9 +404,18 @@ void ApplicationVideo::onVideoBridgeDisplayError(QAbstractSocket::SocketError er
     logWarning("ApplicationVideo::onVideoBridgeDisplayError: %1", message);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return;
-    auto* box = new QMessageBox(QMessageBox::Information, tr("IPC socket error"), message, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    // A box the user has not answered yet takes the newest error instead of a second box over it.
+    if (!m_errorBox.isNull() && m_errorBox->isVisible()) {
+        m_errorBox->setText(message);
+        m_errorBox->raise();
+        return;
+    }
+    // Modal, but shown rather than run: a nested event loop here, inside the link's own signal, could release the
+    // link that is still emitting (its loss is queued to this object).
+    m_errorBox = new QMessageBox(QMessageBox::Information, tr("IPC socket error"), message, QMessageBox::Ok);
+    m_errorBox->setAttribute(Qt::WA_DeleteOnClose);
+    m_errorBox->setWindowModality(Qt::ApplicationModal);
+    m_errorBox->show();
 }
 
 } // namespace video

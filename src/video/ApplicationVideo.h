@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QMessageBox;
 class QWidget;
 class WaitingDialog;
 
@@ -111,6 +112,8 @@ private:
     QPointer<QWidget> m_mainWindow;
     /// A `WaitingDialog`, held weakly.
     QPointer<QObject> m_waitingDialog;
+    /// The link's error box while the user has not answered it: one at a time.
+    QPointer<QMessageBox> m_errorBox;
 
     static QSharedPointer<ApplicationVideo> singleton;
 };

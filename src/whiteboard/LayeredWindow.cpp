@@ -506,12 +506,7 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (m_tool == toolId(GObjectType::Pointer)) {
         setPointerCursor(false);
-        if (m_viewerPointer) {
-            m_viewerPointer.reset();
-            // Nothing in flight: the release goes out at once, else with the next acknowledgement.
-            if (!m_pointerInFlight)
-                sendPointer();
-        }
+        endViewerPointer();
         return;
     }
     if (m_tool == toolId(GObjectType::Text) && m_presenter) {
@@ -607,11 +602,7 @@ void LayeredWindow::onRightClickOrEscKey()
             m_reshow = false;
             hide();
         }
-        if (m_viewerPointer) {
-            m_viewerPointer.reset();
-            if (!m_pointerInFlight)
-                sendPointer();
-        }
+        endViewerPointer();
         m_tool = 0;
         emit usedTool(0);
         return;
@@ -865,6 +856,18 @@ void LayeredWindow::onPointerNew()
         return;
     const qint64 elapsed = m_pointerSent.isValid() ? m_pointerSent.elapsed() : kPointerIntervalMs;
     m_pointerPace.start(static_cast<int>(std::max<qint64>(0, kPointerIntervalMs - elapsed)));
+}
+
+void LayeredWindow::endViewerPointer()
+{
+    if (!m_viewerPointer)
+        return;
+    m_viewerPointer.reset();
+    // A position waiting for its interval is dropped, or it would go out as a second release.
+    m_pointerPace.stop();
+    // Nothing in flight: the release goes out at once, else with the next acknowledgement.
+    if (!m_pointerInFlight)
+        sendPointer();
 }
 
 void LayeredWindow::sendPointer()

@@ -155,6 +155,8 @@ private:
     void setPointerCursor(bool on);
     void setGPointerCoord(const QPoint& position);
     void sendPointer();
+    /// Ends the viewer's pointer exchange: one remove-pointer record, now or with the next acknowledgement.
+    void endViewerPointer();
     void clearPointerComposite();
     void drawReceived(GObject& object);
 

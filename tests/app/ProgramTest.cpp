@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -245,6 +246,27 @@ TEST_F(ProgramTest, TheParameterFileIsGoneAfterQuitting)
     ASSERT_TRUE(quitWith(SIGTERM));
     EXPECT_FALSE(parameters.exists());
     EXPECT_THAT(log().toStdString(), Not(HasSubstr("hidden-word")));
+}
+
+TEST(ProgramCommandLine, VersionAndHelpAnswerOnStandardOutputWithoutADisplay)
+{
+    const struct {
+        const char* option;
+        const char* startsWith;
+    } cases[] = {{"--version", "nevaro 5."}, {"--help", "usage: nevaro"}};
+    for (const auto& c : cases) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(environment);
+        program.start(test::builtProgram("nevaro"), {QString::fromLatin1(c.option)});
+        ASSERT_TRUE(program.waitForFinished(static_cast<int>(std::chrono::milliseconds(test::kPatience).count())));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.option;
+        EXPECT_EQ(program.exitCode(), 0) << c.option;
+        EXPECT_TRUE(program.readAllStandardError().isEmpty()) << c.option;
+        EXPECT_THAT(program.readAllStandardOutput().toStdString(), testing::StartsWith(c.startsWith));
+    }
 }
 
 } // namespace

@@ -185,7 +185,11 @@ TEST(UpdateCheckTest, ALaterVersionIsOfferedAndOkOpensItsPageButNoOtherScheme)
         EXPECT_EQ(answer.defaultButton, "OK");
         EXPECT_EQ(answer.title, "Nevaro");
         EXPECT_EQ(pages.opened, c.opened);
-        EXPECT_THAT(host.calls, ElementsAre("enable"));
+        // The page opened: the button keeps its state. An address that was not opened gives the button back.
+        if (c.opened.isEmpty())
+            EXPECT_THAT(host.calls, ElementsAre("enable"));
+        else
+            EXPECT_THAT(host.calls, ElementsAre());
     }
 }
 
@@ -202,7 +206,10 @@ TEST(UpdateCheckTest, AMandatoryUpdateQuitsHoweverItsBoxIsClosed)
         respond(update, offering("5.10.1", {{"mandatory", "1"}}));
 
         EXPECT_THAT(answer.texts, ElementsAre(kMandatoryOffer));
-        EXPECT_THAT(host.calls, ElementsAre("enable", "exit"));
+        if (close == Close::Ok)
+            EXPECT_THAT(host.calls, ElementsAre("exit"));
+        else
+            EXPECT_THAT(host.calls, ElementsAre("enable", "exit"));
         EXPECT_EQ(pages.opened.size(), close == Close::Ok ? 1 : 0);
     }
 

@@ -15,6 +15,7 @@
 #include "controller/WhiteboardService.h"
 #include "session/communicator/SessionCommunicator.h"
 #include "session/wire/MessageIds.h"
+#include "session/wire/ScreenName.h"
 #include "session/wire/Text.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
@@ -26,6 +27,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 
 using namespace controller;
 using namespace session::communicator::channel::modules;
@@ -97,6 +99,14 @@ TEST(ChatLineTest, TheColourIsCheckedTheHeaderEscapedAndEveryLengthBounded)
         EXPECT_EQ(line.header, QString::fromUtf8(c.header)) << c.text;
         EXPECT_EQ(line.message, QString::fromUtf8(c.message)) << c.text;
     }
+    // A peer's line of a million characters keeps what one may type, and a header what a name and a time need.
+    const QString million(1'000'000, u'z');
+    const auto longMessage = ChatService::parseChatLine(QStringLiteral("#1234565[Ann]") + million);
+    EXPECT_EQ(longMessage.header, QStringLiteral("[Ann]"));
+    EXPECT_EQ(longMessage.message, million.left(ChatService::kMaxMessageLength));
+    const auto longHeader = ChatService::parseChatLine(QStringLiteral("#1234561000001[") + million);
+    EXPECT_EQ(longHeader.header, (QStringLiteral("[") + million).left(ChatService::kMaxHeaderLength));
+    EXPECT_EQ(longHeader.message, QString());
 }
 
 TEST(CompanyLogoTest, HeightAtOffsetFourZerosAfterAndLittleEndianPixels)
@@ -187,6 +197,27 @@ TEST_F(ModulePayloads, RenamesKeepCommasAndComeFromTheOneRenamedOrTheOrganizer)
     EXPECT_EQ(orv->sessionCommunicator().getScreenName(), ownName);
     receive(kOrganizer, MM_PARTICIPANT_RENAMED, ModuleText::write(QStringLiteral("7,1,Cid, renamed")));
     EXPECT_EQ(orv->sessionCommunicator().getScreenName(), QStringLiteral("Cid, renamed"));
+}
+
+// A name that a peer gives by renaming is kept as one given at joining: one line, of bounded length, its reordering
+// marks inside an isolate.
+TEST_F(ModulePayloads, ANameGivenByRenamingIsKeptAsOneGivenAtJoining)
+{
+    const QString hostile = QStringLiteral("Eve\nPresenter...\x1b[2J\x07") + QChar(0x202E) + QString(20000, u'x');
+    const QString kept = tools::ScreenName::kept(hostile);
+    ASSERT_LE(kept.size(), tools::ScreenName::kMaxLength + 2);
+    ASSERT_FALSE(kept.contains(u'\n'));
+
+    QSignalSpy renamed(orv.get(), &Orv::participantRenamed);
+    receive(kBob, MM_PARTICIPANT_RENAMED, ModuleText::write(QStringLiteral("6,1,") + hostile));
+    EXPECT_EQ(nameOf(kBob), kept);
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(1).toString(), kept);
+
+    // The same name at joining, and again on a return.
+    orv->sessionEventPoster().onPartyJoined(hostile, 8, false, "");
+    drainEvents();
+    EXPECT_EQ(nameOf(8), kept);
 }
 
 TEST_F(ModulePayloads, SignsComeOnlyFromTheirOwner)

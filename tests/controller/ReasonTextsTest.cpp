@@ -1,8 +1,13 @@
 #include "controller/ReasonTexts.h"
 
 #include "OrvFixture.h"
+#include "base/LogGroup.h"
+#include "base/RecordingSink.h"
 #include "controller/SessionEventPoster.h"
 #include "support/Wait.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <thread>
 
@@ -67,6 +72,49 @@ TEST(ReasonTextsTest, ANoticeAndItsReasonShareALineOnlyWhenItFits)
 TEST(ReasonTextsTest, TheBrandTitleHasNoBlanks)
 {
     EXPECT_EQ(getBrandTitle(), QStringLiteral("Nevaro"));
+}
+
+// The product's name in a reason is the one translation of "Nevaro" that titles and menus use too.
+TEST(ReasonTextsTest, TheProductsNameIsTranslatedAsTheTitlesAre)
+{
+    class Renaming : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Nevaro") == 0 ? QStringLiteral("Névaro")
+                                                                                      : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } renaming;
+    QCoreApplication::installTranslator(&renaming);
+    EXPECT_TRUE(reasonText(151, {}).startsWith(QStringLiteral("Névaro is unable to reconnect")))
+        << reasonText(151, {}).toStdString();
+    EXPECT_EQ(applicationName(), QStringLiteral("Névaro"));
+    QCoreApplication::removeTranslator(&renaming);
+    EXPECT_EQ(getBrandTitle(), QStringLiteral("Nevaro")) << "the log's title is never translated";
+}
+
+// The session layer's calls for viewers of another kind come from no server of ours: each leaves a line in the log,
+// with a peer's text made printable, and changes nothing.
+TEST(ReasonTextsTest, ExtendedViewerCallsAreLoggedAsUnexpected)
+{
+    const auto log = QSharedPointer<test::RecordingSink>::create();
+    LogGroup::Instance()->add(log);
+    QObject receiver;
+    SessionEventPoster poster(receiver);
+    poster.onExtendedViewerJoinOK(3, 4);
+    poster.onExtendedViewerJoinDeny(3, 7, QStringLiteral("no\x1b[2J"));
+    poster.onDisconnectExtendedViewer(9);
+    LogGroup::Instance()->remove(log);
+    const QStringList lines = log->lines();
+    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+    const char* expected[] = {
+        "ViewerEventListener::onExtendedViewerJoinOK: viewerHubID:3, viewerID:4. Unexpected Event! Not Implemented.",
+        "ViewerEventListener::onExtendedViewerJoinDeny: viewerHubID:3, reasonCode:7, reason:no\\x1b[2J, Unexpected "
+        "Event! Not Implemented.",
+        "ViewerEventListener::onDisconnectExtendedViewer: viewerServerID:9, Unexpected Event! Not Implemented."};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines[i].trimmed().endsWith(QString::fromUtf8(expected[i]))) << lines[i].toStdString();
 }
 
 using RefusalEvents = test::OrvFixture;

@@ -489,6 +489,91 @@ TEST_F(Lifecycle, AParticipantWhoseConnectionBreaksIsWaitedForAndEverybodyIsTold
     EXPECT_EQ(told(EVENT_PARTY_LEFT, 1, 6), QStringLiteral("Bob\nhas left the session."));
 }
 
+// Whoever the session layer announces is told, a participant that it announces again after a lost link included:
+// the notice says what the session layer reported, and a second "has joined" for a returning participant is kept.
+TEST_F(Lifecycle, EveryAnnouncedJoinIsToldAndAReturnIsToldAgain)
+{
+    enterSession(5, false);
+    struct Case {
+        int id;
+        bool announce;
+        const char* name;
+        const char* told; // nullptr: no notice
+    };
+    for (const Case& c :
+         {Case{6, true, "Bob", "Bob\nhas joined the session."}, Case{6, true, "Bob", "Bob\nhas joined the session."},
+          Case{6, false, "Bob", nullptr}, Case{7, false, "Cid", nullptr},
+          Case{8, true, "", "The participant has joined the session."}}) {
+        SCOPED_TRACE(c.id);
+        const auto before = notices.size();
+        orv->participantService().onViewerJoined(
+            c.announce,
+            QSharedPointer<session::settings::participant::ParticipantInfo>::create(c.id, QString::fromUtf8(c.name)));
+        if (c.told)
+            EXPECT_EQ(notices.mid(before), QStringList{QString::fromUtf8(c.told)});
+        else
+            EXPECT_TRUE(notices.mid(before).isEmpty());
+    }
+    EXPECT_EQ(orv->participants().getParticipantsCount(), 4) << "a return keeps one entry";
+}
+
+// Ending or leaving resets this client at once, connected or not: the voice master and credentials, the video
+// application, the application state and the language; the session layer's end comes later, or never.
+TEST_F(Lifecycle, EndingOrLeavingResetsThisClientWithoutWaitingForTheEnd)
+{
+    using session::communicator::SessionCommunicator;
+    struct Case {
+        int linkState;
+        bool leaveOnly;
+    };
+    for (const Case& c : {Case{SessionCommunicator::CS_RELAY, false}, Case{SessionCommunicator::CS_IDLE, false},
+                          Case{SessionCommunicator::CS_RELAY, true}}) {
+        SCOPED_TRACE(c.linkState * 10 + int(c.leaveOnly));
+        enterSession(5, true);
+        ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+        orv->sessionCommunicator().setState(c.linkState);
+        QStringList told;
+        const auto connections = {
+            QObject::connect(orv.get(), &Orv::audioSessionMaster, orv.get(),
+                             [&](bool master) { told << QStringLiteral("voice master %1").arg(master); }),
+            QObject::connect(orv.get(), &Orv::resetAudioCredentials, orv.get(),
+                             [&] { told << QStringLiteral("voice credentials"); }),
+            QObject::connect(orv.get(), &Orv::setDefaultLanguage, orv.get(),
+                             [&] { told << QStringLiteral("language"); })};
+        orv->endSession(c.leaveOnly);
+        EXPECT_EQ(told, (QStringList{"voice master 0", "voice credentials", "language"}));
+        EXPECT_EQ(ApplicationState::state(), ApplicationState::STATE_IDLE);
+        for (const auto& connection : connections)
+            QObject::disconnect(connection);
+        orv->clearSession(false, {}, false);
+        orv->sessionCommunicator().setState(SessionCommunicator::CS_IDLE);
+    }
+}
+
+// Only a listed participant is asked to present; a cancel withdraws the request and keeps whom it asked, which the
+// menus forget themselves.
+TEST_F(Lifecycle, ASwitchAsksOnlyAListedParticipantAndACancelKeepsWhomItAsked)
+{
+    enterSession(5, true);
+    addParticipant(6, QStringLiteral("Bob"));
+    int trayChanges = 0;
+    QObject::connect(orv.get(), &Orv::trayStateChanged, orv.get(), [&] { ++trayChanges; });
+    auto& communicator = orv->sessionCommunicator();
+
+    orv->presenterSwitch().switchPresenter(9, false);
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
+    EXPECT_EQ(communicator.getPendingPresenterRequest(), 0) << "nothing is sent";
+    EXPECT_EQ(trayChanges, 0);
+
+    orv->presenterSwitch().switchPresenter(6, false);
+    EXPECT_EQ(communicator.getPendingPresenterRequest(), 6);
+    EXPECT_EQ(trayChanges, 1);
+    orv->presenterSwitch().cancelSwitchPresenter();
+    EXPECT_EQ(communicator.getPendingPresenterRequest(), 0) << "withdrawn";
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 6);
+    EXPECT_EQ(trayChanges, 2);
+}
+
 // A participant's name is shown as it was sent, but the log line of each notice holds it escaped: nobody writes control
 // characters, NUL or marks that reorder text into another's log, and the notice's own line breaks stay. On screen the
 // name's reordering mark is kept inside an isolate, so that it cannot turn the notice's own words around.

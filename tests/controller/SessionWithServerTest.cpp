@@ -7,6 +7,7 @@
 #include "controller/EventCode.h"
 #include "controller/ModuleText.h"
 #include "controller/ParticipantService.h"
+#include "controller/PresenterSwitch.h"
 #include "controller/RecordingService.h"
 #include "controller/RemoteControl.h"
 #include "controller/SessionEventPoster.h"
@@ -133,6 +134,37 @@ TEST_F(SessionWithServer, ACreateNamesTheClientItsScreenAndTheParticipantsSwitch
     EXPECT_EQ(communicator.getScreenWidth(), screen.width());
     EXPECT_EQ(communicator.getScreenHeight(), screen.height());
     EXPECT_FALSE(communicator.getShowParticipants());
+}
+
+// The configured tunnel address reaches the session layer with every start or join, and the directory's own
+// replaces it once the directory names one; nothing of an earlier session stays behind.
+TEST_F(SessionWithServer, TheConfiguredTunnelIsHandedToTheSessionUntilTheDirectoryNamesItsOwn)
+{
+    using Keys = ConfigurationManager::ApplicationSettings;
+    const auto& communicator = orv->sessionCommunicator();
+    const auto joinUnknownKey = [&] {
+        notices.clear();
+        orv->joinSession(QStringLiteral("111111111"), {}, QStringLiteral("Bea"));
+        EXPECT_TRUE(test::waitUntil([&] {
+            return !notices.isEmpty() && communicator.getState() == session::communicator::SessionCommunicator::CS_IDLE;
+        }));
+    };
+    const QString configured = QStringLiteral("http://127.0.0.1:9/tcp");
+    orv->configuration().setAppSetting(Keys::ITEM_TCP_HTTP_URL, configured);
+    joinUnknownKey();
+    EXPECT_EQ(communicator.getTunnelUrl(), configured) << "a directory that names no server names no tunnel";
+
+    orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
+    const QString named = communicator.getTunnelUrl();
+    EXPECT_TRUE(named.endsWith(QStringLiteral("/tcp")) && named != configured) << named.toStdString();
+    orv->leaveSession();
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return communicator.getState() == session::communicator::SessionCommunicator::CS_IDLE; }));
+
+    orv->configuration().setAppSetting(Keys::ITEM_TCP_HTTP_URL, QString());
+    joinUnknownKey();
+    EXPECT_EQ(communicator.getTunnelUrl(), QString()) << "the last session's tunnel stayed";
 }
 
 // The road from the start panel: the profiles come from the web service, the session worker hands the start on,
@@ -302,9 +334,9 @@ TEST_F(SessionWithServer, ClipboardTextCrossesUnderRemoteControlWithoutEcho)
     ASSERT_TRUE(test::waitUntil([&] { return orv->participants().getParticipantsCount() == 1; }));
 }
 
-// An organizer who asks the presenter to present is refused at once with "Already presenter", and the presenter is
-// asked nothing.
-TEST_F(SessionWithServer, APresenterAskedToPresentAnswersThatItPresentsAlready)
+// An organizer who asks the presenter to present asks for the role: the presenter is asked whether to hand it over,
+// not to present, and its No reaches the organizer as a refusal by the user.
+TEST_F(SessionWithServer, APresenterAskedByTheOrganizerDecidesAboutTheRole)
 {
     orv->createSessionViewingDirection({}, {}, QStringLiteral("Ann"), false, 0);
     ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; })) << notices.join('|').toStdString();
@@ -314,10 +346,16 @@ TEST_F(SessionWithServer, APresenterAskedToPresentAnswersThatItPresentsAlready)
     orv->sessionCommands()->sendSwitchOrganizer(guest.id());
     ASSERT_TRUE(test::waitUntil([&] { return orv->sessionCommunicator().getOrganizerId() == guest.id(); }));
     QSignalSpy asked(orv.get(), &Orv::becomePresenterRequested);
+    QSignalSpy roleAsked(orv.get(), &Orv::presenterRoleRequested);
     guest.askToPresent(orv->getParticipantID());
+    ASSERT_TRUE(test::waitUntil([&] {
+        drainEvents();
+        return roleAsked.count() == 1;
+    }));
+    EXPECT_EQ(roleAsked.first().at(0).toInt(), guest.id());
+    orv->presenterSwitch().answerRoleRequest(false);
     ASSERT_TRUE(test::waitUntil([&] { return !guest.m_listener.denials().empty(); }));
-    EXPECT_EQ(guest.m_listener.denials(), std::vector<QString>{QStringLiteral("1 Already presenter")});
-    drainEvents();
+    EXPECT_EQ(guest.m_listener.denials(), std::vector<QString>{QStringLiteral("2 Deny")});
     EXPECT_EQ(asked.count(), 0);
     EXPECT_TRUE(Orv::isPresenter());
     guest.leave();

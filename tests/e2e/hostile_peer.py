@@ -14,8 +14,9 @@ The script checks:
 - Mallory asks the presenter 200 times for remote control: one question opens; Enter, pressed on it as a user who
   was typing would, refuses it and gives Mallory no control; asked once more, the question closes by itself when
   Mallory leaves;
-- Mallory's screen name holds an escape sequence, a mark that reorders text, a line break and a bell: the notices
-  that name Mallory reach both clients' logs with those characters escaped, and neither log holds one of them raw.
+- Mallory's screen name holds an escape sequence, a mark that reorders text, a line break and a bell: both clients
+  keep it with each control character replaced and the mark inside an isolate, the notices that name Mallory reach
+  both clients' logs with the mark and the isolate escaped, and neither log holds one of those characters raw.
 
 Exit status 0 when all of this held; 1 otherwise. Screenshots of both displays go to the output folder.
 """
@@ -37,9 +38,10 @@ QUESTION = "^Remote Control Request$"
 FLOOD = 200
 # Past the server's packet limit (64 MiB), and past the largest message any packet may carry (256 MiB).
 BOMBS = (80, 300)
-# A screen name that would forge lines, colours and reading order in a log that took it raw, and how a log writes it.
+# A screen name that would forge lines, colours and reading order in a log that took it raw, and how a log writes the
+# name a client keeps of it: control characters replaced, the mark inside an isolate.
 SCREEN_NAME = "Mallory\x1b[2J\u202e\nforged\x07"
-LOGGED_NAME = "Mallory\\x1b[2J\\u202e\\x0aforged\\x07"
+LOGGED_NAME = "\\u2068Mallory\ufffd[2J\\u202e\ufffdforged\ufffd\\u2069"
 RAW_CHARACTERS = ("\x1b", "\u202e", "\x07")
 
 

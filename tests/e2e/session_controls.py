@@ -12,8 +12,10 @@ Every step clicks what a user clicks, found on the screen by its picture, and wa
 - record: the recording is a file that plays back to the presenter's screen, and the viewers are told of it;
 - zoom: Third's viewer shows the screen reduced, then pixel for pixel, then reduced again;
 - roles: the presenter role goes from the presenter to the guest and back through the Presenter box, the request
-  being accepted each time; the tool bars follow the roles, and Third sees whoever presents; remote control is
-  given to the guest with the Control box and taken back;
+  being accepted each time; the tool bars follow the roles, and Third sees whoever presents; while the guest
+  presents, the presenter (who organizes the meeting) chooses itself, the guest is asked whether to hand the role
+  over, keeps it with Return, and the presenter is told; remote control is given to the guest with the Control box
+  and taken back;
 - highlighter: it marks the desktop yellow, the main window stays usable under it, and its button ends it;
 - a join by link refused by the lock leaves the link's key and name in the join form: Return joins once the lock is
   off.
@@ -67,6 +69,18 @@ def read_ppm(path):
     width, height = int(match[1]), int(match[2])
     pixels = data[match.end():]
     return width, height, [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+
+
+def keep_presenter_role(client, shown):
+    """Answers the question whether to hand the presenter role over with its default button, No; the screen with
+    the question goes into `shown`."""
+    def question():
+        return [window for window in client.display.windows("--name", "^Nevaro$") if window != client.window]
+
+    asked = demo.wait_until(question, f"the question to {client.name}")
+    shown["role-question"] = xdisplay.grab(client.display.name)
+    client.display.xdotool("windowactivate", "--sync", asked[0], "key", "Return")
+    demo.wait_until(lambda: not question(), f"{client.name}'s answer")
 
 
 def share_screen(pictures, client):
@@ -184,6 +198,15 @@ def run(arguments, work, children, displays, shown):
         demo.wait_until(lambda: demo.bars_shown(viewer.bars(), minimum, like=guest_pattern),
                         f"the guest's screen on {viewer.name}'s display")
     print("session controls: the guest presents; the others see the guest's screen")
+
+    # The organizer chooses itself while the guest presents: the guest is asked, and its Return (the question's
+    # default) keeps the role; the organizer hears of it and the guest goes on presenting.
+    pictures.choose_first(presenter.display, presenter.window, "presenter")
+    keep_presenter_role(guest, shown)
+    demo.wait_until(lambda: "Guest did not hand the presenter role over." in presenter.log(),
+                    "the presenter's notice that the guest kept the role")
+    pictures.wait_button(guest.display, guest.window, PAUSE, "pause_on")
+    print("session controls: the guest, asked by the organizer, kept the presenter role")
 
     # And back to the presenter, who shares its screen again, with the tool bar of a presenter. The guest's pattern
     # goes, so that only the presenter's shows on the guest's display.

@@ -96,6 +96,8 @@ public:
     void showInstant(QSharedPointer<Panel>, IPanelWidget*) override {}
     void hideInstant(QSharedPointer<Panel>, IPanelWidget*, bool) override {}
     void hidePanel(PanelID) override {}
+    void hideAllPanels() override {}
+    void correctHeight(int) override {}
     void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) override
     {
         heightChanges << HeightChange{id, oldHeight, newHeight};

@@ -34,6 +34,7 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
     server.writeFile("badflag/server.ini", "[session]\nend_planned_meetings = sometimes\n");
     server.writeFile("baddial/dialin.txt", "DE; Germany; +49 30 1234\nGermany +49\n");
     server.writeFile("badupdate/update.ini", "version = 5.11.0\nurl = http://host/n.tar\nviewer_url = \n");
+    server.writeFile("badreconnect/server.ini", "[session]\nmax_reconnect_time = 0\n");
 
     struct Case {
         QStringList arguments;
@@ -54,6 +55,10 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
         {{"--data", QDir(data).filePath("badflag")}, 1, "unusable value of session/end_planned_meetings"},
         {{"--data", QDir(data).filePath("baddial")}, 1, "line 2: expected"},
         {{"--data", QDir(data).filePath("badupdate")}, 1, "gives viewer_url an empty value"},
+        {{"--data", QDir(data).filePath("badreconnect")},
+         1,
+         "unusable value of session/max_reconnect_time (allowed: seconds, from 1 to 86400)"},
+        {{"--data", bad}, 1, "session/max_participants (allowed: a whole number from 0 to 1000000, 0 for no limit)"},
     };
     for (const Case& c : cases) {
         test::ChildProcess program(test::builtProgram("nevaro-server"), c.arguments);

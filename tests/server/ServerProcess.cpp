@@ -48,12 +48,13 @@ QByteArray ServerProcess::addAccount(const QString& login, const QString& passwo
     return output;
 }
 
-void ServerProcess::start()
+void ServerProcess::start(const QStringList& arguments)
 {
     m_process = std::make_unique<test::ChildProcess>(test::builtProgram("nevaro-server"),
                                                      QStringList{"--data", dataFolder(), "--web-port",
                                                                  QString::number(m_webPort), "--session-port",
-                                                                 QString::number(m_sessionPort), "--voice-port", "0"});
+                                                                 QString::number(m_sessionPort), "--voice-port", "0"} +
+                                                         arguments);
     ASSERT_TRUE(m_process->waitForOutput("nevaro-server ready")) << m_process->output().toStdString();
     const QRegularExpression voice(QStringLiteral("voice relay [^ ]*:(\\d+)"));
     const auto match = voice.match(QString::fromUtf8(m_process->output()));

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -28,8 +29,9 @@ public:
     /// Runs "add-account" with the password on standard input; the program's output, which must end in success.
     QByteArray addAccount(const QString& login, const QString& password) const;
 
-    /// Starts the server and waits for its ready line; fails the test when it does not come.
-    void start();
+    /// Starts the server, with `arguments` after the data folder and ports, and waits for its ready line; fails the
+    /// test when it does not come.
+    void start(const QStringList& arguments = {});
     /// SIGTERM; true when the server then exits by itself with status 0.
     bool stop();
     /// SIGKILL, as a crash would end it.

@@ -764,5 +764,40 @@ TEST_F(TightLimits, APartyThatDoesNotReturnHasLeft)
     EXPECT_EQ(bob->reconnect().refusal, 102);
 }
 
+TEST_F(SessionServer, TheLogFollowsEachMeetingByTheKeyItsClientsShow)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    bob->sendControl(one(Leave));
+    EXPECT_EQ(bob->nextControl(), one(LeaveOk));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
+    alice->sendControl(one(End));
+    EXPECT_EQ(alice->nextControl(), one(EndNotice));
+    alice->sendControl(one(Leave));
+    EXPECT_EQ(alice->nextControl(), one(LeaveOk));
+
+    const QByteArray meeting =
+        "meeting " + (target.key.left(3) + '-' + target.key.mid(3, 3) + '-' + target.key.mid(6)).toLatin1();
+    const QByteArray bobId = QByteArray::number(bob->partyId());
+    ASSERT_TRUE(m_server.process().waitForOutput(meeting + " ended after 0:00:"))
+        << m_server.process().output().toStdString();
+    const QByteArray log = m_server.process().output();
+    const QByteArray expected[] = {
+        meeting + " created by alice",
+        meeting + " started",
+        meeting + ": Alice (participant " + QByteArray::number(alice->partyId()) + ") joined from 127.0.0.1",
+        meeting + ": Bob (participant " + bobId + ") joined from 127.0.0.1",
+        meeting + ": Bob (participant " + bobId + ") left",
+    };
+    qsizetype at = 0;
+    for (const QByteArray& line : expected) {
+        const qsizetype found = log.indexOf(line, at);
+        EXPECT_GE(found, 0) << "in order: " << line.toStdString() << "\n" << log.toStdString();
+        at = std::max(at, found);
+    }
+    EXPECT_FALSE(log.contains("session " + QByteArray::number(target.sessionId))) << "no internal number";
+}
+
 } // namespace
 } // namespace servertest

@@ -5,8 +5,10 @@
 #include "ui/shell/BalloonEventFilter.h"
 #include "ui/shell/IBalloonOwner.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -115,6 +117,26 @@ TEST_F(BalloonTooltipTest, NearTheLeftEdgeTheBalloonGoesRightOfThePanelAndPoints
     balloon->moveBalloon();
     EXPECT_TRUE(balloon->isArrowRight());
     EXPECT_EQ(tip(*balloon), panel->anchor() - QPoint(2, 0));
+}
+
+// In a right-to-left language the children are mirrored, and still stand whole inside the body, on either side of
+// the arrow.
+TEST_F(BalloonTooltipTest, RightToLeftTheChildrenStayInsideTheBody)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    for (const QPoint at : {QPoint(400, 150), QPoint(40, 150)}) {
+        SCOPED_TRACE(at.x());
+        auto [panel, balloon] = panelAt(at, QStringLiteral("SHOW_JOIN_SESSION"));
+        balloon->showBalloon();
+        ASSERT_TRUE(balloon->isVisible());
+        const int bodyLeft = balloon->isArrowRight() ? 0 : IBalloonTooltip::kArrowSize;
+        const QRect body(bodyLeft, 0, balloon->bodyWidth(), balloon->height());
+        const QRect icon = balloon->findChildren<QLabel*>().first()->geometry();
+        EXPECT_GT(icon.center().x(), body.center().x()) << "the picture leads from the right";
+        for (const QWidget* child : balloon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(body.contains(child->geometry())) << child->metaObject()->className();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(BalloonTooltipTest, AtTheScreenEdgesTheBalloonMovesInsideAndItsArrowKeepsPointing)

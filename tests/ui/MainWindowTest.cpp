@@ -40,6 +40,7 @@
 #include "ui/start/StartSessionViewingDirectionWidget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -1060,11 +1061,12 @@ TEST_F(MainWindowTest, HostsTheProgramsStartJoinAndAccountPanels)
     }
 }
 
-// The real join and profile panels explain themselves with their own balloons, made anew in a new language.
-TEST_F(MainWindowTest, TheJoinAndProfilePanelsShowTheirOwnBalloonsAndRenewThemOnALanguageChange)
+// The real join, profile and account panels explain themselves with their own balloons, made anew in a new language.
+TEST_F(MainWindowTest, TheJoinProfileAndAccountPanelsShowTheirOwnBalloonsAndRenewThemOnALanguageChange)
 {
     m_window->setPanelFactory(IPanel::PANEL_JOIN_SESSION, factoryOf<JoinSessionPanel>());
     m_window->setPanelFactory(IPanel::PANEL_PROFILE_MANAGER, factoryOf<ProfileManagerPanel>());
+    m_window->setPanelFactory(IPanel::PANEL_ACCOUNT_INFORMATION, factoryOf<AccountInformationPanel>());
     ConfigurationManager& settings = m_orv->configuration();
     settings.setAppSetting(QString(ConfigurationManager::ApplicationSettings::ITEM_SHOWBALLOONHELP), true);
     storeLogin();
@@ -1078,9 +1080,11 @@ TEST_F(MainWindowTest, TheJoinAndProfilePanelsShowTheirOwnBalloonsAndRenewThemOn
     const struct {
         PanelID id;
         const char* phrase;
-    } panels[] = {{IPanel::PANEL_JOIN_SESSION, "9-digit session ID"},
-                  {IPanel::PANEL_PROFILE_MANAGER, "The profile manager allows you"}};
-    for (const auto& [id, phrase] : panels) {
+        const char* key;
+    } panels[] = {{IPanel::PANEL_JOIN_SESSION, "9-digit session ID", "SHOW_JOIN_SESSION"},
+                  {IPanel::PANEL_PROFILE_MANAGER, "The profile manager allows you", "SHOW_PROFILE_MANAGER"},
+                  {IPanel::PANEL_ACCOUNT_INFORMATION, "Nevaro account to start sessions", "SHOW_ACCOUNT_INFO"}};
+    for (const auto& [id, phrase, key] : panels) {
         SCOPED_TRACE(phrase);
         const QSharedPointer<Panel> panel = m_window->getPanel(id);
         ASSERT_TRUE(panel);
@@ -1102,6 +1106,14 @@ TEST_F(MainWindowTest, TheJoinAndProfilePanelsShowTheirOwnBalloonsAndRenewThemOn
         m_window->hidePanel(id);
         m_window->updatePanelsDependencyAction(id);
         EXPECT_TRUE(renewed->isVisible()) << "the new one shows with its panel";
+
+        // Its box switches off the panel's own key.
+        auto* box = renewed->findChild<QCheckBox*>();
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_FALSE(renewed->isVisible());
+        EXPECT_FALSE(settings.getBalloonSetting(QString::fromLatin1(key), true));
         m_window->hidePanel(id);
     }
 }

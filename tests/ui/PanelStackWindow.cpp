@@ -148,6 +148,21 @@ void PanelStackWindow::hidePanel(PanelID id)
         panel->hidePanel();
 }
 
+void PanelStackWindow::hideAllPanels()
+{
+    note(QStringLiteral("hideAllPanels"));
+    for (int i = 0; i < m_registry.getPanelsCount(); ++i)
+        if (const auto panel = m_registry.getPanelByIndex(i).objectCast<Panel>(); panel && panel->isPanelVisible())
+            panel->hidePanel();
+}
+
+void PanelStackWindow::correctHeight(int delta)
+{
+    note(QStringLiteral("correctHeight %1").arg(delta));
+    m_contentHeight += delta;
+    applyHeight();
+}
+
 void PanelStackWindow::onPanelHeightChanged(PanelID id, int oldHeight, int newHeight)
 {
     const QSharedPointer<Panel> panel = getPanel(id);

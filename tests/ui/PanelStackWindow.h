@@ -49,7 +49,9 @@ public:
     void showInstant(QSharedPointer<Panel> panel, IPanelWidget* widget) override;
     void hideInstant(QSharedPointer<Panel> panel, IPanelWidget* widget, bool remove) override;
     void hidePanel(PanelID id) override;
+    void hideAllPanels() override;
     void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) override;
+    void correctHeight(int delta) override;
     QObject* toolbarButtonFilter() override { return this; }
     void subscribeApplicationState(QObject* receiver, std::function<void(unsigned)> slot) override;
 

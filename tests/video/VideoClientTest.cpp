@@ -29,6 +29,8 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -61,6 +63,8 @@ public:
                 while (connection->canReadLine())
                     m_lines.append(QString::fromUtf8(connection->readLine()).chopped(1).split(u'\t'));
             });
+            // The stand-in quits when it loses its link, and its report line closes with it.
+            connect(connection, &QTcpSocket::disconnected, this, [this] { m_lines.append({QStringLiteral("gone")}); });
         });
     }
 
@@ -119,9 +123,10 @@ public:
     }
 
 private:
+    // Before the server, whose connections write to it while they close with it.
+    QList<QStringList> m_lines;
     QTcpServer m_server;
     QPointer<QTcpSocket> m_current;
-    QList<QStringList> m_lines;
 };
 
 class VideoClientTest : public test::OrvFixture {
@@ -394,8 +399,46 @@ TEST_F(VideoClientTest, ANewerLinkReplacesTheOlderOne)
                 return true;
         return false;
     };
-    EXPECT_FALSE(test::waitUntil(olderGotAFrame, std::chrono::milliseconds(300))) << "the older link still gets frames";
+    EXPECT_FALSE(olderGotAFrame()) << "the older link still gets frames";
+    EXPECT_GE(m_control.waitFor({QStringLiteral("gone")}, after), 0) << "the older link was left open";
+    EXPECT_FALSE(olderGotAFrame()) << "the older link still gets frames";
     EXPECT_TRUE(ApplicationVideo::Instance()->isBridgeConnected());
+    EXPECT_EQ(newer.state(), QAbstractSocket::ConnectedState);
+}
+
+// Errors of the link while its box is unanswered keep to one box, which holds the newest error.
+TEST_F(VideoClientTest, LinkErrorsShowOneModalBoxThatWaitsForTheUser)
+{
+    const auto boxes = [] {
+        QList<QMessageBox*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                open.append(box);
+        return open;
+    };
+    ApplicationVideo& video = *ApplicationVideo::Instance();
+    video.onVideoBridgeDisplayError(QAbstractSocket::RemoteHostClosedError, QStringLiteral("closed"));
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes().isEmpty()) << "a closed link shows no box";
+
+    video.onVideoBridgeDisplayError(QAbstractSocket::NetworkError, QStringLiteral("first"));
+    video.onVideoBridgeDisplayError(QAbstractSocket::SocketTimeoutError, QStringLiteral("second"));
+    ASSERT_TRUE(test::waitUntil([&] { return !boxes().isEmpty(); }));
+    ASSERT_EQ(boxes().size(), 1);
+    QMessageBox* box = boxes().first();
+    EXPECT_EQ(box->windowTitle(), u"IPC socket error");
+    EXPECT_EQ(box->text(), u"The following error occurred: second.");
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    if (const QString folder = qEnvironmentVariable("NEVARO_SCREENSHOTS"); !folder.isEmpty())
+        box->grab().save(QDir(folder).filePath(QStringLiteral("video_link_error.png")));
+
+    // Answered, the next error gets a box of its own.
+    box->button(QMessageBox::Ok)->click();
+    ASSERT_TRUE(test::waitUntil([&] { return boxes().isEmpty(); }));
+    video.onVideoBridgeDisplayError(QAbstractSocket::HostNotFoundError, QString());
+    ASSERT_TRUE(test::waitUntil([&] { return boxes().size() == 1; }));
+    EXPECT_EQ(boxes().first()->text(), u"The host was not found. Please check the host name and port settings.");
+    boxes().first()->button(QMessageBox::Ok)->click();
 }
 
 // An application that never acknowledges the leave keeps the main window covered for five seconds at most.

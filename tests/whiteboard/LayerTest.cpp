@@ -453,6 +453,34 @@ TEST(ViewerLayer, ThePointerHasOneRecordInFlightAndEndsWithOneRelease)
     EXPECT_EQ(host.sent.back().bytes, QByteArray(reinterpret_cast<const char*>(release.items()), release.count()));
 }
 
+TEST(ViewerLayer, EndingThePointerDuringThePaceWaitSendsOneRemovePointer)
+{
+    const ByteArray release = WhiteboardRecord::removePointer();
+    const QByteArray removeRecord(reinterpret_cast<const char*>(release.items()), release.count());
+    // The left release and the right click both end the exchange.
+    for (const Qt::MouseButton ending : {Qt::LeftButton, Qt::RightButton}) {
+        FakeHost host;
+        LayeredWindow layer(false, host, Qt::red);
+        layer.resize(800, 600);
+        layer.setUsedTool(static_cast<int>(GObjectType::Pointer));
+        mouse(layer, QEvent::MouseButtonPress, {100, 100});
+        QMouseEvent move(QEvent::MouseMove, QPointF(120, 100), layer.mapToGlobal(QPointF(120, 100)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&layer, &move);
+        // The answer comes right after the first record: the moved position waits for its interval.
+        layer.onPointerNew();
+        ASSERT_EQ(host.sent.size(), 1u);
+        mouse(layer, ending == Qt::LeftButton ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress, {120, 100},
+              ending);
+        // Started after the pace timer and longer than it, so the pace timer has had its turn.
+        QTest::qWait(3 * LayeredWindow::kPointerIntervalMs);
+        const auto removes = std::count_if(host.sent.begin(), host.sent.end(),
+                                           [&](const Sent& sent) { return sent.bytes == removeRecord; });
+        EXPECT_EQ(removes, 1) << "ended with button " << ending;
+        EXPECT_EQ(host.sent.size(), 2u) << "ended with button " << ending;
+    }
+}
+
 namespace {
 
 using session::view::ViewerDlg;

@@ -221,8 +221,8 @@ void AudioSessionWidget::onBtnJoinMeeting()
         return;
     }
     if (!m_radioButtonVOIP->isChecked() || m_address.isEmpty()) {
-        // Only the master announces a telephone conference; a participant joins one when it is announced.
-        if (m_radioButtonTelco->isChecked() && m_isAudioMaster && TelcoList::Instance()->m_hasTelcoList)
+        // Whoever chose the telephone announces the conference; the dial-in list is all it needs.
+        if (m_radioButtonTelco->isChecked() && TelcoList::Instance()->m_hasTelcoList)
             QTimer::singleShot(kEmitDelayMs, this, &AudioSessionWidget::onEmitTelcoSessionInviteSignal);
         else
             m_controller.showNotificator(tr("The selected audio resource\n is currently not available."));

@@ -280,9 +280,17 @@ void GridEncoder::markUpdates(int width, int height, int columns)
 void GridEncoder::classifyBoxes(ConstPixelSpan frame)
 {
     WorkerPool* workers = m_boxCount >= kParallelClassification ? pool() : nullptr;
+    m_codedAhead = workers != nullptr;
+    prepareJpegCoders();
     if (workers != nullptr) {
+        // A JPEG box is coded by the thread that classified it, right away: its pixels are still in that core's
+        // cache, where a second pass over the frame would fetch them from memory again.
         auto job = [&](int worker, int item) {
-            classify(m_boxes[static_cast<std::size_t>(item)], *m_workers[static_cast<std::size_t>(worker)], frame);
+            Box& box = m_boxes[static_cast<std::size_t>(item)];
+            Worker& own = *m_workers[static_cast<std::size_t>(worker)];
+            classify(box, own, frame);
+            if (box.type == Jpeg)
+                codeJpeg(box, own, frame, true);
         };
         workers->run(m_boxCount, kClassificationGrain, job);
     } else {
@@ -334,11 +342,10 @@ void GridEncoder::codeJpeg(Box& box, Worker& worker, ConstPixelSpan frame, bool 
 
 void GridEncoder::writePasses(ConstPixelSpan frame)
 {
-    WorkerPool* workers = static_cast<int>(m_jpegBoxes.size()) >= kParallelJpegBoxes ? pool() : nullptr;
-    for (const auto& worker : m_workers) {
-        worker->jpeg.setScaleFactor(m_scale);
-        worker->kept.rewind();
-    }
+    WorkerPool* workers =
+        !m_codedAhead && static_cast<int>(m_jpegBoxes.size()) >= kParallelJpegBoxes ? pool() : nullptr;
+    if (workers != nullptr)
+        prepareJpegCoders();
     auto job = [&](int worker, int item) {
         codeJpeg(m_boxes[static_cast<std::size_t>(m_jpegBoxes[static_cast<std::size_t>(item)])],
                  *m_workers[static_cast<std::size_t>(worker)], frame, true);
@@ -360,11 +367,13 @@ void GridEncoder::writePasses(ConstPixelSpan frame)
             Box& box = m_boxes[static_cast<std::size_t>(item)];
             if (box.type != type)
                 continue;
-            if (type == Jpeg) {
+            if (type == Jpeg && !m_codedAhead) {
                 if (workers != nullptr)
                     workers->awaitItem(jpegItem++);
                 else
                     codeJpeg(box, *m_workers.front(), frame, false);
+            }
+            if (type == Jpeg) {
                 if (box.failed) {
                     logError(QStringLiteral("GridEncoder::encodeBoxes: switch( box.m_boxType ) : C Exception caught: "
                                             "bt: %1:%2 %3/%4(%5)")
@@ -412,6 +421,14 @@ void GridEncoder::writeBox(const Box& box)
         break;
     default:
         break;
+    }
+}
+
+void GridEncoder::prepareJpegCoders()
+{
+    for (const auto& worker : m_workers) {
+        worker->jpeg.setScaleFactor(m_scale);
+        worker->kept.rewind();
     }
 }
 

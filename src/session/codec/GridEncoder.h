@@ -90,6 +90,8 @@ private:
     void writePasses(ConstPixelSpan frame);
     void writeBox(const Box& box);
     void prepareWorkers(int count);
+    /// Every worker's JPEG coder at the scale of this call, with nothing kept from the last one.
+    void prepareJpegCoders();
     WorkerPool* pool();
 
     ScreenMap m_screen;
@@ -108,6 +110,8 @@ private:
     unsigned char m_scale;
     int m_quality = kDefaultQuality;
     bool m_buildUp = false;
+    /// The JPEG boxes of the current call were coded while they were classified.
+    bool m_codedAhead = false;
     int m_threadLimit;
     unsigned m_frameNumber = 0;
 };

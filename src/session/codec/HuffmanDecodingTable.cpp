@@ -52,8 +52,12 @@ void HuffmanDecodingTable::fillValues()
         const int length = entry >> 8;
         const int symbol = entry & 0xFF;
         const int size = symbol & 0x0F;
-        if (entry == 0 || size == 0 || length + size > kLookupBits)
+        if (entry == 0)
             continue;
+        if (size == 0 || length + size > kLookupBits) {
+            m_values[bits] = symbol << 8 | kSymbolOnly | length;
+            continue;
+        }
         const int extra = static_cast<int>(bits >> (kLookupBits - length - size)) & ((1 << size) - 1);
         const int value = extra < (1 << (size - 1)) ? extra - (1 << size) + 1 : extra;
         m_values[bits] =

@@ -7,12 +7,15 @@
 
 namespace jpeg {
 
-/// One Huffman table of the decoder: codes of up to 9 bits are found with one look-up, longer ones by comparing the
+/// One Huffman table of the decoder: codes of up to 10 bits are found with one look-up, longer ones by comparing the
 /// next 16 bits with the largest code of each length (ITU-T T.81 F.2.2). A table that was never assigned matches
 /// nothing.
 class HuffmanDecodingTable {
 public:
-    static constexpr int kLookupBits = 9;
+    static constexpr int kLookupBits = 10;
+    /// Marks a `decodeValue` answer that holds a symbol and no value.
+    static constexpr std::int32_t kSymbolOnly = 0x80;
+    static constexpr std::int32_t kLengthMask = 0x7F;
 
     HuffmanDecodingTable() { clear(); }
 
@@ -21,15 +24,19 @@ public:
     /// describe a prefix code (more than 256 codes, or more codes of a length than the length allows).
     bool assign(const std::uint8_t* counts, const std::uint8_t* symbols);
 
-    /// A code and the extra bits of its value found together: the value << 16 | the run of zeros << 8 | the bits
-    /// taken. 0 when the next 9 bits hold no complete code with a value of one bit or more; the reader then has not
-    /// moved. Most coefficients of real pictures take this path.
+    /// The code in the next 10 bits, taken, with the extra bits of its value when they fit in as well. Answers the
+    /// value << 16 | the run of zeros << 8 | the bits taken, which `holdsValue`; or, for a code whose extra bits do
+    /// not fit or that has none, its symbol << 8 | `kSymbolOnly` | the code's length, whose symbol `symbolOf` gives;
+    /// or 0 when no code of at most 10 bits matches, and the reader has not moved. One look-up either way: most
+    /// coefficients of real pictures take the first form, and the large ones of sharp edges the second.
     std::int32_t decodeValue(BitReader& reader) const
     {
         const std::int32_t entry = m_values[reader.peek(kLookupBits)];
-        reader.skip(entry & 0xFF);
+        reader.skip(entry & kLengthMask);
         return entry;
     }
+    static bool holdsValue(std::int32_t entry) { return entry != 0 && (entry & kSymbolOnly) == 0; }
+    static int symbolOf(std::int32_t entry) { return entry >> 8 & 0xFF; }
 
     /// The next symbol, or -1 when no code of at most 16 bits matches. The reader must hold at least 16 bits.
     int decode(BitReader& reader) const
@@ -46,9 +53,9 @@ private:
     int decodeLong(BitReader& reader) const;
     void fillValues();
 
-    /// Indexed by the next 9 bits: the code's length << 8 | its symbol, or 0 when the code is longer.
+    /// Indexed by the next 10 bits: the code's length << 8 | its symbol, or 0 when the code is longer.
     std::array<std::uint16_t, 1 << kLookupBits> m_lookup{};
-    /// Indexed by the next 9 bits: what `decodeValue` answers.
+    /// Indexed by the next 10 bits: what `decodeValue` answers.
     std::array<std::int32_t, 1 << kLookupBits> m_values{};
     /// The largest code of each length, -1 for lengths without codes.
     std::array<std::int32_t, 17> m_largest{};

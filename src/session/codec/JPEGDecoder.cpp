@@ -7,7 +7,12 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using jpeg::BitReader;
 using jpeg::FrameParameters;
@@ -27,6 +32,22 @@ constexpr int kRedSamples = 5;
     return size > 0 && value < (1 << (size - 1)) ? value - (1 << size) + 1 : value;
 }
 
+/// Zeroes the 64 coefficients of a 16-byte aligned block. Compilers turn a plain clear of this size into a string
+/// instruction, whose start-up costs more than the stores.
+[[gnu::always_inline]] inline void clearBlock(std::int16_t* coefficients)
+{
+#if defined(__SSE2__)
+    __m128i zero = _mm_setzero_si128();
+    // Hides that the value is 0, or the compiler would turn the stores back into the clear it recognises.
+    asm("" : "+x"(zero));
+    auto* out = reinterpret_cast<__m128i*>(coefficients);
+    for (int i = 0; i < 8; ++i)
+        _mm_store_si128(out + i, zero);
+#else
+    std::memset(coefficients, 0, jpeg::kBlockLength * sizeof *coefficients);
+#endif
+}
+
 /// Decodes one block into coefficients in column-major order. A code that matches nothing, a size that baseline data
 /// cannot have, or a run past coefficient 63 ends the block where it stands. Answers whether the block holds any AC
 /// coefficient; without one, all its samples are equal.
@@ -36,12 +57,12 @@ constexpr int kRedSamples = 5;
 {
     constexpr int kSixteenZeros = 0xF0;
 
-    std::fill_n(coefficients, jpeg::kBlockLength, 0);
+    clearBlock(coefficients);
     reader.fill();
-    if (const std::int32_t difference = dc.decodeValue(reader); difference != 0) {
-        predictor = static_cast<std::int16_t>(predictor + (difference >> 16));
+    if (const std::int32_t entry = dc.decodeValue(reader); HuffmanDecodingTable::holdsValue(entry)) {
+        predictor = static_cast<std::int16_t>(predictor + (entry >> 16));
     } else {
-        const int size = dc.decode(reader);
+        const int size = entry != 0 ? HuffmanDecodingTable::symbolOf(entry) : dc.decode(reader);
         if (size < 0 || size > 16) {
             coefficients[0] = static_cast<std::int16_t>(predictor);
             return false;
@@ -54,11 +75,11 @@ constexpr int kRedSamples = 5;
     for (int k = 1; k < jpeg::kBlockLength;) {
         reader.fill();
         int value;
-        if (const std::int32_t entry = ac.decodeValue(reader); entry != 0) {
+        if (const std::int32_t entry = ac.decodeValue(reader); HuffmanDecodingTable::holdsValue(entry)) {
             k += entry >> 8 & 0x0F;
             value = entry >> 16;
         } else {
-            const int symbol = ac.decode(reader);
+            const int symbol = entry != 0 ? HuffmanDecodingTable::symbolOf(entry) : ac.decode(reader);
             if (symbol < 0)
                 break;
             const int bits = symbol & 0x0F;

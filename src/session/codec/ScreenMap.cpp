@@ -14,17 +14,23 @@ std::size_t rowBytes(int width)
     return static_cast<std::size_t>(width) * sizeof(std::uint32_t);
 }
 
-/// The bits in which two rows of a box differ. Box rows are short, so an inline loop beats a call of memcmp; a whole
-/// row has a fixed length, which the compiler turns into a few vector operations.
-[[gnu::always_inline]] inline std::uint32_t differences(const std::uint32_t* a, const std::uint32_t* b, int width)
+/// The bits in which a row of a box differs from the row sent, which then becomes the row sent. Box rows are short, so
+/// an inline loop beats calls of memcmp and memcpy; a whole row has a fixed length, which the compiler turns into a few
+/// vector operations.
+[[gnu::always_inline]] inline std::uint32_t takeRow(const std::uint32_t* __restrict source,
+                                                    std::uint32_t* __restrict sent, int width)
 {
     std::uint32_t differences = 0;
     if (width == kBoxSide) {
-        for (int x = 0; x < kBoxSide; ++x)
-            differences |= a[x] ^ b[x];
+        for (int x = 0; x < kBoxSide; ++x) {
+            differences |= source[x] ^ sent[x];
+            sent[x] = source[x];
+        }
     } else {
-        for (int x = 0; x < width; ++x)
-            differences |= a[x] ^ b[x];
+        for (int x = 0; x < width; ++x) {
+            differences |= source[x] ^ sent[x];
+            sent[x] = source[x];
+        }
     }
     return differences;
 }
@@ -63,30 +69,10 @@ bool ScreenMap::equals(ConstPixelSpan area, int x, int y) const
 
 int ScreenMap::takeBand(ConstPixelSpan band, int x, int y, std::uint8_t* boxes)
 {
-    // Row by row across the band, so that memory is read in order; a band of the frame and of the map stays in the
-    // cache for the copy that follows.
+    // One pass row by row across the band, so that memory is read in order: each box row is compared and taken over
+    // at once. A box that turns out unchanged gets its own pixels back, which costs less than reading the band twice.
     const int columns = (band.width + kBoxSide - 1) / kBoxSide;
     m_differences.assign(static_cast<std::size_t>(columns), 0);
-    for (int row = 0; row < band.height; ++row) {
-        const std::uint32_t* source = band.row(row);
-        const std::uint32_t* sent = at(x, y + row);
-        for (int column = 0; column < columns; ++column) {
-            if (boxes[column] == 0)
-                continue;
-            const int left = column * kBoxSide;
-            m_differences[static_cast<std::size_t>(column)] |=
-                differences(source + left, sent + left, std::min(kBoxSide, band.width - left));
-        }
-    }
-
-    int changed = 0;
-    for (int column = 0; column < columns; ++column) {
-        boxes[column] = m_differences[static_cast<std::size_t>(column)] != 0 ? 1 : 0;
-        changed += boxes[column];
-    }
-    if (changed == 0)
-        return 0;
-    constexpr std::size_t kRowBytes = kBoxSide * sizeof(std::uint32_t);
     for (int row = 0; row < band.height; ++row) {
         const std::uint32_t* source = band.row(row);
         std::uint32_t* sent = at(x, y + row);
@@ -94,12 +80,15 @@ int ScreenMap::takeBand(ConstPixelSpan band, int x, int y, std::uint8_t* boxes)
             if (boxes[column] == 0)
                 continue;
             const int left = column * kBoxSide;
-            // A whole box row has a fixed length, which the compiler copies in a few moves instead of a call.
-            if (left + kBoxSide <= band.width)
-                std::memcpy(sent + left, source + left, kRowBytes);
-            else
-                std::memcpy(sent + left, source + left, rowBytes(band.width - left));
+            m_differences[static_cast<std::size_t>(column)] |=
+                takeRow(source + left, sent + left, std::min(kBoxSide, band.width - left));
         }
+    }
+
+    int changed = 0;
+    for (int column = 0; column < columns; ++column) {
+        boxes[column] = m_differences[static_cast<std::size_t>(column)] != 0 ? 1 : 0;
+        changed += boxes[column];
     }
     return changed;
 }

@@ -115,9 +115,11 @@ void rgbToYccAvx2(const std::uint32_t* pixels, std::ptrdiff_t stride, float* y, 
 
 void forwardDctAvx2(const float* samples, const float* divisors, QuantisedBlock& block)
 {
-    __m256 d[8];
-    for (int i = 0; i < 8; ++i)
-        d[i] = _mm256_load_ps(samples + i * 8);
+    // Each row loaded on its own: a loop here becomes a copy to the stack in halves, and every 32-byte load of the
+    // copy then waits for two stores to retire.
+    __m256 d[8] = {_mm256_load_ps(samples),      _mm256_load_ps(samples + 8),  _mm256_load_ps(samples + 16),
+                   _mm256_load_ps(samples + 24), _mm256_load_ps(samples + 32), _mm256_load_ps(samples + 40),
+                   _mm256_load_ps(samples + 48), _mm256_load_ps(samples + 56)};
     forwardTransform(d); // columns: one lane per column
     transpose(d);
     forwardTransform(d); // rows: d[u] holds column u of the coefficients

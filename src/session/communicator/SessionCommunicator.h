@@ -197,6 +197,8 @@ public:
     int getServerPort() const { return m_serverPort; }
     void setServer(const QString& host, int port);
     QString getTunnelUrl() const { return m_tunnelUrl.get(); }
+    /// The HTTP tunnel address to use until the directory's reply names one of its own.
+    void setTunnelUrl(const QString& url) { m_tunnelUrl.set(url); }
     /// Seconds that connecting the channels may take.
     int getSessionEstablishmentTimeout() const { return m_sessionEstablishmentTimeout; }
     /// The directory reply's "session" element as XML text.

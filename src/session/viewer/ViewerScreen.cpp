@@ -16,6 +16,19 @@ constexpr QRgb kOpaque = 0xFF000000U;
 /// waits for the outer one.
 thread_local std::vector<const ViewerScreen*> tReading;
 
+/// One row of a box into the picture, opaque. The pointers never overlap, which lets the compiler copy a vector at a
+/// time; a whole box row has a fixed length and takes a few moves.
+[[gnu::always_inline]] inline void copyOpaque(QRgb* __restrict target, const unsigned int* __restrict source, int count)
+{
+    if (count == kBoxSide) {
+        for (int i = 0; i < kBoxSide; ++i)
+            target[i] = source[i] | kOpaque;
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        target[i] = source[i] | kOpaque;
+}
+
 } // namespace
 
 ViewerScreen::Reading::Reading(ViewerScreen& screen)
@@ -230,9 +243,7 @@ void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, 
     const qsizetype stride = m_picture.bytesPerLine();
     for (int row = 0; row < placed.height(); ++row) {
         const unsigned int* source = box.pixels() + (placed.top() - y + row) * box.width() + (placed.left() - x);
-        auto* target = reinterpret_cast<QRgb*>(bits + (placed.top() + row) * stride) + placed.left();
-        for (int column = 0; column < columns; ++column)
-            target[column] = source[column] | kOpaque;
+        copyOpaque(reinterpret_cast<QRgb*>(bits + (placed.top() + row) * stride) + placed.left(), source, columns);
     }
     markChanged(placed);
 }

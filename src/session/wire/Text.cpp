@@ -1,6 +1,7 @@
 #include "session/wire/Text.h"
 
 #include "base/Log.h"
+#include "base/RepeatedWarning.h"
 #include "session/wire/MessageIds.h"
 
 namespace tools {
@@ -33,6 +34,19 @@ QString nameOrFallback(std::string_view name, const char* fallback, unsigned cha
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// Peers choose how many malformed texts one message holds: each kind is written once a period, and counted.
+RepeatedWarning& oddTextLength()
+{
+    static RepeatedWarning warning(Log::Error);
+    return warning;
+}
+
+RepeatedWarning& oddByteLength()
+{
+    static RepeatedWarning warning(Log::Error);
+    return warning;
+}
+
 template <typename CharAt>
 QString decodeGroups(qsizetype length, CharAt charAt)
 {
@@ -59,8 +73,11 @@ QString Text::encode(const QString& text)
 
 QString Text::decode(const QString& hex)
 {
-    if (hex.size() % kDigitsPerUnit != 0)
-        logError("ASSERT activated in Text::decode() - (len % 4) != 0 : len=%1", hex.size());
+    if (hex.size() % kDigitsPerUnit != 0) {
+        oddTextLength().write([&] {
+            return QStringLiteral("ASSERT activated in Text::decode() - (len % 4) != 0 : len=%1").arg(hex.size());
+        });
+    }
     // A unit above 255 is no digit the 8-bit wire could have carried: it reads as code 0.
     return decodeGroups(hex.size(), [&hex](qsizetype i) {
         const char16_t unit = hex.at(i).unicode();
@@ -70,8 +87,11 @@ QString Text::decode(const QString& hex)
 
 QString Text::decode(const String& hex)
 {
-    if (hex.length() % kDigitsPerUnit != 0)
-        logError("ASSERT activated in Text::decode() - (size % 4) != 0 : size=%1", hex.length());
+    if (hex.length() % kDigitsPerUnit != 0) {
+        oddByteLength().write([&] {
+            return QStringLiteral("ASSERT activated in Text::decode() - (size % 4) != 0 : size=%1").arg(hex.length());
+        });
+    }
     return decodeGroups(hex.length(), [&hex](qsizetype i) { return hex[static_cast<int>(i)]; });
 }
 

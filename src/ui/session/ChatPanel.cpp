@@ -57,6 +57,10 @@ void ChatPanel::connectController()
         if (m_widget)
             m_widget->setIsGroupChatAllowed(allowed);
     });
+    connect(&m_orv, &Orv::tellGroupChatStatus, this, [this](bool allowed) {
+        if (m_widget && canShow())
+            m_widget->sendGroupChatAllowed(allowed);
+    });
     connect(&m_orv, &Orv::groupChatMenuStatus, this, [this](bool allowed, bool userCan) {
         if (!m_widget)
             return;

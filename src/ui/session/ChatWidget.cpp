@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -97,6 +98,9 @@ ChatWidget::ChatWidget(Panel& panel, Orv& orv, QWidget* parent)
     m_btnSend->setObjectName(QStringLiteral("m_btnSend"));
     m_btnSend->setProperty("class", QStringLiteral("chat_send"));
     m_textEditChatReceived->setReadOnly(true);
+    // Nobody undoes the history, and an undo record would keep every line ever shown.
+    m_textEditChatReceived->setUndoRedoEnabled(false);
+    m_textEditChatReceived->document()->setMaximumBlockCount(kMaxHistoryLines);
     m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     m_textEditChatSend->setAcceptRichText(false);
     m_lblChatTo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -231,6 +235,7 @@ void ChatWidget::displayChatData(const QString& color, const QString& header, co
     const QString line = QStringLiteral("<div><span style=\"color:%1;\">%2</span> %3</div>")
                              .arg(color, header, text.toHtmlEscaped().replace(QLatin1Char('\n'), "<br/>"));
     m_textEditChatReceived->append(line);
+    dropOldestHistoryBeyondLimit();
     // The line runs in the interface's direction: by their first letter, names in Latin script would start on the
     // left of a right-to-left window.
     QTextCursor lastLine(m_textEditChatReceived->document()->lastBlock());
@@ -239,6 +244,16 @@ void ChatWidget::displayChatData(const QString& color, const QString& header, co
     lastLine.setBlockFormat(format);
     QScrollBar* bar = m_textEditChatReceived->verticalScrollBar();
     bar->setValue(bar->maximum());
+}
+
+void ChatWidget::dropOldestHistoryBeyondLimit()
+{
+    QTextDocument* history = m_textEditChatReceived->document();
+    while (history->characterCount() > kMaxHistoryCharacters && history->blockCount() > 1) {
+        QTextCursor oldest(history->firstBlock());
+        oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        oldest.removeSelectedText();
+    }
 }
 
 void ChatWidget::clearChatHistory()
@@ -271,7 +286,7 @@ void ChatWidget::setUserCanAllowAndDisallowGroupChat(bool can)
 
 void ChatWidget::sendGroupChatAllowed(bool allowed)
 {
-    m_orv.chat().setGroupChatStatus(allowed);
+    m_orv.chat().storeGroupChatStatus(allowed);
     const unsigned char message = allowed ? MM_GROUP_CHAT_ALLOWED : MM_GROUP_CHAT_DISALLOWED;
     for (int i = 1; i < m_comboBoxSelectParticipant->count(); ++i)
         if (const int id = m_comboBoxSelectParticipant->itemData(i).toInt(); id != 0)

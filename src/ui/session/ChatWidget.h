@@ -30,6 +30,9 @@ public:
     static constexpr int kWidth = 250;
     static constexpr int kHeight = 165;
     static constexpr int kMaxChatTextLength = 2000;
+    /// The history keeps the newest lines, at most this many and this many characters in all; older ones go.
+    static constexpr int kMaxHistoryLines = 1000;
+    static constexpr int kMaxHistoryCharacters = 200'000;
 
     ChatWidget(Panel& panel, Orv& orv, QWidget* parent);
     ~ChatWidget() override;
@@ -71,6 +74,7 @@ protected:
 
 private:
     void initControls();
+    void dropOldestHistoryBeyondLimit();
     /// Shares the recipient's row between the label and the chooser, so that the label shows whole.
     void fitRecipientRow();
     void setInitialChatText();

@@ -4,6 +4,7 @@
 #include "controller/ParticipantService.h"
 #include "controller/RemoteControl.h"
 #include "session/communicator/SessionCommunicator.h"
+#include "session/wire/ScreenName.h"
 #include "settings/ColorManager.h"
 #include "settings/ParticipantInfo.h"
 #include "settings/ParticipantsManager.h"
@@ -502,9 +503,10 @@ void copyMenu(QCustomComboBox& choice, const QMenu& menu, const char* checkedPic
     choice.setEditIcon(QIcon());
 }
 
-/// The entry of a freshly built menu that names the same participant (or carries the same object name) as `item`,
-/// when it is still enabled; null otherwise.
-QAction* sameEnabledEntry(const QMenu& menu, const QListWidgetItem& item)
+/// The entry of a freshly built menu that names the same participant (or carries the same object name) as `item`;
+/// null when there is none. Triggering it acts unless the menu disabled it on purpose: an entry that the menu would
+/// not show (and Qt therefore reports disabled) acts all the same, since the list offered it.
+QAction* sameEntry(const QMenu& menu, const QListWidgetItem& item)
 {
     const int id = item.data(Qt::UserRole).toInt();
     const QString name = item.data(kEntryNameRole).toString();
@@ -515,7 +517,7 @@ QAction* sameEnabledEntry(const QMenu& menu, const QListWidgetItem& item)
                               ? action->data().isValid() && action->data().toInt() == id
                               : !action->data().isValid() && !name.isEmpty() && action->objectName() == name;
         if (same)
-            return action->isEnabled() && action->isVisible() ? action : nullptr;
+            return action;
     }
     return nullptr;
 }
@@ -556,7 +558,7 @@ void ParticipantListWidget::onComboSwitchPresenterItemClicked(QListWidgetItem* i
     if (!item)
         return;
     const std::unique_ptr<QMenu> menu(m_menus->getSwitchPresenterMenu(nullptr, m_cancelSwitchAction));
-    if (QAction* action = sameEnabledEntry(*menu, *item))
+    if (QAction* action = sameEntry(*menu, *item))
         action->activate(QAction::Trigger);
     m_comboSwitchPresenter->setEditIcon(QIcon());
     updateSwitchPresenterName();
@@ -567,7 +569,7 @@ void ParticipantListWidget::onComboRemoteControlItemClicked(QListWidgetItem* ite
     if (!item)
         return;
     const std::unique_ptr<QMenu> menu(m_menus->getRemoteControlMenu(nullptr));
-    if (QAction* action = sameEnabledEntry(*menu, *item))
+    if (QAction* action = sameEntry(*menu, *item))
         action->activate(QAction::Trigger);
     updateComboRemoteControlItems();
     updateComboStates();
@@ -746,7 +748,8 @@ void ParticipantListWidget::applyRename(int participantId, const QString& text)
 {
     auto& list = m_orv.participants();
     const auto participant = list.getParticipantById(participantId);
-    const QString name = text.left(kMaxNameLength);
+    // A typed or pasted name is kept by the same rule as one a peer gives.
+    const QString name = tools::ScreenName::kept(text.left(kMaxNameLength));
     if (!participant || name.isEmpty())
         return;
     list.setNameById(participantId, name);

@@ -28,6 +28,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 constexpr qsizetype kKeyLength = 9;
@@ -40,12 +42,18 @@ SessionDialogs::SessionDialogs(Orv& orv, QWidget* parent)
     , m_parent(parent)
 {
     connect(&orv, &Orv::becomePresenterRequested, this, &SessionDialogs::onBecomePresenterRequested);
+    connect(&orv, &Orv::presenterRoleRequested, this,
+            [this](int, const QString& name) { onPresenterRoleRequested(name); });
     connect(&orv, &Orv::becomePresenterCancelled, this, [this] {
         if (auto* dialog = m_becomePresenter.data()) {
             // Withdrawn: the answer is no longer wanted.
             m_becomePresenter = nullptr;
             dialog->disconnect(this);
             dialog->done(QDialog::Rejected);
+        }
+        if (QMessageBox* question = std::exchange(m_roleRequest, nullptr)) {
+            question->disconnect(this);
+            question->done(QMessageBox::No);
         }
     });
     // The switch's own end, not another request's.
@@ -177,6 +185,36 @@ void SessionDialogs::hideProgress()
     if (m_progress)
         m_progress->deleteLater();
     m_progress = nullptr;
+}
+
+void SessionDialogs::onPresenterRoleRequested(const QString& name)
+{
+    if (QMessageBox* open = std::exchange(m_roleRequest, nullptr)) {
+        open->disconnect(this);
+        open->done(QMessageBox::No);
+    }
+    auto* question = new QMessageBox(m_parent);
+    question->setObjectName(QStringLiteral("presenterRoleRequestBox"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowTitle(QObject::tr("Nevaro"));
+    question->setIcon(QMessageBox::Question);
+    question->setTextFormat(Qt::PlainText);
+    question->setText(tr("%1 asks to present. Do you want to hand the presenter role over?").arg(name));
+    QPushButton* yes = question->addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton* no = question->addButton(tr("No"), QMessageBox::NoRole);
+    // The question may pop up while the presenter types: Enter and Escape keep the role.
+    question->setDefaultButton(no);
+    question->setEscapeButton(no);
+    m_roleRequest = question;
+    connect(question, &QMessageBox::finished, this, [this, question, yes] {
+        if (m_roleRequest == question)
+            m_roleRequest = nullptr;
+        m_orv.presenterSwitch().answerRoleRequest(question->clickedButton() == yes);
+    });
+    // Like the session's other questions: in the middle of the screen, above the windows the presenter shares.
+    question->setWindowFlags(question->windowFlags() | Qt::WindowStaysOnTopHint);
+    question->open();
+    centerOnPrimaryScreen(*question, true, true);
 }
 
 void SessionDialogs::onRemoteControlRequested(int participant, const QString& name)

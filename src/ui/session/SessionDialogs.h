@@ -11,6 +11,7 @@
 class IPanelHost;
 class Orv;
 class QDialog;
+class QMessageBox;
 class QWidget;
 class SharingPreviewWidget;
 
@@ -42,6 +43,8 @@ public:
 
 private:
     void onBecomePresenterRequested(int participant, const QString& name, bool remoteControl);
+    /// The organizer asks the local presenter for the role; one question at a time.
+    void onPresenterRoleRequested(const QString& name);
     /// At most one question for each participant: a request that comes while that participant's is open is
     /// answered by it, and nothing else opens.
     void onRemoteControlRequested(int participant, const QString& name);
@@ -61,6 +64,7 @@ private:
     QPointer<QWidget> m_parent;
     IPanelHost* m_sharingHost = nullptr;
     QPointer<BecomePresenterRequestDialog> m_becomePresenter;
+    QPointer<QMessageBox> m_roleRequest;
     QPointer<PresenterSwitchProgressDialog> m_progress;
     /// The open remote-control questions by asker.
     std::map<int, QPointer<QDialog>> m_remoteControlQuestions;

@@ -353,8 +353,12 @@ void SessionInformationWidget::resizeToContent()
         return;
     setOriginalHeight(full);
     setCurrentHeight(getCurrentHeight() + delta);
-    if (m_panel.isProcessing())
+    if (m_panel.isProcessing()) {
+        // The window takes the new height as the panel's move ends; a smaller one it must know of now.
+        if (delta < 0)
+            m_panel.host().correctHeight(delta);
         return;
+    }
     if (m_panel.getFullSizeFlag() || !m_panel.isRolledUp())
         setFixedSize(width(), full);
     // The window counts a widget's height once it has stacked it, which shows it; before that it takes the new

@@ -2,6 +2,7 @@
 
 #include "ui/shell/DPI.h"
 #include "ui/shell/ResourceIcon.h"
+#include "ui/shell/RightToLeftMirror.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -209,15 +210,19 @@ void IBalloonTooltip::quarterCircle(int cx, int cy, int r, int sx, int sy, bool 
 
 void IBalloonTooltip::setComponentCoords()
 {
-    const int offset = m_arrowRight ? 0 : kArrowSize;
+    // A right-to-left language mirrors the children across the whole window, arrow included: they are placed as if
+    // the arrow were on the other side, so that they land in the body.
+    const bool arrowLeft = isRightToLeft() ? m_arrowRight : !m_arrowRight;
+    const int offset = arrowLeft ? kArrowSize : 0;
     const int iconSide = DPI::scaledWidth(kIconSide);
     const int column = iconSide + 12 + offset;
-    m_lblIcon->move(6 + offset, 6);
-    m_lblText->move(column, 6);
-    m_btnClose->move(m_lblText->width() + iconSide + 18 + offset, 3);
+    const auto put = [](QWidget& child, int x, int y) { RightToLeftMirror::place(child, QRect({x, y}, child.size())); };
+    put(*m_lblIcon, 6 + offset, 6);
+    put(*m_lblText, column, 6);
+    put(*m_btnClose, m_lblText->width() + iconSide + 18 + offset, 3);
     const int checkRow = 6 + m_textSize.height() + DPI::scaledHeight(kCheckRowGap);
-    m_chkbShow->move(column, checkRow);
-    m_lblShow->move(column + m_chkbShow->width() + 3, checkRow);
+    put(*m_chkbShow, column, checkRow);
+    put(*m_lblShow, column + m_chkbShow->width() + 3, checkRow);
 }
 
 void IBalloonTooltip::prepareShadowTooltip()

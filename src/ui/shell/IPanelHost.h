@@ -38,8 +38,12 @@ public:
 
     /// Hides the panel with that ID; what a panel widget's close button asks for.
     virtual void hidePanel(PanelID id) = 0;
+    /// Hides every shown panel.
+    virtual void hideAllPanels() = 0;
     /// A shown panel's widget changed its height; ignored while the panel is processing or rolled up.
     virtual void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) = 0;
+    /// A processing panel's widget shrank by `-delta`: the height the window is heading for shrinks with it.
+    virtual void correctHeight(int delta) = 0;
 
     /// Installed on every panel's tool-bar button, to swallow the clicks on the button of a processing panel.
     virtual QObject* toolbarButtonFilter() = 0;

@@ -4,8 +4,10 @@
 #include "controller/Orv.h"
 #include "scheduler/TextTemplates.h"
 #include "settings/AccountAuthInfo.h"
+#include "settings/ConfigurationKeys.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
+#include "ui/shell/BalloonTooltip.h"
 #include "ui/shell/DPI.h"
 #include "ui/shell/IPanelHost.h"
 #include "ui/shell/Panel.h"
@@ -173,8 +175,23 @@ void AccountInformationWidget::setPasswordPlaceholder(bool shown)
     m_placeholderShown = shown;
 }
 
+QString AccountInformationWidget::getBalloonConfigItem() const
+{
+    return QString(ConfigurationKeys::BalloonTooltips::ITEM_SHOW_ACCOUNT_INFO);
+}
+
+QString AccountInformationWidget::getTranslatedText() const
+{
+    return tr("Enter the username and password of your [app_name] account to start sessions with your own "
+              "profiles.[newline][newline]To join a session, you do not need an account.")
+        .replace(QLatin1StringView("[app_name]"), QCoreApplication::translate("QObject", "Nevaro").toHtmlEscaped())
+        .replace(QLatin1StringView("[newline]"), QLatin1StringView("<br/>"));
+}
+
 void AccountInformationWidget::retranslate()
 {
+    // A new balloon in the new language takes the old one's place.
+    setBalloon(new BalloonTooltip(getTranslatedText(), this, m_orv.configuration(), nullptr));
     m_frTitle->setTitle(tr("Account Information"));
     start::form::setBoldText(*m_lblUsername, tr("Username"));
     start::form::setBoldText(*m_lblPassword, tr("Password"));

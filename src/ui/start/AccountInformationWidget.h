@@ -45,6 +45,8 @@ public:
     static QString defaultDisplayName();
 
     PanelTitle* getWidgetTitle() override { return m_frTitle; }
+    QString getBalloonConfigItem() const override;
+    QString getTranslatedText() const override;
     void retranslate() override;
     void setupObjectsWithScaleFactorDPI() override;
     void updatePanelHeight();

@@ -64,7 +64,6 @@ void JoinConnectingWidget::setupObjectsWithScaleFactorDPI()
 
 void JoinConnectingWidget::onBtnClose()
 {
-    emit cancelRequested();
     m_orv.sendCancelJoinSession();
 }
 

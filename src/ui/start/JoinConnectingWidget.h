@@ -26,10 +26,6 @@ public:
     void retranslate() override;
     void setupObjectsWithScaleFactorDPI() override;
 
-signals:
-    /// The user closed the page: the join is being cancelled.
-    void cancelRequested();
-
 public slots:
     void onBtnClose();
 

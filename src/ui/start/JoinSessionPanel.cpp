@@ -30,6 +30,8 @@ void JoinSessionPanel::connectController()
     connect(
         &m_orv, &Orv::setPanelJoinStateConnecting, this, [this] { setWidgetState(CONNECTING, true); }, queued);
     connect(&m_orv, &Orv::setPanelJoinStateJoinSession, this, &JoinSessionPanel::onJoinEnded, queued);
+    // From the connecting page or the status-bar menu: the join ends without the form coming back.
+    connect(&m_orv, &Orv::joinCancelRequested, this, [this] { m_cancelRequested = true; });
     connect(
         &m_orv, &Orv::firstScreenReceived, this,
         [this] {
@@ -79,7 +81,6 @@ IPanelWidget* JoinSessionPanel::createWidget(QWidget* parent)
         if (!m_connecting) {
             m_connecting = new JoinConnectingWidget(*this, m_orv, parent);
             m_connecting->waitingPresenter(m_orv.lifecycle().state().waitingForPresenter);
-            connect(m_connecting, &JoinConnectingWidget::cancelRequested, this, [this] { m_cancelRequested = true; });
         }
         return m_connecting;
     }

@@ -35,9 +35,12 @@ void StartSessionLoadingWidget::onProfileListChanged()
 {
     m_panel.orv().configuration().getProfileStore().setCallbackPanel(m_panel.self());
     m_panel.hidePanel();
-    if (m_panel.isProfileListEmpty())
+    if (m_panel.isProfileListEmpty()) {
+        // The standard profile's page comes alone, as the first page of an account without profiles.
+        m_panel.host().hideAllPanels();
         m_panel.orv().configuration().getProfileStore().createNewProfile(session::settings::Profile::getStandardName(),
                                                                          true);
+    }
     m_panel.setWidgetState(StartSessionPanel::INSTANT_SESSIONS, true);
 }
 

@@ -46,6 +46,14 @@ BridgeSocket::BridgeSocket(QTcpSocket* socket, QObject* parent)
     connect(this, &BridgeSocket::sendFrame, this, &BridgeSocket::onSendCommand, Qt::QueuedConnection);
 }
 
+void BridgeSocket::closeConnection()
+{
+    if (m_socket.isNull())
+        return;
+    m_socket->disconnect(this);
+    m_socket->close();
+}
+
 QString BridgeSocket::payloadForLog(int id, const QString& payload)
 {
     if (id != IPC_SEND_SESSION_FEATURES && id != IPC_REQUEST_JOIN_AUDIO_VIDEO)

@@ -31,6 +31,9 @@ public:
     /// What the log shows of a payload: the session key, the service data and the video key are masked.
     static QString payloadForLog(int id, const QString& payload);
 
+    /// Closes the connection for good, as when a newer link takes this one's place; raises no signal.
+    void closeConnection();
+
     /// The time stamps of the leave requests that no acknowledgement has answered yet.
     const QList<int>& pendingLeaves() const { return m_pendingLeaves; }
 

@@ -117,9 +117,16 @@ TEST_F(AudioSessionWidgetTest, TheChoiceShowsOnlyToTheMasterBeforeAConferenceRun
     test::keepScreenshot(m_page, QStringLiteral("voice_join"));
 }
 
-TEST_F(AudioSessionWidgetTest, OnlyTheMasterAnnouncesATelephoneConference)
+TEST_F(AudioSessionWidgetTest, TheTelephoneIsAnnouncedWheneverItIsChosenAndADialInListExists)
 {
     const SessionState state(ApplicationState::STATE_VIEWING);
+    QSignalSpy invites(&m_page, &AudioSessionWidget::telcoSessionInvite);
+    radio("m_radioButtonTelco").setChecked(true);
+    m_page.onBtnJoinMeeting();
+    EXPECT_EQ(QStringList{QStringLiteral("The selected audio resource\n is currently not available.")},
+              m_controller.notices)
+        << "no dial-in list yet";
+
     XMLItem list = answer("Success");
     XMLItem& entry = list.addSubItem(XMLItem("entry"));
     entry.addSubItem(XMLItem("abb", "DE"));
@@ -127,17 +134,14 @@ TEST_F(AudioSessionWidgetTest, OnlyTheMasterAnnouncesATelephoneConference)
     entry.addSubItem(XMLItem("num", "+49 30 1234"));
     m_page.onCommThreadResponse(list, kTelcoList);
     ASSERT_TRUE(TelcoList::Instance()->m_hasTelcoList);
-    radio("m_radioButtonTelco").setChecked(true);
-
-    QSignalSpy invites(&m_page, &AudioSessionWidget::telcoSessionInvite);
-    m_page.onBtnJoinMeeting();
-    EXPECT_EQ(QStringList{QStringLiteral("The selected audio resource\n is currently not available.")},
-              m_controller.notices);
-
-    m_page.onaudioSessionMaster(true);
-    radio("m_radioButtonTelco").setChecked(true);
-    m_page.onBtnJoinMeeting();
-    EXPECT_TRUE(invites.wait());
+    // A participant and the master alike.
+    for (const bool master : {false, true}) {
+        m_page.onaudioSessionMaster(master);
+        radio("m_radioButtonTelco").setChecked(true);
+        const qsizetype before = invites.count();
+        m_page.onBtnJoinMeeting();
+        EXPECT_TRUE(test::waitUntil([&] { return invites.count() == before + 1; })) << "master " << master;
+    }
     EXPECT_EQ(1, m_controller.notices.size());
 }
 

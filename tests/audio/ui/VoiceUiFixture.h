@@ -90,6 +90,8 @@ public:
     void showInstant(QSharedPointer<Panel>, IPanelWidget* widget) override { shown << widget; }
     void hideInstant(QSharedPointer<Panel>, IPanelWidget* widget, bool remove) override;
     void hidePanel(PanelID id) override { hideRequests << id; }
+    void hideAllPanels() override {}
+    void correctHeight(int) override {}
     void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) override
     {
         heightChanges << HeightChange{id, oldHeight, newHeight};

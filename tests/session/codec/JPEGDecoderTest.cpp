@@ -397,3 +397,39 @@ TEST(JPEGCoders, OneCoderPerThreadNeedsNoLock)
     for (const auto& result : results)
         EXPECT_EQ(result, alone);
 }
+
+// The boxes of a page of real text come out of the decoder pixel for pixel as they always have, so a recording
+// plays back as it did when it was made.
+TEST(JPEGDecoder, BoxesOfAPageOfTextKeepTheirPixels)
+{
+    int width = 0;
+    int height = 0;
+    const test::Pixels page = test::loadPicture(NEVARO_CODEC_DATA_DIR "/text-page.png", width, height);
+    ASSERT_EQ(width, 256);
+    ASSERT_EQ(height, 128);
+
+    struct Case {
+        unsigned char scale;
+        std::uint64_t digest;
+    };
+    for (const Case expected :
+         {Case{26, 0xA664BAAD6E9FB489u}, Case{77, 0xE46D610F155D7C89u}, Case{0, 0x7E5DFD4FD4AB8704u}}) {
+        JPEGEncoder encoder;
+        encoder.setScaleFactor(expected.scale);
+        JPEGDecoder decoder;
+        decoder.setDecoderParams(expected.scale, 16, 16);
+        test::Pixels decoded(page.size());
+        ByteArray data;
+        for (int top = 0; top < height; top += 16)
+            for (int left = 0; left < width; left += 16) {
+                encoder.encodeRaw(ConstPixelSpan{page.data() + top * width + left, 16, 16, width}, data);
+                decoder.decodeRaw(data.items(), data.count(),
+                                  PixelSpan{decoded.data() + top * width + left, 16, 16, width});
+            }
+        for (auto& pixel : decoded)
+            pixel &= 0x00FFFFFF;
+        EXPECT_LT(test::meanChannelDifference(decoded.data(), page.data(), page.size()), 8.0);
+        const std::uint64_t digest = test::digest(decoded.data(), decoded.size() * sizeof decoded[0]);
+        EXPECT_EQ(digest, expected.digest) << "scale " << int{expected.scale} << std::hex << " digest 0x" << digest;
+    }
+}

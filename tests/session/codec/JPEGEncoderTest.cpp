@@ -254,3 +254,40 @@ TEST(JPEGEncoder, RefusesSizesThatAFileCannotHold)
     encoder.encodeRaw(nullptr, 0, 0, out);
     EXPECT_THAT(out, ElementsAre(0xFF, 0x00, 0xFF, 0xD9)) << "an empty image is only the ending";
 }
+
+// A page of real text as a font rasterizer draws it (kept as a file, so the fonts of the machine do not matter): the
+// raw boxes that code it must stay byte for byte what viewers and recordings have always read.
+TEST(JPEGEncoder, BoxesOfAPageOfTextKeepTheirBytes)
+{
+    int width = 0;
+    int height = 0;
+    const test::Pixels page = test::loadPicture(NEVARO_CODEC_DATA_DIR "/text-page.png", width, height);
+    ASSERT_EQ(width, 256);
+    ASSERT_EQ(height, 128);
+
+    struct Case {
+        unsigned char scale;
+        std::size_t bytes;
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {JPEGEncoder::kDefaultScaleFactor, 16709, 0x0EE6B1451020B75Cu},
+        {77, 10994, 0xFC0128517FF64561u},
+        {0, 34937, 0x6FBB0740EC67274Du},
+    };
+    for (const Case& expected : cases) {
+        JPEGEncoder encoder;
+        encoder.setScaleFactor(expected.scale);
+        ByteArray out;
+        std::size_t bytes = 0;
+        std::uint64_t digest = test::digest(nullptr, 0);
+        for (int top = 0; top < height; top += 16)
+            for (int left = 0; left < width; left += 16) {
+                encoder.encodeRaw(ConstPixelSpan{page.data() + top * width + left, 16, 16, width}, out);
+                bytes += static_cast<std::size_t>(out.count());
+                digest = test::digest(out.items(), static_cast<std::size_t>(out.count()), digest);
+            }
+        EXPECT_EQ(bytes, expected.bytes) << "scale " << int{expected.scale};
+        EXPECT_EQ(digest, expected.digest) << "scale " << int{expected.scale} << std::hex << " digest 0x" << digest;
+    }
+}

@@ -36,6 +36,17 @@ Pixels photoLike(int width, int height, std::uint64_t seed = 1);
 Pixels sharpPattern(int width, int height, std::uint64_t seed = 1);
 /// Antialiased text drawn by Qt on a white page; needs a QGuiApplication.
 Pixels textPage(int width, int height);
+/// A document as the system's font rasterizer draws it through Qt: black antialiased text on white, mostly a
+/// sans-serif face at 15 px, with headings, a serif and a monospaced face in other sizes. Needs a QGuiApplication.
+Pixels documentPage(int width, int height);
+/// Text beside pictures and coloured parts of a user interface: a tool bar with buttons, a side panel, coloured
+/// labels and photographs within the text. Needs a QGuiApplication.
+Pixels mixedPage(int width, int height);
+
+/// A picture kept as a PNG file among the tests' data; empty when it cannot be read.
+Pixels loadPicture(const char* path, int& width, int& height);
+/// 64-bit FNV-1a of bytes, to pin long outputs in a test.
+std::uint64_t digest(const void* bytes, std::size_t count, std::uint64_t seed = 0xCBF29CE484222325u);
 
 /// The largest difference of one channel between two pictures; the top bytes are ignored.
 int maxChannelDifference(const std::uint32_t* a, const std::uint32_t* b, std::size_t count);

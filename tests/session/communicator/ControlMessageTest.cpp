@@ -341,4 +341,19 @@ TEST_F(ControlMessageTest, DirectoryReplyIsTakenOver)
     EXPECT_THROW(communicator.initSession(0, serverless), session::communicator::CancelConnectProcessException);
 }
 
+TEST_F(ControlMessageTest, TheGivenTunnelHoldsUntilTheDirectoryNamesItsOwn)
+{
+    communicator.setTunnelUrl(QStringLiteral("http://gateway.example/tcp"));
+    XMLItem reply;
+    reply["err_code"].m_value = "-1";
+    reply["server_info"]["host"].m_value = "relay.example";
+    reply["server_info"]["port"].m_value = "5000";
+    ASSERT_TRUE(communicator.initSession(0, reply));
+    EXPECT_EQ(communicator.getTunnelUrl(), QStringLiteral("http://gateway.example/tcp"));
+
+    reply["server_info"]["tcp_http_url"].m_value = "http://relay.example/tunnel";
+    ASSERT_TRUE(communicator.initSession(0, reply));
+    EXPECT_EQ(communicator.getTunnelUrl(), QStringLiteral("http://relay.example/tunnel"));
+}
+
 } // namespace

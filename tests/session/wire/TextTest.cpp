@@ -24,7 +24,7 @@ TEST(Text, DecodesEitherCaseAndRoundTrips)
     EXPECT_EQ(Text::decode(String(Text::encode(text).toLatin1().constData())), text);
 }
 
-TEST(Text, ReadsOnlyWholeGroupsOfAShortInputAndSaysSo)
+TEST(Text, ReadsOnlyWholeGroupsOfAShortInputAndSaysSoOnceAPeriod)
 {
     const auto log = QSharedPointer<test::RecordingSink>::create();
     LogGroup::Instance()->add(log);
@@ -32,11 +32,16 @@ TEST(Text, ReadsOnlyWholeGroupsOfAShortInputAndSaysSo)
     EXPECT_EQ(Text::decode(String("00410")), "A");
     EXPECT_EQ(Text::decode(String("004")), "");
     EXPECT_EQ(Text::decode(String("0041")), "A");
+    // A peer that sends thousands of them in one message buys no more lines.
+    for (int i = 0; i < 10000; ++i) {
+        Text::decode(QStringLiteral("ABC"));
+        Text::decode(String("ABCDE"));
+    }
     LogGroup::Instance()->remove(log);
-    EXPECT_THAT(log->lines(),
-                testing::ElementsAre("ERROR> ASSERT activated in Text::decode() - (len % 4) != 0 : len=6\r\n",
-                                     "ERROR> ASSERT activated in Text::decode() - (size % 4) != 0 : size=5\r\n",
-                                     "ERROR> ASSERT activated in Text::decode() - (size % 4) != 0 : size=3\r\n"));
+    const QStringList lines = log->lines();
+    EXPECT_THAT(lines, testing::Contains("ERROR> ASSERT activated in Text::decode() - (len % 4) != 0 : len=6\r\n"));
+    EXPECT_THAT(lines, testing::Contains("ERROR> ASSERT activated in Text::decode() - (size % 4) != 0 : size=5\r\n"));
+    EXPECT_EQ(lines.size(), 2) << lines.join(QString()).toStdString();
 }
 
 TEST(Text, ConvertsNumbersAndHexBytes)

@@ -177,6 +177,41 @@ TEST_F(ChatPanelTest, ALineBeforeThePanelOpensIsKeptAndMarkupShowsAsText)
     screenshot(window, QStringLiteral("chat"));
 }
 
+// What peers send stays within bounds: a line keeps what one may type, and the history the newest lines up to its
+// limits in lines and in characters, so that nothing a peer sends keeps growing what this client holds.
+TEST_F(ChatPanelTest, ReceivedLinesAndTheHistoryAreBounded)
+{
+    const auto lineOf = [](const QString& text) {
+        return controller::ChatPayload::write(kCid, QString(),
+                                              QStringLiteral("#000000") +
+                                                  controller::ChatPayload::message(QStringLiteral("[Ann] "), text));
+    };
+    receive(kAnn, MM_CHAT_DATA_SEND, lineOf(QString(1'000'000, u'z')));
+    ASSERT_TRUE(panel->chatWidget());
+    auto* history = panel->chatWidget()->findChild<QCustomTextEdit*>(QStringLiteral("m_textEditChatReceived"));
+    EXPECT_EQ(history->toPlainText(), QStringLiteral("[Ann] ") + QString(ChatWidget::kMaxChatTextLength, u'z'));
+    EXPECT_FALSE(history->isUndoRedoEnabled()) << "an undo record would keep every line";
+
+    // Long lines: the characters bound the history; short ones: the count of lines does.
+    for (int number = 0; number < 150; ++number)
+        receive(kAnn, MM_CHAT_DATA_SEND, lineOf(QStringLiteral("%1 ").arg(number) + QString(1990, u'y')));
+    QTextDocument& document = *history->document();
+    EXPECT_LE(document.characterCount(), ChatWidget::kMaxHistoryCharacters);
+    EXPECT_GT(document.characterCount(), ChatWidget::kMaxHistoryCharacters - 2 * ChatWidget::kMaxChatTextLength);
+    EXPECT_TRUE(document.lastBlock().text().startsWith(QStringLiteral("[Ann] 149 ")));
+    EXPECT_FALSE(history->toPlainText().contains(u'z')) << "the oldest line goes first";
+    for (int number = 0; number < ChatWidget::kMaxHistoryLines + 50; ++number)
+        receive(kAnn, MM_CHAT_DATA_SEND, lineOf(QStringLiteral("short %1").arg(number)));
+    EXPECT_EQ(document.blockCount(), ChatWidget::kMaxHistoryLines);
+    EXPECT_EQ(document.lastBlock().text(), QStringLiteral("[Ann] short %1").arg(ChatWidget::kMaxHistoryLines + 49));
+
+    // Cleared, the history is bounded as before.
+    panel->chatWidget()->clearChatHistory();
+    for (int number = 0; number < ChatWidget::kMaxHistoryLines + 5; ++number)
+        receive(kAnn, MM_CHAT_DATA_SEND, lineOf(QStringLiteral("again %1").arg(number)));
+    EXPECT_EQ(document.blockCount(), ChatWidget::kMaxHistoryLines);
+}
+
 // On a right-to-left desktop every line runs right to left, also one that begins with a name in Latin letters.
 TEST_F(ChatPanelTest, LinesRunInTheDesktopsDirection)
 {

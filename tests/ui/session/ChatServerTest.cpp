@@ -153,6 +153,30 @@ TEST_F(ChatWithServer, PrivateLinesAndTheGroupChatSwitchReachWhomTheyShould)
     const auto before = answers();
     first.send(MM_CHECK_GROUP_CHAT_STATUS, orv->getParticipantID(), {}, firstId);
     EXPECT_TRUE(test::waitUntil([&] { return answers() > before; })) << "the presenter answers a status question";
+
+    // A presenter handed the role tells everyone the list offers what it allows, as long as the panel can be shown.
+    const auto told = [](const test::Guest& guest, unsigned char id) {
+        const auto messages = guest.m_listener.messages();
+        return std::ranges::count_if(messages, [id](const auto& message) { return message.id == id; });
+    };
+    const auto firstBefore = told(first, MM_GROUP_CHAT_DISALLOWED);
+    const auto secondBefore = told(second, MM_GROUP_CHAT_DISALLOWED);
+    orv->chat().setGroupChatStatus(false);
+    EXPECT_TRUE(test::waitUntil([&] {
+        return told(first, MM_GROUP_CHAT_DISALLOWED) > firstBefore &&
+               told(second, MM_GROUP_CHAT_DISALLOWED) > secondBefore;
+    }));
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setChatEnabled(false);
+    ASSERT_FALSE(panel->canShow());
+    const auto allowedBefore = told(first, MM_GROUP_CHAT_ALLOWED);
+    orv->chat().setGroupChatStatus(true);
+    EXPECT_TRUE(orv->chat().state().groupChatAllowed);
+    // What follows arrives after anything the hidden panel might have sent.
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setChatEnabled(true);
+    const auto disallowedBefore = told(first, MM_GROUP_CHAT_DISALLOWED);
+    orv->chat().setGroupChatStatus(false);
+    ASSERT_TRUE(test::waitUntil([&] { return told(first, MM_GROUP_CHAT_DISALLOWED) > disallowedBefore; }));
+    EXPECT_EQ(told(first, MM_GROUP_CHAT_ALLOWED), allowedBefore) << "a panel that cannot be shown tells nobody";
 }
 
 // With the server gone, a line is not shown as sent: it stays in the box and the history says why.

@@ -57,9 +57,27 @@ public:
     }
     ~Guest() override { m_controller.stop(true); }
 
-    void onAskBecomePresenter(int partyId, const QString&, bool) override { m_askedBy = partyId; }
+    void onAskBecomePresenter(int partyId, const QString&, bool) override
+    {
+        m_askedBy = partyId;
+        ++m_asks;
+    }
     int askedBy() const { return m_askedBy; }
+    int asks() const { return m_asks; }
     void acceptPresenting() { m_controller.getModuleMessageHandler()->sendBecomePresenterOK(); }
+    void refusePresenting() { m_controller.getModuleMessageHandler()->sendBecomePresenterDenied(2, "Deny"); }
+    /// As presenter, asks `participant` to take over, steps down once it agrees and then has the server start it.
+    void handOverTo(int participant)
+    {
+        m_handOverTo = participant;
+        m_controller.getModuleMessageHandler()->sendBecomePresenterRequest(participant, false);
+    }
+    void onBecomePresenterOK() override { m_controller.getSessionCommands()->sendStopPresenterRequest(); }
+    void onReqStopPresenter() override { m_controller.getSessionCommands()->sendStopPresenterOK(); }
+    void onRespStopPresenterOK() override
+    {
+        m_controller.getSessionCommands()->sendStartPresenterRequest(m_handOverTo);
+    }
     /// The server asks the guest to present, once the presenter stepped down: he says yes at once.
     void onReqStartPresenter() override { m_controller.getSessionCommands()->sendStartPresenterOK(); }
 
@@ -106,6 +124,8 @@ private:
     mutable std::mutex m_lock;
     std::vector<std::pair<unsigned char, QByteArray>> m_received;
     std::atomic<int> m_askedBy{0};
+    std::atomic<int> m_asks{0};
+    std::atomic<int> m_handOverTo{0};
     session::communicator::SessionCommunicatorController m_controller;
 };
 
@@ -316,6 +336,47 @@ TEST_F(ParticipantListWithServer, ChoicesMoveControlAndTheRole)
         << " stopped:" << orv->presenterSwitch().state().stoppedForSwitch;
     EXPECT_FALSE(Orv::isPresenter());
     EXPECT_EQ(widget->presenterChoice()->shownText(), QStringLiteral("Bob"));
+}
+
+// While a guest presents, the organizer that chooses itself asks the presenter for the role: a refusal is told, and a
+// hand-over, asked of the organizer as any hand-over is, makes it present again.
+TEST_F(ParticipantListWithServer, TheOrganizerChoosingItselfAsksThePresenterForTheRole)
+{
+    Guest guest(orv->lifecycle().state().sessionKey, QStringLiteral("Bob"));
+    ASSERT_TRUE(test::waitUntil([&] { return widget->tree()->topLevelItemCount() == 2; }));
+    const int guestId = guest.id();
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto record = orv->participants().getParticipantById(guestId);
+        return record && record->isConnected();
+    }));
+    const auto presenterIs = [&](int id) {
+        const auto presenter = widget->getPresenterFromParticipantsList();
+        return presenter && presenter->getId() == id;
+    };
+    ASSERT_TRUE(choose(*widget->presenterChoice(), guestId));
+    ASSERT_TRUE(test::waitUntil([&] { return guest.asks() == 1; }));
+    guest.acceptPresenting();
+    ASSERT_TRUE(test::waitUntil([&] { return presenterIs(guestId) && !Orv::isPresenter(); }))
+        << notices.join('|').toStdString();
+
+    const int own = orv->getParticipantID();
+    ASSERT_TRUE(choose(*widget->presenterChoice(), own)) << "the organizer's own entry is offered and enabled";
+    ASSERT_TRUE(test::waitUntil([&] { return guest.asks() == 2; }));
+    EXPECT_EQ(guest.askedBy(), own);
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, own);
+    guest.refusePresenting();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return notices.contains(QStringLiteral("Bob did not hand the presenter role over."));
+    })) << notices.join('|').toStdString();
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
+    EXPECT_FALSE(Orv::isPresenter());
+
+    ASSERT_TRUE(choose(*widget->presenterChoice(), own));
+    ASSERT_TRUE(test::waitUntil([&] { return guest.asks() == 3; }));
+    guest.handOverTo(own);
+    ASSERT_TRUE(test::waitUntil([&] { return Orv::isPresenter() && presenterIs(own); }))
+        << notices.join('|').toStdString() << " next:" << orv->presenterSwitch().state().nextPresenterId;
+    EXPECT_EQ(orv->presenterSwitch().state().askedPresenterId, 0);
 }
 
 // "Disconnect" asks first; No keeps the viewer, Yes has the server put him out, and his row goes.

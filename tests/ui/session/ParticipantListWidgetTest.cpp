@@ -351,6 +351,33 @@ TEST_F(ParticipantList, PresenterChoiceActsOnTheRememberedParticipant)
     EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
 }
 
+// What the list offered is chosen, whether or not the freshly built menu would show the entry; the cancel entry
+// withdraws the request and forgets whom it asked.
+TEST_F(ParticipantList, AChosenEntryActsWhateverTheRebuiltMenuWouldShow)
+{
+    startAs(5, true);
+    addParticipant(7, QStringLiteral("Bob"));
+    orv->participants().getParticipantById(7)->setIsConnected(true);
+    orv->participants().getParticipantById(7)->setFeatures("<f><can_presenter>yes</can_presenter></f>");
+    QCustomComboBox* choice = widget->presenterChoice();
+    emit choice->Clicked();
+    ASSERT_EQ(choice->count(), 1);
+    ASSERT_TRUE(choice->item(0)->flags().testFlag(Qt::ItemIsEnabled));
+    QListWidgetItem bob(*choice->item(0));
+    // The session's switch is turned off while the list is open: the rebuilt entries are hidden.
+    orv->sessionCommunicator().getSessionSettings().getUserFeatures()->setSwitchPresenterEnabled(false);
+    emit choice->itemClicked(&bob);
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 7);
+    EXPECT_EQ(orv->sessionCommunicator().getPendingPresenterRequest(), 7);
+
+    emit choice->Clicked();
+    ASSERT_EQ(choice->count(), 1);
+    EXPECT_EQ(choice->item(0)->text(), QStringLiteral("Cancel Switch Presenter"));
+    emit choice->itemClicked(choice->item(0));
+    EXPECT_EQ(orv->sessionCommunicator().getPendingPresenterRequest(), 0) << "the request is withdrawn";
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0) << "the list's cancel forgets whom it asked";
+}
+
 TEST_F(ParticipantList, AColourChosenForARowGoesToThatParticipant)
 {
     startAs(5, true);

@@ -18,10 +18,12 @@
 #include "ui/session/UrlPushOpenDialog.h"
 #include "ui/shell/QCustomLineEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -132,13 +134,59 @@ TEST_F(SessionDialogsTest, AWithdrawnPresenterRequestClosesItsDialog)
     EXPECT_FALSE(dialogs->progressDialog());
 }
 
-TEST_F(SessionDialogsTest, APresenterAskedToPresentIsNotAsked)
+// The organizer asks the local presenter for the role: no request to present opens, but the question whether to hand
+// the role over. No keeps it; Yes hands it over as to anyone, asking the organizer; a withdrawn question closes.
+TEST_F(SessionDialogsTest, APresenterAskedByTheOrganizerDecidesWhetherToHandTheRoleOver)
 {
     enterSession(7, true);
     addParticipant(5, QStringLiteral("Ann"));
-    orv->sessionCommunicator().setOrganizerId(5);
+    auto& communicator = orv->sessionCommunicator();
+    communicator.setCreator(false);
+    communicator.setOrganizerId(5);
+    const auto question = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1StringView("presenterRoleRequestBox") && window->isVisible())
+                return qobject_cast<QMessageBox*>(window);
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    const auto answer = [&](const char* button) {
+        QMessageBox* box = question();
+        ASSERT_TRUE(box);
+        for (QAbstractButton* candidate : box->buttons())
+            if (candidate->text() == QLatin1StringView(button))
+                candidate->click();
+        drainEvents();
+    };
+
     askToPresent(false);
     EXPECT_FALSE(dialogs->becomePresenterDialog());
+    QMessageBox* box = question();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Ann asks to present. Do you want to hand the presenter role over?"));
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("No")) << "a stray Enter keeps the role";
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((box->geometry().center() - area.center()).manhattanLength(), 10) << "in the middle of the screen";
+    screenshot(*box, QStringLiteral("presenter_role_request"));
+    answer("No");
+    EXPECT_EQ(orv->presenterSwitch().state().askingParticipantId, 0);
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 0);
+    EXPECT_TRUE(Orv::isPresenter());
+
+    askToPresent(false);
+    answer("Yes");
+    EXPECT_EQ(orv->presenterSwitch().state().nextPresenterId, 5);
+    EXPECT_EQ(communicator.getPendingPresenterRequest(), 5) << "the hand-over asks the organizer";
+    orv->presenterSwitch().forgetSwitchTarget();
+    orv->presenterSwitch().cancelSwitchPresenter();
+
+    askToPresent(false);
+    ASSERT_TRUE(question());
+    auto cancel = std::make_unique<controller::ControllerEvent>(controller::EVENT_BECOME_PRESENTER_CANCELLED);
+    cancel->setSender(5);
+    orv->postEvent(std::move(cancel));
+    drainEvents();
+    EXPECT_FALSE(question()) << "the withdrawn question closes";
     EXPECT_EQ(orv->presenterSwitch().state().askingParticipantId, 0);
 }
 

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <gmock/gmock.h>
+
 #include <functional>
 
 namespace {
@@ -239,6 +241,26 @@ TEST_F(SessionInformation, TheListAndTheWindowGrowWithTheParticipants)
     EXPECT_GT(heights[8], heights[0]) << "grows up to ten rows";
     EXPECT_EQ(heights[11], heights[8]) << "then scrolls";
     screenshot(QStringLiteral("session-information-many"));
+
+    // While the panel moves, the widget keeps its size; of a change only a shrinking one reaches the window.
+    for (int id = 13; id >= 6; --id)
+        orv->participants().removeParticipant(orv->participants().getParticipantById(id));
+    emit orv->participantsChanged();
+    drainEvents();
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    const int settled = window->contentHeight();
+    panel->setProcessing(true);
+    window->calls().clear();
+    orv->participants().removeParticipant(orv->participants().getParticipantById(5));
+    emit orv->participantsChanged();
+    drainEvents();
+    EXPECT_THAT(window->calls(), testing::ElementsAre(QStringLiteral("correctHeight -21")));
+    EXPECT_EQ(window->contentHeight(), settled - 21);
+    window->calls().clear();
+    addParticipant(5, QStringLiteral("Guest 5"));
+    drainEvents();
+    EXPECT_THAT(window->calls(), testing::IsEmpty()) << "a growing change waits for the move's end";
+    panel->setProcessing(false);
 }
 
 TEST(SessionInformationAccountHolder, LongNamesAreCutAndBlanksHideTheStrip)

@@ -375,23 +375,34 @@ TEST_F(ConnectionDialogsProxyTest, AJoinTheSessionEndedOffersOneDialogAtATime)
     EXPECT_EQ(driver.failureDialogs, 1);
 }
 
-// A worker waits for the user's own answer to its dialog; a request made while that dialog is open is declined, and
-// does not change the answer the worker gets.
-TEST_F(ConnectionDialogsProxyTest, EachRequestGetsItsOwnAnswer)
+// A worker waits for the user's own answer to its dialog; a request made while that dialog is open gets the answer
+// of the dialog before it at once (none before: declined), and does not change the answer the worker gets.
+TEST_F(ConnectionDialogsProxyTest, ARequestWhileTheDialogIsOpenGetsThePreviousAnswer)
 {
-    int answerWhileOpen = -1;
-    driver.onFailureDialog = [&](ConnectionFailureNotificationDialog& dialog) {
-        answerWhileOpen = dialogs->showConnectionFailureDialog();
-        dialog.findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    struct Round {
+        const char* button;
+        int answerWhileOpen;
+        int workerAnswer;
     };
-    std::atomic<int> workerAnswer = -1;
-    std::unique_ptr<QThread> worker(QThread::create([&] { workerAnswer = dialogs->showConnectionFailureDialog(); }));
-    worker->start();
-    ASSERT_TRUE(test::waitUntil([&] { return workerAnswer.load() != -1; }));
-    worker->wait();
-    EXPECT_EQ(answerWhileOpen, 0);
-    EXPECT_EQ(workerAnswer.load(), 1);
-    EXPECT_EQ(driver.failureDialogs, 1);
+    const Round rounds[] = {{"m_btnOk", 0, 1}, {"m_btnCancel", 1, 0}, {"m_btnOk", 0, 1}};
+    int shown = 0;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.button);
+        int answerWhileOpen = -1;
+        driver.onFailureDialog = [&](ConnectionFailureNotificationDialog& dialog) {
+            answerWhileOpen = dialogs->showConnectionFailureDialog();
+            dialog.findChild<QPushButton*>(QString::fromLatin1(round.button))->click();
+        };
+        std::atomic<int> workerAnswer = -1;
+        std::unique_ptr<QThread> worker(
+            QThread::create([&] { workerAnswer = dialogs->showConnectionFailureDialog(); }));
+        worker->start();
+        ASSERT_TRUE(test::waitUntil([&] { return workerAnswer.load() != -1; }));
+        worker->wait();
+        EXPECT_EQ(answerWhileOpen, round.answerWhileOpen);
+        EXPECT_EQ(workerAnswer.load(), round.workerAnswer);
+        EXPECT_EQ(driver.failureDialogs, ++shown);
+    }
 }
 
 // While the program quits, the join that the quit ends offers no dialog, and a worker that meets a proxy asking for

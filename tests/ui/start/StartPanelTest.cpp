@@ -123,8 +123,10 @@ TEST_F(StartPanel, AnOpeningWithoutProfilesEndsOnTheStandardProfile)
 {
     ProfileStore& store = orv->configuration().getProfileStore();
     EXPECT_TRUE(panel->preshow());
+    window->calls().clear();
     emit store.profileListChanged(); // the answer brought none
     drainEvents();
+    EXPECT_TRUE(window->calls().contains(QStringLiteral("hideAllPanels"))) << "the standard profile's page comes alone";
     ASSERT_EQ(store.profiles().size(), 1);
     EXPECT_TRUE(store.profiles().first()->isStandard());
     EXPECT_EQ(store.profiles().first()->getName(), session::settings::Profile::getStandardName());

@@ -143,6 +143,16 @@ TEST_F(JoinPanelTest, FollowsTheControllerAndACancelClosesItWithTheKeyKept)
     EXPECT_FALSE(panel->isPanelVisible());
     panel->showPanel();
     EXPECT_EQ(child<SessionIdLineEdit>(form, "m_editSessionId")->text(), QStringLiteral("987-654-321"));
+
+    // So does a cancel from the status-bar menu, which goes to the controller without the page.
+    emit orv->setPanelJoinStateConnecting();
+    ASSERT_TRUE(test::waitUntil([&] { return panel->widgetState() == JoinSessionPanel::CONNECTING; }));
+    ASSERT_TRUE(panel->isPanelVisible());
+    orv->sendCancelJoinSession();
+    drainEvents();
+    ASSERT_TRUE(test::waitUntil([&] { return panel->widgetState() == JoinSessionPanel::JOIN_FORM; }));
+    drainEvents();
+    EXPECT_FALSE(panel->isPanelVisible());
 }
 
 TEST_F(JoinPanelTest, AfterAViewersSessionTheFormComesBackOnlyForAUserWithAnAccount)

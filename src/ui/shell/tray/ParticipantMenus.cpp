@@ -224,6 +224,7 @@ void ParticipantMenus::onMenuCancelSwitchPresenter()
 {
     logDebug("OnCancelSwitchPresenter");
     m_orv.participants().setSwitchingPresenterViewer(ParticipantInfo());
+    m_orv.presenterSwitch().forgetSwitchTarget();
     m_orv.presenterSwitch().cancelSwitchPresenter();
 }
 
