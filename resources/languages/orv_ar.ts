@@ -558,6 +558,10 @@ Total progress: %3%</source>
 التقدم الإجمالي: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>رفض %1 الملفات.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>تم إلغاء إرسال الملفات.</translation>
     </message>
@@ -2638,16 +2642,16 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Win+E</translation>
     </message>
     <message>
-        <source>Cmd+K</source>
-        <translation>Cmd+K</translation>
+        <source>Super+K</source>
+        <translation>Super+K</translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
+        <source>Super+Tab</source>
+        <translation>Super+Tab</translation>
     </message>
     <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
+        <source>Super+N</source>
+        <translation>Super+N</translation>
     </message>
     <message>
         <source>n/a</source>

@@ -558,6 +558,10 @@ Total progress: %3%</source>
 Samlet status: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 afviste filerne.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Afsendelsen af filer blev annulleret.</translation>
     </message>
@@ -2638,16 +2642,16 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
         <translation>Win+E</translation>
     </message>
     <message>
-        <source>Cmd+K</source>
-        <translation>Cmd+K</translation>
+        <source>Super+K</source>
+        <translation>Super+K</translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
+        <source>Super+Tab</source>
+        <translation>Super+Tab</translation>
     </message>
     <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
+        <source>Super+N</source>
+        <translation>Super+N</translation>
     </message>
     <message>
         <source>n/a</source>

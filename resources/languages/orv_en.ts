@@ -530,6 +530,10 @@ Total progress: %3%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2589,15 +2593,15 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cmd+K</source>
+        <source>Super+K</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
+        <source>Super+Tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cmd+N</source>
+        <source>Super+N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -558,6 +558,10 @@ Total progress: %3%</source>
 Kemajuan total: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 menolak file tersebut.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Pengiriman file dibatalkan.</translation>
     </message>
@@ -2638,16 +2642,16 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
         <translation>Win+E</translation>
     </message>
     <message>
-        <source>Cmd+K</source>
-        <translation>Cmd+K</translation>
+        <source>Super+K</source>
+        <translation>Super+K</translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
+        <source>Super+Tab</source>
+        <translation>Super+Tab</translation>
     </message>
     <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
+        <source>Super+N</source>
+        <translation>Super+N</translation>
     </message>
     <message>
         <source>n/a</source>

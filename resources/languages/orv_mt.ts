@@ -558,6 +558,10 @@ Total progress: %3%</source>
 Progress totali: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 irrifjuta l-fajls.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Il-bgħit tal-fajls ġie kkanċellat.</translation>
     </message>
@@ -2638,16 +2642,16 @@ Daħħal l-isem u l-password li tuża biex tikkollega mal-Internet jew tidħol f
         <translation>Win+E</translation>
     </message>
     <message>
-        <source>Cmd+K</source>
-        <translation>Cmd+K</translation>
+        <source>Super+K</source>
+        <translation>Super+K</translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
+        <source>Super+Tab</source>
+        <translation>Super+Tab</translation>
     </message>
     <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
+        <source>Super+N</source>
+        <translation>Super+N</translation>
     </message>
     <message>
         <source>n/a</source>

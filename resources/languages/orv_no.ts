@@ -558,6 +558,10 @@ Total progress: %3%</source>
 Samlet fremdrift: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 avslo filene.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Sending av filer ble avbrutt.</translation>
     </message>
@@ -2638,16 +2642,16 @@ Skriv inn navnet og passordet du bruker til å koble til Internett eller logge p
         <translation>Win+E</translation>
     </message>
     <message>
-        <source>Cmd+K</source>
-        <translation>Cmd+K</translation>
+        <source>Super+K</source>
+        <translation>Super+K</translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
+        <source>Super+Tab</source>
+        <translation>Super+Tab</translation>
     </message>
     <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
+        <source>Super+N</source>
+        <translation>Super+N</translation>
     </message>
     <message>
         <source>n/a</source>

@@ -558,6 +558,10 @@ Total progress: %3%</source>
 Postęp całkowity: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>Użytkownik %1 odrzucił pliki.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Anulowano wysyłanie plików.</translation>
     </message>
@@ -2638,16 +2642,16 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
         <translation>Win+E</translation>
     </message>
     <message>
-        <source>Cmd+K</source>
-        <translation>Cmd+K</translation>
+        <source>Super+K</source>
+        <translation>Super+K</translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
+        <source>Super+Tab</source>
+        <translation>Super+Tab</translation>
     </message>
     <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
+        <source>Super+N</source>
+        <translation>Super+N</translation>
     </message>
     <message>
         <source>n/a</source>

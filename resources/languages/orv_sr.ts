@@ -558,6 +558,10 @@ Total progress: %3%</source>
 Ukupan napredak: %3%</translation>
     </message>
     <message>
+        <source>%1 declined the files.</source>
+        <translation>%1 je odbio datoteke.</translation>
+    </message>
+    <message>
         <source>Sending files canceled.</source>
         <translation>Slanje datoteka je otkazano.</translation>
     </message>
@@ -2638,16 +2642,16 @@ Unesite ime i lozinku kojima se povezujete na internet ili prijavljujete na rač
         <translation>Win+E</translation>
     </message>
     <message>
-        <source>Cmd+K</source>
-        <translation>Cmd+K</translation>
+        <source>Super+K</source>
+        <translation>Super+K</translation>
     </message>
     <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
+        <source>Super+Tab</source>
+        <translation>Super+Tab</translation>
     </message>
     <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
+        <source>Super+N</source>
+        <translation>Super+N</translation>
     </message>
     <message>
         <source>n/a</source>

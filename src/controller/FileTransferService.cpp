@@ -61,6 +61,12 @@ void FileTransferService::acceptFileTransfer(int senderId, const QString& folder
         handler->acceptFileTransfer(senderId, m_orv.screenName(), folder, files, true);
 }
 
+void FileTransferService::declineFileTransfer(int senderId, const FileRequestList& files)
+{
+    if (auto* handler = m_orv.moduleMessageHandler())
+        handler->acceptFileTransfer(senderId, m_orv.screenName(), {}, files, false);
+}
+
 QSharedPointer<FileTransferService::ParticipantInfo> FileTransferService::getParticipantByID(int id) const
 {
     return m_orv.participants().getParticipantById(id);

@@ -42,6 +42,8 @@ public:
     void sendFilesTo(const Array<int, int>& recipients, const Array<QString, int>& paths);
     /// Accepts a whole offer into `folder`, answering with the local user's screen name.
     void acceptFileTransfer(int senderId, const QString& folder, const FileRequestList& files);
+    /// Tells the sender that the offer was declined, one answer for each of its files.
+    void declineFileTransfer(int senderId, const FileRequestList& files);
 
     // IFileTransferController.
     QSharedPointer<ParticipantInfo> getParticipantByID(int id) const override;

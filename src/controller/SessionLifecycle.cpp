@@ -264,6 +264,7 @@ void SessionLifecycle::joinSession(const QString& key, const QString& password, 
     m_state.sessionPassword = password;
     if (!screenName.isEmpty())
         m_screenName = screenName;
+    m_lastJoin = {key, m_screenName};
     prepareCommunicator();
     m_orv.roles().attachViewer(false);
     // A guest without an account of its own joins under the built-in shared account, as its web requests do.

@@ -116,6 +116,14 @@ public:
     /// user why and ends the session (the organizer's) or leaves it.
     void endForInvalidSharingRules();
 
+    /// What the last join was asked with, kept when it is refused or given up: the join form offers it again, also
+    /// where a link or the start-up asked, so that the user can simply press Join once more.
+    struct JoinRequest {
+        QString key;
+        QString screenName;
+    };
+    const JoinRequest& lastJoin() const { return m_lastJoin; }
+
     /// The name the local user joins or starts with; kept across sessions.
     const QString& screenName() const { return m_screenName; }
     /// The account's stored display name was set: the join form offers it next.
@@ -173,6 +181,7 @@ private:
     Orv& m_orv;
     State m_state;
     QString m_screenName;
+    JoinRequest m_lastJoin;
     /// Outlives the clearing that the join itself begins with, and a failed join's; a session left or ended drops it.
     bool m_automaticJoinRan = false;
     /// The presenter's screen for the local viewer: made at the first picture of a session, dropped when the session

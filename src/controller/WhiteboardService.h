@@ -50,6 +50,8 @@ public:
     void dropViewerRight() { emit drawingRevoked(); }
     /// Starts the highlighter's drawing mode (the session tool bar's button).
     void startAnnotationToolDrawing() { emit annotationRequested(); }
+    /// The tool bar's button pressed again while the highlighter draws.
+    void stopAnnotationToolDrawing() { emit annotationEndRequested(); }
 
     /// The percentage to which the presenter scales the shared screen; 100 unscaled.
     int presenterZoomPercent() const;
@@ -67,6 +69,8 @@ signals:
     void sessionCleared();
     /// The presenter asked for the annotation highlighter.
     void annotationRequested();
+    /// The presenter asked to stop drawing with the highlighter.
+    void annotationEndRequested();
     /// The highlighter took or released the mouse.
     void annotationStateChanged(bool drawing);
 

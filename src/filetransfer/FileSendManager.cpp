@@ -78,6 +78,9 @@ void FileSendManager::sendFilesTo(const Array<int, int>& recipients, const Array
     const QByteArray payload = offer.toBytes();
 
     const std::scoped_lock lock(m_mutex);
+    ++m_lastBatch;
+    for (Offer& file : offered)
+        file.batch = m_lastBatch;
     for (const int recipient : recipients) {
         auto& known = m_offers[recipient];
         known.insert(known.end(), offered.begin(), offered.end());
@@ -94,12 +97,14 @@ void FileSendManager::forgetOffers(int recipient)
 {
     const std::scoped_lock lock(m_mutex);
     m_offers.erase(recipient);
+    m_declinedBatch.erase(recipient);
 }
 
 void FileSendManager::forgetAllOffers()
 {
     const std::scoped_lock lock(m_mutex);
     m_offers.clear();
+    m_declinedBatch.clear();
 }
 
 void FileSendManager::sendFile(int recipient, const QString& path, const QString& savePath)
@@ -204,9 +209,16 @@ void FileSendManager::onResume(int recipient, const FileResumeResponse& answer)
     }
 }
 
-void FileSendManager::onSendFileDeclined(const QString& screenName)
+void FileSendManager::onSendFileDeclined(int recipient, const QString& key, const QString& screenName)
 {
     const std::scoped_lock lock(m_mutex);
+    const std::optional<Offer> offer = takeOffer(recipient, key);
+    if (!offer)
+        return;
+    int& reported = m_declinedBatch[recipient];
+    if (reported == offer->batch)
+        return;
+    reported = offer->batch;
     if (m_listener != nullptr)
         m_listener->onSendFileDeclined(screenName);
 }

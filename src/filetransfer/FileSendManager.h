@@ -98,7 +98,10 @@ public:
     /// position the answer reports.
     void onResume(int recipient, const FileResumeResponse& answer);
     /// A decline (MM_RESP_FILE_SEND_NO), reported as it is.
-    void onSendFileDeclined(const QString& screenName);
+    /// `recipient` declined the offered file `key` (the offered folder joined with its name): it is no longer
+    /// offered, and the listener hears of the first decline of each offer, so that an offer of many files is one
+    /// notice. A decline of a file that was not offered is dropped.
+    void onSendFileDeclined(int recipient, const QString& key, const QString& screenName);
 
     /// Asks every recipient with queued files where it stands (MM_FILE_SEND_RESUME_REQ).
     void onSessionReconnected();
@@ -141,6 +144,8 @@ private:
         QString localPath;
         QString name;
         std::int64_t size = 0;
+        /// Which call of `sendFilesTo` offered it.
+        int batch = 0;
     };
 
     struct FileInfo {
@@ -197,6 +202,9 @@ private:
     IFileSend* m_listener = nullptr;
     std::vector<std::unique_ptr<UserInfo>> m_users;
     std::unordered_map<int, std::vector<Offer>> m_offers;
+    int m_lastBatch = 0;
+    /// Per recipient, the offer whose decline the listener heard of last.
+    std::unordered_map<int, int> m_declinedBatch;
     /// One buffer for every chunk.
     QByteArray m_chunk;
 };

@@ -73,9 +73,11 @@ bool FileTransferEngine::onModuleMessage(int sender, unsigned char id, QByteArra
         sendManager().sendFile(sender, answer.pathFileName, answer.saveFileName);
         return true;
     }
-    case modules::MM_RESP_FILE_SEND_NO:
-        sendManager().onSendFileDeclined(FileAnswer::fromBytes(payload).screenName);
+    case modules::MM_RESP_FILE_SEND_NO: {
+        const FileAnswer answer = FileAnswer::fromBytes(payload);
+        sendManager().onSendFileDeclined(sender, answer.pathFileName, answer.screenName);
         return true;
+    }
     case modules::MM_FILE_SEND_ACK:
         sendManager().onAck(sender);
         return true;

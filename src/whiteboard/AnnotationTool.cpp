@@ -3,6 +3,7 @@
 #include "platform/WindowShape.h"
 #include "whiteboard/CursorImage.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCursor>
 #include <QGuiApplication>
@@ -38,6 +39,14 @@ QCursor markerCursor(int size)
                                     QSize(size, size));
 }
 
+/// The windows that cover the desktop as this one does: the whiteboard's layer and another highlighter. Leaving them
+/// out would leave nothing to draw on.
+bool isDesktopOverlay(const QWidget& window)
+{
+    return window.objectName() == QLatin1StringView("AnnotationOverlay") ||
+           window.objectName() == QLatin1StringView("WhiteboardLayer");
+}
+
 QRect virtualDesktop()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -71,8 +80,43 @@ void Window::setInputCatching(bool catching)
         if (QScreen* screen = QGuiApplication::primaryScreen())
             m_backdrop = screen->grabWindow(0, x(), y(), width(), height());
     }
+    if (catching != m_catching) {
+        if (catching)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
     m_catching = catching;
+    m_applied.reset();
     refreshShape();
+}
+
+QRegion Window::catchingRegion() const
+{
+    QRegion region(rect());
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || window->isMinimized() || isDesktopOverlay(*window))
+            continue;
+        region -= window->frameGeometry().translated(-geometry().topLeft());
+    }
+    return region;
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        if (watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            refreshShape();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::dropBackdrop()
@@ -84,13 +128,23 @@ void Window::refreshShape()
 {
     if (!isVisible())
         return;
-    platform::WindowShape::setInputPassThrough(winId(), !m_catching);
-    if (m_compositor)
-        return;
-    if (m_catching) {
-        platform::WindowShape::showWholeWindow(winId());
+    if (!m_catching) {
+        m_applied.reset();
+        platform::WindowShape::setInputPassThrough(winId(), true);
+    } else {
+        // Strokes call this on every move: the display hears only of a change.
+        const QRegion catching = catchingRegion();
+        if (m_applied && *m_applied == catching)
+            return;
+        m_applied = catching;
+        platform::WindowShape::setInputRegion(winId(), catching);
+        // The snapshot under the strokes would hide the program's windows as they were when drawing began.
+        if (!m_compositor)
+            platform::WindowShape::setVisibleRegion(winId(), catching);
         return;
     }
+    if (m_compositor)
+        return;
     const QImage strokes = m_tool.getImage().image;
     platform::WindowShape::setVisibleRegion(winId(), QRegion(QBitmap::fromImage(strokes.createAlphaMask())));
 }
@@ -126,6 +180,7 @@ void Window::paintEvent(QPaintEvent* event)
 void Window::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_applied.reset();
     refreshShape();
 }
 

@@ -11,20 +11,24 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 class AnnotationTool;
 
 namespace overlay {
 
-/// The highlighter's window over the whole virtual desktop. While the tool draws it takes the mouse; otherwise its
-/// input region is empty, so clicks reach the desktop while the strokes fade. Where no compositor blends it, it is
-/// cut to the strokes' pixels. GUI thread.
+/// The highlighter's window over the whole virtual desktop. While the tool draws it takes the mouse, except over the
+/// program's own windows, which stay usable; otherwise its input region is empty, so clicks reach the desktop while
+/// the strokes fade. Where no compositor blends it, it is cut to the strokes' pixels. GUI thread.
 class Window : public QWidget {
 public:
     Window(AnnotationTool& tool, const QRect& geometry);
 
     void setInputCatching(bool catching);
     bool isCatchingInput() const { return m_catching; }
+    /// Where the window takes the mouse while drawing, in its own coordinates: all of it but the program's other
+    /// visible windows.
+    QRegion catchingRegion() const;
     /// Follows a change of the strokes with the window's shape where that is needed.
     void refreshShape();
     /// The strokes are gone: the next drawing reads the desktop afresh.
@@ -36,12 +40,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    /// Follows the program's windows as they open, move and close while drawing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AnnotationTool& m_tool;
     bool m_catching = false;
     bool m_compositor;
     QPixmap m_backdrop;
+    /// The input region last given to the display while drawing.
+    std::optional<QRegion> m_applied;
 };
 
 } // namespace overlay

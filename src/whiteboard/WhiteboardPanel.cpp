@@ -82,6 +82,10 @@ void WhiteboardPanel::connectController()
             restartAnnotationTool();
         m_annotation->activateDrawingMode();
     });
+    connect(&service, &controller::WhiteboardService::annotationEndRequested, this, [this] {
+        if (m_annotation && m_annotation->isDrawingMode())
+            m_annotation->deactivateDrawingMode();
+    });
     connect(&m_orv, &Orv::stateChangedPresenter, this, [this](bool presenter) {
         // A new presenter holds no viewer's right; a former one gets it only by a grant.
         m_showFlag = false;

@@ -17,11 +17,12 @@ PARTICIPANT_SIGNS = SOURCE / "src" / "ui" / "session" / "resources" / "images" /
 SESSION_PICTURE = 18
 SIGN_PICTURE = 18
 # The session tool bar's buttons: the middle of the first one from the main window's top-left corner, the step to the
-# next, and every look they have. The presenter's are pause, recording, lock; a viewer's zoom and recording.
+# next, and every look they have. The presenter's are pause, recording, lock and the highlighter (whose two looks
+# differ in colour alone); a viewer's zoom and recording.
 TOOLBAR_FIRST = (18, 38)
 TOOLBAR_STEP = 31
 BUTTON_LOOKS = ["pause_on", "pause_off", "recorder_on", "recorder_off", "lock_on", "lock_off", "zoom_on", "zoom_off"]
-PAUSE, RECORDING, LOCK = 0, 1, 2
+PAUSE, RECORDING, LOCK, ANNOTATION = 0, 1, 2, 3
 ZOOM = 0
 # From a choice list's sign to the middle of its box, and from the box's middle to its list's first entry.
 BOX_FROM_SIGN = 150

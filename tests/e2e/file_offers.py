@@ -8,6 +8,8 @@ The presenter is the target; the guest watches its screen throughout. The script
 
 - a flood of 2000 offers from one peer leaves one "File Transfer" question open on the presenter, never more, and the
   presenter's memory grows by little; the flooder leaving closes its question, and nothing more is asked;
+- an offer of two files declined with the question's Decline button is answered with one refusal for each file,
+  naming the presenter, and the presenter is told of no transfer;
 - an accepted 1000-byte offer that gets one chunk at position 990 and its end is cancelled: nothing under the name,
   no working file, the presenter is told "Receiving files canceled." and not "completed";
 - an offer of 1 TiB is refused before its first byte with the free space named in the log, and a 3-byte chunk leaves
@@ -32,12 +34,13 @@ import xdisplay  # noqa: E402
 from demo import Failure, wait_until  # noqa: E402
 from scripted_peer import Peer, hex_text, stays  # noqa: E402
 
-OFFER, ACCEPTED, ACK, START, DATA, END, CANCEL = 230, 231, 233, 234, 235, 236, 237
+OFFER, ACCEPTED, DECLINED, ACK, START, DATA, END, CANCEL = 230, 231, 232, 233, 234, 235, 236, 237
 DIALOG = "^File Transfer$"
 FLOOD = 2000
 # The check box and the Accept button within the question, from its screenshot.
 ALWAYS_APPLY = ("17", "196")
 ACCEPT = ("55", "224")
+DECLINE = ("305", "224")
 # What the presenter's memory may grow by under the flood; the fault let it grow by more than a gigabyte.
 FLOOD_GROWTH = 64 * 1024 * 1024
 TIME_TEXT = b"20240305140709"
@@ -141,6 +144,28 @@ def accept_always(target):
     target.display.xdotool("mousemove", "--window", dialog, *ALWAYS_APPLY, "click", "1")
     target.display.xdotool("mousemove", "--window", dialog, *ACCEPT, "click", "1")
     wait_until(lambda: not target.questions(), "the question to close")
+
+
+def declined(children, binaries, meeting, target, presenter_id):
+    dora = Peer(children, binaries, meeting, "Dora")
+    wait_until(dora.joined, "Dora's join")
+    target.set_mark()
+    dora.send(OFFER, presenter_id, offer(("minutes.txt", 300), ("agenda.txt", 200)))
+    dialog = wait_until(target.questions, "the question of Dora's offer")[0]
+    target.display.xdotool("mousemove", "--window", dialog, *DECLINE, "click", "1")
+    wait_until(lambda: not target.questions(), "the question to close after Decline")
+    answers = wait_until(lambda: (lambda got: got if len(got) == 2 else None)(dora.received(DECLINED)),
+                         "a refusal for each of the two files")
+    names = sorted(attribute(payload, "file_name") for *_, payload in answers)
+    senders = {attribute(payload, "screen_name") for *_, payload in answers}
+    if names != ["agenda.txt", "minutes.txt"] or senders != {"Presenter"}:
+        raise Failure(f"the refusals name {names}, from {senders}")
+    if dora.received(ACCEPTED):
+        raise Failure("a declined file was accepted")
+    stays(lambda: target.told("Receiving files completed."), 2, "the declined offer was called complete")
+    dora.process.stdin.write(b"leave\n")
+    dora.process.stdin.flush()
+    print("file offers: a declined offer of two files was answered with a refusal for each, naming the presenter")
 
 
 def exchange(peer, presenter_id, messages):
@@ -248,6 +273,7 @@ def run(arguments, work, children, displays, out):
     presenter_id = watcher.value("presenter")
 
     grown = flood(children, binaries, meeting, target, presenter_id, out)
+    declined(children, binaries, meeting, target, presenter_id)
     transfers(children, binaries, meeting, target, presenter_id, out)
 
     for name, process in (("server", meeting.server), ("presenter", presenter), ("guest", guest)):

@@ -15,7 +15,10 @@ Every step clicks what a user clicks, found on the screen by its picture, and wa
   being accepted each time; the tool bars follow the roles, and Third sees whoever presents; while the guest
   presents, the presenter (who organizes the meeting) chooses itself, the guest is asked whether to hand the role
   over, keeps it with Return, and the presenter is told; remote control is given to the guest with the Control box
-  and taken back.
+  and taken back;
+- highlighter: it marks the desktop yellow, the main window stays usable under it, and its button ends it;
+- a join by link refused by the lock leaves the link's key and name in the join form: Return joins once the lock is
+  off.
 
 Exit status 0 when every step showed what it should; 1 otherwise. Screenshots of all displays go to the output folder.
 """
@@ -33,7 +36,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
 import demo  # noqa: E402
 import xdisplay  # noqa: E402
-from clients import (LOCK, PAUSE, RECORDING, ZOOM, Client, Pictures, accept_presenter_request,  # noqa: E402
+from clients import (ANNOTATION, LOCK, PAUSE, RECORDING, TOOLBAR_FIRST, TOOLBAR_STEP, ZOOM, Client, Pictures,  # noqa: E402
+                     accept_presenter_request,
                      show_pattern, user_folder)
 
 THIRD_SIZE = (1024, 600)
@@ -228,7 +232,74 @@ def run(arguments, work, children, displays, shown):
     demo.wait_until(lambda: not buttons.locate(guest.display, guest.window, "remote_keyboard"),
                     "the guest's remote keyboard button to go")
     print("session controls: remote control went to the guest and back")
+
+    highlighter(presenter)
+    join_again_after_the_lock(pictures, presenter, meeting, children, displays, work)
     return 0
+
+
+def yellower(before, after):
+    """Whether `after` is `before` under the highlighter's translucent yellow."""
+    return after[2] <= before[2] * 0.7 + 8 and after[0] >= before[0] * 0.6 + 80 and after[1] >= before[1] * 0.6 + 80
+
+
+def marker_lit(display, window):
+    """Whether the highlighter's button shows its pen filled yellow, as it does while the highlighter draws. Its two
+    looks differ in colour alone, where the tool bar's pictures are told apart by brightness."""
+    left, top = display.geometry(window)[:2]
+    x = left + TOOLBAR_FIRST[0] + TOOLBAR_STEP * ANNOTATION
+    y = top + TOOLBAR_FIRST[1]
+    rows = xdisplay.grab(display.name)[2]
+    pixels = [rows[y + dy][3 * (x + dx):3 * (x + dx) + 3] for dy in range(0, 3) for dx in range(-1, 2)]
+    return any(pixel[0] - pixel[2] > 40 for pixel in pixels)
+
+
+def click_marker(display, window, lit):
+    left, top = display.geometry(window)[:2]
+    display.xdotool("mousemove", str(left + TOOLBAR_FIRST[0] + TOOLBAR_STEP * ANNOTATION),
+                    str(top + TOOLBAR_FIRST[1]), "click", "1")
+    demo.wait_until(lambda: marker_lit(display, window) == lit,
+                    "the highlighter's button " + ("lit" if lit else "no longer lit"))
+
+
+def highlighter(presenter):
+    display, window = presenter.display, presenter.window
+    if marker_lit(display, window):
+        raise Failure("the highlighter's button is lit before it was pressed")
+    click_marker(display, window, True)
+    left, top, width, height = display.geometry(window)
+    screen_width, screen_height = xdisplay.grab(display.name)[:2]
+    # A spot of the desktop beside the main window, and where the marker's middle falls for it.
+    spot = (40 if left > screen_width // 2 else min(screen_width - 80, left + width + 40), screen_height - 80)
+    mark = (spot[0] + 13, spot[1] + 13)
+
+    def at_mark():
+        return xdisplay.grab(display.name)[2][mark[1]][3 * mark[0]:3 * mark[0] + 3]
+
+    colour = at_mark()
+    display.xdotool("mousemove", str(spot[0]), str(spot[1]), "click", "1")
+    demo.wait_until(lambda: yellower(colour, at_mark()), "the highlighter's dot on the desktop")
+    # Over the program's own window the click reaches the button, which ends the highlighter.
+    click_marker(display, window, False)
+    print("session controls: the highlighter marked the desktop, and its button under it ended it")
+
+
+def join_again_after_the_lock(pictures, presenter, meeting, children, displays, work):
+    pictures.click_button(presenter.display, presenter.window, LOCK, "lock_off", then="lock_on")
+    later_display = displays["later"] = demo.Display(children, "later", THIRD_SIZE)
+    later = meeting.start_guest(later_display, "Later", wait_for_viewer=False)
+    demo.wait_until(lambda: "Session has been locked" in demo.log_text(user_folder(work, "later")),
+                    "the later newcomer's notice that the session is locked")
+    pictures.click_button(presenter.display, presenter.window, LOCK, "lock_on", then="lock_off")
+    window = demo.wait_until(lambda: later_display.windows("--name", "^Nevaro$"), "the later newcomer's window")[0]
+    # The join form holds what the link gave: Return, as the user would press it, joins.
+    later_display.xdotool("windowactivate", "--sync", window)
+    later_display.xdotool("key", "Return")
+    demo.wait_until(lambda: later_display.windows("--name", "^Nevaro - Presenter's screen$"),
+                    "the later newcomer's viewer window after Join was pressed again")
+    if later.poll() is not None:
+        raise Failure("the later newcomer ended")
+    print("session controls: a join by link refused by the lock joined with Return once the lock was off")
 
 
 class Failure(demo.Failure):

@@ -103,13 +103,13 @@ TEST_F(FileRequestDialogTest, ShowsTheSenderTheSizesAndTheTotal)
     };
     const Case cases[] = {
         {offer({{"notes.txt", 512}}),
-         {QStringLiteral("512.000 bytes")},
+         {QStringLiteral("512 bytes")},
          QStringLiteral("Mia Wolf wants to transfer 1 file(s) to your computer.\n"
-                        "The total size of all files is 512.000 bytes")},
+                        "The total size of all files is 512 bytes")},
         {offer({{"a", 1500}, {"b", 2000}, {"c", 1000000}}),
-         {QStringLiteral("1.500 KB"), QStringLiteral("2.000 KB"), QStringLiteral("1000.000 KB")},
+         {QStringLiteral("1.5 KB"), QStringLiteral("2.0 KB"), QStringLiteral("1000.0 KB")},
          QStringLiteral("Mia Wolf wants to transfer 3 file(s) to your computer.\n"
-                        "The total size of all files is 1.003 MB")},
+                        "The total size of all files is 1.0 MB")},
     };
     for (const Case& c : cases) {
         FileTransferRqDialog dialog(m_controller);
@@ -307,7 +307,9 @@ TEST_F(FileRequestDialogTest, TheCaptionTicksTheBoxAndTheFormShowsWholeUnderTheS
     EXPECT_GE(info->height(), info->heightForWidth(info->width()));
     EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
     auto* tree = child<QTreeWidget>("m_treeFiles");
-    EXPECT_GE(tree->columnWidth(1), tree->fontMetrics().horizontalAdvance(QStringLiteral("1000.000 KB")));
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        EXPECT_GE(tree->columnWidth(1), tree->fontMetrics().horizontalAdvance(tree->topLevelItem(row)->text(1))) << row;
+    EXPECT_EQ(tree->topLevelItem(0)->text(1), QStringLiteral("2.5 MB"));
     EXPECT_GE(tree->columnWidth(0) + tree->columnWidth(1), tree->viewport()->width() - 1);
     for (const char* name : {"m_btnAccept", "m_btnDecline"}) {
         auto* button = child<QPushButton>(name);

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using session::communicator::SessionCommunicator;
@@ -188,13 +190,22 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
         sent << makeFile(QStringLiteral("out"), QStringLiteral("file-%1.bin").arg(size), size);
     sent << makeFile(QStringLiteral("out"), QStringLiteral("Grüße ñ 日本.txt"), 4321);
 
-    // From the panel to Bob.
+    // From the panel to Bob, who first declines: the panel says so, once for the whole offer, and never that the
+    // files were sent.
     widget->addFilesToSend(sent);
     auto* send = widget->findChild<QPushButton*>(QStringLiteral("m_btnSend"));
     ASSERT_TRUE(send->isEnabled()) << "Bob is ticked from the start";
     send->click();
     ASSERT_TRUE(test::waitUntil([&] { return !bob.recorder.offers().empty(); }));
-    const auto offer = bob.recorder.offers().front();
+    bob.engine().acceptFileTransfer(ownId, QStringLiteral("Bob"), {}, bob.recorder.offers().front().files, false);
+    ASSERT_TRUE(test::waitUntil([&] { return notices.contains(QStringLiteral("Bob declined the files.")); }))
+        << notices.join('|').toStdString();
+    EXPECT_EQ(notices.count(QStringLiteral("Bob declined the files.")), 1);
+    EXPECT_FALSE(notices.contains(QStringLiteral("Sending files completed.")));
+    widget->addFilesToSend(sent);
+    send->click();
+    ASSERT_TRUE(test::waitUntil([&] { return bob.recorder.offers().size() == 2; }));
+    const auto offer = bob.recorder.offers().back();
     EXPECT_EQ(offer.sender, ownId);
     ASSERT_EQ(offer.files.count(), sent.size());
     const QString bobFolder = folder.filePath(QStringLiteral("bob"));
@@ -205,7 +216,7 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
     })) << notices.join('|').toStdString();
     expectSameFiles(sent, bobFolder);
 
-    // From Bob to the panel: the first offer is declined, silently; the second accepted for good.
+    // From Bob to the panel: the first offer is declined, and Bob hears of it once; the second accepted for good.
     DialogAnswerer answerer;
     const QString annFolder = folder.filePath(QStringLiteral("ann"));
     answerer.answer = {annFolder, false, false};
@@ -215,6 +226,7 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
     bob.engine().sendFilesTo(ownId, paths);
     ASSERT_TRUE(test::waitUntil([&] { return answerer.answered == 1; }));
     EXPECT_TRUE(answerer.lastInfo.contains(QStringLiteral("Bob"))) << answerer.lastInfo.toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !bob.recorder.declines().empty(); })) << "the sender hears of the refusal";
     answerer.answer = {annFolder, true, true};
     bob.engine().sendFilesTo(ownId, paths);
     ASSERT_TRUE(test::waitUntil([&] {
@@ -222,7 +234,9 @@ TEST_F(FileTransferSession, FilesTravelBothWaysByteIdenticalThroughTheServer)
                notices.contains(QStringLiteral("Receiving files completed."));
     })) << notices.join('|').toStdString();
     EXPECT_EQ(answerer.answered, 2);
-    EXPECT_TRUE(bob.recorder.declines().empty()) << "a refusal sends nothing";
+    EXPECT_THAT(bob.recorder.declines(), ::testing::ElementsAre(orv->screenName()))
+        << "one notice for the offer's files";
+    EXPECT_EQ(bob.recorder.sending(ownId).completed, 1) << "the declined offer completed nothing";
     expectSameFiles(sent, annFolder);
 
     // "Always apply": Bob's next offer lands in the same folder without asking.

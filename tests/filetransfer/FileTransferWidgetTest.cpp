@@ -357,6 +357,14 @@ TEST_F(FileTransferWidgetTest, RunningTransfersShowOneRowPerParticipant)
     EXPECT_TRUE(tooltip.contains(QStringLiteral("Receiving file: photo.jpg")));
     QApplication::processEvents();
     test::keepScreenshot(*widget, QStringLiteral("file-transfer-widget"));
+    // The recipients list shows whole names: its rows fill its viewport exactly, and it scrolls by rows.
+    auto* recipients = widget->findChild<QTreeWidget*>(QStringLiteral("m_treeRecipients"));
+    ASSERT_EQ(recipients->topLevelItemCount(), 3);
+    const int row = recipients->visualItemRect(recipients->topLevelItem(0)).height();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(recipients->viewport()->height() % row, 0) << recipients->viewport()->height() << " for rows of " << row;
+    EXPECT_GE(recipients->viewport()->height(), row);
+    EXPECT_EQ(recipients->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
 
     // The end of a session takes every row, and the widget returns to its height.
     emit orv->clearSessionPanels(false, Orv::Role::Presenter);

@@ -603,11 +603,33 @@ TEST_F(ScriptedPeerTest, FileLargerThanTheFreeSpaceIsRefusedBeforeItsFirstByte)
         << log.text().toStdString();
 }
 
-TEST_F(ScriptedPeerTest, DeclineIsReportedWithTheScreenName)
+// Each declined file is answered on its own; the user hears once per offer, and never of a file nobody offered.
+TEST_F(ScriptedPeerTest, ADeclinedOfferIsReportedOnceWithTheScreenName)
 {
-    m_peer.deliver(m_engine, modules::MM_RESP_FILE_SEND_NO,
-                   acceptance(QStringLiteral("a"), QStringLiteral("/a"), QStringLiteral("/b/a"), kTime));
+    const QString first = QFileInfo(writeFile(QStringLiteral("a.txt"), "aaa")).canonicalFilePath();
+    const QString second = QFileInfo(writeFile(QStringLiteral("b.txt"), "bbb")).canonicalFilePath();
+    const auto decline = [&](const QString& path) {
+        m_peer.deliver(m_engine, modules::MM_RESP_FILE_SEND_NO,
+                       acceptance(QFileInfo(path).fileName(), path, QStringLiteral("/b/x"), kTime));
+    };
+    decline(first);
+    EXPECT_TRUE(m_recorder.declines().empty()) << "not offered";
+
+    m_engine.sendFilesTo(kPeer, {first, second});
+    ASSERT_EQ(next().id, modules::MM_REQ_FILE_SEND);
+    decline(first);
+    decline(second);
+    decline(second);
     EXPECT_THAT(m_recorder.declines(), ElementsAre(QStringLiteral("Peer")));
+
+    m_engine.sendFilesTo(kPeer, {first});
+    ASSERT_EQ(next().id, modules::MM_REQ_FILE_SEND);
+    decline(first);
+    EXPECT_THAT(m_recorder.declines(), ElementsAre(QStringLiteral("Peer"), QStringLiteral("Peer")));
+    // A declined file is no longer offered: a later acceptance of it starts nothing.
+    m_peer.deliver(m_engine, modules::MM_RESP_FILE_SEND_OK,
+                   acceptance(QStringLiteral("a.txt"), first, QStringLiteral("/b/a"), kTime));
+    EXPECT_EQ(m_recorder.sending(kPeer).started, 0);
 }
 
 TEST_F(ScriptedPeerTest, SenderCopiesAndPercentFollowTheQueueAndADataAckOnlyAnswersAChunk)

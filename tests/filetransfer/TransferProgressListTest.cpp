@@ -137,9 +137,12 @@ TEST_F(TransferProgressListTest, TheEndOfOneDirectionKeepsTheRowForTheOther)
     // Without a row, an end still says so.
     m_list->onReceivefilesCanceledForUser(kAnna);
     m_list->onSendFilesCanceledForUser(kAnna);
+    // A refusal is told as one, never as a completion.
+    m_list->onSendFileDeclined(QStringLiteral("Anna"));
     EXPECT_THAT(m_controller.notices,
                 ElementsAre(QStringLiteral("Sending files completed."), QStringLiteral("Receiving files completed."),
-                            QStringLiteral("Receiving files canceled."), QStringLiteral("Sending files canceled.")));
+                            QStringLiteral("Receiving files canceled."), QStringLiteral("Sending files canceled."),
+                            QStringLiteral("Anna declined the files.")));
     EXPECT_EQ(m_owner.height(), test::OwnerWidget::kHeight);
 }
 

@@ -52,22 +52,35 @@ TEST(DpiTest, QtScalesForHighResolutionItselfSoTheFormsKeepTheirPixels)
     EXPECT_EQ(tools::DPI::scaled(QRect(10, 5, 30, 30)), QRect(10, 5, 30, 30));
 }
 
-TEST(ToolsTest, ByteCountsUseDecimalUnitsFromOneThousandthAboveTheirBase)
+TEST(ToolsTest, ByteCountsUseDecimalUnitsFromOneThousandthAboveTheirBaseAndReadPlainly)
 {
-    const std::pair<unsigned long long, const char*> cases[] = {
-        {0, "0.000 bytes"},
-        {1000, "1000.000 bytes"},
-        {1001, "1.001 KB"},
-        {1000999, "1000.999 KB"},
-        {1001000, "1.001 MB"},
-        {1001000000, "1.001 GB"},
-        {5'250'000'000ULL, "5.250 GB"},
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case {
+        unsigned long long bytes;
+        const char* english;
+        const char* german;
     };
-    for (const auto& [bytes, text] : cases) {
-        EXPECT_EQ(Tools::bytes2MBytes(bytes, false), text);
-        EXPECT_EQ(Tools::bytes2MBytes(bytes, true), String(text) + "/sec");
+    // Whole bytes carry no fraction that a German reader would take for thousands; larger units show one decimal,
+    // cut, with the locale's mark and never a group separator.
+    const Case cases[] = {
+        {0, "0 bytes", "0 bytes"},
+        {1, "1 byte", "1 byte"},
+        {21, "21 bytes", "21 bytes"},
+        {1000, "1000 bytes", "1000 bytes"},
+        {1001, "1.0 KB", "1,0 KB"},
+        {1536, "1.5 KB", "1,5 KB"},
+        {1000999, "1000.9 KB", "1000,9 KB"},
+        {1001000, "1.0 MB", "1,0 MB"},
+        {1001000000, "1.0 GB", "1,0 GB"},
+        {5'250'000'000ULL, "5.2 GB", "5,2 GB"},
+        {12'345'678'901'234ULL, "12345.6 GB", "12345,6 GB"},
+    };
+    for (const auto& [bytes, inEnglish, inGerman] : cases) {
+        EXPECT_EQ(Tools::bytes2MBytes(bytes, false, english), QLatin1StringView(inEnglish)) << bytes;
+        EXPECT_EQ(Tools::bytes2MBytes(bytes, false, german), QLatin1StringView(inGerman)) << bytes;
+        EXPECT_EQ(Tools::bytes2MBytes(bytes, true, english), QLatin1StringView(inEnglish) + QLatin1StringView("/sec"));
     }
-    EXPECT_EQ(Tools::bytes2MBytes(1536, true), "1.536 KB/sec");
 }
 
 TEST(ToolsTest, MailEncodingKeepsOnlyTheUnreservedCharacters)

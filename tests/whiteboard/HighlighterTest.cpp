@@ -126,3 +126,29 @@ TEST(Highlighter, StrokesHoldThenFadeAndDrawingBringsThemBack)
     // Nothing is left for the viewers' frames to blend in.
     EXPECT_TRUE(tool.getImage().isNull());
 }
+
+TEST(Highlighter, TheProgramsOwnWindowsStayUsableWhileItDraws)
+{
+    AnnotationTool tool;
+    QWidget mainWindow;
+    mainWindow.setGeometry(200, 150, 300, 400);
+    mainWindow.show();
+    const QPoint origin = tool.window().geometry().topLeft();
+    const QPoint inside = mainWindow.frameGeometry().center() - origin;
+    const QPoint outside = QPoint(mainWindow.frameGeometry().right() + 50, 300) - origin;
+
+    tool.activateDrawingMode();
+    EXPECT_FALSE(tool.window().catchingRegion().contains(inside)) << "a click on the main window reaches it";
+    EXPECT_TRUE(tool.window().catchingRegion().contains(outside));
+
+    // A window that opens while drawing, such as a list's pop-up, is left out too; once closed it is drawn over.
+    QWidget popup(nullptr, Qt::Popup);
+    popup.setGeometry(900, 500, 120, 80);
+    popup.show();
+    const QPoint onPopup = popup.frameGeometry().center() - origin;
+    EXPECT_FALSE(tool.window().catchingRegion().contains(onPopup));
+    popup.hide();
+    mainWindow.hide();
+    EXPECT_TRUE(tool.window().catchingRegion().contains(onPopup));
+    EXPECT_TRUE(tool.window().catchingRegion().contains(inside));
+}

@@ -43,8 +43,7 @@ constexpr int kSizeColumn = 1;
 
 QString sizeText(std::int64_t bytes)
 {
-    const String text = Tools::bytes2MBytes(static_cast<unsigned long long>(std::max<std::int64_t>(bytes, 0)), false);
-    return QString::fromLatin1(text.data(), text.length());
+    return Tools::bytes2MBytes(static_cast<unsigned long long>(std::max<std::int64_t>(bytes, 0)), false);
 }
 
 } // namespace

@@ -35,6 +35,8 @@ constexpr int kColumn = 0;
 /// Offers of one sender that may wait while its question is open; a sender who sends more is not asked.
 constexpr int kMaxWaitingOffers = 3;
 constexpr auto kPathRole = Qt::UserRole;
+/// The height of the recipients' place in the form, at 96 DPI.
+constexpr int kRecipientsHeight = 40;
 constexpr auto kRecipientRole = Qt::UserRole;
 
 struct Placement {
@@ -119,6 +121,8 @@ void FileTransferWidget::buildForm()
     m_treeRecipients->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_treeRecipients->setDropIndicatorShown(false);
     m_treeRecipients->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_treeRecipients->setUniformRowHeights(true);
+    m_treeRecipients->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 
     const auto button = [this](const char* name, bool enabled) {
         auto* made = new QPushButton(this);
@@ -223,11 +227,12 @@ void FileTransferWidget::setupObjectsWithScaleFactorDPI()
     const Placement placements[] = {
         {m_lblFiles, {10, 30, 230, 16}},       {m_treeFiles, {10, 48, 230, 70}},
         {m_btnAdd, {10, 120, 100, 24}},        {m_btnRemove, {140, 120, 100, 24}},
-        {m_lblRecipients, {10, 148, 230, 16}}, {m_treeRecipients, {10, 167, 230, 40}},
+        {m_lblRecipients, {10, 148, 230, 16}}, {m_treeRecipients, {10, 167, 230, kRecipientsHeight}},
         {m_btnSend, {10, 210, 100, 24}},       {m_btnCancel, {140, 210, 100, 24}},
     };
     for (const auto& [widget, r] : placements)
         widget->setGeometry(scaled(r.x(), w), scaled(r.y(), h), scaled(r.width(), w), scaled(r.height(), h));
+    fitRecipientRows();
     // The transfers list keeps its own height, that of its rows.
     m_treeTransfers->setGeometry(scaled(10, w), scaled(238, h), scaled(230, w), m_treeTransfers->height());
     setOriginalHeight(height());
@@ -260,8 +265,24 @@ void FileTransferWidget::onParticipantAdded(const QSharedPointer<ParticipantInfo
     if (!canReceive)
         row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
     m_treeRecipients->addTopLevelItem(row);
+    fitRecipientRows();
     if (canReceive)
         m_btnSend->setEnabled(true);
+}
+
+void FileTransferWidget::fitRecipientRows()
+{
+    // Whole rows only: the list takes as many rows as its place holds and scrolls a row at a time, so that no name
+    // shows cut in half.
+    const int place = scaled(kRecipientsHeight, tools::DPI::getHScaleFactorDPI());
+    const int row = m_treeRecipients->topLevelItemCount() > 0 ? m_treeRecipients->sizeHintForRow(0) : 0;
+    if (row <= 0) {
+        m_treeRecipients->resize(m_treeRecipients->width(), place);
+        return;
+    }
+    const int frame = 2 * m_treeRecipients->frameWidth();
+    const int rows = std::max(1, (place - frame) / row);
+    m_treeRecipients->resize(m_treeRecipients->width(), rows * row + frame);
 }
 
 void FileTransferWidget::onParticipantRemoved(const QSharedPointer<ParticipantInfo>& participant)
@@ -456,8 +477,12 @@ void FileTransferWidget::answerOffer(int senderId, const FileRequestList& files)
         folder += QLatin1Char('/');
     m_lastSaveFolder = folder;
     // The dialog turns an acceptance into a refusal once the sender has left.
-    if (answer != QDialog::Accepted)
+    if (answer != QDialog::Accepted) {
+        // The sender waits for an answer to each file: it hears of the refusal instead of nothing.
+        if (m_service.mayOffer(senderId))
+            m_service.declineFileTransfer(senderId, files);
         return;
+    }
     if (dialog.getRememberStatus())
         m_rememberedFolders.insert(senderId, folder);
     m_service.acceptFileTransfer(senderId, folder, files);

@@ -102,6 +102,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitRecipientRows();
     void buildForm();
     void connectSignals();
     void enableDisableControls();

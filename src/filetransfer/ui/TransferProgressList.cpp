@@ -326,7 +326,11 @@ void TransferProgressList::onReceiveTransferCompleted(int participantId)
     notify(QT_TRANSLATE_NOOP("FileTransferWidget", "Receiving files completed."));
 }
 
-void TransferProgressList::onSendFileDeclined(const QString&) {}
+void TransferProgressList::onSendFileDeclined(const QString& screenName)
+{
+    // Not "completed": the sender would otherwise think the files arrived.
+    m_controller.showNotificator(Texts::tr("%1 declined the files.").arg(screenName));
+}
 
 void TransferProgressList::onSendTotalProgressUpdate(int participantId, int, const QString& name, int, int totalPercent,
                                                      int filePercent)

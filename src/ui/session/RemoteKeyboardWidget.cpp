@@ -71,9 +71,10 @@ void RemoteKeyboardWidget::setRemotePlatform(const QString& platform)
         m_btnAltEsc->setText(tr("Alt+Esc"));
         m_btnWinE->setText(tr("Win+E"));
     } else if (platform == QLatin1String("m")) {
-        m_btnCtrlShiftEsc->setText(tr("Cmd+K"));
-        m_btnAltEsc->setText(tr("Cmd+Tab"));
-        m_btnWinE->setText(tr("Cmd+N"));
+        // The presenter plays these with the system key, which a Linux desktop calls Super.
+        m_btnCtrlShiftEsc->setText(tr("Super+K"));
+        m_btnAltEsc->setText(tr("Super+Tab"));
+        m_btnWinE->setText(tr("Super+N"));
     } else if (platform == QLatin1String("l")) {
         for (QPushButton* button : {m_btnCtrlShiftEsc, m_btnAltEsc, m_btnWinE})
             button->setText(tr("n/a"));

@@ -336,7 +336,11 @@ void SessionToolbarPanel::onButtonClick(int id)
         onZoom();
         break;
     case ANNOTATION:
-        m_orv.whiteboard().startAnnotationToolDrawing();
+        // The button shows whether the highlighter draws; pressed again it ends, as a right click or Esc does.
+        if (m_annotating)
+            m_orv.whiteboard().stopAnnotationToolDrawing();
+        else
+            m_orv.whiteboard().startAnnotationToolDrawing();
         break;
     case SETTINGS:
         emit settingsPanelAction();

@@ -24,7 +24,7 @@ constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kNoonHour = 12;
 
-/// One row of the byte-count table: counts from `lowest` up show as whole `unit`s with a fraction of thousandths.
+/// One row of the byte-count table: counts from `lowest` up show as `unit`s with one decimal.
 struct ByteUnit {
     unsigned long long lowest;
     unsigned long long unit;
@@ -177,23 +177,22 @@ QString Tools::getOSLogonName()
     return QDir(QDir::homePath()).dirName();
 }
 
-String Tools::bytes2MBytes(unsigned long long bytes, bool perSecond)
+QString Tools::bytes2MBytes(unsigned long long bytes, bool perSecond, const QLocale& locale)
 {
-    unsigned long long whole = bytes;
-    unsigned long long fraction = 0;
-    const char* unit = "bytes";
-    for (const ByteUnit& row : kByteUnits) {
-        if (bytes >= row.lowest) {
-            whole = bytes / row.unit;
-            fraction = (bytes / (row.unit / 1000)) % 1000;
-            unit = row.name;
-            break;
-        }
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text;
+    const auto unit = std::find_if(kByteUnits.begin(), kByteUnits.end(),
+                                   [bytes](const ByteUnit& row) { return bytes >= row.lowest; });
+    if (unit == kByteUnits.end()) {
+        text = plain.toString(bytes) + (bytes == 1 ? QLatin1StringView(" byte") : QLatin1StringView(" bytes"));
+    } else {
+        const unsigned long long tenths = bytes / (unit->unit / 10);
+        text =
+            plain.toString(static_cast<double>(tenths) / 10, 'f', 1) + QLatin1Char(' ') + QLatin1StringView(unit->name);
     }
-    String text;
-    text.format("%d.%03d %s", static_cast<int>(whole), static_cast<int>(fraction), unit);
     if (perSecond)
-        text += "/sec";
+        text += QLatin1StringView("/sec");
     return text;
 }
 

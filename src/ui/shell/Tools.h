@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -16,9 +17,11 @@ public:
     /// The last component of the user's home folder.
     static QString getOSLogonName();
 
-    /// A byte count as "%d.%03d %s" in decimal units, each starting one thousandth above its base: 1000 gives
-    /// "1000.000 bytes", 1001 "1.001 KB". `perSecond` appends "/sec".
-    static String bytes2MBytes(unsigned long long bytes, bool perSecond);
+    /// A byte count in decimal units, each starting one thousandth above its base: whole bytes up to 1000 ("21 bytes",
+    /// "1000 bytes"), then KB, MB and GB with one decimal, cut rather than rounded ("1.0 KB" for 1001, "1.5 KB" for
+    /// 1536), the decimal mark being the locale's and no digit grouping: a three-digit fraction behind a point reads
+    /// as thousands to many readers. `perSecond` appends "/sec".
+    static QString bytes2MBytes(unsigned long long bytes, bool perSecond, const QLocale& locale = QLocale());
 
     /// The UTF-8 form of the text with every byte other than letters, digits, "-", ".", "_" and "~" written as "%"
     /// and two upper-case hexadecimal digits: the form of a mail link's subject and body.

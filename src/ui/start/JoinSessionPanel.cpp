@@ -136,4 +136,9 @@ void JoinSessionPanel::enableJoinButton()
 void JoinSessionPanel::onJoinEnded()
 {
     setWidgetState(JOIN_FORM, !std::exchange(m_cancelRequested, false));
+    // A join refused or given up leaves the form as it was asked, a link's join too, which never showed the form:
+    // pressing Join again tries once more.
+    const auto& join = m_orv.lifecycle().lastJoin();
+    if (m_form && !join.key.isEmpty())
+        m_form->offerJoin(join.key, join.screenName);
 }

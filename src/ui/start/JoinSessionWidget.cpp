@@ -125,6 +125,13 @@ void JoinSessionWidget::onBtnJoinMeeting()
     emit joinSessionKey(m_editSessionId->text(), m_orv.sessionPassword(), name);
 }
 
+void JoinSessionWidget::offerJoin(const QString& key, const QString& screenName)
+{
+    m_editSessionId->setText(key);
+    if (!screenName.isEmpty())
+        m_editYourName->setText(screenName);
+}
+
 void JoinSessionWidget::onBtnClose()
 {
     m_panel.host().hidePanel(m_panel.getID());

@@ -25,6 +25,8 @@ public:
     JoinSessionWidget(Panel& panel, Orv& orv, QWidget* parent);
 
     void setJoinButtonEnabled(bool enabled);
+    /// Fills the form with what a join was asked with: the key, and the name unless it is empty.
+    void offerJoin(const QString& key, const QString& screenName);
 
     PanelTitle* getWidgetTitle() override { return m_frTitle; }
     QString getBalloonConfigItem() const override;

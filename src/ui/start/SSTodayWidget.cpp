@@ -20,6 +20,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -29,6 +31,8 @@ namespace {
 constexpr int kSuccess = -1;
 constexpr int kRowHeight = 24;
 constexpr int kIconSide = 20;
+/// Room beside the time and the key, so that they never touch the topic.
+constexpr int kColumnPadding = 2;
 enum Column : int { TimeColumn = 0, TopicColumn = 1, KeyColumn = 2, ColumnCount = 4 };
 
 bool succeeded(const XMLItem& answer)
@@ -215,6 +219,7 @@ QDateTime SSTodayWidget::sortKey(const ReservationData& record, const QDateTime&
 void SSTodayWidget::sortList()
 {
     updateWidgetHeight();
+    fitColumns();
     const QDateTime now = QDateTime::currentDateTime();
     // Stable, so that meetings at the same time keep their order.
     std::stable_sort(m_records.begin(), m_records.end(), [&](const ReservationData& a, const ReservationData& b) {
@@ -241,7 +246,36 @@ void SSTodayWidget::updateRow(int row)
                      clockText(meetingTime, twelveHour, QStringLiteral(" ")) + QLatin1Char(' ') + record->m_timeZone);
     item->setText(TimeColumn, clockText(localTime, twelveHour, QStringLiteral("  ")));
     item->setText(TopicColumn, record->m_topic.isEmpty() ? QStringLiteral(" ") : record->m_topic);
+    // A topic longer than its column is cut: the whole of it shows on hovering.
+    item->setToolTip(TopicColumn, record->m_topic.isEmpty() ? QString() : Tools::plainTooltip(record->m_topic));
     item->setText(KeyColumn, QStringLiteral("(%1)").arg(record->getGUIKey()));
+    fitColumns();
+}
+
+void SSTodayWidget::fitColumns()
+{
+    // The time and the key take what they need; the topic, the one text that varies, gets all the rest.
+    const QFontMetrics metrics = m_lstSessions->fontMetrics();
+    const int margins =
+        2 * (m_lstSessions->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lstSessions) + 1) +
+        tools::DPI::scaledWidth(kColumnPadding);
+    int time = 0;
+    int key = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QTreeWidgetItem* item = m_lstSessions->topLevelItem(row);
+        const int icon = item->icon(TimeColumn).isNull() ? 0 : m_lstSessions->iconSize().width() + margins / 2;
+        time = std::max(time, icon + metrics.horizontalAdvance(item->text(TimeColumn)) + margins);
+        key = std::max(key, metrics.horizontalAdvance(item->text(KeyColumn)) + margins);
+    }
+    // The list shows at most a few rows; beyond them the scroll bar takes its share of the width.
+    const bool scrolls = rowCount() > kMaxVisibleRows;
+    const int width = m_lstSessions->width() - 2 * m_lstSessions->frameWidth() -
+                      (scrolls ? m_lstSessions->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                                     m_lstSessions->verticalScrollBar())
+                               : 0);
+    m_lstSessions->setColumnWidth(TimeColumn, time);
+    m_lstSessions->setColumnWidth(KeyColumn, key);
+    m_lstSessions->setColumnWidth(TopicColumn, std::max(0, width - time - key));
 }
 
 void SSTodayWidget::updateWidgetHeight()

@@ -53,6 +53,7 @@ public:
     int rowCount() const { return static_cast<int>(m_records.size()); }
     void sortList();
     void updateRow(int row);
+    void fitColumns();
     void updateWidgetHeight();
     /// Moves a weekly start to its next occurrence from today on.
     static void adjustWeeklyDate(QDateTime& start, const QDateTime& now = QDateTime::currentDateTime());

@@ -275,7 +275,9 @@ TEST_F(ChatPanelTest, TheRemoteKeyboardFollowsThePresentersPlatform)
     ASSERT_TRUE(keyboard->isPanelVisible());
     RemoteKeyboardWidget& widget = *keyboard->keyboardWidget();
     auto* altEsc = widget.findChild<QPushButton*>(QStringLiteral("m_btnAltEsc"));
-    EXPECT_EQ(altEsc->text(), QStringLiteral("Cmd+Tab"));
+    EXPECT_EQ(altEsc->text(), QStringLiteral("Super+Tab")) << "the presenter plays the combination with Super";
+    EXPECT_EQ(widget.findChild<QPushButton*>(QStringLiteral("m_btnCtrlShiftEsc"))->text(), QStringLiteral("Super+K"));
+    EXPECT_EQ(widget.findChild<QPushButton*>(QStringLiteral("m_btnWinE"))->text(), QStringLiteral("Super+N"));
     screenshot(window, QStringLiteral("remote-keyboard"));
     widget.setRemotePlatform(QStringLiteral("l"));
     EXPECT_EQ(altEsc->text(), QStringLiteral("n/a"));

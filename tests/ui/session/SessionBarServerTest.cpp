@@ -7,6 +7,7 @@
 #include "controller/RecordingService.h"
 #include "controller/SessionLifecycle.h"
 #include "controller/SessionRoles.h"
+#include "controller/WhiteboardService.h"
 #include "server/ServerProcess.h"
 #include "session/communicator/NullSessionEventListener.h"
 #include "session/communicator/SessionCommunicator.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -281,6 +283,25 @@ TEST_F(SessionBar, RecordingWithoutAFolderAsksForOneAndKeepsIt)
     ASSERT_TRUE(orv->recording().isRecording());
     click(Button::RECORDING);
     EXPECT_EQ(QDir(recordings.path()).entryList(QDir::Files).size(), 2);
+}
+
+// The highlighter's button starts it, and pressed again while it draws, ends it.
+TEST_F(SessionBar, TheAnnotationButtonStartsAndEndsTheHighlighter)
+{
+    startSession();
+    controller::WhiteboardService& whiteboard = orv->whiteboard();
+    QSignalSpy starts(&whiteboard, &controller::WhiteboardService::annotationRequested);
+    QSignalSpy ends(&whiteboard, &controller::WhiteboardService::annotationEndRequested);
+    click(Button::ANNOTATION);
+    EXPECT_EQ(starts.count(), 1);
+    emit whiteboard.annotationStateChanged(true);
+    EXPECT_EQ(tooltip(Button::ANNOTATION), QStringLiteral("Annotation Tool"));
+    click(Button::ANNOTATION);
+    EXPECT_EQ(ends.count(), 1) << "pressed while drawing, the button ends the highlighter";
+    EXPECT_EQ(starts.count(), 1);
+    emit whiteboard.annotationStateChanged(false);
+    click(Button::ANNOTATION);
+    EXPECT_EQ(starts.count(), 2);
 }
 
 // Switches that change during the session take buttons out and put them back in their place, with the real state.

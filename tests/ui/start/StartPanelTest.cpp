@@ -448,7 +448,8 @@ protected:
 TEST_F(TodayList, ListsTodaysMeetingsInLocalTimeOrder)
 {
     const QList<ReservationData> records = {
-        meeting(QStringLiteral("100000001"), QDateTime(date, QTime(18, 0)), ReservationData::OneTime),
+        meeting(QStringLiteral("100000001"), QDateTime(date, QTime(18, 0)), ReservationData::OneTime,
+                QStringLiteral("Quarterly review")),
         meeting(QStringLiteral("100000002"), QDateTime(date.addDays(-30), QTime(9, 0)), ReservationData::Daily),
         meeting(QStringLiteral("100000003"), QDateTime(date.addDays(-14), QTime(12, 30)), ReservationData::Weekly),
         meeting(QStringLiteral("100000004"), QDateTime(date.addDays(-13), QTime(8, 0)), ReservationData::Weekly),
@@ -468,14 +469,14 @@ TEST_F(TodayList, ListsTodaysMeetingsInLocalTimeOrder)
     EXPECT_GT(today->height(), 0);
     EXPECT_TRUE(panel->instantSessionsWidget()->findChild<QFrame*>(QStringLiteral("m_divider2"))->isVisible());
     screenshot(QStringLiteral("start-today"));
-    // The columns take 26, 37 and 37 % of the list, and the time with its icon and the key show whole.
-    const int width = tree->width();
-    EXPECT_EQ(tree->columnWidth(0), width * 26 / 100);
-    EXPECT_EQ(tree->columnWidth(1), width * 37 / 100);
-    EXPECT_EQ(tree->columnWidth(2), width * 37 / 100);
+    // The time with its icon and the key take what they need, the topic the rest of the list: a two-word topic
+    // shows whole, and a cut one whole in its tooltip.
+    EXPECT_LE(tree->columnWidth(0) + tree->columnWidth(1) + tree->columnWidth(2), tree->width());
+    EXPECT_EQ(tree->topLevelItem(2)->text(1), QStringLiteral("Quarterly review"));
+    EXPECT_EQ(tree->topLevelItem(2)->toolTip(1), Tools::plainTooltip(QStringLiteral("Quarterly review")));
     for (int row = 0; row < tree->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = tree->topLevelItem(row);
-        for (const int column : {0, 2}) {
+        for (const int column : {0, 1, 2}) {
             const QModelIndex index = tree->model()->index(row, column);
             const int needed = tree->fontMetrics().horizontalAdvance(item->text(column)) +
                                (column == 0 ? tree->iconSize().width() : 0);

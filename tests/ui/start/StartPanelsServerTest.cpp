@@ -290,4 +290,32 @@ TEST_F(StartWithServer, ClosingTheLoungeLeavesTheJoinWithoutAFailureDialog)
     EXPECT_FALSE(lounge.isVisible()) << "the left join does not come back";
 }
 
+// A link joins without the form; when the server refuses, the form holds what the link gave, so Join can be pressed
+// again as after a refused password.
+TEST_F(StartWithServer, ARefusedJoinByLinkLeavesItsKeyAndNameInTheForm)
+{
+    orv->configuration().setAccountAuthInfo(
+        AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+    orv->initialize();
+    addPanels();
+    ASSERT_TRUE(test::waitUntil([&] { return profiles().hasLoadAnswerArrived(); }, kAnswerWaitMs));
+    join->showPanel();
+    JoinSessionWidget* form = join->joinForm();
+    auto* key = form->findChild<SessionIdLineEdit*>(QStringLiteral("m_editSessionId"));
+    auto* name = form->findChild<QLineEdit*>(QStringLiteral("m_editYourName"));
+    ASSERT_TRUE(key->text().isEmpty());
+
+    orv->joinSession(QStringLiteral("987654321"), {}, QStringLiteral("Guest From Link"));
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            return orv->sessionCommunicator().getState() == session::communicator::SessionCommunicator::CS_IDLE &&
+                   join->widgetState() == JoinSessionPanel::JOIN_FORM && form->isVisible() && !key->text().isEmpty();
+        },
+        kAnswerWaitMs));
+    EXPECT_FALSE(Orv::isViewer());
+    EXPECT_EQ(key->text(), QStringLiteral("987-654-321"));
+    EXPECT_EQ(name->text(), QStringLiteral("Guest From Link"));
+    screenshot(*window, QStringLiteral("join-refused-by-link"));
+}
+
 } // namespace
