@@ -205,7 +205,7 @@ void stillScreen(benchmark::State& state)
     state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
 
-// What the covers cost before each frame while a window is hidden and the twenty windows stay where they are.
+// What the covers cost before each frame while the top window is hidden and the twenty windows stay where they are.
 void coversOfStillWindows(benchmark::State& state, WId hidden)
 {
     session::view::curtain::CurtainManager curtain;
@@ -243,7 +243,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("PaintToPixel/scrolling1280x720", scrollingArea, &painter)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("CoversOfStillWindows", coversOfStillWindows, others.front()->id())
+    benchmark::RegisterBenchmark("CoversOfStillWindows", coversOfStillWindows, window.id())
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StillScreen/cpu", stillScreen)
         ->Arg(0)
