@@ -1,7 +1,8 @@
 // What the channel does with a whole screen's stream before enciphering it: a zlib stream at the default level.
 // `Zlib` is zlib's own one pass (`Zip::zipBuffer`); `Channel` is the channel's `ParallelZip` cut into 1, 2 or 4
-// pieces. The time column is wall time, the CPU column every thread's processor time; `compressed` is the stream's
-// length after compression and `ratio` that length against zlib's one pass.
+// pieces; `Inflate` is what the receiving channel does with the stream of four pieces (`Zip::unzipBuffer`). The time
+// column is wall time, the CPU column every thread's processor time; `compressed` is the stream's length after
+// compression and `ratio` that length against zlib's one pass.
 // Run: build/bench/wire_zip_bench [--benchmark_repetitions=5].
 
 #include "session/codec/BoxTestSupport.h"
@@ -40,11 +41,12 @@ test::boxes::Bytes streamOf(const test::Pixels& pixels)
     return streams.last();
 }
 
-/// A page of text codes mostly into JPEG boxes, the sharp strokes into palette boxes, which shrink far more.
+/// Pages of text code mostly into JPEG boxes, the sharp strokes into palette boxes, which shrink far more.
 std::vector<Stream>& streams()
 {
     static std::vector<Stream> all = [] {
         std::vector<Stream> made = {{"text", streamOf(test::textPage(kWidth, kHeight))},
+                                    {"document", streamOf(test::documentPage(kWidth, kHeight))},
                                     {"strokes", streamOf(test::sharpPattern(kWidth, kHeight))},
                                     {"photo", streamOf(test::photoLike(kWidth, kHeight))}};
         for (Stream& stream : made) {
@@ -88,6 +90,20 @@ void channelPieces(benchmark::State& state, const Stream& stream)
     report(state, stream, out.count());
 }
 
+void inflate(benchmark::State& state, const Stream& stream)
+{
+    const int length = static_cast<int>(stream.bytes.size());
+    ByteArray compressed;
+    ParallelZip::zipBuffer(stream.bytes.data(), length, compressed, Zip::COMPRESSION_DEFAULT, (length + 3) / 4);
+    ByteArray out;
+    for (auto _ : state) {
+        if (!Zip::unzipBuffer(compressed, out) || out.count() != length)
+            state.SkipWithError("The stream does not inflate");
+        benchmark::DoNotOptimize(out.items());
+    }
+    report(state, stream, compressed.count());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,6 +124,10 @@ int main(int argc, char** argv)
             ->Arg(1)
             ->Arg(2)
             ->Arg(4)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Inflate/" + name).c_str(), inflate, stream)
             ->MeasureProcessCPUTime()
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 // The presenter's stream on a 1920 x 1080 display of its own, at full picture quality, from painting on the display
 // to the pixel in the viewer's decoded picture: the latency of one small change, and the frames per second of a
-// 1280 x 720 area of scrolling photograph-like content; and the share of a core used on a still screen. The session is
+// 1280 x 720 area of scrolling photograph-like content; the share of a core used on a still screen; and what the
+// covers of a hidden window cost before each frame among twenty windows that stay. The session is
 // in memory (no server, no network), so the figures are capture, filter, encoding and decoding. Run:
 // build/bench/presenter_stream_bench.
 
 #include "platform/TestWindow.h"
+#include "session/presenter/CurtainManager.h"
 #include "session/presenter/DesktopMonitor.h"
 #include "session/presenter/PresenterFixture.h"
 #include "session/presenter/ProviderCommunicator.h"
@@ -203,6 +205,18 @@ void stillScreen(benchmark::State& state)
     state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
 
+// What the covers cost before each frame while the top window is hidden and the twenty windows stay where they are.
+void coversOfStillWindows(benchmark::State& state, WId hidden)
+{
+    session::view::curtain::CurtainManager curtain;
+    curtain.setHidden(hidden, true);
+    for (auto _ : state) {
+        curtain.refresh();
+        if (curtain.covered().isEmpty())
+            state.SkipWithError("The hidden window is not covered");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -217,6 +231,11 @@ int main(int argc, char** argv)
     test::TestWindow window({.geometry = QRect(QPoint(), kScreen), .colour = 0x336699});
     Painter painter(window.id());
     painter.paint(0);
+    std::vector<std::unique_ptr<test::TestWindow>> others;
+    for (int i = 1; i < 20; ++i)
+        others.push_back(std::make_unique<test::TestWindow>(
+            test::TestWindow::Options{.geometry = QRect(40 * i, 30 * i, 300, 200), .colour = 0x010101u * i}));
+    window.raise();
 
     benchmark::RegisterBenchmark("PaintToPixel/smallChange", smallChange, &painter)
         ->Unit(benchmark::kMillisecond)
@@ -224,6 +243,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("PaintToPixel/scrolling1280x720", scrollingArea, &painter)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("CoversOfStillWindows", coversOfStillWindows, window.id())
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StillScreen/cpu", stillScreen)
         ->Arg(0)
         ->Arg(1)

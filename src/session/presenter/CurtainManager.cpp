@@ -199,7 +199,15 @@ void CurtainManager::refresh()
             std::lock_guard lock(m_listMutex);
             if (m_windowList == nullptr)
                 m_windowList = platform::openWindowList();
-            windows = m_windowList->windows();
+            // The list is asked for a window's title, type and place one round trip each: read again only when
+            // the display reported a change since, else the settings apply to the windows read last.
+            const bool changed = m_windowList->mayHaveChanged();
+            if (changed || !m_windowsRead) {
+                m_windowsRead = false;
+                m_windows = m_windowList->windows();
+                m_windowsRead = true;
+            }
+            windows = m_windows;
         }
         refresh(windows);
     } catch (const platform::PlatformException& e) {

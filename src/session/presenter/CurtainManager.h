@@ -67,7 +67,8 @@ public:
 
     /// Whether anything can be hidden at all; when not, `refresh` costs nothing.
     bool mayCover() const;
-    /// Reads the window list and recomputes the covered area. Any thread.
+    /// Reads the window list, when the display reported a change since it was read last, and recomputes the covered
+    /// area. Any thread.
     void refresh();
     /// Recomputes from a window list given, bottom first; for callers that have one already.
     void refresh(const QList<platform::WindowInfo>& windows);
@@ -103,6 +104,9 @@ private:
     /// The list's display connection is used by one thread at a time: the stream's and the preview's take turns.
     std::mutex m_listMutex;
     std::unique_ptr<platform::WindowList> m_windowList;
+    /// What `m_windowList` answered last, bottom first; kept while the display reports no change.
+    QList<platform::WindowInfo> m_windows;
+    bool m_windowsRead = false;
 };
 
 } // namespace session::view::curtain

@@ -7,6 +7,7 @@
 #include <climits>
 #include <new>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 namespace {
@@ -30,17 +31,36 @@ private:
     bool m_ready = false;
 };
 
-/// Inflates into `out`, growing it as output comes; one byte more than the limit tells a stream that is too large.
+/// libdeflate's decompressor, which each thread that inflates keeps: it reads any zlib stream in half of zlib's
+/// time or less, and setting one up costs more than a short stream.
+class Decompressor {
+public:
+    Decompressor() = default;
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+    ~Decompressor() { libdeflate_free_decompressor(m_decompressor); }
+
+    /// Null when memory runs out.
+    libdeflate_decompressor* get()
+    {
+        if (m_decompressor == nullptr)
+            m_decompressor = libdeflate_alloc_decompressor();
+        return m_decompressor;
+    }
+
+private:
+    libdeflate_decompressor* m_decompressor = nullptr;
+};
+
+/// Inflates into `out`, which starts with room for four times the input and doubles while that is too little; room
+/// for one byte more than the limit tells a stream that is too large. Bytes after the stream's end are not read.
 bool inflateAll(const unsigned char* data, int length, ByteArray& out, int maxLength)
 {
-    const qint64 limit = std::max(maxLength, 0);
-    Inflater inflater;
-    if (!inflater.ready())
+    thread_local Decompressor decompressor;
+    libdeflate_decompressor* inflater = decompressor.get();
+    if (inflater == nullptr)
         return false;
-    z_stream& stream = inflater.stream;
-    stream.next_in = const_cast<Bytef*>(data);
-    stream.avail_in = static_cast<uInt>(length);
-
+    const qint64 limit = std::max(maxLength, 0);
     qint64 size = std::min(std::max<qint64>(out.capacity(), 4 * static_cast<qint64>(length)), limit + 1);
     for (;;) {
         try {
@@ -48,21 +68,22 @@ bool inflateAll(const unsigned char* data, int length, ByteArray& out, int maxLe
         } catch (const std::bad_alloc&) {
             throw MemoryException();
         }
-        stream.next_out = out.items() + stream.total_out;
-        stream.avail_out = static_cast<uInt>(size - static_cast<qint64>(stream.total_out));
-        const int status = inflate(&stream, Z_NO_FLUSH);
-        if (stream.total_out > static_cast<uLong>(limit))
-            throw XPacket::FormatException();
-        if (status == Z_STREAM_END) {
-            out.setCount(static_cast<int>(stream.total_out));
+        std::size_t read = 0;
+        std::size_t written = 0;
+        const libdeflate_result result =
+            libdeflate_zlib_decompress_ex(inflater, data, static_cast<std::size_t>(length), out.items(),
+                                          static_cast<std::size_t>(size), &read, &written);
+        if (result == LIBDEFLATE_SUCCESS) {
+            if (written > static_cast<std::size_t>(limit))
+                throw XPacket::FormatException();
+            out.setCount(static_cast<int>(written));
             return true;
         }
-        // Z_BUF_ERROR with output room left means the input ended before the stream did.
-        const bool needsRoom = status == Z_OK || (status == Z_BUF_ERROR && stream.avail_out == 0);
-        if (!needsRoom)
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE)
             return false;
-        if (stream.avail_out == 0)
-            size = std::min(size * 2, limit + 1);
+        if (size > limit)
+            throw XPacket::FormatException();
+        size = std::min(size * 2, limit + 1);
     }
 }
 

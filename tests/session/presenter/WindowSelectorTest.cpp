@@ -244,6 +244,31 @@ TEST_F(WindowSelectorTest, TheMultipleSelectorHidesWhatIsSwitchedOff)
     selector.removeEventListener(&panel);
 }
 
+TEST_F(WindowSelectorTest, TheCoversFollowAHiddenWindowThatMovesAndASwitchWithoutAnyWindowChanging)
+{
+    test::TestWindow window({.geometry = {10, 10, 100, 80}, .title = QStringLiteral("Banking")});
+    test::TestWindow other({.geometry = {400, 300, 100, 80}, .title = QStringLiteral("Editor")});
+    m_curtain.setHidden(window.id(), true);
+    m_curtain.refresh();
+    EXPECT_TRUE(m_curtain.hitTest(50, 50));
+    EXPECT_FALSE(m_curtain.hitTest(450, 350));
+
+    // The list is read again only after the display reported a change: the move must be one of them.
+    window.move({200, 150});
+    ASSERT_TRUE(test::waitUntil([&] {
+        window.processEvents();
+        m_curtain.refresh();
+        return m_curtain.hitTest(250, 190) && !m_curtain.hitTest(50, 50);
+    }));
+
+    // No window changes, yet what is hidden does: the windows read last are covered anew.
+    m_curtain.setHidden(window.id(), false);
+    m_curtain.setHidden(other.id(), true);
+    m_curtain.refresh();
+    EXPECT_FALSE(m_curtain.hitTest(250, 190));
+    EXPECT_TRUE(m_curtain.hitTest(450, 350));
+}
+
 TEST_F(WindowSelectorTest, WhileViewersWatchThePreviewIsTheStreamsFramesAtTheTicksPace)
 {
     SingleWindowSelector selector(m_curtain, std::make_shared<WindowMonitor>());

@@ -56,6 +56,36 @@ TEST(Compression, RoundTripsBuffersAndRefusesEmptyInput)
     }
 }
 
+TEST(Compression, AZlibStreamInflatesWithBytesAfterItButNotCutShortOrWithAWrongChecksum)
+{
+    const Bytes text = reference::compressibleBytes(300000);
+    ByteArray packed;
+    ASSERT_TRUE(Zip::zipBuffer(text.data(), static_cast<int>(text.size()), packed, Zip::COMPRESSION_DEFAULT));
+    const Bytes stream(packed.begin(), packed.end());
+    Bytes followed = stream;
+    followed.insert(followed.end(), {1, 2, 3, 4, 5});
+    Bytes cut(stream.begin(), stream.end() - 1);
+    Bytes wrongChecksum = stream;
+    wrongChecksum.back() ^= 1;
+    const struct {
+        const char* name;
+        const Bytes& input;
+        bool inflates;
+    } cases[] = {
+        {"whole", stream, true},
+        {"followed by other bytes", followed, true},
+        {"without its last byte", cut, false},
+        {"with a wrong checksum", wrongChecksum, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The output starts far smaller than the text, which takes several larger tries.
+        ByteArray out{7};
+        EXPECT_EQ(Zip::unzipBuffer(each.input.data(), static_cast<int>(each.input.size()), out), each.inflates);
+        EXPECT_EQ(Bytes(out.begin(), out.end()), each.inflates ? text : Bytes());
+    }
+}
+
 TEST(Compression, ReportsFilesThatCannotBeWrittenOrRead)
 {
     const ByteArray data(reference::compressibleBytes(5000).data(), 5000);
