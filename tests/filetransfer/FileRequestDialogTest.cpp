@@ -127,6 +127,18 @@ TEST_F(FileRequestDialogTest, ShowsTheSenderTheSizesAndTheTotal)
     EXPECT_FALSE(m_dialog.getRememberStatus());
 }
 
+TEST_F(FileRequestDialogTest, SizesKeepTheirOrderInARightToLeftInterface)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    FileTransferRqDialog dialog(m_controller);
+    const bool initialised = dialog.initialise(kSender, offer({{"report.pdf", 2500000}}));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    ASSERT_TRUE(initialised);
+    const QString size = dialog.findChild<QTreeWidget*>(QStringLiteral("m_treeFiles"))->topLevelItem(0)->text(1);
+    EXPECT_EQ(size, QChar(0x2066) + QStringLiteral("2.5 MB") + QChar(0x2069));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("m_lblInfo"))->text().endsWith(size));
+}
+
 /// A language that writes every text of the dialog's context in capitals.
 class CapitalsTranslator : public QTranslator {
 public:

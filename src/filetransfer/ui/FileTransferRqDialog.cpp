@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,7 +44,13 @@ constexpr int kSizeColumn = 1;
 
 QString sizeText(std::int64_t bytes)
 {
-    return Tools::bytes2MBytes(static_cast<unsigned long long>(std::max<std::int64_t>(bytes, 0)), false);
+    const QString text = Tools::bytes2MBytes(static_cast<unsigned long long>(std::max<std::int64_t>(bytes, 0)), false);
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    // Isolated left to right, so that a right-to-left interface shows "2.5 MB" and not "MB 2.5".
+    constexpr char16_t kLeftToRightIsolate = 0x2066;
+    constexpr char16_t kPopDirectionalIsolate = 0x2069;
+    return QChar(kLeftToRightIsolate) + text + QChar(kPopDirectionalIsolate);
 }
 
 } // namespace
