@@ -63,13 +63,59 @@ constexpr std::array kModuleRoutes{
     ModuleRoute{MM_AUDIO_REMOTE_RESPONSE_SEND, EVENT_AUDIO_REMOTE_RESPONSE},
 };
 
-// The chat, link and key messages, whose receipt is logged by name.
-constexpr std::array kLoggedModuleMessages{MM_URL_PUSH,
-                                           MM_CHAT_DATA_SEND,
-                                           MM_GROUP_CHAT_ALLOWED,
-                                           MM_GROUP_CHAT_DISALLOWED,
-                                           MM_CHECK_GROUP_CHAT_STATUS,
-                                           MM_REMOTE_KEYBOARD_COMBINATIONS};
+// The messages each side acts on, whose receipt is logged by name after the first line: "R: " and the name.
+constexpr std::array kPresenterNamedMessages{
+    MM_CHAT_DATA_SEND,      MM_CHECK_GROUP_CHAT_STATUS,      MM_EMOTION_STATUS_SEND,
+    MM_PARTICIPANT_RENAMED, MM_ASK_FOR_REMOTE_CONTROL,       MM_REMOTE_CONTROL_SET_ICON,
+    MM_CALL_INFO,           MM_REMOTE_KEYBOARD_COMBINATIONS, MM_WHITEBOARD_GOBJECT_SEND,
+    MM_PARTICIPANT_COLOR,   MM_NEW_PARTICIPANT_COLOR,        MM_AUDIO_STATUS_SEND,
+    MM_AUDIO_COMMAND_SEND};
+constexpr std::array kViewerNamedMessages{MM_URL_PUSH,
+                                          MM_CHAT_DATA_SEND,
+                                          MM_GROUP_CHAT_ALLOWED,
+                                          MM_GROUP_CHAT_DISALLOWED,
+                                          MM_EMOTION_STATUS_SEND,
+                                          MM_PARTICIPANT_RENAMED,
+                                          MM_ASK_FOR_REMOTE_CONTROL,
+                                          MM_REMOTE_CONTROL_SET_ICON,
+                                          MM_CALL_INFO,
+                                          MM_REMOTE_KEYBOARD_COMBINATIONS,
+                                          MM_WHITEBOARD_VIEWER_ENABLE,
+                                          MM_WHITEBOARD_VIEWER_DISABLE,
+                                          MM_WHITEBOARD_POINTER_NEW,
+                                          MM_PARTICIPANT_COLOR,
+                                          MM_COMPANY_LOGO,
+                                          MM_SESSION_LOCKED,
+                                          MM_SESSION_UNLOCKED,
+                                          MM_NEW_PARTICIPANT_COLOR,
+                                          MM_AUDIO_STATUS_SEND,
+                                          MM_AUDIO_COMMAND_SEND};
+// Logged by their bare name on either side.
+constexpr std::array kBareNamedMessages{
+    MM_AUDIO_REMOTE_QUERY_SEND, MM_AUDIO_REMOTE_RESPONSE_SEND, MM_RECORDING_STARTED, MM_RECORDING_IN_PROGRESS,
+    MM_TELCO_STARTED_SEND,      MM_TELCO_STARTED_RECEIVED,     MM_TELCO_ENDED_SEND,  MM_TELCO_ENDED_RECEIVED};
+
+/// The line after the first that tells of a received module message: at the debug level on the presenter's side,
+/// the development level on a viewer's; none for the messages a side does not name.
+void logReceipt(bool presenter, unsigned char id)
+{
+    const QString name = tools::Text::sessionMessageModuleStringification(id);
+    QString line;
+    if (std::ranges::find(kBareNamedMessages, id) != kBareNamedMessages.end())
+        line = name;
+    else if (presenter && std::ranges::find(kPresenterNamedMessages, id) != kPresenterNamedMessages.end())
+        line = QStringLiteral("R: ") + name;
+    else if (!presenter && id == MM_COMPANY_LOGO)
+        line = QStringLiteral("R:MM_COMPANY_LOGO");
+    else if (!presenter && std::ranges::find(kViewerNamedMessages, id) != kViewerNamedMessages.end())
+        line = QStringLiteral("R: ") + name;
+    if (line.isEmpty())
+        return;
+    if (presenter)
+        logDebug(line);
+    else
+        logDevel(line);
+}
 
 constexpr quint64 kRemoteControlEnded = 1;
 
@@ -251,13 +297,13 @@ void SessionEventPoster::onSysModuleMessage(int, unsigned char, const unsigned c
 
 void SessionEventPoster::onModuleMessage(int sender, unsigned char id, const unsigned char* data, int size)
 {
+    const bool presenter = Orv::isPresenter();
     logDebug(QStringLiteral("onModuleMessage %1: sender: %2, command: %3 - %4")
-                 .arg(Orv::isPresenter() ? QLatin1String("Presenter") : QLatin1String("Viewer"))
+                 .arg(presenter ? QLatin1String("Presenter") : QLatin1String("Viewer"))
                  .arg(sender)
                  .arg(id)
                  .arg(tools::Text::sessionMessageModuleStringification(id)));
-    if (std::ranges::find(kLoggedModuleMessages, id) != kLoggedModuleMessages.end())
-        logDebug(QStringLiteral("R: ") + tools::Text::sessionMessageModuleStringification(id));
+    logReceipt(presenter, id);
     if (id == MM_CLIPBOARD_DATA) {
         // Anyone else's clipboard text would overwrite the local clipboard unasked.
         if (data != nullptr && size > 0 && m_clipboardSource && m_clipboardSource(sender))

@@ -60,7 +60,8 @@ public:
     virtual bool mayHaveChanged() { return true; }
     /// A descriptor that becomes readable when the display reports something, from the first `mayHaveChanged()` on;
     /// -1 when there is none, or no longer one. A caller that must follow changes at once watches it and asks
-    /// `mayHaveChanged()` when it is readable, which also takes what made it readable.
+    /// `mayHaveChanged()` when it is readable, which also takes what made it readable, and once more after each
+    /// `windows()`: what the display reports while the list is read is taken off the descriptor with the answers.
     virtual int changeDescriptor() { return -1; }
     /// The window's icon in the size closest to `size` from above (the largest there is when all are smaller), in
     /// `QImage::Format_ARGB32`; null when the window has none or is gone.

@@ -395,7 +395,8 @@ void ApplicationVideo::onVideoBridgeDisplayError(QAbstractSocket::SocketError er
                      "that the host name and port settings are correct.");
         break;
     case QAbstractSocket::HostNotFoundError:
-        message = tr("The host was not found. Please check the host name and port settings.");
+        // Not translated, as the box's title is not.
+        message = QStringLiteral("The host was not found. Please check the host name and port settings.");
         break;
     default:
         message = tr("The following error occurred: %1.").arg(text);
@@ -412,7 +413,8 @@ void ApplicationVideo::onVideoBridgeDisplayError(QAbstractSocket::SocketError er
     }
     // Modal, but shown rather than run: a nested event loop here, inside the link's own signal, could release the
     // link that is still emitting (its loss is queued to this object).
-    m_errorBox = new QMessageBox(QMessageBox::Information, tr("IPC socket error"), message, QMessageBox::Ok);
+    m_errorBox =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("IPC socket error"), message, QMessageBox::Ok);
     m_errorBox->setAttribute(Qt::WA_DeleteOnClose);
     m_errorBox->setWindowModality(Qt::ApplicationModal);
     m_errorBox->show();

@@ -1,5 +1,6 @@
 #include "FakeVoicePanel.h"
 #include "OrvFixture.h"
+#include "base/LogGroup.h"
 #include "controller/ChatService.h"
 #include "controller/ColorRecord.h"
 #include "controller/CompanyLogo.h"
@@ -467,6 +468,72 @@ TEST_F(ModulePayloads, AViewersAnswerToWatchingIsAnnouncedAndLeavesThePresenters
     const auto before = notices.size();
     receive(kBob, MM_RESP_WATCH_CONTROL_NO_CONTROL, {});
     EXPECT_EQ(notices.size(), before);
+}
+
+// After the line that tells of every module message, each side names the messages it acts on: the presenter's at
+// the debug level, a viewer's at the development level; a message a side does not act on gets no second line.
+TEST_F(ModulePayloads, EachSideNamesInTheLogTheMessagesItActsOn)
+{
+    class LevelSink : public Log {
+    public:
+        LevelSink() { setEnabled(true); }
+        QList<std::pair<Level, QString>> lines;
+
+    protected:
+        void writeEvent(Level level, const QString& line, const QDateTime&) override
+        {
+            lines.append({level, line.trimmed()});
+        }
+    };
+    struct Case {
+        bool presenter;
+        unsigned char id;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, MM_URL_PUSH, "R: MM_URL_PUSH"},
+        {false, MM_WHITEBOARD_POINTER_NEW, "R: MM_WHITEBOARD_POINTER_NEW"},
+        {false, MM_COMPANY_LOGO, "R:MM_COMPANY_LOGO"},
+        {false, MM_AUDIO_COMMAND_SEND, "R: MM_AUDIO_COMMAND_SEND"},
+        {false, MM_TELCO_ENDED_RECEIVED, "MM_TELCO_ENDED_RECEIVED"},
+        {false, MM_CHECK_GROUP_CHAT_STATUS, nullptr},
+        {false, MM_WHITEBOARD_GOBJECT_SEND, nullptr},
+        {false, MM_REQ_WATCH, nullptr},
+        {true, MM_CHAT_DATA_SEND, "R: MM_CHAT_DATA_SEND"},
+        {true, MM_CHECK_GROUP_CHAT_STATUS, "R: MM_CHECK_GROUP_CHAT_STATUS"},
+        {true, MM_WHITEBOARD_GOBJECT_SEND, "R: MM_WHITEBOARD_GOBJECT_SEND"},
+        {true, MM_AUDIO_REMOTE_QUERY_SEND, "MM_AUDIO_REMOTE_QUERY_SEND"},
+        {true, MM_RECORDING_STARTED, "MM_RECORDING_STARTED"},
+        {true, MM_URL_PUSH, nullptr},
+        {true, MM_COMPANY_LOGO, nullptr},
+        {true, MM_CLIPBOARD_DATA, nullptr},
+    };
+    const QSharedPointer<LogGroup> group = LogGroup::Instance();
+    const Log::Level before = group->loggingLevel();
+    group->setLoggingLevel(Log::Devel);
+    for (const Case& c : cases) {
+        orv->setPresenter(c.presenter);
+        const auto sink = QSharedPointer<LevelSink>::create();
+        group->add(sink);
+        orv->sessionEventPoster().onModuleMessage(kBob, c.id, nullptr, 0);
+        group->remove(sink);
+        const std::string where = std::string(c.presenter ? "presenter " : "viewer ") + std::to_string(c.id);
+        ASSERT_FALSE(sink->lines.isEmpty()) << where;
+        EXPECT_TRUE(sink->lines[0].second.contains(c.presenter ? u"onModuleMessage Presenter: sender: 6, command: "
+                                                               : u"onModuleMessage Viewer: sender: 6, command: "))
+            << where << ": " << sink->lines[0].second.toStdString();
+        if (c.line == nullptr) {
+            EXPECT_EQ(sink->lines.size(), 1) << where << ": " << sink->lines.last().second.toStdString();
+            continue;
+        }
+        ASSERT_GE(sink->lines.size(), 2) << where;
+        EXPECT_TRUE(sink->lines[1].second.endsWith(QLatin1StringView(c.line)))
+            << where << ": " << sink->lines[1].second.toStdString();
+        EXPECT_EQ(sink->lines[1].first, c.presenter ? Log::Debug : Log::Devel) << where;
+    }
+    group->setLoggingLevel(before);
+    orv->setPresenter(false);
+    drainEvents();
 }
 
 TEST(PauseCover, TwoBarsOverAHalfDarkenedPreview)

@@ -37,6 +37,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -439,6 +440,48 @@ TEST_F(VideoClientTest, LinkErrorsShowOneModalBoxThatWaitsForTheUser)
     ASSERT_TRUE(test::waitUntil([&] { return boxes().size() == 1; }));
     EXPECT_EQ(boxes().first()->text(), u"The host was not found. Please check the host name and port settings.");
     boxes().first()->button(QMessageBox::Ok)->click();
+}
+
+// The box's title and the text for a host that was not found stay in English; the other texts are translated.
+TEST_F(VideoClientTest, TheLinkErrorBoxTranslatesAllButItsTitleAndTheHostText)
+{
+    class Marking : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "video::ApplicationVideo") == 0 ? QStringLiteral("T:") + QString::fromUtf8(source)
+                                                                    : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto openBox = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                return box;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    struct Case {
+        QAbstractSocket::SocketError error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QAbstractSocket::HostNotFoundError, "The host was not found. Please check the host name and port settings."},
+        {QAbstractSocket::ConnectionRefusedError,
+         "T:The connection was refused by the peer. Make sure the fortune server is running, and check that the host "
+         "name and port settings are correct."},
+        {QAbstractSocket::NetworkError, "T:The following error occurred: down."},
+    };
+    for (const Case& c : cases) {
+        ApplicationVideo::Instance()->onVideoBridgeDisplayError(c.error, QStringLiteral("down"));
+        ASSERT_TRUE(test::waitUntil([&] { return openBox() != nullptr; })) << c.text;
+        QMessageBox* box = openBox();
+        EXPECT_EQ(box->windowTitle(), u"IPC socket error");
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
+        box->button(QMessageBox::Ok)->click();
+        ASSERT_TRUE(test::waitUntil([&] { return openBox() == nullptr; }));
+    }
+    QCoreApplication::removeTranslator(&marking);
 }
 
 // An application that never acknowledges the leave keeps the main window covered for five seconds at most.

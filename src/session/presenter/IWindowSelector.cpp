@@ -9,6 +9,8 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <utility>
+
 namespace session::view::selector {
 
 namespace {
@@ -204,6 +206,16 @@ void IWindowSelector::refreshRows()
         logWarning("IWindowSelector::refreshRows: %1", e.getReason());
         return;
     }
+    // A report that came while the list was read was taken off the descriptor with the answers, and would wait for
+    // the next tick: asked for once the rows are done.
+    if (m_changeNotifier != nullptr && m_changeNotifier->isEnabled() && !std::exchange(m_recheckQueued, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_recheckQueued = false;
+                onDisplayChanged();
+            },
+            Qt::QueuedConnection);
     QList<platform::WindowInfo> shareable;
     for (const platform::WindowInfo& window : windows) {
         if (isShareable(window))

@@ -167,6 +167,8 @@ private:
     std::unique_ptr<QSocketNotifier> m_changeNotifier;
     QTimer m_changeRefresh;
     std::chrono::steady_clock::time_point m_lastRefresh;
+    /// A look at what the display reported while the rows were read is on its way.
+    bool m_recheckQueued = false;
 
     /// Whether a listener showed the preview at the last tick; read by the stream's thread.
     std::atomic<bool> m_previewShown = false;

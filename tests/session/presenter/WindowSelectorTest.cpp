@@ -1,11 +1,13 @@
 #include "platform/DisplayTest.h"
 #include "platform/TestWindow.h"
+#include "platform/WindowList.h"
 #include "session/presenter/CurtainManager.h"
 #include "session/presenter/MultipleWindowSelector.h"
 #include "session/presenter/SingleWindowSelector.h"
 #include "session/presenter/WindowMonitor.h"
 #include "support/Wait.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -13,6 +15,9 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
+
+#include <unistd.h>
 
 namespace presentertest {
 namespace {
@@ -221,6 +226,88 @@ TEST_F(WindowSelectorTest, AWindowRenamedOutOfTheRulesIsSharedNoMoreFromTheNextC
         EXPECT_EQ(monitor->selectedWId(), WindowMonitor::kNothing);
         selector.removeEventListener(&panel);
     }
+}
+
+/// A display that takes a window's new title while its list is being read: the report arrives with the answers,
+/// which leaves nothing on the descriptor to wake the reader.
+class RenamedWhileRead : public platform::WindowList {
+public:
+    RenamedWhileRead()
+    {
+        if (pipe(m_pipe) != 0)
+            m_pipe[0] = m_pipe[1] = -1;
+        m_window.id = 4242;
+        m_window.title = QStringLiteral("Notes");
+        m_window.viewable = true;
+    }
+    ~RenamedWhileRead() override
+    {
+        for (const int end : m_pipe)
+            if (end >= 0)
+                close(end);
+    }
+    QList<platform::WindowInfo> windows() override
+    {
+        calls.append(QStringLiteral("read"));
+        const QList<platform::WindowInfo> answer{m_window};
+        if (m_window.title != u"Secret plan") {
+            m_window.title = QStringLiteral("Secret plan");
+            m_reported = true;
+        }
+        return answer;
+    }
+    bool mayHaveChanged() override
+    {
+        calls.append(QStringLiteral("asked"));
+        return std::exchange(m_reported, false);
+    }
+    int changeDescriptor() override { return m_pipe[0]; }
+    QImage icon(WId, int) override { return {}; }
+
+    QStringList calls;
+
+private:
+    int m_pipe[2] = {-1, -1};
+    platform::WindowInfo m_window;
+    bool m_reported = true;
+};
+
+class SelectorOnList : public SingleWindowSelector {
+public:
+    SelectorOnList(CurtainManager& curtain, std::unique_ptr<platform::WindowList> list)
+        : SingleWindowSelector(curtain, nullptr)
+    {
+        m_windowList = std::move(list);
+    }
+};
+
+TEST_F(WindowSelectorTest, AReportThatCameWhileTheListWasReadIsLookedAtBeforeTheNextTick)
+{
+    using Rules = session::settings::preferences::ApplicationFilteringRules;
+    auto owned = std::make_unique<RenamedWhileRead>();
+    RenamedWhileRead& list = *owned;
+    SelectorOnList selector(m_curtain, std::move(owned));
+    Rules rules;
+    rules.setFilteringBehavior(Rules::FB_BLACK_LIST);
+    auto rule = QSharedPointer<Rules::FilteringRule>::create();
+    rule->type = Rules::FilteringRule::RT_TEXT;
+    rule->pattern = QStringLiteral("secret");
+    rules.appendApplicationFilteringRule(rule);
+    selector.setFilteringRules(rules);
+    selector.initialize();
+    ListPanel panel(selector.getRowAppsStart());
+    selector.addEventListener(&panel);
+    ASSERT_TRUE(panel.ids.contains(4242));
+
+    // Posted work only, no timer: the selector asks the list again of its own accord.
+    list.calls.clear();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(list.calls.value(0), u"asked");
+    ASSERT_TRUE(test::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return !panel.ids.contains(4242);
+    }));
+    selector.removeEventListener(&panel);
 }
 
 TEST_F(WindowSelectorTest, TheMultipleSelectorHidesWhatIsSwitchedOff)
