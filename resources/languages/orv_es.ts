@@ -1387,7 +1387,7 @@ Esta es la última imagen recibida.</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Mostrar la pantalla completa al instante</translation>
+        <translation>Imagen completa al instante</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -3111,7 +3111,7 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Mostrar la pantalla completa al instante</translation>
+        <translation>Imagen completa al instante</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

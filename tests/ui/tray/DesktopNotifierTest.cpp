@@ -217,7 +217,8 @@ TEST_F(DesktopNotifierTest, ThePopupShowsWhileNoServiceIsThere)
     EXPECT_STREQ(shownIn(QStringLiteral("Connection with the server has been lost. Trying to restore it.")), "popup");
 }
 
-// A program that holds the service's name but serves no notices: the popup shows the notice all the same.
+// A program that holds the service's name but serves no notices: the popup shows the notice all the same, and the
+// service counts as gone until the name has a new owner.
 TEST_F(DesktopNotifierTest, ANoticeThatTheServiceDoesNotTakeShowsInThePopup)
 {
     QDBusConnection impostor = bus.connectAgain(QStringLiteral("impostor"));
@@ -227,8 +228,15 @@ TEST_F(DesktopNotifierTest, ANoticeThatTheServiceDoesNotTakeShowsInThePopup)
     EXPECT_TRUE(tray->popup()->isVisible());
     EXPECT_EQ(tray->popup()->text(), QStringLiteral("Session has been locked."));
     EXPECT_FALSE(tray->desktopNotifier()->isAvailable());
+
+    // Once a real service has the name, notices go there again.
     impostor.unregisterService(kService);
     QDBusConnection::disconnectFromBus(QStringLiteral("impostor"));
+    startService();
+    ASSERT_TRUE(test::waitUntil([&] { return tray->desktopNotifier()->isAvailable(); }));
+    notice(QStringLiteral("Session has been unlocked."));
+    EXPECT_FALSE(tray->popup()->isVisible());
+    EXPECT_EQ(history().size(), 1);
 }
 
 } // namespace

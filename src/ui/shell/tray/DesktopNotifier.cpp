@@ -36,15 +36,20 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
     if (!m_bus.isConnected() || !m_bus.interface())
         return;
     m_watcher = new QDBusServiceWatcher(kServiceName, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        logInfo("DesktopNotifier: the desktop's notification service is on the bus");
-        m_available = true;
-        m_markup.reset();
-    });
-    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, &DesktopNotifier::serviceGone);
-    const auto* bus_ = m_bus.interface();
-    m_available = bus_->isServiceRegistered(kServiceName).value() ||
-                  bus_->activatableServiceNames().value().contains(kServiceName);
+    // A new owner of the name, also one that takes it over from another, is a service to try afresh.
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                if (newOwner.isEmpty()) {
+                    serviceGone();
+                    return;
+                }
+                logInfo("DesktopNotifier: the desktop's notification service is on the bus");
+                m_available = true;
+                m_markup.reset();
+            });
+    const auto* daemon = m_bus.interface();
+    m_available = daemon->isServiceRegistered(kServiceName).value() ||
+                  daemon->activatableServiceNames().value().contains(kServiceName);
     if (m_available)
         logInfo("DesktopNotifier: notices go to the desktop's notification service");
 }
