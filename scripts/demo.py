@@ -350,6 +350,8 @@ def client_environment(work, home, display, sound=None):
     runtime = home / "runtime"
     runtime.mkdir(mode=0o700)
     values.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+    # Away from the desktop's session bus, the client's notices show in its own popup, on its own display.
+    values.pop("DBUS_SESSION_BUS_ADDRESS", None)
     return sound.client_environment(values) if sound else values
 
 

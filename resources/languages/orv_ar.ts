@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>يُرجى إعادة محاولة الانضمام إلى المؤتمر الصوتي بالنقر على «إعادة المحاولة».</translation>
+        <translation>يُرجى إعادة محاولة الانضمام إلى المؤتمر الصوتي بالنقر على &quot;إعادة المحاولة&quot;.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -315,7 +315,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>الشاشة الخلفية</translation>
+        <translation>معاينة المشاركة</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>يتعذّر على &lt;app_name&gt; إعادة الاتصال بالجلسة. يُرجى التحقق من اتصالك بالإنترنت والانضمام إلى الاجتماع مرة أخرى.</translation>
+        <translation>يتعذّر على &lt;app_name&gt; إعادة الاتصال بالجلسة. يُرجى التحقق من اتصالك بالإنترنت والانضمام إلى الجلسة مرة أخرى.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -2495,7 +2495,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>الشاشة الخلفية</translation>
+        <translation>معاينة المشاركة</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3374,7 +3374,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>الشاشة الخلفية</translation>
+        <translation>معاينة المشاركة</translation>
     </message>
 </context>
 <context>
@@ -3604,7 +3604,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>الشاشة الخلفية</translation>
+        <translation>معاينة المشاركة</translation>
     </message>
     <message>
         <source>Viewing window to front</source>

@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; не може да се свърже отново със сесията. Проверете връзката с интернет и се присъединете отново към срещата.</translation>
+        <translation>&lt;app_name&gt; не може да се свърже отново със сесията. Проверете връзката с интернет и се присъединете отново към сесията.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -3561,7 +3561,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Подчертан</translation>
+        <translation>Под&amp;чертан</translation>
     </message>
 </context>
 <context>

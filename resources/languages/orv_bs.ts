@@ -922,7 +922,7 @@ za 10 minuta.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ne može ponovo da se poveže sa sesijom. Provjerite vezu sa internetom i ponovo se pridružite sastanku.</translation>
+        <translation>&lt;app_name&gt; ne može ponovo da se poveže sa sesijom. Provjerite vezu sa internetom i ponovo se pridružite sesiji.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

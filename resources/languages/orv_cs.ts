@@ -922,7 +922,7 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; se nemůže znovu připojit k relaci. Ověřte připojení k internetu a připojte se ke schůzce znovu.</translation>
+        <translation>&lt;app_name&gt; se nemůže znovu připojit k relaci. Ověřte připojení k internetu a připojte se k relaci znovu.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

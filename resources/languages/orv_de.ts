@@ -315,7 +315,7 @@ Nehmen Sie an?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Rückmonitor</translation>
+        <translation>Kontrollmonitor</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@ einer Minute ab.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; kann die Verbindung zur Sitzung nicht wiederherstellen. Bitte prüfen Sie, ob Sie mit dem Internet verbunden sind, und treten Sie dem Meeting erneut bei.</translation>
+        <translation>&lt;app_name&gt; kann die Verbindung zur Sitzung nicht wiederherstellen. Bitte prüfen Sie, ob Sie mit dem Internet verbunden sind, und treten Sie der Sitzung erneut bei.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -2495,7 +2495,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Rückmonitor</translation>
+        <translation>Kontrollmonitor</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2627,7 +2627,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation>Sie steuern einen Linux-Computer fernbedient. Die Tastenkombinationen der Ferntastatur werden für Linux noch nicht unterstützt.[newline][newline]</translation>
+        <translation>Sie steuern einen Linux-Computer fern. Die Tastenkombinationen der Ferntastatur werden für Linux noch nicht unterstützt.[newline][newline]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -3374,7 +3374,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>Rückmonitor</translation>
+        <translation>Kontrollmonitor</translation>
     </message>
 </context>
 <context>
@@ -3514,7 +3514,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation>Einwahl-Nummer</translation>
+        <translation>Einwahlnummer</translation>
     </message>
     <message>
         <source>Access Code</source>
@@ -3604,7 +3604,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Rückmonitor</translation>
+        <translation>Kontrollmonitor</translation>
     </message>
     <message>
         <source>Viewing window to front</source>

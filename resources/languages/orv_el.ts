@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>Το &lt;app_name&gt; δεν μπορεί να επανασυνδεθεί στη συνεδρία. Βεβαιωθείτε ότι είστε συνδεδεμένοι στο Διαδίκτυο και συμμετάσχετε ξανά στη σύσκεψη.</translation>
+        <translation>Το &lt;app_name&gt; δεν μπορεί να επανασυνδεθεί στη συνεδρία. Βεβαιωθείτε ότι είστε συνδεδεμένοι στο Διαδίκτυο και συμμετάσχετε ξανά στη συνεδρία.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

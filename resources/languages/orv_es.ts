@@ -922,7 +922,7 @@ en 10 minutos.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; no puede volver a conectarse a la sesión. Compruebe que está conectado a Internet y vuelva a unirse a la reunión.</translation>
+        <translation>&lt;app_name&gt; no puede volver a conectarse a la sesión. Compruebe que está conectado a Internet y vuelva a unirse a la sesión.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -1014,12 +1014,12 @@ es el presentador</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>No se pudo unir a la sesión.</translation>
+        <translation>No fue posible unirse a la sesión.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>No se pudo unir a la sesión.
+        <translation>No fue posible unirse a la sesión.
 No se puede comunicar con el servidor.</translation>
     </message>
     <message>
@@ -1399,7 +1399,7 @@ Esta es la última imagen recibida.</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Imagen de pantalla inmediata</translation>
+        <translation>Imagen completa al instante</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -3127,7 +3127,7 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Imagen de pantalla inmediata</translation>
+        <translation>Imagen completa al instante</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

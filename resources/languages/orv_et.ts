@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ei saa seansiga uuesti ühendust. Kontrollige Interneti-ühendust ja liituge koosolekuga uuesti.</translation>
+        <translation>&lt;app_name&gt; ei saa seansiga uuesti ühendust. Kontrollige Interneti-ühendust ja liituge seansiga uuesti.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

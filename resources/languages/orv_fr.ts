@@ -922,7 +922,7 @@ dans 10 minutes.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ne parvient pas à se reconnecter à la session. Vérifiez que vous êtes connecté à Internet et rejoignez de nouveau la réunion.</translation>
+        <translation>&lt;app_name&gt; ne parvient pas à se reconnecter à la session. Vérifiez que vous êtes connecté à Internet et rejoignez de nouveau la session.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

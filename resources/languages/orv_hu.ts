@@ -922,7 +922,7 @@ egy perc múlva lejár.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>A(z) &lt;app_name&gt; nem tud újra csatlakozni a munkamenethez. Ellenőrizze az internetkapcsolatot, és csatlakozzon újra az értekezlethez.</translation>
+        <translation>A(z) &lt;app_name&gt; nem tud újra csatlakozni a munkamenethez. Ellenőrizze az internetkapcsolatot, és csatlakozzon újra a munkamenethez.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

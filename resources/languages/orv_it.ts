@@ -922,7 +922,7 @@ tra 10 minuti.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; non riesce a riconnettersi alla sessione. Verifica di essere connesso a Internet e partecipa di nuovo alla riunione.</translation>
+        <translation>&lt;app_name&gt; non riesce a riconnettersi alla sessione. Verifica di essere connesso a Internet e partecipa di nuovo alla sessione.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; はセッションに再接続できません。インターネットに接続されていることを確認して、もう一度会議に参加してください。</translation>
+        <translation>&lt;app_name&gt; はセッションに再接続できません。インターネットに接続されていることを確認して、もう一度セッションに参加してください。</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

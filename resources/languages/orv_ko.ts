@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt;이(가) 세션에 다시 연결할 수 없습니다. 인터넷에 연결되어 있는지 확인하고 회의에 다시 참가하십시오.</translation>
+        <translation>&lt;app_name&gt;이(가) 세션에 다시 연결할 수 없습니다. 인터넷에 연결되어 있는지 확인하고 세션에 다시 참가하십시오.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

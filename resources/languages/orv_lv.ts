@@ -922,7 +922,7 @@ pēc 10 minūtēm.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; nevar atkārtoti izveidot savienojumu ar sesiju. Pārbaudiet interneta savienojumu un vēlreiz pievienojieties sapulcei.</translation>
+        <translation>&lt;app_name&gt; nevar atkārtoti izveidot savienojumu ar sesiju. Pārbaudiet interneta savienojumu un vēlreiz pievienojieties sesijai.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; tidak dapat bersambung semula ke sesi. Pastikan anda bersambung ke Internet dan menyertai semula mesyuarat.</translation>
+        <translation>&lt;app_name&gt; tidak dapat bersambung semula ke sesi. Pastikan anda bersambung ke Internet dan menyertai semula sesi.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

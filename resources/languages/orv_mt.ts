@@ -922,7 +922,7 @@ f&apos;10 minuti.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ma jistax jerġa&apos; jikkollega mas-sessjoni. Iċċekkja l-kollegament mal-Internet u erġa&apos; ingħaqad mal-laqgħa.</translation>
+        <translation>&lt;app_name&gt; ma jistax jerġa&apos; jikkollega mas-sessjoni. Iċċekkja l-kollegament mal-Internet u erġa&apos; ingħaqad mas-sessjoni.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

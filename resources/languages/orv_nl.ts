@@ -922,7 +922,7 @@ over 10 minuten.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; kan niet opnieuw verbinding maken met de sessie. Controleer of u met internet bent verbonden en neem opnieuw deel aan de vergadering.</translation>
+        <translation>&lt;app_name&gt; kan niet opnieuw verbinding maken met de sessie. Controleer of u met internet bent verbonden en neem opnieuw deel aan de sessie.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ om 10 minutter.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; kan ikke koble til økten igjen. Kontroller at du er koblet til Internett, og delta i møtet på nytt.</translation>
+        <translation>&lt;app_name&gt; kan ikke koble til økten igjen. Kontroller at du er koblet til Internett, og delta i økten på nytt.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

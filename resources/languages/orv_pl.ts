@@ -922,7 +922,7 @@ za 10 minut.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; nie może ponownie połączyć się z sesją. Sprawdź połączenie z Internetem i ponownie dołącz do spotkania.</translation>
+        <translation>&lt;app_name&gt; nie może ponownie połączyć się z sesją. Sprawdź połączenie z Internetem i ponownie dołącz do sesji.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -1064,11 +1064,11 @@ Prezenter rozłączył Cię.</translation>
     </message>
     <message>
         <source>Waiting up to one minute for the return.</source>
-        <translation>Oczekiwanie na powrót do minuty.</translation>
+        <translation>Oczekiwanie na powrót przez maksymalnie minutę.</translation>
     </message>
     <message>
         <source>Waiting up to %1 minutes for the return.</source>
-        <translation>Oczekiwanie na powrót do %1 min.</translation>
+        <translation>Oczekiwanie na powrót przez maksymalnie %1 min.</translation>
     </message>
     <message>
         <source>The presenter %1

@@ -922,7 +922,7 @@ em 10 minutos.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; não consegue se reconectar à sessão. Verifique se você está conectado à Internet e entre na reunião novamente.</translation>
+        <translation>&lt;app_name&gt; não consegue se reconectar à sessão. Verifique se você está conectado à Internet e entre na sessão novamente.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ dentro de 10 minutos.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; não consegue voltar a ligar-se à sessão. Verifique se está ligado à Internet e volte a entrar na reunião.</translation>
+        <translation>&lt;app_name&gt; não consegue voltar a ligar-se à sessão. Verifique se está ligado à Internet e volte a entrar na sessão.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; nu se poate reconecta la sesiune. Verificați conexiunea la internet și alăturați-vă din nou întâlnirii.</translation>
+        <translation>&lt;app_name&gt; nu se poate reconecta la sesiune. Verificați conexiunea la internet și alăturați-vă din nou sesiunii.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; не удаётся снова подключиться к сеансу. Проверьте подключение к Интернету и присоединитесь к встрече ещё раз.</translation>
+        <translation>&lt;app_name&gt; не удаётся снова подключиться к сеансу. Проверьте подключение к Интернету и присоединитесь к сеансу ещё раз.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -3561,7 +3561,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Подчёркнутый</translation>
+        <translation>Под&amp;чёркнутый</translation>
     </message>
 </context>
 <context>

@@ -922,7 +922,7 @@ o 10 minút.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; sa nemôže znova pripojiť k relácii. Overte pripojenie na internet a pripojte sa k stretnutiu znova.</translation>
+        <translation>&lt;app_name&gt; sa nemôže znova pripojiť k relácii. Overte pripojenie na internet a pripojte sa k relácii znova.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

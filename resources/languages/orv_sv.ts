@@ -922,7 +922,7 @@ om 10 minuter.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; kan inte återansluta till sessionen. Kontrollera att du är ansluten till internet och delta i mötet igen.</translation>
+        <translation>&lt;app_name&gt; kan inte återansluta till sessionen. Kontrollera att du är ansluten till internet och delta i sessionen igen.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

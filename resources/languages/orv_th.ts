@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; ไม่สามารถเชื่อมต่อกับเซสชันอีกครั้ง โปรดตรวจสอบว่าคุณเชื่อมต่ออินเทอร์เน็ตอยู่ แล้วเข้าร่วมการประชุมอีกครั้ง</translation>
+        <translation>&lt;app_name&gt; ไม่สามารถเชื่อมต่อกับเซสชันอีกครั้ง โปรดตรวจสอบว่าคุณเชื่อมต่ออินเทอร์เน็ตอยู่ แล้วเข้าร่วมเซสชันอีกครั้ง</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; oturuma yeniden bağlanamıyor. Lütfen İnternet&apos;e bağlı olduğunuzu doğrulayın ve toplantıya yeniden katılın.</translation>
+        <translation>&lt;app_name&gt; oturuma yeniden bağlanamıyor. Lütfen İnternet&apos;e bağlı olduğunuzu doğrulayın ve oturuma yeniden katılın.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -922,7 +922,7 @@ one minute.</source>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; не вдається знову під&apos;єднатися до сеансу. Перевірте підключення до Інтернету та приєднайтеся до зустрічі ще раз.</translation>
+        <translation>&lt;app_name&gt; не вдається знову під&apos;єднатися до сеансу. Перевірте підключення до Інтернету та приєднайтеся до сеансу ще раз.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

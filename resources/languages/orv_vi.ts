@@ -922,7 +922,7 @@ sau 10 phút.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; không thể kết nối lại với phiên. Hãy kiểm tra kết nối Internet và tham gia lại cuộc họp.</translation>
+        <translation>&lt;app_name&gt; không thể kết nối lại với phiên. Hãy kiểm tra kết nối Internet và tham gia lại phiên.</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>

@@ -315,7 +315,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>后台监视器</translation>
+        <translation>共享预览</translation>
     </message>
 </context>
 <context>
@@ -366,7 +366,7 @@ Do you accept?</source>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>会议已暂停</translation>
+        <translation>会话已暂停</translation>
     </message>
 </context>
 <context>
@@ -706,33 +706,33 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>正在连接到会议...</translation>
+        <translation>正在连接到会话...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入会议</translation>
+        <translation>加入会话</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>加入会议</translation>
+        <translation>加入会话</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>要加入会议，请向组织者索取 9 位数的会议 ID 并在此输入。</translation>
+        <translation>要加入会话，请向组织者索取 9 位数的会话 ID 并在此输入。</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入会议</translation>
+        <translation>加入会话</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>会议 ID</translation>
+        <translation>会话 ID</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -788,11 +788,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>确定要退出会议吗？</translation>
+        <translation>确定要退出会话吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>确定要结束会议吗？</translation>
+        <translation>确定要结束会话吗？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -819,19 +819,19 @@ Do you want to replace it?</source>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>会议将在
+        <translation>会话将在
 一分钟后过期。</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>会议将在
+        <translation>会话将在
 5 分钟后过期。</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>会议将在
+        <translation>会话将在
 10 分钟后过期。</translation>
     </message>
     <message>
@@ -843,11 +843,11 @@ one minute.</source>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>组织者正在退出会议</translation>
+        <translation>组织者正在退出会话</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>您是会议组织者。退出会议时，您可以为所有参与者结束会议，或将组织者角色转交给其他人。</translation>
+        <translation>您是会话组织者。退出会话时，您可以为所有参与者结束会话，或将组织者角色转交给其他人。</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -855,11 +855,11 @@ one minute.</source>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>返回会议。</translation>
+        <translation>返回会话。</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>为所有人结束会议。</translation>
+        <translation>为所有人结束会话。</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
@@ -894,11 +894,11 @@ one minute.</source>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>已达到并发会议的最大数量。</translation>
+        <translation>已达到并发会话的最大数量。</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation>会议 ID 不可用。</translation>
+        <translation>会话 ID 不可用。</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
@@ -910,7 +910,7 @@ one minute.</source>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation>会议尚未开始。</translation>
+        <translation>会话尚未开始。</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
@@ -918,11 +918,11 @@ one minute.</source>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation>会议已锁定。</translation>
+        <translation>会话已锁定。</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
-        <translation>&lt;app_name&gt; 无法重新连接到会议。请确认您已连接到互联网，然后重新加入会议。</translation>
+        <translation>&lt;app_name&gt; 无法重新连接到会话。请确认您已连接到互联网，然后重新加入会话。</translation>
     </message>
     <message>
         <source>The server could not understand the request. Please try again.</source>
@@ -930,23 +930,23 @@ one minute.</source>
     </message>
     <message>
         <source>Invalid session ID. Please check the session ID and try again.</source>
-        <translation>会议 ID 无效。请检查会议 ID 后重试。</translation>
+        <translation>会话 ID 无效。请检查会话 ID 后重试。</translation>
     </message>
     <message>
         <source>No session can be started right now. Please try again later.</source>
-        <translation>目前无法开始会议。请稍后重试。</translation>
+        <translation>目前无法开始会话。请稍后重试。</translation>
     </message>
     <message>
         <source>The session has already started.</source>
-        <translation>会议已经开始。</translation>
+        <translation>会话已经开始。</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>此会议正在录制</translation>
+        <translation>此会话正在录制</translation>
     </message>
     <message>
         <source>%1 is recording the session</source>
-        <translation>%1 正在录制会议</translation>
+        <translation>%1 正在录制会话</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
@@ -954,19 +954,19 @@ one minute.</source>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation>参与者已加入会议。</translation>
+        <translation>参与者已加入会话。</translation>
     </message>
     <message>
         <source>%1
 has joined the session.</source>
         <translation>%1
-已加入会议。</translation>
+已加入会话。</translation>
     </message>
     <message>
         <source>%1
 has left the session.</source>
         <translation>%1
-已离开会议。</translation>
+已离开会话。</translation>
     </message>
     <message>
         <source>%1
@@ -982,7 +982,7 @@ is the presenter</source>
     </message>
     <message>
         <source>You are the new session organizer.</source>
-        <translation>您是新的会议组织者。</translation>
+        <translation>您是新的会话组织者。</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -998,15 +998,15 @@ is the presenter</source>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>正在开始会议...</translation>
+        <translation>正在开始会话...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>正在加入会议...</translation>
+        <translation>正在加入会话...</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation>无法开始会议。</translation>
+        <translation>无法开始会话。</translation>
     </message>
     <message>
         <source>Unable to connect to the %1 server.</source>
@@ -1014,23 +1014,23 @@ is the presenter</source>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>加入会议失败。</translation>
+        <translation>加入会话失败。</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>加入会议失败。
+        <translation>加入会话失败。
 无法与服务器通信。</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation>会议已结束。
+        <translation>会话已结束。
 演示者已断开您的连接。</translation>
     </message>
     <message>
         <source>Session reconnect failed.</source>
-        <translation>重新连接会议失败。</translation>
+        <translation>重新连接会话失败。</translation>
     </message>
     <message>
         <source>Send files</source>
@@ -1038,7 +1038,7 @@ You have been disconnected by the presenter.</source>
     </message>
     <message>
         <source>The session has expired.</source>
-        <translation>会议已过期。</translation>
+        <translation>会话已过期。</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
@@ -1097,7 +1097,7 @@ is connected again.</source>
     <message>
         <source>The presenter has left the session.
 This picture is the last one received.</source>
-        <translation>演示者已离开会议。
+        <translation>演示者已离开会话。
 此画面是最后收到的画面。</translation>
     </message>
     <message>
@@ -1299,11 +1299,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>在会议开始时设置</translation>
+        <translation>在会话开始时设置</translation>
     </message>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation>[app_name] 可用于多种用途。通过配置文件管理器，您可以自定义 [app_name]，并为每种用途预先定义配置文件。[newline][newline]对于每个配置文件，您可以定义会议期间可用的功能，并配置屏幕质量和应用程序选择设置等首选项。[newline][newline]要创建配置文件，请点击 [icon1]，选择会议首选项和功能，然后点击“保存”。</translation>
+        <translation>[app_name] 可用于多种用途。通过配置文件管理器，您可以自定义 [app_name]，并为每种用途预先定义配置文件。[newline][newline]对于每个配置文件，您可以定义会话期间可用的功能，并配置屏幕质量和应用程序选择设置等首选项。[newline][newline]要创建配置文件，请点击 [icon1]，选择会话首选项和功能，然后点击“保存”。</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1399,11 +1399,11 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>即时屏幕构建</translation>
+        <translation>立即显示完整画面</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation>设置会议密码</translation>
+        <translation>设置会话密码</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
@@ -2471,7 +2471,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation>请点击下面的链接加入我的 &lt;app_name&gt; 会议</translation>
+        <translation>请点击下面的链接加入我的 &lt;app_name&gt; 会话</translation>
     </message>
     <message>
         <source>Standard Profile</source>
@@ -2491,11 +2491,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>会议工具栏</translation>
+        <translation>会话工具栏</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>后台监视器</translation>
+        <translation>共享预览</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2541,7 +2541,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>您已受邀参加 &lt;app_name&gt; 会议。</translation>
+        <translation>您已受邀参加 &lt;app_name&gt; 会话。</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2565,7 +2565,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>如果上面的链接无效，您也可以按照以下步骤加入会议：</translation>
+        <translation>如果上面的链接无效，您也可以按照以下步骤加入会话：</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2573,7 +2573,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation>2. 输入会议 ID：&lt;session_key&gt;</translation>
+        <translation>2. 输入会话 ID：&lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
@@ -2581,15 +2581,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. 点击“加入会议”</translation>
+        <translation>4. 点击“加入会话”</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation>&lt;pwd_line_beg&gt;5. 输入会议密码：&lt;session_password&gt;</translation>
+        <translation>&lt;pwd_line_beg&gt;5. 输入会话密码：&lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. 点击“加入会议”&lt;pwd_line_end&gt;</translation>
+        <translation>6. 点击“加入会话”&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2666,14 +2666,14 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2688,7 +2688,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>今天安排的会议</translation>
+        <translation>今天安排的会话</translation>
     </message>
 </context>
 <context>
@@ -2719,7 +2719,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session Password</source>
-        <translation>会议密码</translation>
+        <translation>会话密码</translation>
     </message>
     <message>
         <source>Include Phone Conference Information</source>
@@ -2823,27 +2823,27 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation>您已达到安排会议的数量上限。</translation>
+        <translation>您已达到安排会话的数量上限。</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation>无法安排会议。服务器错误。</translation>
+        <translation>无法安排会话。服务器错误。</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>更新失败，因为该会议已被删除。</translation>
+        <translation>更新失败，因为该会话已被删除。</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation>无法安排会议。此会议已经安排。</translation>
+        <translation>无法安排会话。此会话已经安排。</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>更新失败，因为该会议正在进行中。</translation>
+        <translation>更新失败，因为该会话正在进行中。</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>删除失败，因为该会议正在进行中。</translation>
+        <translation>删除失败，因为该会话正在进行中。</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2851,15 +2851,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>确定要删除此安排的会议吗？</translation>
+        <translation>确定要删除此安排的会话吗？</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>您已受邀参加 [app_name] 会议</translation>
+        <translation>您已受邀参加 [app_name] 会话</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>会议 ID</translation>
+        <translation>会话 ID</translation>
     </message>
     <message>
         <source>(Find the complete conference information in the description field)</source>
@@ -2867,7 +2867,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation>使用日程安排，您可以组织即将举行或定期举行的会议，并提前将详细信息发送给参与者。[newline][newline]要安排会议，请点击 [icon1]，填写所需信息，然后点击“保存”。要邀请参与者，请点击 [icon2]。[newline][newline]要开始已安排的会议，请双击相应的会议。</translation>
+        <translation>使用日程安排，您可以组织即将举行或定期举行的会话，并提前将详细信息发送给参与者。[newline][newline]要安排会话，请点击 [icon1]，填写所需信息，然后点击“保存”。要邀请参与者，请点击 [icon2]。[newline][newline]要开始已安排的会话，请双击相应的会话。</translation>
     </message>
     <message>
         <source>New</source>
@@ -2910,7 +2910,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>确定要退出会议吗？</translation>
+        <translation>确定要退出会话吗？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2929,11 +2929,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>会议已结束</translation>
+        <translation>会话已结束</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>会议已结束。</translation>
+        <translation>会话已结束。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2944,11 +2944,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionIdLineEdit</name>
     <message>
         <source>Please enter a session ID.</source>
-        <translation>请输入会议 ID。</translation>
+        <translation>请输入会话 ID。</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation>请输入 9 位数的会议 ID。</translation>
+        <translation>请输入 9 位数的会话 ID。</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2970,11 +2970,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionInformationWidget</name>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation>加入我的 &lt;app_name&gt; 会议</translation>
+        <translation>加入我的 &lt;app_name&gt; 会话</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>请让您的来宾访问登录网址并输入 9 位数的会议 ID，或点击以下图标邀请参与者：[newline][icon1]。[newline][newline]要切换演示者，请点击下拉菜单并选择新的演示者。要允许远程控制，请点击下拉菜单并选择可以控制您的键盘和鼠标的参与者。[newline][newline]通过会议控制栏，您可以暂停、录制和锁定会议。[newline][newline]通过主菜单栏，您可以使用白板、聊天和文件传输等其他功能。[newline]</translation>
+        <translation>请让您的来宾访问登录网址并输入 9 位数的会话 ID，或点击以下图标邀请参与者：[newline][icon1]。[newline][newline]要切换演示者，请点击下拉菜单并选择新的演示者。要允许远程控制，请点击下拉菜单并选择可以控制您的键盘和鼠标的参与者。[newline][newline]通过会话控制栏，您可以暂停、录制和锁定会话。[newline][newline]通过主菜单栏，您可以使用白板、聊天和文件传输等其他功能。[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2982,7 +2982,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session</source>
-        <translation>会议</translation>
+        <translation>会话</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3006,30 +3006,30 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>通过电子邮件发送会议信息</translation>
+        <translation>通过电子邮件发送会话信息</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>复制/粘贴会议信息</translation>
+        <translation>复制/粘贴会话信息</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation>复制/粘贴会议 ID</translation>
+        <translation>复制/粘贴会话 ID</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>此会议受密码保护。</translation>
+        <translation>此会话受密码保护。</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>请输入会议密码。</translation>
+        <translation>请输入会话密码。</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>会议 ID</translation>
+        <translation>会话 ID</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3037,7 +3037,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入会议</translation>
+        <translation>加入会话</translation>
     </message>
 </context>
 <context>
@@ -3127,7 +3127,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>即时屏幕构建</translation>
+        <translation>立即显示完整画面</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -3198,11 +3198,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation>解锁会议</translation>
+        <translation>解锁会话</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>锁定会议</translation>
+        <translation>锁定会话</translation>
     </message>
     <message>
         <source>Zoom On</source>
@@ -3221,7 +3221,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>您没有创建会议的权限。</translation>
+        <translation>您没有创建会话的权限。</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
@@ -3229,15 +3229,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation>上一个会议仍在连接中。</translation>
+        <translation>上一个会话仍在连接中。</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>正在加入会议...</translation>
+        <translation>正在加入会话...</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>正在开始会议...</translation>
+        <translation>正在开始会话...</translation>
     </message>
 </context>
 <context>
@@ -3335,7 +3335,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>选择录制会议的保存位置</translation>
+        <translation>选择录制会话的保存位置</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -3374,7 +3374,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SharingPreviewWidget</name>
     <message>
         <source>Back Monitor</source>
-        <translation>后台监视器</translation>
+        <translation>共享预览</translation>
     </message>
 </context>
 <context>
@@ -3389,7 +3389,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation>无法开始会议。</translation>
+        <translation>无法开始会话。</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
@@ -3397,7 +3397,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
@@ -3428,32 +3428,32 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>要开始会议，请从下拉菜单中选择首选的会议类型，然后点击“开始会议”按钮。</translation>
+        <translation>要开始会话，请从下拉菜单中选择首选的会话类型，然后点击“开始会话”按钮。</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
 </context>
 <context>
     <name>StartSessionPanel</name>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
     <message>
         <source>Set Session Password</source>
-        <translation>设置会议密码</translation>
+        <translation>设置会话密码</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3464,18 +3464,18 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation>正在开始会议...</translation>
+        <translation>正在开始会话...</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
@@ -3576,11 +3576,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>开始会议</translation>
+        <translation>开始会话</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>加入会议</translation>
+        <translation>加入会话</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -3604,7 +3604,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>后台监视器</translation>
+        <translation>共享预览</translation>
     </message>
     <message>
         <source>Viewing window to front</source>
@@ -3644,15 +3644,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>锁定会议</translation>
+        <translation>锁定会话</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation>结束会议</translation>
+        <translation>结束会话</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>退出会议</translation>
+        <translation>退出会话</translation>
     </message>
     <message>
         <source>View only: %1</source>
@@ -3692,11 +3692,11 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>%1 is joining a session.</source>
-        <translation>%1 正在加入会议。</translation>
+        <translation>%1 正在加入会话。</translation>
     </message>
     <message>
         <source>%1 is creating a session.</source>
-        <translation>%1 正在创建会议。</translation>
+        <translation>%1 正在创建会话。</translation>
     </message>
     <message>
         <source>Password: %1</source>
@@ -3705,7 +3705,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>Session ID: %1 %2
 Participants: %3</source>
-        <translation>会议 ID：%1 %2
+        <translation>会话 ID：%1 %2
 参与者：%3</translation>
     </message>
     <message>
@@ -3714,7 +3714,7 @@ Your Name: %2
 Session ID: %3</source>
         <translation>演示者姓名：%1
 您的姓名：%2
-会议 ID：%3</translation>
+会话 ID：%3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
@@ -3770,12 +3770,12 @@ Do you wish to open this link in your browser?</source>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation>会议尚未开始。</translation>
+        <translation>会话尚未开始。</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation>组织者开始会议后，
+        <translation>组织者开始会话后，
 您将自动连接。</translation>
     </message>
     <message>
@@ -3820,7 +3820,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation>会议 ID：</translation>
+        <translation>会话 ID：</translation>
     </message>
 </context>
 <context>
@@ -3881,7 +3881,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>Show the session panel</source>
-        <translation>显示会议面板</translation>
+        <translation>显示会话面板</translation>
     </message>
     <message>
         <source>The connection with the server has been lost.

@@ -183,7 +183,7 @@ TEST_F(Languages, QtsOwnTextsFollowTheLanguageWhileTheProgramsFilesKeepTheirs)
     const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
     const auto join = [] { return QCoreApplication::translate("JoinSessionWidget", "Join Session"); };
     for (const auto& [code, button, title] :
-         {std::tuple{"de", "&Ja", "Sitzung beitreten"}, std::tuple{"zh", "是(&Y)", "加入会议"},
+         {std::tuple{"de", "&Ja", "Sitzung beitreten"}, std::tuple{"zh", "是(&Y)", "加入会话"},
           std::tuple{"en", "&Yes", "Join Session"}}) {
         choose(code);
         EXPECT_EQ(yes(), QString::fromUtf8(button)) << code;

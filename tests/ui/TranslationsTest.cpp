@@ -107,6 +107,45 @@ TEST(TranslationsTest, EveryFinishedTranslationKeepsThePlaceholdersAcceleratorsA
     EXPECT_GT(finished, 35 * 800);
 }
 
+/// The key of a text's accelerator, in lower case; empty without one.
+QString acceleratorKey(const QString& text)
+{
+    static const QRegularExpression accelerator(QStringLiteral(R"(&([^&\s]))"));
+    QString withoutLiterals = text;
+    withoutLiterals.remove(QStringLiteral("&&"));
+    return accelerator.match(withoutLiterals).captured(1).toLower();
+}
+
+// The entries of one menu or dialog are translated in one context. Where their English keys differ, the user can
+// reach each with its own key; a translation that gives two of them one key leaves the second out of reach.
+TEST(TranslationsTest, EntriesOfOneMenuOrDialogKeepKeysOfTheirOwn)
+{
+    const QStringList files = kSources.entryList({QStringLiteral("orv_*.ts")});
+    ASSERT_EQ(files.size(), 35);
+    for (const QString& name : files) {
+        struct Entry {
+            QString source;
+            QString shown;
+        };
+        QMap<QString, QMap<QString, Entry>> byKey; // context, then the key as the user reads it
+        for (const Message& message : readTranslations(kSources.filePath(name))) {
+            const QString key = acceleratorKey(message.source);
+            if (key.isEmpty())
+                continue;
+            const QString shown = message.finished ? message.translation : message.source;
+            const QString translated = acceleratorKey(shown);
+            auto& keys = byKey[message.context];
+            const auto earlier = keys.constFind(translated);
+            if (earlier != keys.constEnd() && earlier->source != message.source &&
+                acceleratorKey(earlier->source) != key)
+                ADD_FAILURE() << name.toStdString() << ": " << message.context.toStdString() << ": \""
+                              << earlier->shown.toStdString() << "\" and \"" << shown.toStdString() << "\" share Alt+"
+                              << translated.toStdString();
+            keys.insert(translated, {message.source, shown});
+        }
+    }
+}
+
 TEST(TranslationsTest, EveryLanguageLeavesNoMessageUnfinished)
 {
     for (const QString& name : kSources.entryList({QStringLiteral("orv_*.ts")})) {
@@ -162,7 +201,7 @@ TEST(TranslationsTest, InstalledTranslationsChangeTextsAndArabicTurnsTheInterfac
 {
     const auto joinTitle = [] { return QCoreApplication::translate("JoinSessionWidget", "Join Session"); };
     for (const auto& [code, title, direction] :
-         {std::tuple{"de", "Sitzung beitreten", Qt::LeftToRight}, std::tuple{"zh", "加入会议", Qt::LeftToRight},
+         {std::tuple{"de", "Sitzung beitreten", Qt::LeftToRight}, std::tuple{"zh", "加入会话", Qt::LeftToRight},
           std::tuple{"ar", "الانضمام إلى جلسة", Qt::RightToLeft},
           std::tuple{"fr", "Rejoindre la session", Qt::LeftToRight}}) {
         QTranslator translator;

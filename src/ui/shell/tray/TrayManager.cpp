@@ -17,6 +17,7 @@
 #include "ui/shell/ApplicationState.h"
 #include "ui/shell/Panel.h"
 #include "ui/shell/WaitingDialog.h"
+#include "ui/shell/tray/DesktopNotifier.h"
 #include "ui/shell/tray/ITrayWindow.h"
 #include "ui/shell/tray/ORVTray.h"
 #include "ui/shell/tray/ParticipantMenus.h"
@@ -145,8 +146,14 @@ TrayManager::TrayManager(Orv& orv, ITrayWindow* window, QObject* parent)
     , m_orv(orv)
     , m_window(window)
     , m_popup(std::make_unique<PopupFrame>())
+    , m_notifier(ui::tray::DesktopNotifier::onSessionBus())
     , m_participantMenus(std::make_unique<ParticipantMenus>(orv))
 {
+}
+
+void TrayManager::setDesktopNotifier(std::unique_ptr<ui::tray::DesktopNotifier> notifier)
+{
+    m_notifier = std::move(notifier);
 }
 
 TrayManager::~TrayManager()
@@ -781,7 +788,10 @@ void TrayManager::showAndLog(const QString& text, const QString& logged)
 {
     if (text.isEmpty())
         return;
-    m_popup->showTimed(text);
+    if (m_notifier && m_notifier->isAvailable())
+        m_notifier->notify(ui::tray::productName(), text, [this, text] { m_popup->showTimed(text); });
+    else
+        m_popup->showTimed(text);
     // The log shows what the user was told, next to what happened.
     logInfo("TrayManager::showNotificator: %1", logged);
     emit notificationShown(text);

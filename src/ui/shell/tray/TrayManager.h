@@ -20,6 +20,10 @@ class PopupFrame;
 class QAction;
 class QMenu;
 
+namespace ui::tray {
+class DesktopNotifier;
+}
+
 namespace session::settings::participant {
 class ParticipantInfo;
 }
@@ -95,6 +99,10 @@ public:
     /// Null before `createTrayManager()`.
     ORVTray* trayIcon() const { return m_tray; }
     PopupFrame* popup() const { return m_popup.get(); }
+    /// Where notices go first: the desktop's notification service over the session bus. Null, or a notifier without
+    /// a service, leaves every notice to the popup.
+    void setDesktopNotifier(std::unique_ptr<ui::tray::DesktopNotifier> notifier);
+    ui::tray::DesktopNotifier* desktopNotifier() const { return m_notifier.get(); }
     WId getPopupFrameWId() const;
     /// The icon and tooltip last set.
     const ui::tray::TrayLook& look() const { return m_look; }
@@ -121,7 +129,9 @@ public slots:
     bool isBusy() const { return !m_busySenders.isEmpty(); }
     /// Icon and tooltip for the present state. The flag is unused.
     void setAppropriateIconAndTooltip(bool = false);
-    /// Shows a notice, as plain text. Empty texts, and texts the session's organizer switched off, are not shown.
+    /// Shows a notice, as plain text: through the desktop's notification service where there is one, else (and when
+    /// the service does not take it) in the program's own popup. Empty texts, and texts the session's organizer
+    /// switched off, are not shown.
     void showNotificator(const QString& text);
     /// The same for a notice whose log line differs from its text: text from outside is escaped there.
     void showNotice(const QString& text, const QString& logged);
@@ -179,6 +189,8 @@ private:
     ITrayWindow* m_window = nullptr;
     QPointer<ORVTray> m_tray;
     std::unique_ptr<PopupFrame> m_popup;
+    /// After the popup, so that it goes first: a notice that it hands back needs the popup.
+    std::unique_ptr<ui::tray::DesktopNotifier> m_notifier;
     std::unique_ptr<ParticipantMenus> m_participantMenus;
     std::array<QAction*, ActionCount> m_actions{};
     std::array<std::unique_ptr<QMenu>, 4> m_menus;
