@@ -1,13 +1,14 @@
 // Linked into every test program of a thread-sanitizer build (tests/support/CMakeLists.txt). Qt is built without the
 // sanitizer, which therefore sees neither the way QProcess starts a child, nor the lock of Qt's event queues, nor a
-// QRecursiveMutex; the functions here stand in for those of the C library, GLib and Qt, and tell the sanitizer what
-// they do.
+// QRecursiveMutex, nor the end of a QThread; the functions here stand in for those of the C library, GLib and Qt, and
+// tell the sanitizer what they do.
 
 #include "support/ThreadSanitizerSupport.h"
 
 #ifdef NEVARO_THREAD_SANITIZER
 
 #include <QRecursiveMutex>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -86,6 +87,27 @@ extern "C" void g_main_context_wakeup(void* context)
     static const auto glibWakeup = next<Wakeup>("g_main_context_wakeup");
     __tsan_release(context);
     glibWakeup(context);
+}
+
+// A QThread ends under a wait condition of Qt's, so the sanitizer does not see that what the thread did comes before
+// the return of a wait for it. The thread's event dispatcher, the last thing it takes down, lets go of its GLib main
+// context here, and a wait that saw the thread end takes over what it released.
+extern "C" void g_main_context_pop_thread_default(void* context)
+{
+    using Pop = void (*)(void*);
+    static const auto glibPop = next<Pop>("g_main_context_pop_thread_default");
+    __tsan_release(QThread::currentThread());
+    glibPop(context);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    using Wait = bool (*)(QThread*, QDeadlineTimer);
+    static const auto qtWait = next<Wait>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = qtWait(this, deadline);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
 }
 
 // A QRecursiveMutex locks and unlocks inside Qt, where the sanitizer cannot see it, unlike a QMutex, whose locking is
