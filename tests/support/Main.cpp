@@ -1,4 +1,5 @@
 #include "support/TemporaryHome.h"
+#include "support/TestApplication.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +9,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     const test::TemporaryHome home;
-    const QCoreApplication application(argc, argv);
+    const test::TestApplication<QCoreApplication> application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "support/TemporaryHome.h"
+#include "support/TestApplication.h"
 
 #include <QApplication>
 
@@ -9,6 +10,6 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const test::TemporaryHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
+    const test::TestApplication<QApplication> application(argc, argv);
     return RUN_ALL_TESTS();
 }
