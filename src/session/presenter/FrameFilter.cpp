@@ -235,15 +235,15 @@ void FrameFilter::drawWelcome(Clock::time_point now)
     }
 }
 
-void FrameFilter::reduceColours(const QRect& area)
+void FrameFilter::reduceColours(const QRect& area, int quality)
 {
     using Reduce = void (*)(unsigned int*, int, int);
     static constexpr Reduce kReductions[kBestQuality] = {&VideoFrame::makeGray16Levels, &VideoFrame::decreaseColors9bit,
                                                          &VideoFrame::decreaseColors12bit,
                                                          &VideoFrame::decreaseColors15bit};
-    if (m_quality >= kBestQuality)
+    if (quality >= kBestQuality)
         return;
-    const Reduce reduce = kReductions[std::max(m_quality, 0)];
+    const Reduce reduce = kReductions[std::max(quality, 0)];
     for (int y = area.top(); y <= area.bottom(); ++y)
         reduce(m_output.pixels() + static_cast<std::ptrdiff_t>(y) * m_output.width() + area.left(), area.width(), 1);
 }
@@ -254,14 +254,15 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
     QList<overlay::Image> overlays;
     QList<Pointer> pointers;
     bool welcome = false;
-    bool reduced = false;
+    // Taken once: the level may change on another thread while the frame is drawn.
+    int quality = kBestQuality;
     {
         std::lock_guard lock(m_mutex);
         if (m_welcomeStart && now - *m_welcomeStart >= m_welcomeDuration)
             m_welcomeStart.reset();
         welcome = m_welcomeStart.has_value();
         full = full || m_qualityChanged || m_overlaysChanged;
-        reduced = m_quality < kBestQuality;
+        quality = m_quality;
         overlays = m_overlays;
         for (auto& [id, pointer] : m_pointers) {
             if (pointer.visible && now - pointer.shownAt >= kPointerLifetime)
@@ -287,7 +288,7 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
         if (full || !m_welcomeShown || dots != m_welcomeDotsShown) {
             std::lock_guard lock(m_mutex);
             drawWelcome(now);
-            reduceColours(frameRect);
+            reduceColours(frameRect, quality);
             changed.append(frameRect);
         }
         m_welcomeShown = true;
@@ -309,7 +310,7 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
     for (const Pointer& pointer : pointers)
         pointerRects.append(pointerRect(pointer) & frameRect);
 
-    if (covers.isEmpty() && overlays.isEmpty() && pointers.isEmpty() && !reduced) {
+    if (covers.isEmpty() && overlays.isEmpty() && pointers.isEmpty() && quality >= kBestQuality) {
         // Nothing to draw: the capture is the output. Where the filter's own frame showed covers or pointers, the
         // viewers now get the capture's pixels.
         QRegion differs = full ? QRegion(frameRect) : QRegion();
@@ -358,7 +359,7 @@ const VideoFrame& FrameFilter::apply(const VideoFrame& raw, QPoint origin, QList
     for (const Pointer& pointer : pointers)
         drawPointer(pointer);
     for (const QRect& rectangle : redraw)
-        reduceColours(rectangle);
+        reduceColours(rectangle, quality);
 
     changed = QList<QRect>(redraw.begin(), redraw.end());
     m_lastCovers = covers;

@@ -90,7 +90,8 @@ private:
     static void drawPointer(VideoFrame& frame, QPoint at, const QString& name, std::uint32_t colour);
     void drawOverlay(const overlay::Image& overlay, QPoint origin, const QRect& area);
     void drawWelcome(Clock::time_point now);
-    void reduceColours(const QRect& area);
+    /// Reduces the colours of `area` of the output to `quality`, the level taken for this frame.
+    void reduceColours(const QRect& area, int quality);
 
     curtain::CurtainManager* m_curtain;
     QRegion m_coversBefore;
