@@ -130,8 +130,9 @@ def type_key(client, key):
     found = wait_until(lambda: buttons.locate(client.display, window, "join_session"), "the join button")
     if not found[2]:
         buttons.open(client.display, window, "join_session")
-    # The form puts the cursor into the key field whenever it shows; the ninth digit moves it on to the name.
-    client.display.xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+    # The form puts the cursor into the key field whenever it shows, holding the key of a refused join; the key field
+    # takes no select-all, so the key is erased from its end. The ninth digit moves the cursor on to the name.
+    client.display.xdotool("key", "--clearmodifiers", "End", *(["BackSpace"] * len("123-456-789")))
     client.display.xdotool("type", "--delay", "30", key)
     client.display.xdotool("key", "Return")
 
