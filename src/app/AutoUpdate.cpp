@@ -161,6 +161,6 @@ void AutoUpdate::updateNotAvailable()
         box->button(QMessageBox::Ok)->setIcon(QIcon());
         box->setModal(false);
         box->show();
+        m_host.enableCheckForUpdates();
     }
-    m_host.enableCheckForUpdates();
 }

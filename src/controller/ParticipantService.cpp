@@ -170,8 +170,10 @@ void ParticipantService::onViewerJoined(bool notify, const QSharedPointer<Partic
     // Before the newcomer is added, the local user's own entry included.
     const int viewers = list.getParticipantsCount();
     if (entry) {
-        // A re-join keeps what the session knows of the participant and takes the rest from the server.
+        // A re-join keeps what the session knows of the participant (roles, signs, colour) and takes its name and
+        // capabilities from the server's new announcement.
         entry->setName(participant->getName());
+        entry->takeCapabilities(*participant);
         entry->setAlreadyReceived(true);
     } else {
         entry = participant;

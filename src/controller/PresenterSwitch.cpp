@@ -175,6 +175,7 @@ void PresenterSwitch::denyBecomePresenter()
 
 void PresenterSwitch::pauseSession()
 {
+    logDebug("OnMenuPauseSession");
     m_state.paused = !m_state.paused;
     m_orv.roles().presenter().setPaused(m_state.paused, m_orv.configuration().getPauseText());
     emit m_orv.pauseChanged(m_state.paused);

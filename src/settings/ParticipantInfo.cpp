@@ -77,6 +77,21 @@ void ParticipantInfo::setFeatures(const char* xml)
         m_fields.*capability = parsed && Convert::str2bool(root[name].m_value);
 }
 
+void ParticipantInfo::takeCapabilities(const ParticipantInfo& other)
+{
+    if (&other == this)
+        return;
+    const Fields theirs = other.fields();
+    const QMutexLocker locker(&m_lock);
+    m_fields.canPresenter = theirs.canPresenter;
+    m_fields.canOrganizer = theirs.canOrganizer;
+    m_fields.canRemoteControl = theirs.canRemoteControl;
+    m_fields.canFileTransfer = theirs.canFileTransfer;
+    m_fields.canChat = theirs.canChat;
+    m_fields.canMultiUserWhiteboard = theirs.canMultiUserWhiteboard;
+    m_fields.canURLPush = theirs.canURLPush;
+}
+
 void ParticipantInfo::setPresenter(bool presenter)
 {
     write(&Fields::presenter, presenter);

@@ -61,6 +61,9 @@ public:
     /// capability the text lacks becomes false, and so do all seven when the text is null or cannot be parsed. Roles
     /// and statuses stay as they are.
     virtual void setFeatures(const char* xml);
+    /// Takes the seven capabilities of `other`, as a participant's record does from the one that announces its
+    /// return. Roles and statuses stay as they are.
+    void takeCapabilities(const ParticipantInfo& other);
 
     virtual void setPresenter(bool presenter);
     virtual bool isPresenter() const;

@@ -235,7 +235,7 @@ TEST(UpdateCheckTest, OnlyACheckTheUserAskedForSaysThatThereIsNoNewVersion)
     // The automatic check at start-up.
     respond(update, offering("5.10.0.7"));
     EXPECT_THAT(window.findChildren<QMessageBox*>(), IsEmpty());
-    EXPECT_THAT(host.calls, ElementsAre("enable"));
+    EXPECT_THAT(host.calls, IsEmpty()) << "the button keeps the state a check nobody asked for found it in";
 
     // "viewer_version" alone decides: 6.0.0 is not what is compared.
     update.setReportNoUpdate(true);
@@ -246,7 +246,7 @@ TEST(UpdateCheckTest, OnlyACheckTheUserAskedForSaysThatThereIsNoNewVersion)
     EXPECT_EQ(boxes[0]->windowTitle(), "Nevaro");
     EXPECT_FALSE(boxes[0]->isModal());
     EXPECT_FALSE(update.reportNoUpdate());
-    EXPECT_THAT(host.calls, ElementsAre("enable", "enable"));
+    EXPECT_THAT(host.calls, ElementsAre("enable"));
     ASSERT_EQ(versions.size(), 2);
     EXPECT_EQ(versions[1][0].toString(), "5.10.0");
 
@@ -312,7 +312,7 @@ TEST(UpdateCheckTest, TheRootsVersionAttributeIsReplacedByTheManifestsOwnVersion
     EXPECT_EQ(record.getViewerLocalFile(), "");
     EXPECT_EQ(record.getViewerVersion(), "5.9.0");
     EXPECT_FALSE(record.isMandatory());
-    EXPECT_THAT(host.calls, ElementsAre("enable"));
+    EXPECT_THAT(host.calls, IsEmpty());
 }
 
 TEST(UpdateCheckTest, AManifestReadDirectlyChecksTheRootAndTakesTheLaterOfRepeatedElements)

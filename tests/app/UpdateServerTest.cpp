@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -118,10 +119,12 @@ TEST_F(UpdateServerTest, AFourthNumberOffersNothingAndOnlyTheUserIsToldSo)
     worker.update = &update;
     CancelNextBox answer;
 
-    // The check at start-up says nothing.
+    // The check at start-up says nothing, and leaves the button as it found it.
+    QSignalSpy nothingNew(&update.client(), &application::update::CheckUpdate::updateNotAvailable);
     update.checkForUpdate();
-    ASSERT_TRUE(test::waitUntil([&] { return host.calls.size() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return nothingNew.size() == 1; }));
     EXPECT_TRUE(visibleBoxTexts().isEmpty());
+    EXPECT_TRUE(host.calls.isEmpty());
 
     checkOnRequest();
     EXPECT_THAT(visibleBoxTexts(), ElementsAre("There is no new version available!"));

@@ -372,6 +372,41 @@ TEST_F(Lifecycle, ANewcomerSetsTheViewerCountToTheListBeforeIt)
     EXPECT_EQ(orv->sessionCommunicator().getMaxViewers(), before + 1);
 }
 
+// A participant announced again after a lost link keeps the entry, its roles, signs and colour, and takes the
+// name and capabilities the new announcement brings.
+TEST_F(Lifecycle, AReturnKeepsRolesSignsAndColourAndTakesTheNewNameAndCapabilities)
+{
+    using session::settings::participant::ParticipantInfo;
+    enterSession(5, true);
+    const auto announce = [this](const char* name, const char* features) {
+        auto record = QSharedPointer<ParticipantInfo>::create(6, QString::fromUtf8(name));
+        record->setFeatures(features);
+        orv->participantService().onViewerJoined(false, record);
+    };
+    announce("Bob", "<f><can_presenter>yes</can_presenter><can_remote_control>yes</can_remote_control></f>");
+    const auto entry = orv->participants().getParticipantById(6);
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->canPresenter());
+    const QColor colour = entry->getColor();
+    entry->setEmotionStatus(3);
+    entry->setAudioStatus(2);
+    entry->setRemoteControlStatus(true);
+    entry->setPresenter(true);
+
+    announce("Bobby", "<f><can_chat>yes</can_chat></f>");
+    EXPECT_EQ(orv->participants().getParticipantById(6), entry) << "the entry stays the same object";
+    EXPECT_EQ(entry->getName(), QStringLiteral("Bobby"));
+    EXPECT_FALSE(entry->canPresenter());
+    EXPECT_FALSE(entry->canRemoteControl());
+    EXPECT_TRUE(entry->canChat());
+    EXPECT_EQ(entry->getColor(), colour);
+    EXPECT_EQ(entry->getEmotionStatus(), 3);
+    EXPECT_EQ(entry->getAudioStatus(), 2);
+    EXPECT_TRUE(entry->hasRemoteControl());
+    EXPECT_TRUE(entry->isPresenter());
+    EXPECT_TRUE(entry->isAlreadyReceived());
+}
+
 TEST_F(Lifecycle, TheCreatorsScreenOpensWithTheAccountsWelcomePictureForItsTime)
 {
     using Keys = ConfigurationManager::ApplicationSettings;

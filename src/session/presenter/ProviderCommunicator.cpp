@@ -122,6 +122,8 @@ bool ProviderCommunicator::startCommunicator(CaptureNeed need)
     }
     m_running = true;
     m_pointerWanted = false;
+    m_toldPointer.reset();
+    m_heldPointer.reset();
     m_streamer.startOver();
     m_streamer.start();
     m_controlThread = std::jthread([this](std::stop_token stop) { controlLoop(stop); });
@@ -293,13 +295,24 @@ bool ProviderCommunicator::trackPointer()
     const QRect area = m_streamer.sharedArea();
     if (screen.isEmpty() || area.isEmpty())
         return false;
-    const QPoint root = m_cursor->position();
     const std::uint32_t shape = m_cursor->shapeSerial();
-    const QPoint local = root - area.topLeft();
-    const QPoint at(local.x() * screen.width() / area.width(), local.y() * screen.height() / area.height());
+    const auto live = [&] {
+        const QPoint local = m_cursor->position() - area.topLeft();
+        return QPoint(local.x() * screen.width() / area.width(), local.y() * screen.height() / area.height());
+    };
+    QPoint at;
+    if (m_streamer.isPaused()) {
+        if (!m_heldPointer)
+            m_heldPointer = m_toldPointer ? *m_toldPointer : live();
+        at = *m_heldPointer;
+    } else {
+        m_heldPointer.reset();
+        at = live();
+    }
     if (at == m_lastPointer && shape == m_lastShape)
         return false;
     m_lastPointer = at;
+    m_toldPointer = at;
     m_lastShape = shape;
     sendControl(channel::MouseInfo{at.x(), at.y(), shape}.toBytes());
     return true;

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace session::communicator {
@@ -133,6 +134,11 @@ private:
     bool m_pointerWanted = false;
     QPoint m_lastPointer{-1, -1};
     std::uint32_t m_lastShape = 0;
+    /// Control thread's own: where viewers were last told the pointer is (kept when a viewer asks anew), and, while
+    /// the picture is paused, that place as the pause found it. They are told it until the pause ends, however the
+    /// pointer moves meanwhile.
+    std::optional<QPoint> m_toldPointer;
+    std::optional<QPoint> m_heldPointer;
     std::chrono::steady_clock::time_point m_nextPointerCheck;
     std::chrono::steady_clock::time_point m_pointerMoved;
     std::jthread m_controlThread;

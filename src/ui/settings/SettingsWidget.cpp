@@ -539,7 +539,7 @@ void SettingsWidget::onBtnCheckForUpdates()
     const std::function<void()>& check = m_panel.updateCheck();
     if (!check)
         return;
-    // Usable again when the check ends, however it ends.
+    // Usable again when the check ends, unless the user went on to the offered download page.
     m_ui->btnCheckForUpdates->setEnabled(false);
     check();
 }

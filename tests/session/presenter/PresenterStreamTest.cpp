@@ -367,6 +367,41 @@ TEST_F(PresenterStreamTest, ViewersLearnWhereThePointerIsAndWhatItLooksLike)
     EXPECT_EQ(shape->pixels.size(), shape->width * shape->height);
 }
 
+// A pause holds the pointer too: viewers, also one that asks anew, see it where it was when the pause began.
+TEST_F(PresenterStreamTest, WhilePausedViewersSeeThePointerWhereThePauseFoundIt)
+{
+    namespace control = session::communicator::channel::control;
+    using session::communicator::channel::MouseInfo;
+    shareDesktop();
+    m_session.toScreen(full(1));
+    ASSERT_TRUE(m_viewer.receiveStream(m_session));
+    const auto nextPointer = [&]() -> std::optional<QPoint> {
+        while (const auto message = m_session.nextControl()) {
+            if (const auto info = MouseInfo::read(ByteReader(QByteArrayView(*message))))
+                return QPoint(info->x, info->y);
+        }
+        return std::nullopt;
+    };
+    const auto moveTo = [&](int x, int y) {
+        m_display.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    };
+
+    moveTo(100, 200);
+    m_session.toControl(BareMessage::toBytes(control::REQ_MOUSE_INFO));
+    ASSERT_EQ(nextPointer(), QPoint(100, 200));
+    m_presenter.setPaused(true);
+    moveTo(300, 50);
+    m_session.toControl(BareMessage::toBytes(control::REQ_MOUSE_INFO));
+    EXPECT_EQ(nextPointer(), QPoint(100, 200)) << "the pointer stays where the pause found it";
+
+    m_presenter.setPaused(false);
+    std::optional<QPoint> seen;
+    EXPECT_TRUE(test::waitUntil([&] {
+        seen = nextPointer();
+        return seen == QPoint(300, 50);
+    })) << "resumed, the pointer is where it is";
+}
+
 TEST_F(PresenterStreamTest, AStreamIsOnePieceUnlessBuildUpSendsItInChunksAndZoomScalesIt)
 {
     test::TestWindow window({.geometry = {0, 0, 640, 480}, .colour = 0x000000});
