@@ -6,10 +6,13 @@
 #include <QString>
 #include <QThread>
 
+#include <memory>
+
 /// The voice relay on a thread of its own, so that what comes to the voice port, however much, never delays the
 /// web service or the session server on the server's thread. The relay shares nothing with them.
 ///
-/// Made and destroyed on the server's thread; the relay lives, listens and stops on its own.
+/// Made and destroyed on the server's thread; the relay is made, listens and is destroyed on its own thread. The two
+/// threads meet only at the start, through a mutex of our own, and at the end, through the thread's end.
 class VoiceRelayThread {
 public:
     VoiceRelayThread() = default;
@@ -23,9 +26,6 @@ public:
     quint16 port() const { return m_port; }
 
 private:
-    QThread m_thread;
-    /// Lives on the thread: what the calls into it run on.
-    QObject* m_anchor = nullptr;
-    VoiceRelay* m_relay = nullptr;
+    std::unique_ptr<QThread> m_thread;
     quint16 m_port = 0;
 };
