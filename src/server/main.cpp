@@ -116,6 +116,11 @@ int putAccount(const ServerOptions& options)
             QStringLiteral("nevaro-server: %1 is the shared account, which server.ini sets").arg(options.login));
         return kExitFailure;
     }
+    // add-account asks first, so that a refused password leaves no new folder or database behind; set-password
+    // asks only once the account is known.
+    std::optional<QString> password;
+    if (options.action == ServerOptions::Action::AddAccount && !(password = readPassword()))
+        return kExitFailure;
     const auto store = openStore(options);
     if (!store)
         return kExitFailure;
@@ -123,8 +128,7 @@ int putAccount(const ServerOptions& options)
         say(stderr, QStringLiteral("nevaro-server: there is no account %1; add-account adds one").arg(options.login));
         return kExitFailure;
     }
-    const auto password = readPassword();
-    if (!password)
+    if (!password && !(password = readPassword()))
         return kExitFailure;
     const AccountAuthInfo account = AccountAuthInfo::fromPlainPassword(options.login, *password);
     bool replaced = false;

@@ -17,7 +17,9 @@
 
 #include <csignal>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace servertest {
 namespace {
@@ -157,6 +159,37 @@ TEST(ServerAdministration, AccountsAreListedGivenNewPasswordsAndRemovedWithAllTh
     const ServiceAnswer meetings = again.post(reservationList("bob"));
     ASSERT_EQ(meetings.errorCode(), -1) << meetings.text.toStdString();
     EXPECT_FALSE(meetings.text.contains(key.toLatin1())) << meetings.text.toStdString();
+}
+
+TEST(ServerAdministration, NothingIsMadeOrOpenedInTheDataFolderOfAnotherUser)
+{
+    const passwd* other = ::getpwnam("nobody");
+    if (::geteuid() != 0 || other == nullptr || other->pw_uid == 0)
+        GTEST_SKIP() << "takes root, to give a folder to nobody";
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("data");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), other->pw_uid, other->pw_gid), 0);
+
+    // As the first add-account run by root would: refused, with the fix, and no database of root's left in it.
+    const Outcome added = run({"--data", folder, "add-account", "alice"}, "a password\n");
+    EXPECT_EQ(added.exitCode, 1);
+    EXPECT_TRUE(added.err.contains(folder.toUtf8() + " belongs to nobody, not to root")) << added.err.toStdString();
+    EXPECT_TRUE(added.err.contains("chown -R root: " + folder.toUtf8())) << added.err.toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // A database of its own user is refused as well, for the server as for the commands.
+    const QString database = QDir(folder).filePath("nevaro.db");
+    ASSERT_EQ(run({"--data", parent.filePath("made"), "add-account", "alice"}, "a password\n").exitCode, 0);
+    ASSERT_TRUE(QFile::copy(parent.filePath("made/nevaro.db"), database));
+    ASSERT_EQ(::chown(QFile::encodeName(database).constData(), other->pw_uid, other->pw_gid), 0);
+    for (const QStringList& command : {QStringList{"list-accounts"}, QStringList{"--web-port", "0"}}) {
+        const Outcome refused =
+            run(QStringList{"--data", folder, "--session-port", "0", "--voice-port", "0"} + command);
+        EXPECT_EQ(refused.exitCode, 1) << command.join(' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(database.toUtf8() + " belongs to nobody, not to root"))
+            << refused.err.toStdString();
+    }
 }
 
 TEST(ServerAdministration, BackupWritesAnOwnerOnlyCopyThatAServerRunsOn)
