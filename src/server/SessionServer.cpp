@@ -202,6 +202,14 @@ SessionServer::SessionServer(SessionRegistry& sessions, const TunnelService* tun
 
 SessionServer::~SessionServer()
 {
+    // The server stops: each running meeting ends with it, and its end is logged as any other.
+    disconnect(&m_sessions, nullptr, this, nullptr);
+    std::vector<int> running;
+    running.reserve(m_rooms.size());
+    for (const auto& entry : m_rooms)
+        running.push_back(entry.first);
+    for (const int id : running)
+        m_sessions.remove(id);
     // The connections hold accounts of the budget, which goes before the children do.
     qDeleteAll(findChildren<ChannelConnection*>(Qt::FindDirectChildrenOnly));
 }

@@ -203,7 +203,7 @@ int serve(const ServerOptions& options)
 {
     QString error;
     ServerSignals administrator;
-    const auto server = Server::start(options, &error);
+    auto server = Server::start(options, &error);
     if (!server) {
         say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
         return kExitFailure;
@@ -212,6 +212,8 @@ int serve(const ServerOptions& options)
     QObject::connect(&administrator, &ServerSignals::reload, server.get(), &Server::reload);
     say(stdout, server->readyLine());
     const int status = QCoreApplication::exec();
+    // The running meetings end, and are logged, before the last line.
+    server.reset();
     logInfo("nevaro-server: stopped");
     return status;
 }
