@@ -265,7 +265,9 @@ TEST(ServerAdministration, SighupReloadsWhatItCanAndTheServerRunsOn)
 QHostAddress answeringAddress(const QHostAddress& relay, quint16 port)
 {
     QUdpSocket client;
-    EXPECT_TRUE(client.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    const bool ipv6 = relay.protocol() == QAbstractSocket::IPv6Protocol;
+    EXPECT_TRUE(
+        client.bind(ipv6 ? QHostAddress(QHostAddress::LocalHostIPv6) : QHostAddress(QStringLiteral("127.0.0.3")), 0));
     voice::Message hello;
     hello.type = voice::MessageType::Hello;
     hello.sequence = 0;
@@ -288,11 +290,19 @@ TEST(ServerAdministration, OnEveryAddressTheReadyLineNamesThemAndVoiceAnswersFro
     EXPECT_TRUE(ready.contains("127.0.0.1")) << ready.toStdString();
 
     // A client's connected socket takes answers only from the address it sent to.
-    for (const QString& relay : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1")}) {
+    for (const QString& relay : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"), QStringLiteral("::1")}) {
         const QHostAddress answered = answeringAddress(QHostAddress(relay), server.voicePort());
         EXPECT_TRUE(answered.isEqual(QHostAddress(relay), QHostAddress::ConvertV4MappedToIPv4))
             << relay.toStdString() << " answered from " << answered.toString().toStdString();
     }
+}
+
+TEST(ServerAdministration, OnEveryIpv6AddressVoiceListensAndAnswers)
+{
+    ServerProcess server;
+    server.start({"--listen", "::"});
+    const QHostAddress answered = answeringAddress(QHostAddress(QHostAddress::LocalHostIPv6), server.voicePort());
+    EXPECT_EQ(answered, QHostAddress(QHostAddress::LocalHostIPv6)) << answered.toString().toStdString();
 }
 
 } // namespace
