@@ -95,11 +95,14 @@ std::unique_ptr<Store> Server::openStore(const QString& dataFolder, QString* err
         return nullptr;
     const QString path = QDir(dataFolder).filePath(QString::fromLatin1(Store::kFileName));
     // A database of another user could be opened by root, but would then be left with files its owner cannot open.
+    // So could a database made anew in another user's folder, as root running the first add-account would.
     struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid != ::geteuid()) {
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    const QString owned = exists ? path : dataFolder;
+    if ((exists || ::stat(QFile::encodeName(dataFolder).constData(), &status) == 0) && status.st_uid != ::geteuid()) {
         *error = QStringLiteral("%1 belongs to %2, not to %3: run the server and its commands as %2 (sudo -u %2 ...); "
                                 "to run them as %3 instead, give them the folder with: chown -R %3: %4")
-                     .arg(path, userName(status.st_uid), runningUser(), dataFolder);
+                     .arg(owned, userName(status.st_uid), runningUser(), dataFolder);
         return nullptr;
     }
     auto store = std::make_unique<Store>(path);

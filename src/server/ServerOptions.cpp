@@ -1,5 +1,6 @@
 #include "server/ServerOptions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -18,6 +19,11 @@ constexpr std::array kCommands{
     Command{"list-accounts", "", ServerOptions::Action::ListAccounts},
     Command{"backup", "FILE", ServerOptions::Action::Backup},
 };
+
+/// The options that take a value, as `--name VALUE` or `--name=VALUE`.
+constexpr std::array<QLatin1StringView, 5> kValueOptions{
+    QLatin1StringView("--data"), QLatin1StringView("--listen"), QLatin1StringView("--web-port"),
+    QLatin1StringView("--session-port"), QLatin1StringView("--voice-port")};
 
 std::optional<quint16> portOf(const QString& text)
 {
@@ -119,10 +125,15 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
             positional.append(argument);
             continue;
         }
-        QString name = argument;
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = equals >= 0 ? argument.left(equals) : argument;
+        if (std::none_of(kValueOptions.begin(), kValueOptions.end(),
+                         [&name](QLatin1StringView known) { return name == known; })) {
+            *error = QStringLiteral("unknown option %1").arg(name);
+            return std::nullopt;
+        }
         QString value;
-        if (const qsizetype equals = argument.indexOf(u'='); equals >= 0) {
-            name = argument.left(equals);
+        if (equals >= 0) {
             value = argument.mid(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
@@ -148,9 +159,6 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
             (name == u"--web-port"       ? options.webPort
              : name == u"--session-port" ? options.sessionPort
                                          : options.voicePort) = *port;
-        } else {
-            *error = QStringLiteral("unknown option %1").arg(name);
-            return std::nullopt;
         }
     }
     if (options.dataFolder.isEmpty()) {

@@ -98,6 +98,14 @@ bool isHexText(const QByteArray& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+/// An address as the log names it: an IPv4 peer of a socket on every address as a.b.c.d, not as ::ffff:a.b.c.d.
+QString logged(const QHostAddress& address)
+{
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(ipv4).toString() : address.toString();
+}
+
 } // namespace
 
 /// A connection between its first byte and the end of its handshake.
@@ -194,6 +202,14 @@ SessionServer::SessionServer(SessionRegistry& sessions, const TunnelService* tun
 
 SessionServer::~SessionServer()
 {
+    // The server stops: each running meeting ends with it, and its end is logged as any other.
+    disconnect(&m_sessions, nullptr, this, nullptr);
+    std::vector<int> running;
+    running.reserve(m_rooms.size());
+    for (const auto& entry : m_rooms)
+        running.push_back(entry.first);
+    for (const int id : running)
+        m_sessions.remove(id);
     // The connections hold accounts of the budget, which goes before the children do.
     qDeleteAll(findChildren<ChannelConnection*>(Qt::FindDirectChildrenOnly));
 }
@@ -313,7 +329,7 @@ void SessionServer::refuse(ChannelConnection* connection, int code, const QStrin
     m_handshakes.erase(connection);
     connection->closeAfterSending();
     connect(connection, &ChannelConnection::closed, connection, &QObject::deleteLater);
-    logInfo("SessionServer: refused a channel from %1 with %2: %3", connection->peerAddress().toString(), code, reason);
+    logInfo("SessionServer: refused a channel from %1 with %2: %3", logged(connection->peerAddress()), code, reason);
 }
 
 bool SessionServer::admit(Handshake& handshake, Room& room, int partyId, Channel channel, bool reconnecting,
@@ -449,7 +465,7 @@ void SessionServer::bothChannelsUp(Room& room, Party& party)
     logInfo(QStringLiteral("%1: %2 (participant %3) %4 from %5")
                 .arg(m_sessions.meetingName(room.sessionId), party.name, QString::number(party.id),
                      was == Party::State::Joining ? QStringLiteral("joined") : QStringLiteral("came back"),
-                     party.address.toString()));
+                     logged(party.address)));
     if (was == Party::State::Joining)
         announceNewcomer(room, party);
     else
@@ -571,7 +587,7 @@ void SessionServer::replaceLost(Room& room, const QString& name, const QHostAddr
     for (const auto& [id, party] : room.parties) {
         if (party.state == Party::State::Lost && party.name == name && party.address == address) {
             logInfo(QStringLiteral("%1: %2 (participant %3) joined again from %4; its lost place is given up")
-                        .arg(m_sessions.meetingName(room.sessionId), name, QString::number(id), address.toString()));
+                        .arg(m_sessions.meetingName(room.sessionId), name, QString::number(id), logged(address)));
             leave(room, id, false);
             return;
         }

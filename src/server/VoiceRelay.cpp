@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/PeerInput.h"
+#include "server/SessionKeys.h"
 
 #include <QRandomGenerator>
 
@@ -361,8 +362,10 @@ quint32 VoiceRelay::createChannel(Client& client, const Message& request, std::u
     channel.variables = std::move(variables);
     *created = channel.id;
     const auto& stored = m_channels.emplace(channel.id, std::move(channel)).first->second;
+    // Clients name a meeting's channel by the meeting's key, which the log shows as the session server's lines do.
+    const QString shown = QString::fromStdString(stored.variables.texts.at(channelvar::kName));
     logInfo("VoiceRelay: client %1 created channel %2 (%3)", client.id, stored.id,
-            QString::fromStdString(stored.variables.texts.at(channelvar::kName)));
+            SessionKeys::isValid(shown) ? QStringLiteral("meeting %1").arg(SessionKeys::grouped(shown)) : shown);
     broadcast(channelMessage(MessageType::ChannelCreated, stored, client.id));
     // The creator goes in at once, so a temporary channel lives until it has had its first member.
     move(client, stored.id, MoveCause::Moved, client.id, {});

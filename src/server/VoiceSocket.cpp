@@ -50,8 +50,9 @@ bool fill(sockaddr_storage& storage, socklen_t& length, int family, const QHostA
     auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
     in6->sin6_family = AF_INET6;
     in6->sin6_port = htons(port);
-    bool isIPv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    // Qt converts "::" to 0.0.0.0 as well, so the family decides: a mapped any would bind IPv4 alone.
+    const bool isIPv4 = address.protocol() == QAbstractSocket::IPv4Protocol;
+    const quint32 ipv4 = address.toIPv4Address();
     if (isIPv4) {
         // The mapped form, ::ffff:a.b.c.d.
         in6->sin6_addr.s6_addr[10] = 0xff;

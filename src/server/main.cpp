@@ -116,6 +116,11 @@ int putAccount(const ServerOptions& options)
             QStringLiteral("nevaro-server: %1 is the shared account, which server.ini sets").arg(options.login));
         return kExitFailure;
     }
+    // add-account asks first, so that a refused password leaves no new folder or database behind; set-password
+    // asks only once the account is known.
+    std::optional<QString> password;
+    if (options.action == ServerOptions::Action::AddAccount && !(password = readPassword()))
+        return kExitFailure;
     const auto store = openStore(options);
     if (!store)
         return kExitFailure;
@@ -123,8 +128,7 @@ int putAccount(const ServerOptions& options)
         say(stderr, QStringLiteral("nevaro-server: there is no account %1; add-account adds one").arg(options.login));
         return kExitFailure;
     }
-    const auto password = readPassword();
-    if (!password)
+    if (!password && !(password = readPassword()))
         return kExitFailure;
     const AccountAuthInfo account = AccountAuthInfo::fromPlainPassword(options.login, *password);
     bool replaced = false;
@@ -199,7 +203,7 @@ int serve(const ServerOptions& options)
 {
     QString error;
     ServerSignals administrator;
-    const auto server = Server::start(options, &error);
+    auto server = Server::start(options, &error);
     if (!server) {
         say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
         return kExitFailure;
@@ -208,6 +212,8 @@ int serve(const ServerOptions& options)
     QObject::connect(&administrator, &ServerSignals::reload, server.get(), &Server::reload);
     say(stdout, server->readyLine());
     const int status = QCoreApplication::exec();
+    // The running meetings end, and are logged, before the last line.
+    server.reset();
     logInfo("nevaro-server: stopped");
     return status;
 }

@@ -17,7 +17,9 @@
 
 #include <csignal>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace servertest {
 namespace {
@@ -159,6 +161,37 @@ TEST(ServerAdministration, AccountsAreListedGivenNewPasswordsAndRemovedWithAllTh
     EXPECT_FALSE(meetings.text.contains(key.toLatin1())) << meetings.text.toStdString();
 }
 
+TEST(ServerAdministration, NothingIsMadeOrOpenedInTheDataFolderOfAnotherUser)
+{
+    const passwd* other = ::getpwnam("nobody");
+    if (::geteuid() != 0 || other == nullptr || other->pw_uid == 0)
+        GTEST_SKIP() << "takes root, to give a folder to nobody";
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("data");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), other->pw_uid, other->pw_gid), 0);
+
+    // As the first add-account run by root would: refused, with the fix, and no database of root's left in it.
+    const Outcome added = run({"--data", folder, "add-account", "alice"}, "a password\n");
+    EXPECT_EQ(added.exitCode, 1);
+    EXPECT_TRUE(added.err.contains(folder.toUtf8() + " belongs to nobody, not to root")) << added.err.toStdString();
+    EXPECT_TRUE(added.err.contains("chown -R root: " + folder.toUtf8())) << added.err.toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // A database of its own user is refused as well, for the server as for the commands.
+    const QString database = QDir(folder).filePath("nevaro.db");
+    ASSERT_EQ(run({"--data", parent.filePath("made"), "add-account", "alice"}, "a password\n").exitCode, 0);
+    ASSERT_TRUE(QFile::copy(parent.filePath("made/nevaro.db"), database));
+    ASSERT_EQ(::chown(QFile::encodeName(database).constData(), other->pw_uid, other->pw_gid), 0);
+    for (const QStringList& command : {QStringList{"list-accounts"}, QStringList{"--web-port", "0"}}) {
+        const Outcome refused =
+            run(QStringList{"--data", folder, "--session-port", "0", "--voice-port", "0"} + command);
+        EXPECT_EQ(refused.exitCode, 1) << command.join(' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(database.toUtf8() + " belongs to nobody, not to root"))
+            << refused.err.toStdString();
+    }
+}
+
 TEST(ServerAdministration, BackupWritesAnOwnerOnlyCopyThatAServerRunsOn)
 {
     ServerProcess server;
@@ -232,7 +265,9 @@ TEST(ServerAdministration, SighupReloadsWhatItCanAndTheServerRunsOn)
 QHostAddress answeringAddress(const QHostAddress& relay, quint16 port)
 {
     QUdpSocket client;
-    EXPECT_TRUE(client.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    const bool ipv6 = relay.protocol() == QAbstractSocket::IPv6Protocol;
+    EXPECT_TRUE(
+        client.bind(ipv6 ? QHostAddress(QHostAddress::LocalHostIPv6) : QHostAddress(QStringLiteral("127.0.0.3")), 0));
     voice::Message hello;
     hello.type = voice::MessageType::Hello;
     hello.sequence = 0;
@@ -255,11 +290,19 @@ TEST(ServerAdministration, OnEveryAddressTheReadyLineNamesThemAndVoiceAnswersFro
     EXPECT_TRUE(ready.contains("127.0.0.1")) << ready.toStdString();
 
     // A client's connected socket takes answers only from the address it sent to.
-    for (const QString& relay : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1")}) {
+    for (const QString& relay : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"), QStringLiteral("::1")}) {
         const QHostAddress answered = answeringAddress(QHostAddress(relay), server.voicePort());
         EXPECT_TRUE(answered.isEqual(QHostAddress(relay), QHostAddress::ConvertV4MappedToIPv4))
             << relay.toStdString() << " answered from " << answered.toString().toStdString();
     }
+}
+
+TEST(ServerAdministration, OnEveryIpv6AddressVoiceListensAndAnswers)
+{
+    ServerProcess server;
+    server.start({"--listen", "::"});
+    const QHostAddress answered = answeringAddress(QHostAddress(QHostAddress::LocalHostIPv6), server.voicePort());
+    EXPECT_EQ(answered, QHostAddress(QHostAddress::LocalHostIPv6)) << answered.toString().toStdString();
 }
 
 } // namespace

@@ -54,6 +54,10 @@ TEST(ServerCommandLine, SaysPlainlyWhyItCannotStart)
         {{"--web-port", "8470"}, 2, "--data names no folder"},
         {{"--data", data, "--listen", "nowhere"}, 2, "nowhere is no IP address"},
         {{"--data", data, "--web-port", "70000"}, 2, "70000 is no port number"},
+        // An unknown option is named as such, last or not, and takes no value away from the options after it.
+        {{"--data", data, "--bogus"}, 2, "unknown option --bogus"},
+        {{"--bogus", "--data", data}, 2, "unknown option --bogus"},
+        {{"--data", data, "--web-port"}, 2, "--web-port needs a value"},
         {{"--data", bad}, 1, "unusable value of session/max_participants"},
         {{"--data", QDir(data).filePath("badflag")}, 1, "unusable value of session/end_planned_meetings"},
         {{"--data", QDir(data).filePath("badlimits")}, 1, "unusable value of limits/max_connections_per_source"},
@@ -123,6 +127,16 @@ TEST(ServerCommandLine, AddAccountRefusesAnEmptyPasswordAndTheSharedLogin)
         ASSERT_TRUE(adder.waitForFinished(static_cast<int>(std::chrono::milliseconds(test::kPatience).count())));
         EXPECT_NE(adder.exitCode(), 0) << login.toStdString();
     }
+
+    // Refused, it leaves nothing behind: no folder that was not there, no database in it.
+    const QString fresh = QDir(server.dataFolder()).filePath("fresh");
+    test::ChildProcess adder(test::builtProgram("nevaro-server"), {"--data", fresh, "add-account", "bob"});
+    adder.write("\n");
+    adder.closeWriteChannel();
+    ASSERT_TRUE(adder.waitForFinished(static_cast<int>(std::chrono::milliseconds(test::kPatience).count())));
+    EXPECT_EQ(adder.exitCode(), 1);
+    EXPECT_TRUE(adder.output().contains("the password is empty")) << adder.output().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
 } // namespace

@@ -998,5 +998,37 @@ TEST_F(SessionServer, TheLogFollowsEachMeetingByTheKeyItsClientsShow)
     EXPECT_FALSE(log.contains("session " + QByteArray::number(target.sessionId))) << "no internal number";
 }
 
+TEST_F(SessionServer, AStopEndsEachRunningMeetingInTheLog)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    const QByteArray meeting =
+        "meeting " + (target.key.left(3) + '-' + target.key.mid(3, 3) + '-' + target.key.mid(6)).toLatin1();
+    ASSERT_TRUE(m_server.process().waitForOutput(meeting + ": Alice (participant "));
+    EXPECT_TRUE(m_server.stop());
+    const QByteArray log = m_server.process().output();
+    const qsizetype ended = log.indexOf(meeting + " ended after 0:00:");
+    EXPECT_GE(ended, 0) << log.toStdString();
+    EXPECT_GT(log.indexOf("nevaro-server: stopped"), ended) << log.toStdString();
+}
+
+class OnEveryAddress : public SessionServer {
+protected:
+    void SetUp() override
+    {
+        m_server.addAccount("alice", "alice-password");
+        m_server.start({"--listen", "any"});
+    }
+};
+
+TEST_F(OnEveryAddress, TheLogNamesAnIpv4ParticipantByItsIpv4Address)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    const QByteArray joined = ": Alice (participant " + QByteArray::number(alice->partyId()) + ") joined from ";
+    EXPECT_TRUE(m_server.process().waitForOutput(joined + "127.0.0.1")) << m_server.process().output().toStdString();
+    EXPECT_FALSE(m_server.process().output().contains("::ffff:")) << m_server.process().output().toStdString();
+}
+
 } // namespace
 } // namespace servertest
