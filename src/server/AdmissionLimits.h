@@ -6,7 +6,8 @@
 
 class IniFile;
 
-/// The numbers of the server's front door: how many connections, handshakes, bodies, tunnels and keys the server
+/// The numbers of the server's front door: how many connections, handshakes, bodies, tunnels, keys, buffered bytes
+/// and voice clients the server
 /// holds at a time, in all and for one source, and how fast a peer must send what it started. Read from the
 /// "[limits]" group of "server.ini"; every value has a default, and docs/server.md lists them all.
 ///
@@ -32,6 +33,13 @@ struct AdmissionLimits {
     int maxPendingKeysPerSource = 100;
     int maxTunnels = 1000;
     int maxTunnelsPerSource = 32;
+    /// MiB that all session channels together may buffer (what arrived of packets, what they inflated to, what waits
+    /// to be sent), and the connections of one source.
+    int maxBufferedMiB = 256;
+    int maxBufferedMiBPerSource = 128;
+    /// Voice clients that have proven their address.
+    int maxVoicePeers = 1000;
+    int maxVoicePeersPerSource = 32;
     /// How often a refusal of one kind and source is logged; the refusals in between are counted.
     std::chrono::seconds refusalLogPeriod{60};
 

@@ -23,6 +23,10 @@ const char* budgetName(Budget budget)
         return "a tunnel";
     case Budget::PendingKeys:
         return "a random key";
+    case Budget::BufferedBytes:
+        return "buffered bytes";
+    case Budget::VoicePeers:
+        return "a voice client";
     case Budget::Count:
         break;
     }
@@ -83,18 +87,26 @@ bool AdmissionTicket::resize(qint64 amount)
     if (m_policy == nullptr)
         return false;
     const qint64 growth = amount - m_amount;
-    if (growth > 0 && !m_policy->fits(m_budget, m_source, growth))
+    if (!m_policy->change(m_budget, m_source, growth, false))
         return false;
-    m_policy->add(m_budget, m_source, growth);
     m_amount = amount;
     return true;
+}
+
+bool AdmissionTicket::charge(qint64 amount)
+{
+    if (m_policy == nullptr)
+        return false;
+    const qint64 growth = amount - m_amount;
+    m_amount = amount;
+    return m_policy->change(m_budget, m_source, growth, true);
 }
 
 void AdmissionTicket::release()
 {
     if (m_policy == nullptr)
         return;
-    m_policy->add(m_budget, m_source, -m_amount);
+    m_policy->change(m_budget, m_source, -m_amount, true);
     m_policy = nullptr;
     m_amount = 0;
 }
@@ -111,6 +123,9 @@ AdmissionPolicy::AdmissionPolicy(const AdmissionLimits& limits)
     set(Budget::BodyBytes, limits.maxBodyBytes, limits.maxBodyBytesPerSource);
     set(Budget::Tunnels, limits.maxTunnels, limits.maxTunnelsPerSource);
     set(Budget::PendingKeys, limits.maxPendingKeys, limits.maxPendingKeysPerSource);
+    constexpr qint64 kMiB = 1024 * 1024;
+    set(Budget::BufferedBytes, limits.maxBufferedMiB * kMiB, limits.maxBufferedMiBPerSource * kMiB);
+    set(Budget::VoicePeers, limits.maxVoicePeers, limits.maxVoicePeersPerSource);
 }
 
 AdmissionSource AdmissionPolicy::sourceOf(const QHostAddress& peer, quint16 peerPort) const
@@ -125,26 +140,46 @@ AdmissionSource AdmissionPolicy::sourceOf(const QHostAddress& peer, quint16 peer
 
 std::optional<AdmissionTicket> AdmissionPolicy::admit(Budget budget, const AdmissionSource& source, qint64 amount)
 {
-    if (!fits(budget, source, amount))
+    if (!change(budget, source, amount, false))
         return std::nullopt;
-    add(budget, source, amount);
     return AdmissionTicket(this, budget, source, amount);
 }
 
+qint64 AdmissionPolicy::inUse(Budget budget) const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_total[index(budget)];
+}
+
 qint64 AdmissionPolicy::inUse(Budget budget, const AdmissionSource& source) const
+{
+    const QMutexLocker locker(&m_lock);
+    return sourceUse(budget, source);
+}
+
+quint64 AdmissionPolicy::refusals(Budget budget) const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_refusals[index(budget)];
+}
+
+qint64 AdmissionPolicy::sourceUse(Budget budget, const AdmissionSource& source) const
 {
     const auto found = m_bySource.constFind(source.key);
     return found == m_bySource.constEnd() ? 0 : (*found)[index(budget)];
 }
 
-bool AdmissionPolicy::fits(Budget budget, const AdmissionSource& source, qint64 amount)
+bool AdmissionPolicy::change(Budget budget, const AdmissionSource& source, qint64 amount, bool always)
 {
+    const QMutexLocker locker(&m_lock);
     const Limit limit = m_budgetLimits[index(budget)];
-    const qint64 sourceInUse = inUse(budget, source);
-    if (sourceInUse + amount <= limit.perSource && m_total[index(budget)] + amount <= limit.total)
-        return true;
-    refused(budget, source, sourceInUse);
-    return false;
+    const qint64 sourceInUse = sourceUse(budget, source);
+    const bool fits = amount <= 0 || (sourceInUse + amount <= limit.perSource && m_total[index(budget)] + amount <= limit.total);
+    if (fits || always)
+        add(budget, source, amount);
+    if (!fits && amount > 0)
+        refused(budget, source, sourceInUse);
+    return fits;
 }
 
 void AdmissionPolicy::add(Budget budget, const AdmissionSource& source, qint64 amount)

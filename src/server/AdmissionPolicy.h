@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QMutex>
 #include <QString>
 
 #include <array>
@@ -35,6 +36,10 @@ enum class Budget {
     BodyBytes,
     Tunnels,
     PendingKeys,
+    /// Bytes that session channels hold in their buffers; `BufferBudget` cuts what is over.
+    BufferedBytes,
+    /// Voice clients that have proven their address; asked on the voice relay's thread.
+    VoicePeers,
     Count
 };
 
@@ -51,9 +56,13 @@ public:
 
     bool isEmpty() const { return m_policy == nullptr; }
     qint64 amount() const { return m_amount; }
+    const AdmissionSource& source() const { return m_source; }
     /// Changes the share to `amount`; false, with the share unchanged, when the budget cannot pay for the growth.
     /// A refused growth is logged and counted like any refusal.
     bool resize(qint64 amount);
+    /// Sets the share to `amount` even past the limits, for what is held already (bytes that have come); false when
+    /// the source or the server is now over its limit, which is logged and counted like a refusal.
+    bool charge(qint64 amount);
     void release();
 
 private:
@@ -70,7 +79,8 @@ private:
 /// ticket that travels with what it pays for. Every budget has a limit for the whole server and one for each source.
 /// A refusal is counted, and logged once a source and period with the number refused since the last line.
 ///
-/// Lives on the server's thread, and outlives every ticket.
+/// Lives on the server's thread, and outlives every ticket. The voice relay's thread asks it for voice peers, so its
+/// counts are behind a lock; the resolver is only called on the server's thread.
 class AdmissionPolicy {
 public:
     /// Who is behind a connection that the server made itself (a tunnel's end on the session port); a null address
@@ -90,10 +100,10 @@ public:
     /// A ticket for `amount` of the budget, or nothing when the source or the server has used it up.
     std::optional<AdmissionTicket> admit(Budget budget, const AdmissionSource& source, qint64 amount = 1);
 
-    qint64 inUse(Budget budget) const { return m_total[index(budget)]; }
+    qint64 inUse(Budget budget) const;
     qint64 inUse(Budget budget, const AdmissionSource& source) const;
     /// Refusals since the start.
-    quint64 refusals(Budget budget) const { return m_refusals[index(budget)]; }
+    quint64 refusals(Budget budget) const;
 
     struct Limit {
         qint64 total = 0;
@@ -108,14 +118,18 @@ private:
     using Amounts = std::array<qint64, kBudgets>;
 
     static std::size_t index(Budget budget) { return static_cast<std::size_t>(budget); }
-    /// Whether `amount` more fits; logs and counts the refusal when not.
-    bool fits(Budget budget, const AdmissionSource& source, qint64 amount);
+    /// Adds `amount` (which may be negative) when it fits or when `always`; false, logged and counted, when it did
+    /// not fit.
+    bool change(Budget budget, const AdmissionSource& source, qint64 amount, bool always);
+    // These three run under the lock.
+    qint64 sourceUse(Budget budget, const AdmissionSource& source) const;
     void add(Budget budget, const AdmissionSource& source, qint64 amount);
     void refused(Budget budget, const AdmissionSource& source, qint64 sourceInUse);
 
     AdmissionLimits m_limits;
     std::array<Limit, kBudgets> m_budgetLimits{};
     Resolver m_resolver;
+    mutable QMutex m_lock;
     Amounts m_total{};
     std::array<quint64, kBudgets> m_refusals{};
     QHash<QByteArray, Amounts> m_bySource;

@@ -25,7 +25,7 @@ ChannelConnection::ChannelConnection(QTcpSocket* socket, Limits limits, Pace pac
     m_receiveFilter.setMaxDecodedLength(limits.maxDecoded);
     if (budget != nullptr)
         // Only closed here: its buffers may be in use further up the stack, and go when `closed` has been emitted.
-        m_account = budget->open([this] { abort(); });
+        m_account = budget->open(m_peerAddress, m_peerPort, [this] { abort(); });
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBufferSize);
     m_lastReceived.start();

@@ -178,13 +178,13 @@ struct SessionServer::Room {
     }
 };
 
-SessionServer::SessionServer(SessionRegistry& sessions, const TunnelService* tunnels, Settings settings,
-                             QObject* parent)
+SessionServer::SessionServer(SessionRegistry& sessions, AdmissionPolicy& admission, const TunnelService* tunnels,
+                             Settings settings, QObject* parent)
     : QObject(parent)
     , m_sessions(sessions)
     , m_tunnels(tunnels)
     , m_settings(settings)
-    , m_budget(settings.maxBufferedBytes)
+    , m_budget(admission)
 {
     connect(&m_sessions, &SessionRegistry::sessionRemoved, this, [this](int id) {
         // The directory cleared it or it expired: whoever is still in it has nothing left to talk to.
