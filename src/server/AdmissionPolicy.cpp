@@ -174,7 +174,8 @@ bool AdmissionPolicy::change(Budget budget, const AdmissionSource& source, qint6
     const QMutexLocker locker(&m_lock);
     const Limit limit = m_budgetLimits[index(budget)];
     const qint64 sourceInUse = sourceUse(budget, source);
-    const bool fits = amount <= 0 || (sourceInUse + amount <= limit.perSource && m_total[index(budget)] + amount <= limit.total);
+    const bool fits =
+        amount <= 0 || (sourceInUse + amount <= limit.perSource && m_total[index(budget)] + amount <= limit.total);
     if (fits || always)
         add(budget, source, amount);
     if (!fits && amount > 0)

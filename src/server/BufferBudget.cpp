@@ -7,8 +7,7 @@
 BufferBudget::Account BufferBudget::open(const QHostAddress& peer, quint16 peerPort, std::function<void()> cut)
 {
     const std::uint64_t id = m_nextId++;
-    std::optional<AdmissionTicket> ticket =
-        m_policy.admit(Budget::BufferedBytes, m_policy.sourceOf(peer, peerPort), 0);
+    std::optional<AdmissionTicket> ticket = m_policy.admit(Budget::BufferedBytes, m_policy.sourceOf(peer, peerPort), 0);
     m_holders[id] = Holder{std::move(*ticket), std::move(cut)};
     return Account(this, id);
 }

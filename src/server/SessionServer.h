@@ -76,8 +76,8 @@ public:
 
     /// `tunnels` tells the real client address of connections that came through the tunnel; it may be null.
     /// What the channels buffer counts in `admission`'s buffered bytes.
-    SessionServer(SessionRegistry& sessions, AdmissionPolicy& admission, const TunnelService* tunnels, Settings settings,
-                  QObject* parent = nullptr);
+    SessionServer(SessionRegistry& sessions, AdmissionPolicy& admission, const TunnelService* tunnels,
+                  Settings settings, QObject* parent = nullptr);
     ~SessionServer() override;
 
     void takeChannel(QTcpSocket* socket) override;

@@ -1,4 +1,5 @@
 #include "server/AdmissionPolicy.h"
+
 #include "server/BufferBudget.h"
 
 #include <gtest/gtest.h>

@@ -470,7 +470,8 @@ TEST_F(SourceBudget, OneSourceBuffersNoMoreThanItsShareWhileTheServerHasRoom)
     const QByteArray packet = bob->uncompressedPacket(SessionClient::Control, line);
     bob->sendRaw(SessionClient::Control, packet.first(2 * kMiB));
     // More than its source's share, far below what all together may hold.
-    const QByteArray screen = mallory->uncompressedPacket(SessionClient::Screen, one(ScreenInfo) + QByteArray(32 * kMiB, 'x'));
+    const QByteArray screen =
+        mallory->uncompressedPacket(SessionClient::Screen, one(ScreenInfo) + QByteArray(32 * kMiB, 'x'));
     mallory->sendRaw(SessionClient::Screen, screen.first(9 * kMiB));
     EXPECT_TRUE(mallory->waitForClose(SessionClient::Screen));
     bob->sendRaw(SessionClient::Control, packet.mid(2 * kMiB));
