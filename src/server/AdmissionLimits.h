@@ -17,8 +17,8 @@ struct AdmissionLimits {
     int maxConnections = 1000;
     /// Connections of one port that one source may hold.
     int maxConnectionsPerSource = 100;
-    /// Connections of both ports that have not yet shown a whole first request (web port) or their first byte
-    /// (session port).
+    /// Connections of both ports that have not yet shown a whole first request (web port), or finished the channel
+    /// handshake or the check (session port).
     int maxUnadmitted = 256;
     int maxUnadmittedPerSource = 100;
     /// Request bodies being received, in bytes.

@@ -108,6 +108,8 @@ struct SessionServer::Handshake {
     ByteArray channelKey;
     int sessionId = 0;
     QTimer deadline;
+    /// Given back when the handshake ends, however it ends.
+    AdmissionTicket unadmitted;
 };
 
 /// A participant of a session: the two channels, and what the others are told about it.
@@ -200,12 +202,13 @@ SessionServer::~SessionServer()
 
 // --- Handshake ---------------------------------------------------------------------------------------------------
 
-void SessionServer::takeChannel(QTcpSocket* socket)
+void SessionServer::takeChannel(QTcpSocket* socket, AdmissionTicket unadmitted)
 {
     auto* connection =
         new ChannelConnection(socket, {kMaxHandshakePacket, kMaxHandshakePacket}, m_settings.pace, &m_budget, this);
     auto handshake = std::make_unique<Handshake>();
     handshake->connection = connection;
+    handshake->unadmitted = std::move(unadmitted);
     handshake->deadline.setSingleShot(true);
     connect(&handshake->deadline, &QTimer::timeout, connection, &ChannelConnection::abort);
     handshake->deadline.start(m_settings.handshakeTimeout);

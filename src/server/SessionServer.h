@@ -80,7 +80,7 @@ public:
                   Settings settings, QObject* parent = nullptr);
     ~SessionServer() override;
 
-    void takeChannel(QTcpSocket* socket) override;
+    void takeChannel(QTcpSocket* socket, AdmissionTicket unadmitted) override;
 
 private:
     struct Handshake;

@@ -480,6 +480,49 @@ TEST_F(SourceBudget, OneSourceBuffersNoMoreThanItsShareWhileTheServerHasRoom)
     EXPECT_TRUE(m_server.process().output().contains("127.0.0.3 refused buffered bytes"));
 }
 
+class FewHandshakes : public SessionServer {
+protected:
+    void SetUp() override { start("[limits]\nmax_unadmitted_per_source = 5\n"); }
+};
+
+TEST_F(FewHandshakes, HalfDoneHandshakesOfOneSourceCountAsUnadmittedAndLockNobodyOut)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    const QHostAddress mallory(QStringLiteral("127.0.0.3"));
+    // Channels that start a handshake packet and never finish it.
+    std::vector<std::unique_ptr<QTcpSocket>> halfDone;
+    for (int i = 0; i < 8; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(mallory);
+        socket->connectToHost(QHostAddress::LocalHost, m_server.sessionPort());
+        ASSERT_TRUE(socket->waitForConnected());
+        // The channel byte, then a packet header that announces 100 bytes, and 10 of them.
+        QByteArray start("##");
+        start += QByteArray(7, '\0');
+        qToBigEndian(quint32(100), start.data() + 2);
+        socket->write(start + QByteArray(10, 'x'));
+        socket->flush();
+        halfDone.push_back(std::move(socket));
+    }
+    const auto closed = [&] {
+        return std::count_if(halfDone.begin(), halfDone.end(),
+                             [](const auto& socket) { return socket->state() == QAbstractSocket::UnconnectedState; });
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return closed() == 3; })) << closed();
+    // Another machine joins meanwhile, and the source's five are still there, waiting for their time-out.
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId(),
+                      QHostAddress(QStringLiteral("127.0.0.2")));
+    EXPECT_EQ(closed(), 3);
+    EXPECT_TRUE(m_server.process().output().contains("127.0.0.3 refused an unadmitted connection"));
+    // Handshakes that end give their share back: the source joins once its own have gone.
+    halfDone.clear();
+    EXPECT_TRUE(test::waitUntil([&] {
+        SessionClient carol(target, "Carol", mallory);
+        return carol.join().refusal == 0;
+    }));
+}
+
 class ImpatientPackets : public SessionServer {
 protected:
     void SetUp() override { start("[limits]\npacket_timeout = 1\npacket_min_rate = 65536\n"); }
