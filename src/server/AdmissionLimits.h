@@ -40,6 +40,12 @@ struct AdmissionLimits {
     /// Voice clients that have proven their address.
     int maxVoicePeers = 1000;
     int maxVoicePeersPerSource = 32;
+    /// Sessions that run at a time, and that one account created.
+    int maxSessions = 1000;
+    int maxSessionsPerAccount = 20;
+    /// Sessions that one account may create a minute, and at once.
+    int createsPerMinute = 20;
+    int createBurst = 10;
     /// How often a refusal of one kind and source is logged; the refusals in between are counted.
     std::chrono::seconds refusalLogPeriod{60};
 

@@ -24,6 +24,8 @@ struct AdmissionSource {
     QString name;
 
     static AdmissionSource ofAddress(const QHostAddress& address);
+    /// An account, once its login is proven.
+    static AdmissionSource ofAccount(const QString& login);
     bool operator==(const AdmissionSource& other) const { return key == other.key; }
 };
 
@@ -40,6 +42,15 @@ enum class Budget {
     BufferedBytes,
     /// Voice clients that have proven their address; asked on the voice relay's thread.
     VoicePeers,
+    /// Running sessions, by the account that created them.
+    Sessions,
+    Count
+};
+
+/// What a source may do only so often: a token bucket for each source, which refills at its rate up to its burst.
+enum class Rate {
+    /// Sessions created, by account.
+    Creates,
     Count
 };
 
@@ -99,6 +110,8 @@ public:
 
     /// A ticket for `amount` of the budget, or nothing when the source or the server has used it up.
     std::optional<AdmissionTicket> admit(Budget budget, const AdmissionSource& source, qint64 amount = 1);
+    /// Takes one of the source's tokens of `rate`; false, logged and counted like a refusal, when it has none left.
+    bool take(Rate rate, const AdmissionSource& source);
 
     qint64 inUse(Budget budget) const;
     qint64 inUse(Budget budget, const AdmissionSource& source) const;
@@ -118,6 +131,18 @@ private:
     using Amounts = std::array<qint64, kBudgets>;
 
     static std::size_t index(Budget budget) { return static_cast<std::size_t>(budget); }
+    static constexpr std::size_t kRates = static_cast<std::size_t>(Rate::Count);
+    struct Bucket {
+        double tokens = 0;
+        Clock::time_point updated;
+    };
+    struct RateLimit {
+        double perSecond = 0;
+        double burst = 0;
+    };
+    /// Logs `line` unless a refusal of `what` (a kind and a source) was logged less than a period ago; the next
+    /// line tells how many went unlogged.
+    void logRefusal(const QByteArray& what, const QString& line);
     /// Adds `amount` (which may be negative) when it fits or when `always`; false, logged and counted, when it did
     /// not fit.
     bool change(Budget budget, const AdmissionSource& source, qint64 amount, bool always);
@@ -133,6 +158,9 @@ private:
     Amounts m_total{};
     std::array<quint64, kBudgets> m_refusals{};
     QHash<QByteArray, Amounts> m_bySource;
+    std::array<RateLimit, kRates> m_rateLimits{};
+    /// By rate and source.
+    QHash<QByteArray, Bucket> m_buckets;
 
     struct Silence {
         Clock::time_point until;

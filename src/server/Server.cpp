@@ -208,8 +208,8 @@ bool Server::listen(const ServerOptions& options, QString* error)
 
     // These hand out addresses, so they are made once both ports are known.
     m_profiles = std::make_unique<ProfileCommands>(*m_store, m_configuration, m_pictures, m_addresses);
-    m_directory =
-        std::make_unique<Directory>(*m_store, m_sessions, *m_sessionKeys, m_configuration, m_pictures, m_addresses);
+    m_directory = std::make_unique<Directory>(*m_store, m_sessions, *m_sessionKeys, m_configuration, m_pictures,
+                                              m_addresses, m_admission);
     m_webService = std::make_unique<WebService>(
         WebService::Parts{m_admission, *m_store, m_configuration.sharedAccountLogin, m_keys, *m_scheduler, *m_profiles,
                           *m_conference, *m_directory, *m_tunnels, m_manifest, m_pictures});
