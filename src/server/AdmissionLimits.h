@@ -6,10 +6,10 @@
 
 class IniFile;
 
-/// The numbers of the server's front door: how many connections, handshakes, bodies, tunnels, keys, buffered bytes
-/// and voice clients the server
-/// holds at a time, in all and for one source, and how fast a peer must send what it started. Read from the
-/// "[limits]" group of "server.ini"; every value has a default, and docs/server.md lists them all.
+/// The numbers of the server's front door: how many connections, handshakes, bodies, tunnels, keys, buffered bytes,
+/// voice clients and sessions the server holds at a time, in all and for one source, and how fast a peer must send
+/// what it started or may create sessions. Read from the "[limits]" group of "server.ini"; every value has a
+/// default, and docs/server.md lists them all.
 ///
 /// A plain value, read once at start.
 struct AdmissionLimits {
