@@ -52,7 +52,7 @@ public:
     /// Bytes inflated in one turn, past which inflating goes on in the next. Inflating costs far more a byte than
     /// reading, and many connections may inflate at once: each one's share of a turn stays well below a
     /// millisecond, so that the others are not kept waiting.
-    static constexpr qint64 kTurnInflated = 64 * 1024;
+    static constexpr qint64 kTurnInflated = 16 * 1024;
 
     /// What a packet may carry, and what a message that the server reads may inflate to.
     struct Limits {
