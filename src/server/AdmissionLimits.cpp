@@ -28,6 +28,14 @@ constexpr Setting kSettings[] = {
     {"limits/max_pending_keys_per_source", &AdmissionLimits::maxPendingKeysPerSource, 1, kMaxCount},
     {"limits/max_tunnels", &AdmissionLimits::maxTunnels, 1, kMaxCount},
     {"limits/max_tunnels_per_source", &AdmissionLimits::maxTunnelsPerSource, 1, kMaxCount},
+    {"limits/max_buffered_mib", &AdmissionLimits::maxBufferedMiB, 1, kMaxCount},
+    {"limits/max_buffered_mib_per_source", &AdmissionLimits::maxBufferedMiBPerSource, 1, kMaxCount},
+    {"limits/max_voice_peers", &AdmissionLimits::maxVoicePeers, 1, 65'000},
+    {"limits/max_voice_peers_per_source", &AdmissionLimits::maxVoicePeersPerSource, 1, 65'000},
+    {"limits/max_sessions", &AdmissionLimits::maxSessions, 1, kMaxCount},
+    {"limits/max_sessions_per_account", &AdmissionLimits::maxSessionsPerAccount, 1, kMaxCount},
+    {"limits/creates_per_minute", &AdmissionLimits::createsPerMinute, 1, kMaxCount},
+    {"limits/create_burst", &AdmissionLimits::createBurst, 1, kMaxCount},
 };
 
 const char kRefusalLogPeriod[] = "limits/refusal_log_period";

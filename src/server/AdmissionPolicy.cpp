@@ -23,6 +23,12 @@ const char* budgetName(Budget budget)
         return "a tunnel";
     case Budget::PendingKeys:
         return "a random key";
+    case Budget::BufferedBytes:
+        return "buffered bytes";
+    case Budget::VoicePeers:
+        return "a voice client";
+    case Budget::Sessions:
+        return "a session";
     case Budget::Count:
         break;
     }
@@ -48,6 +54,11 @@ AdmissionSource AdmissionSource::ofAddress(const QHostAddress& address)
                 network.toString() + QStringLiteral("/64")};
     }
     return {"?", QStringLiteral("an unknown address")};
+}
+
+AdmissionSource AdmissionSource::ofAccount(const QString& login)
+{
+    return {"a:" + login.toUtf8(), QStringLiteral("account %1").arg(login)};
 }
 
 AdmissionTicket::AdmissionTicket(AdmissionPolicy* policy, Budget budget, AdmissionSource source, qint64 amount)
@@ -83,18 +94,26 @@ bool AdmissionTicket::resize(qint64 amount)
     if (m_policy == nullptr)
         return false;
     const qint64 growth = amount - m_amount;
-    if (growth > 0 && !m_policy->fits(m_budget, m_source, growth))
+    if (!m_policy->change(m_budget, m_source, growth, false))
         return false;
-    m_policy->add(m_budget, m_source, growth);
     m_amount = amount;
     return true;
+}
+
+bool AdmissionTicket::charge(qint64 amount)
+{
+    if (m_policy == nullptr)
+        return false;
+    const qint64 growth = amount - m_amount;
+    m_amount = amount;
+    return m_policy->change(m_budget, m_source, growth, true);
 }
 
 void AdmissionTicket::release()
 {
     if (m_policy == nullptr)
         return;
-    m_policy->add(m_budget, m_source, -m_amount);
+    m_policy->change(m_budget, m_source, -m_amount, true);
     m_policy = nullptr;
     m_amount = 0;
 }
@@ -111,6 +130,44 @@ AdmissionPolicy::AdmissionPolicy(const AdmissionLimits& limits)
     set(Budget::BodyBytes, limits.maxBodyBytes, limits.maxBodyBytesPerSource);
     set(Budget::Tunnels, limits.maxTunnels, limits.maxTunnelsPerSource);
     set(Budget::PendingKeys, limits.maxPendingKeys, limits.maxPendingKeysPerSource);
+    constexpr qint64 kMiB = 1024 * 1024;
+    set(Budget::BufferedBytes, limits.maxBufferedMiB * kMiB, limits.maxBufferedMiBPerSource * kMiB);
+    set(Budget::VoicePeers, limits.maxVoicePeers, limits.maxVoicePeersPerSource);
+    set(Budget::Sessions, limits.maxSessions, limits.maxSessionsPerAccount);
+    m_rateLimits[static_cast<std::size_t>(Rate::Creates)] = {limits.createsPerMinute / 60.0,
+                                                             double(limits.createBurst)};
+}
+
+bool AdmissionPolicy::take(Rate rate, const AdmissionSource& source)
+{
+    const QMutexLocker locker(&m_lock);
+    const RateLimit limit = m_rateLimits[static_cast<std::size_t>(rate)];
+    const auto now = Clock::now();
+    if (m_buckets.size() > kSilenceSweep) {
+        // A bucket that has refilled is as good as none.
+        m_buckets.removeIf([now, this](const auto& entry) {
+            const RateLimit& its = m_rateLimits[static_cast<std::size_t>(entry.key().at(0) - '0')];
+            const double seconds = std::chrono::duration<double>(now - entry.value().updated).count();
+            return entry.value().tokens + seconds * its.perSecond >= its.burst;
+        });
+    }
+    const QByteArray key = QByteArray::number(static_cast<int>(rate)) + source.key;
+    auto found = m_buckets.find(key);
+    if (found == m_buckets.end())
+        found = m_buckets.insert(key, Bucket{limit.burst, now});
+    Bucket& bucket = *found;
+    const double seconds = std::chrono::duration<double>(now - bucket.updated).count();
+    bucket.tokens = std::min(limit.burst, bucket.tokens + seconds * limit.perSecond);
+    bucket.updated = now;
+    if (bucket.tokens >= 1) {
+        bucket.tokens -= 1;
+        return true;
+    }
+    logRefusal("r" + key, QStringLiteral("AdmissionPolicy: %1 refused a session create (%2 a minute, %3 at once)")
+                              .arg(source.name)
+                              .arg(limit.perSecond * 60)
+                              .arg(limit.burst));
+    return false;
 }
 
 AdmissionSource AdmissionPolicy::sourceOf(const QHostAddress& peer, quint16 peerPort) const
@@ -125,26 +182,47 @@ AdmissionSource AdmissionPolicy::sourceOf(const QHostAddress& peer, quint16 peer
 
 std::optional<AdmissionTicket> AdmissionPolicy::admit(Budget budget, const AdmissionSource& source, qint64 amount)
 {
-    if (!fits(budget, source, amount))
+    if (!change(budget, source, amount, false))
         return std::nullopt;
-    add(budget, source, amount);
     return AdmissionTicket(this, budget, source, amount);
 }
 
+qint64 AdmissionPolicy::inUse(Budget budget) const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_total[index(budget)];
+}
+
 qint64 AdmissionPolicy::inUse(Budget budget, const AdmissionSource& source) const
+{
+    const QMutexLocker locker(&m_lock);
+    return sourceUse(budget, source);
+}
+
+quint64 AdmissionPolicy::refusals(Budget budget) const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_refusals[index(budget)];
+}
+
+qint64 AdmissionPolicy::sourceUse(Budget budget, const AdmissionSource& source) const
 {
     const auto found = m_bySource.constFind(source.key);
     return found == m_bySource.constEnd() ? 0 : (*found)[index(budget)];
 }
 
-bool AdmissionPolicy::fits(Budget budget, const AdmissionSource& source, qint64 amount)
+bool AdmissionPolicy::change(Budget budget, const AdmissionSource& source, qint64 amount, bool always)
 {
+    const QMutexLocker locker(&m_lock);
     const Limit limit = m_budgetLimits[index(budget)];
-    const qint64 sourceInUse = inUse(budget, source);
-    if (sourceInUse + amount <= limit.perSource && m_total[index(budget)] + amount <= limit.total)
-        return true;
-    refused(budget, source, sourceInUse);
-    return false;
+    const qint64 sourceInUse = sourceUse(budget, source);
+    const bool fits =
+        amount <= 0 || (sourceInUse + amount <= limit.perSource && m_total[index(budget)] + amount <= limit.total);
+    if (fits || always)
+        add(budget, source, amount);
+    if (!fits && amount > 0)
+        refused(budget, source, sourceInUse);
+    return fits;
 }
 
 void AdmissionPolicy::add(Budget budget, const AdmissionSource& source, qint64 amount)
@@ -161,22 +239,28 @@ void AdmissionPolicy::add(Budget budget, const AdmissionSource& source, qint64 a
 void AdmissionPolicy::refused(Budget budget, const AdmissionSource& source, qint64 sourceInUse)
 {
     ++m_refusals[index(budget)];
-    const auto now = Clock::now();
-    if (m_silences.size() > kSilenceSweep)
-        m_silences.removeIf([now](const auto& entry) { return entry.value().until <= now; });
-    Silence& silence = m_silences[QByteArray::number(static_cast<int>(budget)) + source.key];
-    if (silence.until > now) {
-        ++silence.suppressed;
-        return;
-    }
     const Limit limit = m_budgetLimits[index(budget)];
-    logWarning(QStringLiteral("AdmissionPolicy: %1 refused %2 (%3 of %4 in use by it, %5 of %6 by all); %7 more "
-                              "refused in the last %8 s")
+    logRefusal(QByteArray::number(static_cast<int>(budget)) + source.key,
+               QStringLiteral("AdmissionPolicy: %1 refused %2 (%3 of %4 in use by it, %5 of %6 by all)")
                    .arg(source.name, QLatin1StringView(budgetName(budget)))
                    .arg(sourceInUse)
                    .arg(limit.perSource)
                    .arg(m_total[index(budget)])
-                   .arg(limit.total)
+                   .arg(limit.total));
+}
+
+void AdmissionPolicy::logRefusal(const QByteArray& what, const QString& line)
+{
+    const auto now = Clock::now();
+    if (m_silences.size() > kSilenceSweep)
+        m_silences.removeIf([now](const auto& entry) { return entry.value().until <= now; });
+    Silence& silence = m_silences[what];
+    if (silence.until > now) {
+        ++silence.suppressed;
+        return;
+    }
+    logWarning(QStringLiteral("%1; %2 more refused in the last %3 s")
+                   .arg(line)
                    .arg(silence.suppressed)
                    .arg(static_cast<qint64>(m_limits.refusalLogPeriod.count())));
     silence = {now + m_limits.refusalLogPeriod, 0};

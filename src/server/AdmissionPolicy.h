@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QMutex>
 #include <QString>
 
 #include <array>
@@ -23,6 +24,8 @@ struct AdmissionSource {
     QString name;
 
     static AdmissionSource ofAddress(const QHostAddress& address);
+    /// An account, once its login is proven.
+    static AdmissionSource ofAccount(const QString& login);
     bool operator==(const AdmissionSource& other) const { return key == other.key; }
 };
 
@@ -35,6 +38,19 @@ enum class Budget {
     BodyBytes,
     Tunnels,
     PendingKeys,
+    /// Bytes that session channels hold in their buffers; `BufferBudget` cuts what is over.
+    BufferedBytes,
+    /// Voice clients that have proven their address; asked on the voice relay's thread.
+    VoicePeers,
+    /// Running sessions, by the account that created them.
+    Sessions,
+    Count
+};
+
+/// What a source may do only so often: a token bucket for each source, which refills at its rate up to its burst.
+enum class Rate {
+    /// Sessions created, by account.
+    Creates,
     Count
 };
 
@@ -51,9 +67,13 @@ public:
 
     bool isEmpty() const { return m_policy == nullptr; }
     qint64 amount() const { return m_amount; }
+    const AdmissionSource& source() const { return m_source; }
     /// Changes the share to `amount`; false, with the share unchanged, when the budget cannot pay for the growth.
     /// A refused growth is logged and counted like any refusal.
     bool resize(qint64 amount);
+    /// Sets the share to `amount` even past the limits, for what is held already (bytes that have come); false when
+    /// the source or the server is now over its limit, which is logged and counted like a refusal.
+    bool charge(qint64 amount);
     void release();
 
 private:
@@ -70,7 +90,8 @@ private:
 /// ticket that travels with what it pays for. Every budget has a limit for the whole server and one for each source.
 /// A refusal is counted, and logged once a source and period with the number refused since the last line.
 ///
-/// Lives on the server's thread, and outlives every ticket.
+/// Lives on the server's thread, and outlives every ticket. The voice relay's thread asks it for voice peers, so its
+/// counts are behind a lock; the resolver is only called on the server's thread.
 class AdmissionPolicy {
 public:
     /// Who is behind a connection that the server made itself (a tunnel's end on the session port); a null address
@@ -89,11 +110,13 @@ public:
 
     /// A ticket for `amount` of the budget, or nothing when the source or the server has used it up.
     std::optional<AdmissionTicket> admit(Budget budget, const AdmissionSource& source, qint64 amount = 1);
+    /// Takes one of the source's tokens of `rate`; false, logged and counted like a refusal, when it has none left.
+    bool take(Rate rate, const AdmissionSource& source);
 
-    qint64 inUse(Budget budget) const { return m_total[index(budget)]; }
+    qint64 inUse(Budget budget) const;
     qint64 inUse(Budget budget, const AdmissionSource& source) const;
     /// Refusals since the start.
-    quint64 refusals(Budget budget) const { return m_refusals[index(budget)]; }
+    quint64 refusals(Budget budget) const;
 
     struct Limit {
         qint64 total = 0;
@@ -108,17 +131,36 @@ private:
     using Amounts = std::array<qint64, kBudgets>;
 
     static std::size_t index(Budget budget) { return static_cast<std::size_t>(budget); }
-    /// Whether `amount` more fits; logs and counts the refusal when not.
-    bool fits(Budget budget, const AdmissionSource& source, qint64 amount);
+    static constexpr std::size_t kRates = static_cast<std::size_t>(Rate::Count);
+    struct Bucket {
+        double tokens = 0;
+        Clock::time_point updated;
+    };
+    struct RateLimit {
+        double perSecond = 0;
+        double burst = 0;
+    };
+    /// Logs `line` unless a refusal of `what` (a kind and a source) was logged less than a period ago; the next
+    /// line tells how many went unlogged.
+    void logRefusal(const QByteArray& what, const QString& line);
+    /// Adds `amount` (which may be negative) when it fits or when `always`; false, logged and counted, when it did
+    /// not fit.
+    bool change(Budget budget, const AdmissionSource& source, qint64 amount, bool always);
+    // These three run under the lock.
+    qint64 sourceUse(Budget budget, const AdmissionSource& source) const;
     void add(Budget budget, const AdmissionSource& source, qint64 amount);
     void refused(Budget budget, const AdmissionSource& source, qint64 sourceInUse);
 
     AdmissionLimits m_limits;
     std::array<Limit, kBudgets> m_budgetLimits{};
     Resolver m_resolver;
+    mutable QMutex m_lock;
     Amounts m_total{};
     std::array<quint64, kBudgets> m_refusals{};
     QHash<QByteArray, Amounts> m_bySource;
+    std::array<RateLimit, kRates> m_rateLimits{};
+    /// By rate and source.
+    QHash<QByteArray, Bucket> m_buckets;
 
     struct Silence {
         Clock::time_point until;

@@ -25,7 +25,7 @@ ChannelConnection::ChannelConnection(QTcpSocket* socket, Limits limits, Pace pac
     m_receiveFilter.setMaxDecodedLength(limits.maxDecoded);
     if (budget != nullptr)
         // Only closed here: its buffers may be in use further up the stack, and go when `closed` has been emitted.
-        m_account = budget->open([this] { abort(); });
+        m_account = budget->open(m_peerAddress, m_peerPort, [this] { abort(); });
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBufferSize);
     m_lastReceived.start();
@@ -182,7 +182,8 @@ qint64 ChannelConnection::unsent() const
 qint64 ChannelConnection::buffered() const
 {
     // What arrived of the packet in the making counts by its size: the rest of its room is not yet touched.
-    return m_buffer.size() + m_wire.capacity() + m_decoded.capacity() + m_encoded.capacity() + unsent();
+    return m_buffer.size() + m_wire.capacity() + m_decoded.capacity() + m_inflated.capacity() + m_encoded.capacity() +
+           unsent();
 }
 
 void ChannelConnection::account()
@@ -198,6 +199,8 @@ void ChannelConnection::trimBuffers()
         if (buffer->capacity() > kKeptCapacity || m_finished)
             *buffer = ByteArray();
     }
+    if (m_inflated.capacity() > kKeptCapacity || m_finished)
+        m_inflated = QByteArray();
     if (m_finished) {
         m_inflater.reset();
         m_buffer = QByteArray();
@@ -282,6 +285,7 @@ void ChannelConnection::read()
 {
     m_readQueued = false;
     m_turnBytes = 0;
+    m_turnInflated = 0;
     // A packet whose inflating was left for this turn goes on first.
     if (m_inflater && !processPackets())
         return;
@@ -309,7 +313,7 @@ bool ChannelConnection::processPackets()
     // Whatever a packet makes the server throw, here or in the owner's handling of the message, ends this
     // connection alone.
     const bool handled = handlePeerInput("ChannelConnection::read", m_peerAddress.toString(), [this] {
-        while (!m_closed && m_turnBytes < kTurnBytes && takePacket()) {
+        while (!m_closed && !turnSpent() && takePacket()) {
         }
     });
     if (!handled) {
@@ -318,8 +322,9 @@ bool ChannelConnection::processPackets()
         // What a refused packet inflated to goes at once, not when the event loop comes to `closed`.
         m_inflater.reset();
         m_decoded = ByteArray();
+        m_inflated = QByteArray();
     }
-    if (m_closed || m_turnBytes < kTurnBytes)
+    if (m_closed || !turnSpent())
         return !m_closed;
     // The rest waits for the next turn, after what else the server has to do.
     if (!m_readQueued) {
@@ -335,7 +340,7 @@ void ChannelConnection::InflaterEnd::operator()(z_stream* stream) const
     delete stream;
 }
 
-ChannelConnection::Inflation ChannelConnection::inflateSome()
+ChannelConnection::Inflation ChannelConnection::inflateSome(QByteArrayView prefix)
 {
     if (!m_inflater) {
         auto stream = std::make_unique<z_stream>();
@@ -344,42 +349,46 @@ ChannelConnection::Inflation ChannelConnection::inflateSome()
         m_inflater.reset(stream.release());
         m_inflater->next_in = m_wire.items();
         m_inflater->avail_in = static_cast<uInt>(m_wire.count());
-        m_decoded.clear();
+        m_inflated.clear();
+        m_inflated.append(prefix);
+        m_inflatedPrefix = prefix.size();
     }
     z_stream& stream = *m_inflater;
+    const qsizetype base = m_inflatedPrefix;
     // One byte past the bound tells a stream that is too large.
     const qint64 limit = qint64(m_limits.maxDecoded) + 1;
     for (;;) {
         const qint64 produced = qint64(stream.total_out);
-        if (m_decoded.count() == produced) {
+        if (m_inflated.size() - base == produced) {
             const qint64 grown = std::min(limit, std::max<qint64>(2 * produced, 4 * qint64(m_wire.count())));
-            m_decoded.setCount(static_cast<int>(std::min(std::max(grown, produced + 1), limit)));
+            m_inflated.resize(base + std::min(std::max(grown, produced + 1), limit));
             // What it grows to counts at once; the budget may cut this connection, or another that holds more.
             account();
             if (m_closed)
                 return Inflation::Pending;
         }
-        // A turn's worth at most, so that a packet that inflates far is spread over several turns.
-        const qint64 room = std::min<qint64>(m_decoded.count() - produced, kTurnBytes);
-        stream.next_out = m_decoded.items() + produced;
+        // A turn's share at most, so that a packet that inflates far is spread over several turns.
+        const qint64 room =
+            std::min<qint64>(m_inflated.size() - base - produced, std::max<qint64>(1, kTurnInflated - m_turnInflated));
+        stream.next_out = reinterpret_cast<Bytef*>(m_inflated.data()) + base + produced;
         stream.avail_out = static_cast<uInt>(room);
         const int status = ::inflate(&stream, Z_NO_FLUSH);
         const qint64 now = qint64(stream.total_out);
-        m_turnBytes += now - produced;
+        m_turnInflated += now - produced;
         if (now > qint64(m_limits.maxDecoded))
             throw XPacket::FormatException();
         if (status == Z_STREAM_END) {
-            m_decoded.setCount(static_cast<int>(now));
+            m_inflated.resize(base + now);
             m_inflater.reset();
             return Inflation::Done;
         }
         // Z_BUF_ERROR with output room left means the input ended before the stream did.
         if (status != Z_OK && !(status == Z_BUF_ERROR && stream.avail_out == 0)) {
             m_inflater.reset();
-            m_decoded.clear();
+            m_inflated.resize(base);
             return Inflation::Unreadable;
         }
-        if (m_turnBytes >= kTurnBytes)
+        if (turnSpent())
             return Inflation::Pending;
     }
 }
@@ -450,17 +459,22 @@ bool ChannelConnection::takePacket()
                     abort();
                     return false;
                 }
-                m_turnBytes += m_decoded.count();
+                m_turnInflated += m_decoded.count();
             }
         }
     }
-    // zlib inflates a turn's worth at a time; the packet stays in the buffer until it is done.
-    if (inflate && inflateSome() == Inflation::Pending)
-        return false;
     QByteArray message;
-    message.reserve(prefix + plain->count());
-    message.append(reinterpret_cast<const char*>(payload), prefix);
-    message.append(reinterpret_cast<const char*>(plain->items()), plain->count());
+    if (inflate) {
+        // zlib inflates a turn's share at a time; the packet stays in the buffer until it is done.
+        if (inflateSome(QByteArrayView(reinterpret_cast<const char*>(payload), prefix)) == Inflation::Pending)
+            return false;
+        message = std::move(m_inflated);
+        m_inflated = QByteArray();
+    } else {
+        message.reserve(prefix + plain->count());
+        message.append(reinterpret_cast<const char*>(payload), prefix);
+        message.append(reinterpret_cast<const char*>(plain->items()), plain->count());
+    }
     m_buffer.remove(0, total);
     if (!message.isEmpty()) {
         // The bytes of a plain prefix travel outside the compressed form: such a message is compressed anew.

@@ -47,8 +47,12 @@ public:
     static constexpr std::chrono::seconds kSilenceLimit{30};
     /// Buffers larger than this are given back after the packet that grew them.
     static constexpr int kKeptCapacity = 256 * 1024;
-    /// Bytes read and inflated in one turn of the event loop, past which reading goes on in the next.
+    /// Bytes read in one turn of the event loop, past which reading goes on in the next.
     static constexpr qint64 kTurnBytes = 1024 * 1024;
+    /// Bytes inflated in one turn, past which inflating goes on in the next. Inflating costs far more a byte than
+    /// reading, and many connections may inflate at once: each one's share of a turn stays well below a
+    /// millisecond, so that the others are not kept waiting.
+    static constexpr qint64 kTurnInflated = 16 * 1024;
 
     /// What a packet may carry, and what a message that the server reads may inflate to.
     struct Limits {
@@ -132,7 +136,10 @@ private:
     enum class Inflation { Done, Pending, Unreadable };
     /// Goes on inflating the zlib message in `m_wire` into `m_decoded`, a turn's worth at most. Throws
     /// `XPacket::FormatException` past the decoded limit; a stream that does not inflate leaves `m_decoded` empty.
-    Inflation inflateSome();
+    /// Inflates the wire form after `prefix` into `m_inflated`, a turn's share at most.
+    Inflation inflateSome(QByteArrayView prefix);
+    /// Whether this turn's share of reading or of inflating is used up.
+    bool turnSpent() const { return m_turnBytes >= kTurnBytes || m_turnInflated >= kTurnInflated; }
     /// Takes one whole packet off the buffer; false while none is whole. Ends the connection on a malformed one.
     bool takePacket();
     /// For a zlib-compressed message in `m_wire`: whether it is one of the forwarded commands, its first byte then
@@ -157,10 +164,15 @@ private:
     XPacketFilterZipAes m_receiveFilter;
     XPacketFilterZipAes m_sendFilter;
     BufferBudget::Account m_account;
-    /// Read and inflated in this turn of the event loop.
+    /// Read, and inflated, in this turn of the event loop.
     qint64 m_turnBytes = 0;
+    qint64 m_turnInflated = 0;
     bool m_readQueued = false;
     ByteArray m_decoded;
+    /// What zlib inflated so far, after the plain prefix: the message once it is done. Grows without being filled
+    /// first, and without a copy where the allocator can extend it, so a large message costs no long turn.
+    QByteArray m_inflated;
+    qsizetype m_inflatedPrefix = 0;
     struct InflaterEnd {
         void operator()(z_stream* stream) const;
     };

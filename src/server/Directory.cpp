@@ -73,14 +73,23 @@ QDateTime plannedEnd(const Reservation& meeting, const QDateTime& now)
 
 Directory::Directory(const Store& store, SessionRegistry& sessions, const SessionKeys& keys,
                      const ServerConfiguration& configuration, const BrandingPictures& pictures,
-                     const ServerAddresses& addresses)
+                     const ServerAddresses& addresses, AdmissionPolicy& admission)
     : m_store(store)
     , m_sessions(sessions)
     , m_keys(keys)
     , m_configuration(configuration)
     , m_pictures(pictures)
     , m_addresses(addresses)
+    , m_admission(admission)
 {
+    // However a session ends, its creator may create another.
+    m_removal = QObject::connect(&m_sessions, &SessionRegistry::sessionRemoved, &m_sessions,
+                                 [this](int id) { m_sessionShares.erase(id); });
+}
+
+Directory::~Directory()
+{
+    QObject::disconnect(m_removal);
 }
 
 bool Directory::handles(const QString& command)
@@ -140,10 +149,13 @@ CommandAnswer Directory::create(const Caller& caller, const XMLItem& request, bo
     const bool planned = key.isEmpty() ? false : reservationOwnedBy(key, caller);
     if (key.isEmpty())
         key = m_keys.fresh();
-    if (m_sessions.count() >= kMaxSessions)
+    const AdmissionSource account = AdmissionSource::ofAccount(caller.login);
+    std::optional<AdmissionTicket> share = m_admission.admit(Budget::Sessions, account);
+    if (!share || !m_admission.take(Rate::Creates, account))
         return failure(CannotStart, "No session can be started right now");
     const auto reservation = planned ? m_store.reservation(key) : std::nullopt;
     const int id = start(key, caller, request, reservation ? &*reservation : nullptr);
+    m_sessionShares.emplace(id, std::move(*share));
     return CommandAnswer::of(sessionAnswer(*m_sessions.find(id), caller, false));
 }
 

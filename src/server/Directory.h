@@ -1,10 +1,14 @@
 #pragma once
 
+#include "server/AdmissionPolicy.h"
 #include "server/Caller.h"
 #include "server/CommandAnswer.h"
 #include "server/ServerAddresses.h"
 
+#include <QMetaObject>
 #include <QString>
+
+#include <map>
 
 class BrandingPictures;
 class SessionKeys;
@@ -26,12 +30,14 @@ public:
     static constexpr const char* kProtocolVersion = "4.0";
     /// What clients are told to allow for setting up both channels.
     static constexpr int kEstablishmentSeconds = 40;
-    /// The most sessions that run at a time.
-    static constexpr int kMaxSessions = 1000;
 
+    /// How many sessions run, and how many and how often an account creates, is `admission`'s.
     Directory(const Store& store, SessionRegistry& sessions, const SessionKeys& keys,
               const ServerConfiguration& configuration, const BrandingPictures& pictures,
-              const ServerAddresses& addresses);
+              const ServerAddresses& addresses, AdmissionPolicy& admission);
+    ~Directory();
+    Directory(const Directory&) = delete;
+    Directory& operator=(const Directory&) = delete;
 
     /// Whether the request's "cmd" is one of the directory's.
     static bool handles(const QString& command);
@@ -56,4 +62,8 @@ private:
     const ServerConfiguration& m_configuration;
     const BrandingPictures& m_pictures;
     ServerAddresses m_addresses;
+    AdmissionPolicy& m_admission;
+    /// Each running session's share of its creator's sessions, by id.
+    std::map<int, AdmissionTicket> m_sessionShares;
+    QMetaObject::Connection m_removal;
 };

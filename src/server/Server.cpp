@@ -183,8 +183,7 @@ bool Server::listen(const ServerOptions& options, QString* error)
     sessionSettings.control = {m_configuration.maxControlMessage + 16, m_configuration.maxControlMessage};
     sessionSettings.screen = {m_configuration.maxScreenPacket, m_configuration.maxScreenMessage};
     sessionSettings.pace = {m_configuration.packetTimeout, m_configuration.packetMinRate};
-    sessionSettings.maxBufferedBytes = qint64(m_configuration.maxBufferedMiB) * 1024 * 1024;
-    m_sessionServer = std::make_unique<SessionServer>(m_sessions, m_tunnels.get(), sessionSettings);
+    m_sessionServer = std::make_unique<SessionServer>(m_sessions, m_admission, m_tunnels.get(), sessionSettings);
     m_sessionPort->setChannelHandler(m_sessionServer.get());
     m_scheduler =
         std::make_unique<SchedulerCommands>(*m_store, m_sessions, *m_sessionKeys, m_configuration.maxReservations);
@@ -205,14 +204,15 @@ bool Server::listen(const ServerOptions& options, QString* error)
     voiceSettings.password = m_configuration.voiceRelayPassword;
     voiceSettings.helloRate = m_configuration.voiceHelloRate;
     voiceSettings.helloBurst = m_configuration.voiceHelloBurst;
+    voiceSettings.admission = &m_admission;
     m_voiceRelay = std::make_unique<VoiceRelayThread>();
     if (!m_voiceRelay->start(voiceSettings, m_listenAddress, options.voicePort, error))
         return false;
 
     // These hand out addresses, so they are made once both ports are known.
     m_profiles = std::make_unique<ProfileCommands>(*m_store, m_configuration, m_pictures, m_addresses);
-    m_directory =
-        std::make_unique<Directory>(*m_store, m_sessions, *m_sessionKeys, m_configuration, m_pictures, m_addresses);
+    m_directory = std::make_unique<Directory>(*m_store, m_sessions, *m_sessionKeys, m_configuration, m_pictures,
+                                              m_addresses, m_admission);
     m_webService = std::make_unique<WebService>(
         WebService::Parts{m_admission, *m_store, m_configuration.sharedAccountLogin, m_keys, *m_scheduler, *m_profiles,
                           *m_conference, *m_directory, *m_tunnels, m_manifest, m_pictures});

@@ -45,7 +45,6 @@ const QString kMaxProfiles = QStringLiteral("limits/max_profiles");
 const QString kMaxControlMessage = QStringLiteral("limits/max_control_message");
 const QString kMaxScreenPacket = QStringLiteral("limits/max_screen_packet");
 const QString kMaxScreenMessage = QStringLiteral("limits/max_screen_message");
-const QString kMaxBuffered = QStringLiteral("limits/max_buffered_mib");
 const QString kPacketTimeout = QStringLiteral("limits/packet_timeout");
 const QString kPacketMinRate = QStringLiteral("limits/packet_min_rate");
 const QString kVoiceHelloRate = QStringLiteral("limits/voice_hello_rate");
@@ -78,7 +77,6 @@ const QStringList& knownKeys()
                                   kMaxControlMessage,
                                   kMaxScreenPacket,
                                   kMaxScreenMessage,
-                                  kMaxBuffered,
                                   kPacketTimeout,
                                   kPacketMinRate,
                                   kVoiceHelloRate,
@@ -145,7 +143,6 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
     c.maxControlMessage = file.number(kMaxControlMessage, c.maxControlMessage);
     c.maxScreenPacket = file.number(kMaxScreenPacket, c.maxScreenPacket);
     c.maxScreenMessage = file.number(kMaxScreenMessage, c.maxScreenMessage);
-    c.maxBufferedMiB = file.number(kMaxBuffered, c.maxBufferedMiB);
     const int packetSeconds = file.number(kPacketTimeout, 20);
     c.packetTimeout = std::chrono::milliseconds(packetSeconds * kMillisecondsPerSecond);
     c.packetMinRate = file.number(kPacketMinRate, c.packetMinRate);
@@ -189,8 +186,6 @@ std::optional<ServerConfiguration> ServerConfiguration::load(const QString& data
         {&kMaxControlMessage, c.maxControlMessage >= kMinMessage && c.maxControlMessage <= kMaxMessage, bytes},
         {&kMaxScreenPacket, c.maxScreenPacket >= kMinMessage && c.maxScreenPacket <= kMaxMessage, bytes},
         {&kMaxScreenMessage, c.maxScreenMessage >= kMinMessage && c.maxScreenMessage <= kMaxMessage, bytes},
-        {&kMaxBuffered, c.maxBufferedMiB > 0 && c.maxBufferedMiB <= kMaxCount,
-         QStringLiteral("MiB, from 1 to %1").arg(kMaxCount)},
         {&kPacketTimeout, packetSeconds > 0 && packetSeconds <= kMaxSeconds, seconds},
         {&kPacketMinRate, inRange(c.packetMinRate, kMaxMessage),
          QStringLiteral("bytes a second, from 0 to %1").arg(kMaxMessage)},
@@ -259,7 +254,6 @@ ServerConfiguration::Reload ServerConfiguration::reload(const ServerConfiguratio
     consider(&C::maxControlMessage, kMaxControlMessage, kAtRestart);
     consider(&C::maxScreenPacket, kMaxScreenPacket, kAtRestart);
     consider(&C::maxScreenMessage, kMaxScreenMessage, kAtRestart);
-    consider(&C::maxBufferedMiB, kMaxBuffered, kAtRestart);
     consider(&C::packetTimeout, kPacketTimeout, kAtRestart);
     consider(&C::packetMinRate, kPacketMinRate, kAtRestart);
     consider(&C::voiceHelloRate, kVoiceHelloRate, kAtRestart);

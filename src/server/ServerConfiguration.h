@@ -57,7 +57,8 @@ struct ServerConfiguration {
     int maxReservations = 100;
     int maxProfiles = 100;
 
-    /// The front door's budgets and rates: connections, handshakes, bodies, tunnels and keys.
+    /// The front door's budgets and rates: connections, handshakes, bodies, tunnels, keys, buffered bytes and voice
+    /// clients.
     AdmissionLimits admission;
     // What one peer of the session port or the voice relay may make the server hold and do.
     /// Bytes that a CONTROL message may carry and inflate to.
@@ -66,8 +67,6 @@ struct ServerConfiguration {
     int maxScreenPacket = 64 * 1024 * 1024;
     /// Bytes that a SCREEN message which the server reads (requests, headers, pauses) may inflate to.
     int maxScreenMessage = 64 * 1024;
-    /// MiB that all session channels together may buffer; past it the channel that holds the most is cut.
-    int maxBufferedMiB = 256;
     /// Each period of this length, from a packet's first byte until it is whole, must bring `packetMinRate` bytes a
     /// second of it; with a rate of 0 a packet must be whole within one period.
     std::chrono::milliseconds packetTimeout{20'000};

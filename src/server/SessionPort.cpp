@@ -41,7 +41,6 @@ private:
             char first = 0;
             if (!m_socket->getChar(&first))
                 return;
-            m_unadmitted.release();
             if (static_cast<unsigned char>(first) == ChannelCheck::kChannelByte) {
                 handOver();
                 return;
@@ -81,7 +80,8 @@ private:
         QTcpSocket* socket = m_socket;
         m_socket = nullptr;
         socket->setParent(nullptr);
-        m_channelHandler->takeChannel(socket);
+        // A channel stays unadmitted until its handshake is done.
+        m_channelHandler->takeChannel(socket, std::move(m_unadmitted));
         deleteLater();
     }
 

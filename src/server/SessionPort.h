@@ -24,7 +24,8 @@ public:
 
     /// The probe as it travels (the word, "\r", "\n") and the answer word. The first byte must come within
     /// `firstByteTimeout` of the connection.
-    /// Connections are admitted by `policy`; one counts as unadmitted until its first byte has come.
+    /// Connections are admitted by `policy`; one counts as unadmitted until its check is answered, or as a channel
+    /// until the channel handler's handshake is done.
     SessionPort(AdmissionPolicy& policy, const QByteArray& probe, const QByteArray& answer,
                 std::chrono::milliseconds firstByteTimeout, QObject* parent = nullptr);
 

@@ -116,6 +116,8 @@ struct SessionServer::Handshake {
     ByteArray channelKey;
     int sessionId = 0;
     QTimer deadline;
+    /// Given back when the handshake ends, however it ends.
+    AdmissionTicket unadmitted;
 };
 
 /// A participant of a session: the two channels, and what the others are told about it.
@@ -186,13 +188,13 @@ struct SessionServer::Room {
     }
 };
 
-SessionServer::SessionServer(SessionRegistry& sessions, const TunnelService* tunnels, Settings settings,
-                             QObject* parent)
+SessionServer::SessionServer(SessionRegistry& sessions, AdmissionPolicy& admission, const TunnelService* tunnels,
+                             Settings settings, QObject* parent)
     : QObject(parent)
     , m_sessions(sessions)
     , m_tunnels(tunnels)
     , m_settings(settings)
-    , m_budget(settings.maxBufferedBytes)
+    , m_budget(admission)
 {
     connect(&m_sessions, &SessionRegistry::sessionRemoved, this, [this](int id) {
         // The directory cleared it or it expired: whoever is still in it has nothing left to talk to.
@@ -216,12 +218,13 @@ SessionServer::~SessionServer()
 
 // --- Handshake ---------------------------------------------------------------------------------------------------
 
-void SessionServer::takeChannel(QTcpSocket* socket)
+void SessionServer::takeChannel(QTcpSocket* socket, AdmissionTicket unadmitted)
 {
     auto* connection =
         new ChannelConnection(socket, {kMaxHandshakePacket, kMaxHandshakePacket}, m_settings.pace, &m_budget, this);
     auto handshake = std::make_unique<Handshake>();
     handshake->connection = connection;
+    handshake->unadmitted = std::move(unadmitted);
     handshake->deadline.setSingleShot(true);
     connect(&handshake->deadline, &QTimer::timeout, connection, &ChannelConnection::abort);
     handshake->deadline.start(m_settings.handshakeTimeout);

@@ -48,8 +48,6 @@ public:
         ChannelConnection::Limits control{16 * 1024 * 1024, 16 * 1024 * 1024};
         ChannelConnection::Limits screen{64 * 1024 * 1024, 64 * 1024};
         ChannelConnection::Pace pace;
-        /// What all channels together may buffer before the one holding the most is cut.
-        qint64 maxBufferedBytes = qint64(256) * 1024 * 1024;
     };
 
     /// The reason codes of refused handshakes. Clients retry every code on reconnection but the final ones.
@@ -77,11 +75,12 @@ public:
     static constexpr int kMaxHandshakePacket = 16 * 1024;
 
     /// `tunnels` tells the real client address of connections that came through the tunnel; it may be null.
-    SessionServer(SessionRegistry& sessions, const TunnelService* tunnels, Settings settings,
-                  QObject* parent = nullptr);
+    /// What the channels buffer counts in `admission`'s buffered bytes.
+    SessionServer(SessionRegistry& sessions, AdmissionPolicy& admission, const TunnelService* tunnels,
+                  Settings settings, QObject* parent = nullptr);
     ~SessionServer() override;
 
-    void takeChannel(QTcpSocket* socket) override;
+    void takeChannel(QTcpSocket* socket, AdmissionTicket unadmitted) override;
 
 private:
     struct Handshake;

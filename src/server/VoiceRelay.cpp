@@ -204,16 +204,7 @@ void VoiceRelay::answer(const QHostAddress& address, quint16 port, std::uint16_t
 bool VoiceRelay::takeHelloToken(const QHostAddress& address, Clock::time_point now)
 {
     // An IPv6 source is its /64: one host may have all the addresses of its network.
-    QString source;
-    bool isIpv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
-    if (isIpv4) {
-        source = QHostAddress(ipv4).toString();
-    } else {
-        Q_IPV6ADDR bytes = address.toIPv6Address();
-        std::fill(std::begin(bytes.c) + 8, std::end(bytes.c), quint8(0));
-        source = QHostAddress(bytes).toString();
-    }
+    const QByteArray source = AdmissionSource::ofAddress(address).key;
     auto it = m_helloBuckets.find(source);
     if (it == m_helloBuckets.end()) {
         if (m_helloBuckets.size() >= kMaxSources)
@@ -246,6 +237,13 @@ void VoiceRelay::forgetOldChallenges(Clock::time_point now)
 
 void VoiceRelay::welcome(Client proven)
 {
+    if (m_settings.admission != nullptr) {
+        std::optional<AdmissionTicket> peer =
+            m_settings.admission->admit(Budget::VoicePeers, AdmissionSource::ofAddress(proven.address));
+        if (!peer)
+            return;
+        proven.peer = std::move(*peer);
+    }
     const quint16 id = freeClientId();
     if (id == 0)
         return;

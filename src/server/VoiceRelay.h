@@ -3,6 +3,7 @@
 #include "audio/protocol/ReliableStream.h"
 #include "audio/protocol/VoiceCipher.h"
 #include "audio/protocol/VoiceMessage.h"
+#include "server/AdmissionPolicy.h"
 #include "server/VoiceSocket.h"
 
 #include <QHostAddress>
@@ -28,7 +29,8 @@
 /// acknowledgement of that number makes the client, with its welcome, and only then are the others told of it.
 /// Until then an address gets at most `kAmplification` times the bytes it sent, and each source (an address, or a
 /// /64 for IPv6) may send `helloRate` Hellos a second after a burst of `helloBurst`; what is beyond is dropped
-/// unanswered.
+/// unanswered. A proven address becomes a client only within the admission policy's voice peers, in all and for its
+/// source; one beyond them is not answered, and may prove itself again later.
 class VoiceRelay : public QObject {
     Q_OBJECT
 
@@ -41,6 +43,9 @@ public:
         /// Hellos that one source may send a second, and at once.
         int helloRate = 5;
         int helloBurst = 20;
+        /// Counts the proven clients in all and of each source, and may refuse one; null for no bound. Must outlive
+        /// the relay.
+        AdmissionPolicy* admission = nullptr;
     };
 
     /// What an address that has not proven that it receives gets, at most, for each byte it sent.
@@ -83,6 +88,8 @@ private:
         quint64 channel = kDefaultChannel;
         voice::ReliableStream stream;
         Clock::time_point lastHeard;
+        /// Its share of the voice peers, once it is a client.
+        AdmissionTicket peer;
     };
     using Endpoint = std::pair<QString, quint16>;
     /// An address that sent a Hello and has not yet acknowledged its challenge. `client` holds what the welcome
@@ -147,7 +154,7 @@ private:
     /// The challenges' endpoints and serials, oldest first; an entry whose serial no longer matches is stale.
     std::deque<std::pair<std::uint64_t, Endpoint>> m_challengeOrder;
     std::uint64_t m_nextSerial = 1;
-    std::map<QString, HelloBucket> m_helloBuckets;
+    std::map<QByteArray, HelloBucket> m_helloBuckets;
     quint64 m_nextChannel = kDefaultChannel + 1;
     quint16 m_nextClient = 1;
 };

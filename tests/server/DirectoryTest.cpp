@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace servertest {
 namespace {
 
@@ -195,6 +197,41 @@ TEST_F(Directory, TheClaimedUsernameMustBeTheSigner)
 }
 
 /// A server that ends planned meetings on time, and any session after twenty minutes.
+class BusyAccount : public Directory {
+protected:
+    void SetUp() override
+    {
+        m_server.writeFile("server.ini",
+                           "[limits]\nmax_sessions_per_account = 2\ncreates_per_minute = 1\ncreate_burst = 4\n");
+        Directory::SetUp();
+    }
+};
+
+TEST_F(BusyAccount, AnAccountRunsItsShareOfTheSessionsAndCreatesAtItsRate)
+{
+    constexpr int kCannotStart = 10;
+    const auto created = [this](const QString& login) { return client(login).post(create(login, "", false)); };
+    std::vector<int> running;
+    for (int i = 0; i < 2; ++i) {
+        const ServiceAnswer answer = created("alice");
+        ASSERT_EQ(answer.errorCode(), -1);
+        running.push_back(idOf(answer));
+    }
+    EXPECT_EQ(created("alice").errorCode(), kCannotStart) << "her share is taken";
+    EXPECT_EQ(created("bob").errorCode(), -1) << "another account has its own";
+    EXPECT_TRUE(m_server.process().output().contains("account alice refused a session"));
+    // A session that ends gives its share back, as long as the rate allows: four at once, then one a minute.
+    for (int expected : {-1, -1, kCannotStart}) {
+        ASSERT_EQ(client("alice").post(clear(running.back())).errorCode(), -1);
+        running.pop_back();
+        const ServiceAnswer answer = created("alice");
+        EXPECT_EQ(answer.errorCode(), expected);
+        if (answer.errorCode() == -1)
+            running.push_back(idOf(answer));
+    }
+    EXPECT_TRUE(m_server.process().output().contains("account alice refused a session create"));
+}
+
 class PlannedEnd : public Directory {
 protected:
     void SetUp() override

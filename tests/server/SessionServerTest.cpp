@@ -179,9 +179,10 @@ protected:
 
     /// A joiner in: its sequence checked, and everyone present told of it.
     std::unique_ptr<SessionClient> joiner(const SessionClient::Target& target, const QString& name,
-                                          const QList<SessionClient*>& present, int organizer, int presenter)
+                                          const QList<SessionClient*>& present, int organizer, int presenter,
+                                          const QHostAddress& from = QHostAddress::LocalHost)
     {
-        auto party = std::make_unique<SessionClient>(target, name);
+        auto party = std::make_unique<SessionClient>(target, name, from);
         EXPECT_EQ(party->join().refusal, 0);
         for (SessionClient* other : present)
             EXPECT_EQ(party->nextControl(), joinedNotice(*other, 0)) << name.toStdString();
@@ -447,6 +448,79 @@ TEST_F(SmallBudget, TheConnectionHoldingTheMostIsCutWhenAllTogetherHoldTooMuch)
     EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *mallory));
     EXPECT_EQ(alice->nextControl(), lines[0]);
     EXPECT_EQ(alice->nextControl(), lines[1]);
+}
+
+class SourceBudget : public SessionServer {
+protected:
+    void SetUp() override { start("[limits]\nmax_buffered_mib = 64\nmax_buffered_mib_per_source = 8\n"); }
+};
+
+TEST_F(SourceBudget, OneSourceBuffersNoMoreThanItsShareWhileTheServerHasRoom)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId(),
+                      QHostAddress(QStringLiteral("127.0.0.2")));
+    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get()}, alice->partyId(), alice->partyId(),
+                          QHostAddress(QStringLiteral("127.0.0.3")));
+    constexpr int kMiB = 1024 * 1024;
+    // A legitimate CONTROL message of 2.5 MiB from another address, of which 2 MiB have come.
+    const QByteArray line =
+        SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, QByteArray(5 * kMiB / 2, 'b'));
+    const QByteArray packet = bob->uncompressedPacket(SessionClient::Control, line);
+    bob->sendRaw(SessionClient::Control, packet.first(2 * kMiB));
+    // More than its source's share, far below what all together may hold.
+    const QByteArray screen =
+        mallory->uncompressedPacket(SessionClient::Screen, one(ScreenInfo) + QByteArray(32 * kMiB, 'x'));
+    mallory->sendRaw(SessionClient::Screen, screen.first(9 * kMiB));
+    EXPECT_TRUE(mallory->waitForClose(SessionClient::Screen));
+    bob->sendRaw(SessionClient::Control, packet.mid(2 * kMiB));
+    EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *mallory));
+    EXPECT_EQ(alice->nextControl(), line);
+    EXPECT_TRUE(m_server.process().output().contains("127.0.0.3 refused buffered bytes"));
+}
+
+class FewHandshakes : public SessionServer {
+protected:
+    void SetUp() override { start("[limits]\nmax_unadmitted_per_source = 5\n"); }
+};
+
+TEST_F(FewHandshakes, HalfDoneHandshakesOfOneSourceCountAsUnadmittedAndLockNobodyOut)
+{
+    const SessionClient::Target target = create();
+    auto alice = creator(target);
+    const QHostAddress mallory(QStringLiteral("127.0.0.3"));
+    // Channels that start a handshake packet and never finish it.
+    std::vector<std::unique_ptr<QTcpSocket>> halfDone;
+    for (int i = 0; i < 8; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(mallory);
+        socket->connectToHost(QHostAddress::LocalHost, m_server.sessionPort());
+        ASSERT_TRUE(socket->waitForConnected());
+        // The channel byte, then a packet header that announces 100 bytes, and 10 of them.
+        QByteArray start("##");
+        start += QByteArray(7, '\0');
+        qToBigEndian(quint32(100), start.data() + 2);
+        socket->write(start + QByteArray(10, 'x'));
+        socket->flush();
+        halfDone.push_back(std::move(socket));
+    }
+    const auto closed = [&] {
+        return std::count_if(halfDone.begin(), halfDone.end(),
+                             [](const auto& socket) { return socket->state() == QAbstractSocket::UnconnectedState; });
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return closed() == 3; })) << closed();
+    // Another machine joins meanwhile, and the source's five are still there, waiting for their time-out.
+    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId(),
+                      QHostAddress(QStringLiteral("127.0.0.2")));
+    EXPECT_EQ(closed(), 3);
+    EXPECT_TRUE(m_server.process().output().contains("127.0.0.3 refused an unadmitted connection"));
+    // Handshakes that end give their share back: the source joins once its own have gone.
+    halfDone.clear();
+    EXPECT_TRUE(test::waitUntil([&] {
+        SessionClient carol(target, "Carol", mallory);
+        return carol.join().refusal == 0;
+    }));
 }
 
 class ImpatientPackets : public SessionServer {

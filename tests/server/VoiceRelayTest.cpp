@@ -192,5 +192,52 @@ TEST_F(VoiceRelay, HellosFromAThousandPortsBuyAFewChallengesAndDelayNothing)
     EXPECT_TRUE(late.join("Late").has_value());
 }
 
+class FewVoicePeers : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_server.writeFile("server.ini", "[limits]\nmax_voice_peers_per_source = 2\n");
+        m_server.start();
+    }
+    ServerProcess m_server;
+};
+
+TEST_F(FewVoicePeers, OneSourceHoldsOnlyItsShareOfTheClients)
+{
+    // Two proven clients of one address are its share; the third proves itself and is not welcomed.
+    std::vector<std::unique_ptr<VoicePort>> mine;
+    for (const char* name : {"First", "Second"}) {
+        mine.push_back(std::make_unique<VoicePort>(m_server.voicePort()));
+        ASSERT_TRUE(mine.back()->join(name).has_value());
+        ASSERT_TRUE(await(*mine.back(), MessageType::Welcome).has_value()) << name;
+    }
+    VoicePort third(m_server.voicePort());
+    ASSERT_TRUE(third.join("Third").has_value());
+    // Another address is welcomed meanwhile, and the second client hears of it alone.
+    VoicePort other(m_server.voicePort(), QHostAddress(QStringLiteral("127.0.0.2")));
+    ASSERT_TRUE(other.join("Other").has_value());
+    const auto welcome = await(other, MessageType::Welcome);
+    ASSERT_TRUE(welcome.has_value());
+    const auto moved = await(*mine.back(), MessageType::ClientMoved);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->client, welcome->client);
+    for (const Message& message : third.pending())
+        EXPECT_NE(message.type, MessageType::Welcome);
+    EXPECT_TRUE(test::waitUntil([&] { return m_server.process().output().contains("refused a voice client"); }));
+
+    // Clients that leave give their share back: the third gets in on its next try.
+    Message bye;
+    bye.type = MessageType::Bye;
+    // After the Hello, the first of each client's control messages.
+    bye.sequence = 1;
+    for (auto& port : mine)
+        port->send(bye);
+    const auto left = await(other, MessageType::ClientMoved);
+    ASSERT_TRUE(left.has_value());
+    ASSERT_TRUE(await(other, MessageType::ClientMoved).has_value());
+    ASSERT_TRUE(third.join("Third").has_value());
+    EXPECT_TRUE(await(third, MessageType::Welcome).has_value());
+}
+
 } // namespace
 } // namespace servertest
