@@ -90,18 +90,46 @@ private:
 /// Whether the pixels surely hold more than 16 colours: each colour marks one of 64 buckets, so more than 16 marked
 /// buckets take more than 16 colours. Cheaper by far than comparing colours, and enough for most boxes of text or
 /// photographs, which show a few dozen colours; boxes it cannot settle go through the exact count.
-bool surelyMoreThanAPalette(ConstPixelSpan visible)
+[[gnu::always_inline]] inline bool markMoreThanAPalette(ConstPixelSpan visible)
 {
     std::uint64_t buckets = 0;
     for (int y = 0; y < visible.height; ++y) {
         const std::uint32_t* row = visible.row(y);
         for (int x = 0; x < visible.width; ++x)
             buckets |= std::uint64_t{1} << ((row[x] * 0x9E3779B1u) >> 26);
-        if (std::popcount(buckets) > kPaletteSize)
+        if (__builtin_popcountll(buckets) > kPaletteSize)
             return true;
     }
     return false;
 }
+
+bool surelyMoreThanAPalettePlain(ConstPixelSpan visible)
+{
+    return markMoreThanAPalette(visible);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Without the population count instruction, a count of bits is a call into the compiler's library once a box row;
+// the same loop compiled for that instruction, taken only where the processor has it.
+[[gnu::target("popcnt")]] bool surelyMoreThanAPaletteCounted(ConstPixelSpan visible)
+{
+    return markMoreThanAPalette(visible);
+}
+
+bool surelyMoreThanAPalette(ConstPixelSpan visible)
+{
+    static const bool counted = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return counted ? surelyMoreThanAPaletteCounted(visible) : surelyMoreThanAPalettePlain(visible);
+}
+#else
+bool surelyMoreThanAPalette(ConstPixelSpan visible)
+{
+    return surelyMoreThanAPalettePlain(visible);
+}
+#endif
 
 } // namespace
 

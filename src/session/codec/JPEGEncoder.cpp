@@ -218,11 +218,8 @@ void JPEGEncoder::writeHeaders(BitWriter& writer, int width, int height, std::st
 
 void JPEGEncoder::writeScan(BitWriter& writer, ConstPixelSpan image) const
 {
-    alignas(32) float y[jpeg::kBlockLength];
-    alignas(32) float cb[jpeg::kBlockLength];
-    alignas(32) float cr[jpeg::kBlockLength];
     alignas(32) std::uint32_t edge[jpeg::kBlockLength];
-    jpeg::QuantisedBlock block;
+    jpeg::QuantisedBlock blocks[3];
     int predictors[3] = {};
 
     for (int top = 0; top < image.height; top += 8) {
@@ -235,13 +232,10 @@ void JPEGEncoder::writeScan(BitWriter& writer, ConstPixelSpan image) const
                 pixels = edge;
                 stride = 8;
             }
-            m_kernels->rgbToYcc(pixels, stride, y, cb, cr);
-            m_kernels->forwardDct(y, m_divisors[0].data(), block);
-            writer = writeBlock(writer, block, predictors[0], m_dc[0], m_ac[0]);
-            m_kernels->forwardDct(cb, m_divisors[1].data(), block);
-            writer = writeBlock(writer, block, predictors[1], m_dc[1], m_ac[1]);
-            m_kernels->forwardDct(cr, m_divisors[1].data(), block);
-            writer = writeBlock(writer, block, predictors[2], m_dc[1], m_ac[1]);
+            m_kernels->encodeBlock(pixels, stride, m_divisors[0].data(), m_divisors[1].data(), blocks);
+            writer = writeBlock(writer, blocks[0], predictors[0], m_dc[0], m_ac[0]);
+            writer = writeBlock(writer, blocks[1], predictors[1], m_dc[1], m_ac[1]);
+            writer = writeBlock(writer, blocks[2], predictors[2], m_dc[1], m_ac[1]);
         }
     }
 }

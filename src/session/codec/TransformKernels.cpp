@@ -52,6 +52,18 @@ void forwardDctPlain(const float* samples, const float* divisors, QuantisedBlock
         block.nonZero |= std::uint64_t{block.coefficients[kZigzagToColumnMajor[k]] != 0} << k;
 }
 
+void encodeBlockPlain(const std::uint32_t* pixels, std::ptrdiff_t stride, const float* lumaDivisors,
+                      const float* chromaDivisors, QuantisedBlock* blocks)
+{
+    alignas(32) float y[kBlockLength];
+    alignas(32) float cb[kBlockLength];
+    alignas(32) float cr[kBlockLength];
+    rgbToYccPlain(pixels, stride, y, cb, cr);
+    forwardDctPlain(y, lumaDivisors, blocks[0]);
+    forwardDctPlain(cb, chromaDivisors, blocks[1]);
+    forwardDctPlain(cr, chromaDivisors, blocks[2]);
+}
+
 void inverseDctPlain(const std::int16_t* coefficients, const float* multipliers, std::uint8_t* samples)
 {
     // Rows first, then columns: the order in which the vector form needs a single transposition.
@@ -90,7 +102,8 @@ void yccToRgbPlain(const std::uint8_t* y, const std::uint8_t* cb, const std::uin
     }
 }
 
-constexpr TransformKernels kPlain = {"plain", rgbToYccPlain, forwardDctPlain, inverseDctPlain, yccToRgbPlain};
+constexpr TransformKernels kPlain = {"plain",          rgbToYccPlain,   forwardDctPlain,
+                                     encodeBlockPlain, inverseDctPlain, yccToRgbPlain};
 
 } // namespace
 

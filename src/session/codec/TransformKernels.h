@@ -27,15 +27,20 @@ struct QuantisedBlock {
 /// quantisation. There is a plain form and one for processors with AVX2; all forms give bit-identical results, so
 /// what a stream holds does not depend on the machine that coded it.
 ///
-/// Coefficients travel in column-major order (column × 8 + row, see `columnMajor`). Sample, coefficient and divisor
-/// buffers are 32-byte aligned; pixel rows lie `stride` words apart and need no alignment. The functions keep no
-/// state, so any thread may call them.
+/// Coefficients travel in column-major order (column × 8 + row, see `columnMajor`). Sample, coefficient and multiplier
+/// buffers are 32-byte aligned; divisors need not be, and pixel rows lie `stride` words apart with no alignment. The
+/// functions keep no state, so any thread may call them.
 struct TransformKernels {
     const char* name;
     /// 8 × 8 pixels 0x00RRGGBB (the top byte is ignored) to Y − 128, Cb and Cr, each 64 samples in row order.
     void (*rgbToYcc)(const std::uint32_t* pixels, std::ptrdiff_t stride, float* y, float* cb, float* cr);
     /// Forward transform of 64 samples in row order, then quantisation: c = ⌊dct × divisor + 16384.5⌋ − 16384.
     void (*forwardDct)(const float* samples, const float* divisors, QuantisedBlock& block);
+    /// 8 × 8 pixels straight to the quantised coefficients of Y, Cb and Cr (`blocks[0]` … `blocks[2]`), with
+    /// `lumaDivisors` for Y and `chromaDivisors` for the others: the bits of `rgbToYcc` and then `forwardDct`, without
+    /// the samples going through memory.
+    void (*encodeBlock)(const std::uint32_t* pixels, std::ptrdiff_t stride, const float* lumaDivisors,
+                        const float* chromaDivisors, QuantisedBlock* blocks);
     /// Dequantisation (coefficient × multiplier) and inverse transform of 64 coefficients into samples 0 … 255 in row
     /// order; each sample is `sampleOf` its transform output.
     void (*inverseDct)(const std::int16_t* coefficients, const float* multipliers, std::uint8_t* samples);

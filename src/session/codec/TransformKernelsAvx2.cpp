@@ -113,13 +113,9 @@ void rgbToYccAvx2(const std::uint32_t* pixels, std::ptrdiff_t stride, float* y, 
     }
 }
 
-void forwardDctAvx2(const float* samples, const float* divisors, QuantisedBlock& block)
+/// The forward transform of the samples in `d` (row y in d[y]) and their quantisation into the block.
+[[gnu::always_inline]] inline void transformAndQuantise(__m256 (&d)[8], const float* divisors, QuantisedBlock& block)
 {
-    // Each row loaded on its own: a loop here becomes a copy to the stack in halves, and every 32-byte load of the
-    // copy then waits for two stores to retire.
-    __m256 d[8] = {_mm256_load_ps(samples),      _mm256_load_ps(samples + 8),  _mm256_load_ps(samples + 16),
-                   _mm256_load_ps(samples + 24), _mm256_load_ps(samples + 32), _mm256_load_ps(samples + 40),
-                   _mm256_load_ps(samples + 48), _mm256_load_ps(samples + 56)};
     forwardTransform(d); // columns: one lane per column
     transpose(d);
     forwardTransform(d); // rows: d[u] holds column u of the coefficients
@@ -128,7 +124,7 @@ void forwardDctAvx2(const float* samples, const float* divisors, QuantisedBlock&
     const __m256i offset = _mm256_set1_epi32(16384);
     __m256i quantised[8];
     for (int u = 0; u < 8; ++u) {
-        const __m256 scaled = _mm256_add_ps(_mm256_mul_ps(d[u], _mm256_load_ps(divisors + u * 8)), rounding);
+        const __m256 scaled = _mm256_add_ps(_mm256_mul_ps(d[u], _mm256_loadu_ps(divisors + u * 8)), rounding);
         quantised[u] = _mm256_sub_epi32(_mm256_cvttps_epi32(scaled), offset);
     }
     __m256i coefficients[4];
@@ -155,6 +151,43 @@ void forwardDctAvx2(const float* samples, const float* divisors, QuantisedBlock&
         zeros |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << (16 * out);
     }
     block.nonZero = ~zeros;
+}
+
+void forwardDctAvx2(const float* samples, const float* divisors, QuantisedBlock& block)
+{
+    // Each row loaded on its own: a loop here becomes a copy to the stack in halves, and every 32-byte load of the
+    // copy then waits for two stores to retire.
+    __m256 d[8] = {_mm256_load_ps(samples),      _mm256_load_ps(samples + 8),  _mm256_load_ps(samples + 16),
+                   _mm256_load_ps(samples + 24), _mm256_load_ps(samples + 32), _mm256_load_ps(samples + 40),
+                   _mm256_load_ps(samples + 48), _mm256_load_ps(samples + 56)};
+    transformAndQuantise(d, divisors, block);
+}
+
+/// One component of eight rows of pixels, as `rgbToYccAvx2` gives it, straight into the transform's registers. The
+/// pixels are read again for each component: three sets of eight rows would not fit the registers.
+template <int wr, int wg, int wb, int shift>
+[[gnu::always_inline]] inline void encodeComponent(const std::uint32_t* pixels, std::ptrdiff_t stride,
+                                                   const float* divisors, QuantisedBlock& block)
+{
+    const __m256i byteMask = _mm256_set1_epi32(0xFF);
+    __m256 d[8];
+#pragma GCC unroll 8
+    for (int row = 0; row < 8; ++row) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + row * stride));
+        const __m256i r = _mm256_and_si256(_mm256_srli_epi32(p, 16), byteMask);
+        const __m256i g = _mm256_and_si256(_mm256_srli_epi32(p, 8), byteMask);
+        const __m256i b = _mm256_and_si256(p, byteMask);
+        d[row] = _mm256_cvtepi32_ps(_mm256_sub_epi32(weigh(r, g, b, wr, wg, wb), _mm256_set1_epi32(shift)));
+    }
+    transformAndQuantise(d, divisors, block);
+}
+
+void encodeBlockAvx2(const std::uint32_t* pixels, std::ptrdiff_t stride, const float* lumaDivisors,
+                     const float* chromaDivisors, QuantisedBlock* blocks)
+{
+    encodeComponent<19595, 38470, 7471, 128>(pixels, stride, lumaDivisors, blocks[0]);
+    encodeComponent<-11058, -21708, 32768, 0>(pixels, stride, chromaDivisors, blocks[1]);
+    encodeComponent<32768, -27438, -5328, 0>(pixels, stride, chromaDivisors, blocks[2]);
 }
 
 void inverseDctAvx2(const std::int16_t* coefficients, const float* multipliers, std::uint8_t* samples)
@@ -210,7 +243,8 @@ void yccToRgbAvx2(const std::uint8_t* y, const std::uint8_t* cb, const std::uint
     }
 }
 
-constexpr TransformKernels kAvx2 = {"avx2", rgbToYccAvx2, forwardDctAvx2, inverseDctAvx2, yccToRgbAvx2};
+constexpr TransformKernels kAvx2 = {"avx2",          rgbToYccAvx2,   forwardDctAvx2,
+                                    encodeBlockAvx2, inverseDctAvx2, yccToRgbAvx2};
 
 } // namespace
 

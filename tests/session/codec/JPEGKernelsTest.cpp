@@ -215,6 +215,26 @@ TEST(JPEGKernels, VectorFormsGiveThePlainFormsBits)
         ASSERT_EQ(quantised[0].coefficients, quantised[1].coefficients);
         ASSERT_EQ(quantised[0].nonZero, quantised[1].nonZero);
 
+        // Pixels straight to coefficients: both forms give what conversion and transform give one after the other,
+        // with each component's own divisors.
+        AlignedBlock chromaDivisors;
+        for (int i = 0; i < kBlock; ++i)
+            chromaDivisors.values[i] = 1.0f / static_cast<float>(8 + i % 13);
+        const AlignedBlock* samplesOf[3] = {&y[0], &cb[0], &cr[0]};
+        jpeg::QuantisedBlock expected[3];
+        for (int component = 0; component < 3; ++component)
+            plain.forwardDct(samplesOf[component]->values, component == 0 ? divisors.data() : chromaDivisors.values,
+                             expected[component]);
+        for (const TransformKernels* kernels : {&plain, avx2}) {
+            jpeg::QuantisedBlock fused[3];
+            kernels->encodeBlock(pixels.data(), 16, divisors.data(), chromaDivisors.values, fused);
+            for (int component = 0; component < 3; ++component) {
+                ASSERT_EQ(fused[component].coefficients, expected[component].coefficients)
+                    << kernels->name << ", component " << component;
+                ASSERT_EQ(fused[component].nonZero, expected[component].nonZero) << kernels->name;
+            }
+        }
+
         // Coefficients and multipliers far outside what real data holds, so the clamping is compared too.
         AlignedCoefficients coefficients;
         AlignedBlock multipliers;
