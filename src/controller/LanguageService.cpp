@@ -4,6 +4,7 @@
 #include "controller/Orv.h"
 #include "scheduler/TextTemplates.h"
 #include "settings/ConfigurationManager.h"
+#include "ui/shell/Tools.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -201,6 +202,8 @@ void LanguageService::setLanguage(int index)
     if (m_customTranslator.load(m_languages[index].customFile))
         QCoreApplication::installTranslator(&m_customTranslator);
     logInfo("Interface language: %1", m_languages[index].code);
+    // Figures such as byte counts take their decimal mark from the language read, not from the system's locale.
+    Tools::setInterfaceLocale(qtLocaleOf(m_languages[index].code));
     // Invitations and the links to the web site follow every switch, also the return to the stored language.
     TextTemplates::Instance()->setCurrentLanguage(m_languages[index].code);
     emit m_orv.languageChanged(m_languages[index].code);

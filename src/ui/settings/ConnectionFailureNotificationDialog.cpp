@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -254,10 +255,12 @@ void ConnectionFailureNotificationDialog::setupObjectsWithScaleFactorDPI()
     const double h = tools::DPI::getHScaleFactorDPI();
     const auto scale = [](int value, double factor) { return static_cast<int>(value * factor); };
     setFixedSize(scale(kFormSize.width(), w * w), scale(kFormSize.height(), h));
+    // The form is drawn left to right; a right-to-left interface gets its mirror image, labels right of their fields.
+    const bool mirrored = isRightToLeft();
     for (const Form::Placement& placement : m_ui->placements()) {
         const QRect& r = placement.geometry;
-        placement.widget->setGeometry(scale(r.x(), w * w), scale(r.y(), h), scale(r.width(), w * w),
-                                      scale(r.height(), h));
+        const int x = mirrored ? kFormSize.width() - r.x() - r.width() : r.x();
+        placement.widget->setGeometry(scale(x, w * w), scale(r.y(), h), scale(r.width(), w * w), scale(r.height(), h));
     }
 }
 
@@ -415,8 +418,11 @@ void ConnectionFailureNotificationDialog::retranslate()
     const QString site = m_settings.getWebSiteAddress();
     const QString name = productName();
 
+    // The line breaks of the texts come with white space around them; right to left, a line that starts with that
+    // space is pushed past the label's right edge, and its first letters are cut.
+    static const QRegularExpression kSpacedBreak(QStringLiteral("\\s*<br\\s*/?>\\s*"));
     QString title = tr(kTitleText);
-    title
+    title.replace(kSpacedBreak, QStringLiteral("<br/>"))
         .replace(QStringLiteral("[url_firewalls]"),
                  templates.appendUilangToURL(site + QStringLiteral("/jump/firewalls")))
         .replace(QStringLiteral("[app_name]"), name);
@@ -429,7 +435,7 @@ void ConnectionFailureNotificationDialog::retranslate()
     ui.lblTitle->setText(title);
 
     QString description = tr(kDescriptionText);
-    description
+    description.replace(kSpacedBreak, QStringLiteral("<br/>"))
         .replace(QStringLiteral("[url_help]"), templates.appendUilangToURL(site + QStringLiteral("/jump/support")))
         .replace(QStringLiteral("[app_name]"), name);
     if (language.contains(QLatin1StringView("ru")))

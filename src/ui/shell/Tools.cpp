@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -177,9 +178,29 @@ QString Tools::getOSLogonName()
     return QDir(QDir::homePath()).dirName();
 }
 
+namespace {
+
+std::optional<QLocale>& interfaceLocaleSlot()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+} // namespace
+
+QLocale Tools::interfaceLocale()
+{
+    return interfaceLocaleSlot().value_or(QLocale());
+}
+
+void Tools::setInterfaceLocale(const QLocale& locale)
+{
+    interfaceLocaleSlot() = locale;
+}
+
 QString Tools::bytes2MBytes(unsigned long long bytes, bool perSecond, const QLocale& locale)
 {
-    QLocale plain = locale;
+    QLocale plain = locale.zeroDigit() == QStringLiteral("0") ? locale : QLocale::c();
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text;
     const auto unit = std::find_if(kByteUnits.begin(), kByteUnits.end(),

@@ -20,8 +20,14 @@ public:
     /// A byte count in decimal units, each starting one thousandth above its base: whole bytes up to 1000 ("21 bytes",
     /// "1000 bytes"), then KB, MB and GB with one decimal, cut rather than rounded ("1.0 KB" for 1001, "1.5 KB" for
     /// 1536), the decimal mark being the locale's and no digit grouping: a three-digit fraction behind a point reads
-    /// as thousands to many readers. `perSecond` appends "/sec".
-    static QString bytes2MBytes(unsigned long long bytes, bool perSecond, const QLocale& locale = QLocale());
+    /// as thousands to many readers. A locale that writes other digits than 0 to 9 gets "2.5 MB", as the program's
+    /// other figures stand. `perSecond` appends "/sec". Without a locale, the interface language's.
+    static QString bytes2MBytes(unsigned long long bytes, bool perSecond, const QLocale& locale = interfaceLocale());
+
+    /// The locale of the interface language the user chose, which figures follow rather than the system's; the
+    /// system's until the language service sets one. GUI thread.
+    static QLocale interfaceLocale();
+    static void setInterfaceLocale(const QLocale& locale);
 
     /// The UTF-8 form of the text with every byte other than letters, digits, "-", ".", "_" and "~" written as "%"
     /// and two upper-case hexadecimal digits: the form of a mail link's subject and body.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -218,6 +219,34 @@ TEST_F(ConnectionFailureDialogTest, TextsNameTheProductAndLinkInTheLanguageAlsoA
     QApplication::sendEvent(dialog.get(), &change);
     check();
     screenshot(*dialog, QStringLiteral("connection-failure-dialog"));
+}
+
+// Right to left the form is the mirror image of the left-to-right one, and no line of its texts starts with the white
+// space around a line break, which would push the line's first letters past the label's right edge.
+TEST_F(ConnectionFailureDialogTest, RightToLeftTheFormIsMirroredAndItsLinesStartWithoutSpace)
+{
+    const auto leftToRight = open();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto rightToLeft = open();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const int width = leftToRight->width();
+    ASSERT_EQ(rightToLeft->width(), width);
+    for (const char* name : {"m_lblTitle", "m_lblDescription", "m_radioButtonUseAutomaticProxy", "m_editProxyAddress",
+                             "m_lblProxyAddress", "m_btnOk", "m_btnCancel"}) {
+        SCOPED_TRACE(name);
+        const QWidget* original = leftToRight->findChild<QWidget*>(QLatin1StringView(name));
+        const QWidget* mirror = rightToLeft->findChild<QWidget*>(QLatin1StringView(name));
+        ASSERT_TRUE(original && mirror);
+        EXPECT_EQ(mirror->x(), width - original->x() - original->width());
+        EXPECT_EQ(mirror->y(), original->y());
+        EXPECT_EQ(mirror->width(), original->width());
+    }
+    static const QRegularExpression spacedBreak(QStringLiteral("\\s<br|<br\\s*/?>\\s"));
+    for (const char* name : {"m_lblTitle", "m_lblDescription"}) {
+        const QString text = child<QLabel>(*rightToLeft, name)->text();
+        EXPECT_TRUE(text.contains(QStringLiteral("<br/>"))) << name;
+        EXPECT_FALSE(text.contains(spacedBreak)) << name << ": " << text.toStdString();
+    }
 }
 
 TEST_F(ConnectionFailureDialogTest, ALargerFontCutsNoTextAndKeepsTheRowsInOrder)

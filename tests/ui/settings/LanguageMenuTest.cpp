@@ -9,6 +9,7 @@
 #include "settings/ConfigurationManager.h"
 #include "support/Wait.h"
 #include "ui/shell/QCustomComboBox.h"
+#include "ui/shell/Tools.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -179,6 +180,35 @@ TEST_F(LanguageMenuTest, AnInSessionPickSwitchesForTheSessionOnlyAndTheStoredOne
     EXPECT_EQ(TextTemplates::Instance()->currentLanguage(), QStringLiteral("en"));
     menu->showCurrentLanguage();
     EXPECT_EQ(combo->shownText(), QStringLiteral("English (English)"));
+}
+
+// Byte counts read with the decimal mark of the language chosen, whatever the system's locale: a German interface
+// on a system without a locale of its own (LANG=C) shows "2,5 MB".
+TEST_F(LanguageMenuTest, ByteCountsFollowTheInterfaceLanguageNotTheSystemLocale)
+{
+    const QLocale system;
+    QLocale::setDefault(QLocale::c());
+    readLanguages();
+    struct Case {
+        const char* code;
+        const char* shown;
+    };
+    const auto& languages = orv->languages().languages();
+    const auto indexOf = [&](const char* code) {
+        for (int index = 0; index < languages.size(); ++index) {
+            if (languages[index].code == QLatin1StringView(code))
+                return index;
+        }
+        return -1;
+    };
+    const Case cases[] = {{"de", "2,5 MB"}, {"fr", "2,5 MB"}, {"en", "2.5 MB"}, {"ar", "2.5 MB"}, {"de", "2,5 MB"}};
+    for (const auto& [code, shown] : cases) {
+        ASSERT_GE(indexOf(code), 0) << code;
+        orv->languages().setSessionLanguage(indexOf(code));
+        EXPECT_EQ(Tools::bytes2MBytes(2'500'000, false), QLatin1StringView(shown)) << code;
+    }
+    orv->languages().setSessionLanguage(indexOf("en"));
+    QLocale::setDefault(system);
 }
 
 TEST_F(LanguageMenuTest, LookUpsFallBackToTheFirstEntryAndToEnglish)

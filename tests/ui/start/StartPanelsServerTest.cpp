@@ -1,5 +1,7 @@
 #include "StartFixture.h"
 #include "controller/AccountState.h"
+#include "controller/ControllerEvent.h"
+#include "controller/EventCode.h"
 #include "controller/SessionLifecycle.h"
 #include "server/ServerProcess.h"
 #include "server/ServiceClient.h"
@@ -316,6 +318,45 @@ TEST_F(StartWithServer, ARefusedJoinByLinkLeavesItsKeyAndNameInTheForm)
     EXPECT_EQ(key->text(), QStringLiteral("987-654-321"));
     EXPECT_EQ(name->text(), QStringLiteral("Guest From Link"));
     screenshot(*window, QStringLiteral("join-refused-by-link"));
+}
+
+// A guest that joined by link never saw the form; when its meeting is lost for good (the server went and the
+// reconnection failed), the form it comes back to holds that meeting's key and its name, ready for Join.
+TEST_F(StartWithServer, AMeetingLostAfterAJoinByLinkLeavesItsKeyAndNameInTheForm)
+{
+    orv->configuration().setAccountAuthInfo(
+        AccountAuthInfo::fromPlainPassword(QStringLiteral("ann"), QStringLiteral("ann-password")));
+    orv->initialize();
+    addPanels();
+    WaitingLoungeDialog lounge(*orv, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return profiles().hasLoadAnswerArrived(); }, kAnswerWaitMs));
+    const QString meetingKey = planMeeting();
+    ASSERT_EQ(meetingKey.size(), 9);
+    orv->joinSession(meetingKey, {}, QStringLiteral("Guest From Link"));
+    ASSERT_TRUE(test::waitUntil([&] { return lounge.isVisible(); }, kAnswerWaitMs));
+    Organizer organizer;
+    organizer.start(meetingKey);
+    ASSERT_TRUE(test::waitUntil([&] { return orv->lifecycle().state().running; }, kAnswerWaitMs))
+        << notices.join('|').toStdString();
+    ASSERT_TRUE(Orv::isViewer());
+    EXPECT_EQ(join->joinForm(), nullptr) << "a join by link shows no form";
+
+    auto failure = std::make_unique<controller::ControllerEvent>(controller::EVENT_RECONNECT_FAILED, 102);
+    failure->setText(QStringLiteral("The session has ended."));
+    orv->postEvent(std::move(failure));
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            return join->widgetState() == JoinSessionPanel::JOIN_FORM && join->joinForm() != nullptr &&
+                   join->joinForm()->isVisible();
+        },
+        kAnswerWaitMs));
+    drainEvents();
+    JoinSessionWidget* form = join->joinForm();
+    EXPECT_FALSE(Orv::isViewer());
+    EXPECT_EQ(form->findChild<SessionIdLineEdit*>(QStringLiteral("m_editSessionId"))->text(),
+              meetingKey.left(3) + u'-' + meetingKey.mid(3, 3) + u'-' + meetingKey.right(3));
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("m_editYourName"))->text(), QStringLiteral("Guest From Link"));
+    screenshot(*window, QStringLiteral("join-lost-after-link"));
 }
 
 } // namespace
