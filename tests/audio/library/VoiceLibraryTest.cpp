@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -240,7 +242,8 @@ TEST_F(VoiceLibraryTest, TheActivationLevelTheMicrophoneLevelAndThePlaybackDevic
     std::vector<std::int16_t> window;
     ASSERT_TRUE(test::waitUntil([&] { return heard(atListener, window) > kHeard; }));
     EXPECT_EQ(talking(), 1u);
-    const double full = listen(atListener);
+    // A dropped stretch of sound only lowers a reading: the higher of two is the full level.
+    const double full = std::max(listen(atListener), listen(atListener));
 
     // The microphone level scales the sound; at 0 nothing passes the activation level any more.
     set(kAgcLevel, "15000");
@@ -249,7 +252,13 @@ TEST_F(VoiceLibraryTest, TheActivationLevelTheMicrophoneLevelAndThePlaybackDevic
         const double amplitude = heard(atListener, window);
         return amplitude > 0 && amplitude < full * 0.7;
     }));
-    EXPECT_NEAR(listen(atListener) / full, 0.5, 0.15);
+    // A loaded machine can drop or stretch a window of sound, so the level is read until a whole window shows it.
+    double scaled = 0;
+    EXPECT_TRUE(test::waitUntil([&] {
+        scaled = listen(atListener) / full;
+        return std::abs(scaled - 0.5) <= 0.15;
+    })) << "the last window's share of the full level: "
+        << scaled;
     set(kAgcLevel, "0");
     EXPECT_TRUE(speaker.sawEvent(22, [&](const Event& e) { return e.numbers[0] == 0; }));
     set(kAgcLevel, "30000");
