@@ -175,14 +175,16 @@ def main():
 
     def listed(command):
         logins = run(command).splitlines()
-        assert "alice" in logins and len(logins) == 2, logins
+        others = [login for login in logins if login != "alice"]
+        assert len(logins) == 2 and len(others) == 1 and others[0].endswith("(the shared account)"), logins
 
     def password_set(command):
         run(command, stdin="another password\n")
         assert accounts(database)["alice"] != state["token"]
 
     def removed(command):
-        run(command)
+        said = run(command)
+        assert re.search(r"alice removed, with 0 profiles and 0 planned meetings", said), said
         assert "alice" not in accounts(database)
         # An account that stays, for the backup.
         run(f"{values['bin']} --data {data} add-account keeper", stdin="kept password\n")
