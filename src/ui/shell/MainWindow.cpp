@@ -141,14 +141,17 @@ MainWindow::MainWindow(Orv& orv, QWidget* parent)
     setCentralWidget(central);
     setWindowOpacity(kActiveOpacity);
 
-    // The stack sits in a scroll area that fills the window, so that a stack taller than the screen scrolls. The
-    // area is placed by hand, not by a layout: a window of nothing is 0 high, and is not mapped while so.
+    // The stack sits in a scroll area that fills the window, so that a stack taller than the screen scrolls.
+    auto* frame = new QVBoxLayout(central);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
     m_scroll = new QScrollArea(central);
     m_scroll->setObjectName(QStringLiteral("mainWindowScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setWidgetResizable(false);
+    frame->addWidget(m_scroll);
     m_stack = new QWidget;
     m_stack->setObjectName(QStringLiteral("mainWindowStack"));
     m_stack->setFixedSize(int(tools::DPI::getWScaleFactorDPI() * kWidth), 0);
@@ -351,10 +354,7 @@ void MainWindow::applyHeight()
     // A scrolled stack keeps its width; the scroll bar stands beside it.
     const int stackWidth = m_stack->width();
     const int barWidth = isStackScrolled() ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
-    if (minimumWidth() != stackWidth + barWidth || maximumWidth() != stackWidth + barWidth)
-        setFixedWidth(stackWidth + barWidth);
-    setFixedHeight(m_windowHeight);
-    m_scroll->setGeometry(0, 0, stackWidth + barWidth, m_windowHeight);
+    setFixedSize(stackWidth + barWidth, m_windowHeight);
 }
 
 void MainWindow::showWidget(QWidget* widget, bool top)
@@ -495,9 +495,7 @@ void MainWindow::onPanelHeightChanged(PanelID id, int oldHeight, int newHeight)
         return;
     m_contentHeight += newHeight - oldHeight;
     applyHeight();
-    // A page that grew on the screen may now reach below it; a minimised or hidden window is placed as it shows.
-    if (isVisible() && !isMinimized())
-        verifyPositionAndHeight();
+    verifyPositionAndHeight();
 }
 
 void MainWindow::correctHeight(int delta)
@@ -518,8 +516,7 @@ void MainWindow::verifyPositionAndHeight()
     applyHeight();
     QPoint position = pos();
     // A scroll bar widens the window; it stays within the screen at its right edge.
-    if (const int overhang = position.x() + frameGeometry().width() - 1 - area.right();
-        isStackScrolled() && overhang > 0) {
+    if (const int overhang = position.x() + frameGeometry().width() - 1 - area.right(); overhang > 0) {
         position.setX(std::max(area.left(), position.x() - overhang));
         move(position);
     }
