@@ -54,8 +54,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -192,7 +190,7 @@ protected:
     QStringList stack() const
     {
         QStringList names;
-        QLayout* layout = m_window->stackWidget()->layout();
+        QLayout* layout = m_window->centralWidget()->layout();
         for (int i = 0; i < layout->count(); ++i)
             names << layout->itemAt(i)->widget()->objectName();
         return names;
@@ -201,7 +199,7 @@ protected:
     int stackedHeight() const
     {
         int sum = 0;
-        QLayout* layout = m_window->stackWidget()->layout();
+        QLayout* layout = m_window->centralWidget()->layout();
         for (int i = 0; i < layout->count(); ++i)
             sum += layout->itemAt(i)->widget()->height();
         return sum;
@@ -573,49 +571,6 @@ TEST_F(MainWindowTest, OnAShortScreenTheWindowMovesUpThenRollsUpTheLowestPanels)
     EXPECT_FALSE(panel(IPanel::PANEL_SETTINGS).isRolledUp());
     EXPECT_FALSE(panel(IPanel::PANEL_WHITEBOARD).isRolledUp());
     expectHeightFollowsContent("rolled up to fit");
-}
-
-// A page taller than the screen's available area on its own stays open: the window keeps to the area, a scroll bar
-// beside the stack, which keeps its width, reaches the page's bottom. Once the page is short enough, no scroll bar.
-TEST_F(MainWindowTest, APageTallerThanTheScreenScrollsInsideTheWindowInsteadOfReachingBelowIt)
-{
-    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 150}, {IPanel::PANEL_SETTINGS, "settings", "Settings", 800}});
-    start();
-    ApplicationState::setState(ApplicationState::STATE_PRESENTING);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const auto withinArea = [&] {
-        QApplication::processEvents();
-        const QRect frame = m_window->frameGeometry();
-        return area.contains(frame);
-    };
-    const int stackWidth = int(tools::DPI::getWScaleFactorDPI() * MainWindow::kWidth);
-    click(IPanel::PANEL_CHAT);
-    click(IPanel::PANEL_SETTINGS);
-    ASSERT_TRUE(test::waitUntil(withinArea))
-        << m_window->frameGeometry().top() << "+" << m_window->frameGeometry().height();
-    EXPECT_FALSE(panel(IPanel::PANEL_SETTINGS).isRolledUp()) << "the page shown last stays open";
-    EXPECT_TRUE(panel(IPanel::PANEL_CHAT).isRolledUp()) << "the lower panel makes room first";
-    EXPECT_TRUE(m_window->isStackScrolled());
-    EXPECT_EQ(m_window->stackWidget()->height(), stackedHeight());
-    EXPECT_EQ(m_window->stackWidget()->width(), stackWidth);
-    EXPECT_GT(m_window->width(), stackWidth) << "the scroll bar stands beside the stack";
-    EXPECT_LT(m_window->height(), stackedHeight());
-    auto* scroll = m_window->findChild<QScrollArea*>(QStringLiteral("mainWindowScroll"));
-    ASSERT_NE(scroll, nullptr);
-    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QApplication::processEvents();
-    const QWidget* page = panel(IPanel::PANEL_SETTINGS).getWidget();
-    EXPECT_LT(page->mapTo(scroll->viewport(), QPoint(0, page->height() - 1)).y(), scroll->viewport()->height())
-        << "scrolled to the end, the page's bottom shows";
-    screenshot(QStringLiteral("main-window-scrolled"));
-
-    panel(IPanel::PANEL_SETTINGS).hidePanel();
-    ASSERT_TRUE(test::waitUntil([&] {
-        QApplication::processEvents();
-        return !m_window->isStackScrolled();
-    }));
-    expectHeightFollowsContent("short again");
 }
 
 TEST_F(MainWindowTest, ShowsTheCompanyLogoBelowThePanelsWhileThereIsAPicture)

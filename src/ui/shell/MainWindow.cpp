@@ -30,8 +30,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
@@ -90,12 +88,9 @@ bool& instanceDeleted()
     return deleted;
 }
 
-/// The available area of the screen the window is on, the primary screen's before it has one.
-QRect availableArea(const QWidget& window)
+QRect availableArea()
 {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
 
@@ -141,23 +136,7 @@ MainWindow::MainWindow(Orv& orv, QWidget* parent)
     setCentralWidget(central);
     setWindowOpacity(kActiveOpacity);
 
-    // The stack sits in a scroll area that fills the window, so that a stack taller than the screen scrolls.
-    auto* frame = new QVBoxLayout(central);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
-    m_scroll = new QScrollArea(central);
-    m_scroll->setObjectName(QStringLiteral("mainWindowScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->setWidgetResizable(false);
-    frame->addWidget(m_scroll);
-    m_stack = new QWidget;
-    m_stack->setObjectName(QStringLiteral("mainWindowStack"));
-    m_stack->setFixedSize(int(tools::DPI::getWScaleFactorDPI() * kWidth), 0);
-    m_scroll->setWidget(m_stack);
-
-    m_layout = new QVBoxLayout(m_stack);
+    m_layout = new QVBoxLayout(central);
     m_layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -339,22 +318,11 @@ void MainWindow::subscribeApplicationState(QObject* receiver, std::function<void
 
 // The stack and its heights.
 
-int MainWindow::heightLimit() const
-{
-    const QRect area = availableArea(*this);
-    return area.isEmpty() ? 0 : std::max(0, area.height() - m_frameExtraHeight);
-}
-
 void MainWindow::applyHeight()
 {
-    const int limit = heightLimit();
-    m_windowHeight = limit > 0 ? std::min(m_contentHeight, limit) : m_contentHeight;
-    m_stack->setFixedHeight(std::max(0, m_contentHeight));
+    m_windowHeight = m_contentHeight;
     m_layout->update();
-    // A scrolled stack keeps its width; the scroll bar stands beside it.
-    const int stackWidth = m_stack->width();
-    const int barWidth = isStackScrolled() ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
-    setFixedSize(stackWidth + barWidth, m_windowHeight);
+    setFixedHeight(m_windowHeight);
 }
 
 void MainWindow::showWidget(QWidget* widget, bool top)
@@ -494,63 +462,54 @@ void MainWindow::onPanelHeightChanged(PanelID id, int oldHeight, int newHeight)
     if (!panel || panel->isProcessing() || panel->isRolledUp())
         return;
     m_contentHeight += newHeight - oldHeight;
-    applyHeight();
-    verifyPositionAndHeight();
+    setFixedHeight(m_contentHeight);
+    m_layout->update();
+    m_windowHeight = m_contentHeight;
 }
 
 void MainWindow::correctHeight(int delta)
 {
     m_contentHeight += delta;
-    const int limit = heightLimit();
-    m_windowHeight = limit > 0 ? std::min(m_contentHeight, limit) : m_contentHeight;
+    m_windowHeight += delta;
 }
 
 void MainWindow::verifyPositionAndHeight()
 {
-    const QRect area = availableArea(*this);
+    const QRect area = availableArea();
     if (area.isEmpty())
         return;
     // The frame the window manager added is known only once the window is on the screen; before, it adds nothing.
     if (isVisible())
         m_frameExtraHeight = std::max(0, frameGeometry().height() - geometry().height());
-    applyHeight();
-    QPoint position = pos();
-    // A scroll bar widens the window; it stays within the screen at its right edge.
-    if (const int overhang = position.x() + frameGeometry().width() - 1 - area.right(); overhang > 0) {
-        position.setX(std::max(area.left(), position.x() - overhang));
-        move(position);
-    }
-    const int limit = heightLimit();
     const int areaBottom = area.bottom();
-    int content = m_contentHeight;
-    if (position.y() + content + m_frameExtraHeight - 1 <= areaBottom)
+    const QPoint position = pos();
+    int bottom = position.y() + m_contentHeight + m_frameExtraHeight - 1;
+    if (bottom <= areaBottom)
         return;
-    // Too tall even at the top of the area: the lowest panels roll up, but the one shown last, at the top, stays
-    // open; what is then still too tall for the screen scrolls.
-    if (limit > 0 && content > limit) {
-        for (int index = panelsEnd() - 1; index > firstPanelIndex() && content > limit; --index) {
-            QLayoutItem* item = m_layout->itemAt(index);
-            if (!item) {
-                logWarning("MainWindow::verifyPositionAndHeight() bottomLayoutItem is NULL");
-                return;
-            }
-            auto* widget = qobject_cast<IPanelWidget*>(item->widget());
-            if (!widget) {
-                logWarning("MainWindow::verifyPositionAndHeight() bottomLayoutWidget is NULL");
-                return;
-            }
-            if (widget->isRolledUp() || widget->isProcessing())
-                continue;
-            content -= widget->getOriginalHeight() - widget->getLabelHeight();
-            for (const QSharedPointer<Panel>& panel : panelsOf(widget))
-                panel->rollUpPanel();
-        }
+    if (position.y() - (bottom - areaBottom) >= area.top()) {
+        move(position.x(), position.y() - (bottom - areaBottom));
+        return;
     }
-    // Then it moves up as far as it must, at most to the area's top.
-    const int shown = limit > 0 ? std::min(content, limit) : content;
-    const int bottom = position.y() + shown + m_frameExtraHeight - 1;
-    if (bottom > areaBottom)
-        move(position.x(), std::max(area.top(), position.y() - (bottom - areaBottom)));
+    for (int index = panelsEnd() - 1; index >= firstPanelIndex(); --index) {
+        QLayoutItem* item = m_layout->itemAt(index);
+        if (!item) {
+            logWarning("MainWindow::verifyPositionAndHeight() bottomLayoutItem is NULL");
+            return;
+        }
+        auto* widget = qobject_cast<IPanelWidget*>(item->widget());
+        if (!widget) {
+            logWarning("MainWindow::verifyPositionAndHeight() bottomLayoutWidget is NULL");
+            return;
+        }
+        if (widget->isRolledUp() || widget->isProcessing())
+            continue;
+        bottom -= widget->getOriginalHeight() - widget->getLabelHeight();
+        for (const QSharedPointer<Panel>& panel : panelsOf(widget))
+            panel->rollUpPanel();
+        if (bottom <= areaBottom)
+            return;
+    }
+    move(position.x(), area.top());
 }
 
 // The tool bar.
@@ -791,7 +750,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::firstShow()
 {
-    const QRect area = availableArea(*this);
+    const QRect area = availableArea();
     const int frameWidth = std::max(frameGeometry().width(), width());
     move(area.x() + area.width() - frameWidth, area.y() + area.height() * kFirstTopPercent / 100);
     activatePanel(IPanel::PANEL_CONTROLBAR);

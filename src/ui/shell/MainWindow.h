@@ -20,17 +20,14 @@
 class Orv;
 class QAction;
 class QMenu;
-class QScrollArea;
 class QToolBar;
 class QVBoxLayout;
 class TrayManager;
 
 /// The program's one main window: a column of fixed width that stacks, from the top, the fixed top strips (the
 /// control bar with the panels' tool bar, and during a session the session tool bar), the panels shown, and the
-/// fixed bottom strip (the company logo). Its height is the sum of what it stacks; when it would reach below the
-/// screen's available area it moves up, and when that is not enough it rolls up its lowest panels but the one shown
-/// last. What is still too tall for the screen, a tall page on a small screen, scrolls: the window keeps to the
-/// screen's available height and shows a scroll bar beside the stack.
+/// fixed bottom strip (the company logo). Its height is always the sum of what it stacks; when it would reach below
+/// the screen's available area it moves up, and when that is not enough it rolls up its lowest panels.
 ///
 /// The window registers the panels in their fixed tool-bar order. It makes each panel through the factory given
 /// for its `PanelID` (`setPanelFactory`); a panel without factory is simply not there, and every operation that asks
@@ -97,15 +94,10 @@ public:
     void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) override;
     /// Adds `delta` to the tracked height without resizing the window, for a panel that resizes itself around it.
     void correctHeight(int delta) override;
-    /// Moves the window up, or rolls up its lowest panels but the top one, so that it stays within the available
-    /// area; what still does not fit scrolls.
+    /// Moves the window up, or rolls up its lowest panels, so that it stays within the available area.
     void verifyPositionAndHeight();
     /// What the window's strips and panels add up to.
     int contentHeight() const { return m_contentHeight; }
-    /// The widget that stacks the strips and panels, inside the window's scroll area.
-    QWidget* stackWidget() const { return m_stack; }
-    /// Whether the stack is taller than the window may be, so that it scrolls.
-    bool isStackScrolled() const { return m_windowHeight < m_contentHeight; }
 
     // The tool bar.
 
@@ -208,12 +200,7 @@ private:
     void removeToolbarButton(Panel& panel, QToolBar& toolbar);
     void updateStatusMenuButton();
 
-    /// The tallest the window may be on its screen, without the window manager's frame; 0 when unknown.
-    int heightLimit() const;
-
     Orv& m_orv;
-    QScrollArea* m_scroll = nullptr;
-    QWidget* m_stack = nullptr;
     QVBoxLayout* m_layout = nullptr;
     PanelsManager m_panelsManager;
     std::map<PanelID, PanelFactory> m_factories;
