@@ -7,6 +7,7 @@
 #include "session/communicator/SessionCommunicatorController.h"
 #include "settings/ConfigurationManager.h"
 #include "settings/ProfileStore.h"
+#include "support/Unshared.h"
 #include "support/Wait.h"
 #include "web/CommThreadController.h"
 #include "web/SessionWorkerThreadController.h"
@@ -29,7 +30,7 @@ public:
     QStringList lines() const
     {
         const std::lock_guard locker(m_lock);
-        return m_lines;
+        return test::unshared(m_lines);
     }
 
 protected:

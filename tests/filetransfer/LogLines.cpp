@@ -1,6 +1,7 @@
 #include "LogLines.h"
 
 #include "base/LogGroup.h"
+#include "support/Unshared.h"
 
 #include <QMutexLocker>
 
@@ -19,7 +20,7 @@ public:
     QStringList lines() const
     {
         const QMutexLocker lock(&m_mutex);
-        return m_lines;
+        return test::unshared(m_lines);
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "HttpPeer.h"
 
+#include "support/Unshared.h"
 #include "support/Wait.h"
 
 namespace test {
@@ -24,13 +25,13 @@ void HttpPeer::add(const QList<Reply>& replies)
 QList<QByteArray> HttpPeer::requests() const
 {
     const std::lock_guard lock(m_mutex);
-    return m_requests;
+    return test::unshared(m_requests);
 }
 
 QList<int> HttpPeer::requestConnections() const
 {
     const std::lock_guard lock(m_mutex);
-    return m_requestConnections;
+    return test::unshared(m_requestConnections);
 }
 
 QByteArray HttpPeer::authority() const

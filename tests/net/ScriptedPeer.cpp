@@ -1,6 +1,7 @@
 #include "ScriptedPeer.h"
 
 #include "support/Loopback.h"
+#include "support/Unshared.h"
 #include "support/Wait.h"
 
 #include <stdexcept>
@@ -113,7 +114,7 @@ bool ScriptedPeer::waitForServed(int count) const
 QList<QByteArray> ScriptedPeer::received() const
 {
     const std::lock_guard lock(m_mutex);
-    return m_received;
+    return test::unshared(m_received);
 }
 
 void ScriptedPeer::run()

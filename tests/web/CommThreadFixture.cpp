@@ -1,6 +1,7 @@
 #include "CommThreadFixture.h"
 
 #include "base/String.h"
+#include "support/Unshared.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ bool TestHost::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> c
 QStringList TestHost::searchedAddresses() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_searchedAddresses;
+    return test::unshared(m_searchedAddresses);
 }
 
 int TestHost::showConnectionFailureDialog()

@@ -8,6 +8,7 @@
 #include "session/wire/Text.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
+#include "support/Unshared.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -92,7 +93,7 @@ public:
     QList<Exchange> exchanges() const
     {
         std::lock_guard lock(m_mutex);
-        return m_exchanges;
+        return test::unshared(m_exchanges);
     }
 
 private:

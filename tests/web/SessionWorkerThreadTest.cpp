@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "settings/ProfileStore.h"
+#include "support/Unshared.h"
 #include "support/Wait.h"
 #include "web/ISessionWorkerHost.h"
 #include "web/SessionWorkerThreadController.h"
@@ -74,7 +75,7 @@ public:
     QStringList calls() const
     {
         QMutexLocker lock(&m_mutex);
-        return m_calls;
+        return test::unshared(m_calls);
     }
     bool hasCall(const QString& call) const { return calls().contains(call); }
 

@@ -48,6 +48,23 @@ QRect WindowMonitor::getWindowGeometry(long window)
     }
 }
 
+std::unique_lock<std::timed_mutex> WindowMonitor::use()
+{
+    using namespace std::chrono_literals;
+    std::unique_lock lock(m_useMutex, std::try_to_lock);
+    // A thread waiting for damage holds the capture: waking it makes it let go. The wake is repeated, since the
+    // waiter may have opened another capture after it was woken.
+    while (!lock.owns_lock()) {
+        {
+            std::lock_guard guard(m_mutex);
+            if (m_capture != nullptr)
+                m_capture->wake();
+        }
+        lock.try_lock_for(10ms);
+    }
+    return lock;
+}
+
 void WindowMonitor::replaceCapture(std::unique_ptr<platform::WindowCapture> capture)
 {
     std::unique_lock lock(m_mutex);
@@ -109,12 +126,14 @@ bool WindowMonitor::mayShare(platform::WindowCapture& capture, long selected)
 
 QRect WindowMonitor::area()
 {
+    const auto held = use();
     platform::WindowCapture* capture = current();
     return capture == nullptr ? QRect() : capture->geometry();
 }
 
 FrameProducer::Capture WindowMonitor::capture(VideoFrame& frame, QList<QRect>& changed)
 {
+    const auto held = use();
     platform::WindowCapture* capture = current();
     if (capture == nullptr)
         return Capture::NothingShared;
@@ -152,10 +171,13 @@ FrameProducer::Capture WindowMonitor::capture(VideoFrame& frame, QList<QRect>& c
 
 void WindowMonitor::waitForChange(std::chrono::milliseconds limit)
 {
-    platform::WindowCapture* capture = current();
-    if (capture != nullptr) {
-        capture->waitForDamage(limit);
-        return;
+    {
+        const auto held = use();
+        platform::WindowCapture* capture = current();
+        if (capture != nullptr) {
+            capture->waitForDamage(limit);
+            return;
+        }
     }
     // Nothing to watch: a new selection or a wake ends the wait.
     std::unique_lock lock(m_mutex);

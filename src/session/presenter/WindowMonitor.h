@@ -14,8 +14,9 @@ namespace session::view {
 
 /// One window as the presenter shares it: its own content, also where other windows cover it.
 ///
-/// The selected window is set on the GUI thread and read by the screen thread, under the monitor's mutex. A shared
-/// window that closes makes the selection "nothing" (-1), never the whole screen; so does one whose title the
+/// The selected window is set on the GUI thread and read by the screen thread, under the monitor's mutex. Any thread
+/// may capture, ask for the area, or wait: the window's capture is used by one of them at a time, and one that waits
+/// for damage lets go of it when another asks for it. A shared window that closes makes the selection "nothing" (-1), never the whole screen; so does one whose title the
 /// session's rules no longer let through, from the first capture after the display took the new title.
 class WindowMonitor : public FrameProducer {
 public:
@@ -53,14 +54,18 @@ public:
     bool showsWindowsAbove() const override { return false; }
 
 private:
-    /// The capture of the selected window, opened on the screen thread when the selection changed.
+    /// The right to use the capture, taken from a thread that waits for damage by waking it.
+    std::unique_lock<std::timed_mutex> use();
+    /// The capture of the selected window, opened when the selection changed. Only with the use of it held.
     platform::WindowCapture* current();
     void replaceCapture(std::unique_ptr<platform::WindowCapture> capture);
     /// Whether the window may still be shared under its title; when not, nothing is shared from now on.
     bool mayShare(platform::WindowCapture& capture, long selected);
 
-    /// Guards the selection, the wake flag, and the capture pointer against `wake()`; the screen thread alone
-    /// replaces the capture.
+    /// Held while the capture is opened, replaced, or used, and while the last size is read or written.
+    std::timed_mutex m_useMutex;
+    /// Guards the selection, the wake flag, and the capture pointer against `wake()`; the capture is replaced only
+    /// with the use of it held.
     mutable std::mutex m_mutex;
     long m_selected = kNothing;
     std::unique_ptr<platform::WindowCapture> m_capture;
