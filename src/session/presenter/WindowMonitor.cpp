@@ -48,21 +48,28 @@ QRect WindowMonitor::getWindowGeometry(long window)
     }
 }
 
-std::unique_lock<std::timed_mutex> WindowMonitor::use()
+WindowMonitor::Use::Use(WindowMonitor& monitor)
+    : m_monitor(monitor)
 {
     using namespace std::chrono_literals;
-    std::unique_lock lock(m_useMutex, std::try_to_lock);
-    // A thread waiting for damage holds the capture: waking it makes it let go. The wake is repeated, since the
-    // waiter may have opened another capture after it was woken.
-    while (!lock.owns_lock()) {
-        {
-            std::lock_guard guard(m_mutex);
-            if (m_capture != nullptr)
-                m_capture->wake();
-        }
-        lock.try_lock_for(10ms);
+    std::unique_lock lock(m_monitor.m_mutex);
+    // A thread waiting for damage uses the capture: waking it makes it give the capture back. The wake is repeated,
+    // since that thread may have opened another capture after it was woken.
+    while (m_monitor.m_inUse) {
+        if (m_monitor.m_capture != nullptr)
+            m_monitor.m_capture->wake();
+        m_monitor.m_useEnded.wait_for(lock, 10ms);
     }
-    return lock;
+    m_monitor.m_inUse = true;
+}
+
+WindowMonitor::Use::~Use()
+{
+    {
+        std::lock_guard lock(m_monitor.m_mutex);
+        m_monitor.m_inUse = false;
+    }
+    m_monitor.m_useEnded.notify_all();
 }
 
 void WindowMonitor::replaceCapture(std::unique_ptr<platform::WindowCapture> capture)
@@ -126,14 +133,14 @@ bool WindowMonitor::mayShare(platform::WindowCapture& capture, long selected)
 
 QRect WindowMonitor::area()
 {
-    const auto held = use();
+    const Use use(*this);
     platform::WindowCapture* capture = current();
     return capture == nullptr ? QRect() : capture->geometry();
 }
 
 FrameProducer::Capture WindowMonitor::capture(VideoFrame& frame, QList<QRect>& changed)
 {
-    const auto held = use();
+    const Use use(*this);
     platform::WindowCapture* capture = current();
     if (capture == nullptr)
         return Capture::NothingShared;
@@ -172,7 +179,7 @@ FrameProducer::Capture WindowMonitor::capture(VideoFrame& frame, QList<QRect>& c
 void WindowMonitor::waitForChange(std::chrono::milliseconds limit)
 {
     {
-        const auto held = use();
+        const Use use(*this);
         platform::WindowCapture* capture = current();
         if (capture != nullptr) {
             capture->waitForDamage(limit);

@@ -16,8 +16,9 @@ namespace session::view {
 ///
 /// The selected window is set on the GUI thread and read by the screen thread, under the monitor's mutex. Any thread
 /// may capture, ask for the area, or wait: the window's capture is used by one of them at a time, and one that waits
-/// for damage lets go of it when another asks for it. A shared window that closes makes the selection "nothing" (-1), never the whole screen; so does one whose title the
-/// session's rules no longer let through, from the first capture after the display took the new title.
+/// for damage lets go of it when another asks for it. A shared window that closes makes the selection "nothing" (-1),
+/// never the whole screen; so does one whose title the session's rules no longer let through, from the first capture
+/// after the display took the new title.
 class WindowMonitor : public FrameProducer {
 public:
     static constexpr long kNothing = -1;
@@ -54,19 +55,28 @@ public:
     bool showsWindowsAbove() const override { return false; }
 
 private:
-    /// The right to use the capture, taken from a thread that waits for damage by waking it.
-    std::unique_lock<std::timed_mutex> use();
+    /// The right to use the capture, held by one thread at a time and given back when it ends.
+    class Use {
+    public:
+        explicit Use(WindowMonitor& monitor);
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        ~Use();
+
+    private:
+        WindowMonitor& m_monitor;
+    };
     /// The capture of the selected window, opened when the selection changed. Only with the use of it held.
     platform::WindowCapture* current();
     void replaceCapture(std::unique_ptr<platform::WindowCapture> capture);
     /// Whether the window may still be shared under its title; when not, nothing is shared from now on.
     bool mayShare(platform::WindowCapture& capture, long selected);
 
-    /// Held while the capture is opened, replaced, or used, and while the last size is read or written.
-    std::timed_mutex m_useMutex;
-    /// Guards the selection, the wake flag, and the capture pointer against `wake()`; the capture is replaced only
-    /// with the use of it held.
+    /// Guards the selection, the wake flag, the capture pointer against `wake()`, and whether a thread uses the
+    /// capture. Only the thread that uses it opens, replaces or reads the capture, or touches the last size.
     mutable std::mutex m_mutex;
+    bool m_inUse = false;
+    std::condition_variable m_useEnded;
     long m_selected = kNothing;
     std::unique_ptr<platform::WindowCapture> m_capture;
     std::condition_variable m_changed;
