@@ -17,7 +17,6 @@
 #include "server/ServiceClient.h"
 #include "server/SessionClient.h"
 
-#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QThread>
 #include <QUdpSocket>
@@ -225,12 +224,3 @@ void voiceHellos(benchmark::State& state)
 BENCHMARK(voiceHellos)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "server/ServiceClient.h"
 #include "server/SessionClient.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -244,12 +243,3 @@ BENCHMARK(streamAt30PerSecond)
     ->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
