@@ -2,6 +2,7 @@
 // the same tables. Run: build/bench/codec_jpeg_bench [--benchmark_repetitions=5]. The summary at the end gives our
 // processor time as a multiple of libjpeg-turbo's.
 
+#include "MedianReporter.h"
 #include "session/codec/JPEGDecoder.h"
 #include "session/codec/JPEGEncoder.h"
 #include "session/codec/StockJpeg.h"
@@ -12,8 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -129,21 +128,8 @@ void stockDecode(benchmark::State& state, const Picture& picture)
 }
 
 /// Prints the usual table, then our times as multiples of libjpeg-turbo's.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians.insert(name);
-            if (run.run_type == Run::RT_Iteration ? m_medians.count(name) == 0 : run.aggregate_name == "median")
-                m_cpu[name] = run.GetAdjustedCPUTime();
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -161,14 +147,9 @@ public:
 private:
     void ratio(const char* what, const std::string& ours, const std::string& stock) const
     {
-        const auto a = m_cpu.find(ours);
-        const auto b = m_cpu.find(stock);
-        if (a != m_cpu.end() && b != m_cpu.end())
-            std::printf("  %-14s %-28s %.2f\n", what, ours.c_str(), a->second / b->second);
+        if (const auto times = cpuRatio(ours, stock))
+            std::printf("  %-14s %-28s %.2f\n", what, ours.c_str(), *times);
     }
-
-    std::map<std::string, double> m_cpu;
-    std::set<std::string> m_medians;
 };
 
 } // namespace
