@@ -235,8 +235,9 @@ TEST(ServerAdministration, SighupReloadsWhatItCanAndTheServerRunsOn)
         ASSERT_TRUE(server.process().waitForOutput(awaited)) << server.process().output().toStdString();
     };
 
-    server.writeFile("server.ini", "[voice]\naddress = 192.0.2.2\nport = 8472\n[limits]\nrequest_timeout = 20\n");
-    hangUp("limits/request_timeout changed, which takes a restart");
+    server.writeFile("server.ini",
+                     "[voice]\naddress = 192.0.2.2\nport = 8472\n[limits]\nrequest_timeout = 20\nmax_tunnels = 10\n");
+    hangUp("limits/request_timeout, limits/max_tunnels changed, which takes a restart");
     EXPECT_TRUE(server.process().output().contains("now in force: voice/address"));
     EXPECT_EQ(voiceAddress(), "192.0.2.2");
 
