@@ -6,8 +6,8 @@
 // message, on one thread; `bytes` is the stream's length and `compressed` what zlib made of it.
 
 #include "MedianReporter.h"
+#include "StockRuns.h"
 #include "session/codec/BoxTestSupport.h"
-#include "session/codec/StockJpeg.h"
 #include "session/codec/TestPictures.h"
 #include "session/wire/Zip.h"
 
@@ -127,21 +127,12 @@ void channelCompress(benchmark::State& state, const Picture& picture)
 
 void stockEncode(benchmark::State& state, const Picture& picture)
 {
-    std::vector<unsigned char> file;
-    for (auto _ : state) {
-        file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-        benchmark::DoNotOptimize(file.data());
-    }
-    state.counters["bytes"] = static_cast<double>(file.size());
+    stockEncodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 void stockDecode(benchmark::State& state, const Picture& picture)
 {
-    const std::vector<unsigned char> file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-    for (auto _ : state) {
-        auto decoded = test::stockDecode(file, test::StockTransform::Default);
-        benchmark::DoNotOptimize(decoded->pixels.data());
-    }
+    stockDecodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 const VideoFrame& wideText()

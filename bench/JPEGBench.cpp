@@ -3,9 +3,9 @@
 // processor time as a multiple of libjpeg-turbo's.
 
 #include "MedianReporter.h"
+#include "StockRuns.h"
 #include "session/codec/JPEGDecoder.h"
 #include "session/codec/JPEGEncoder.h"
-#include "session/codec/StockJpeg.h"
 #include "session/codec/TestPictures.h"
 
 #include <QGuiApplication>
@@ -110,21 +110,12 @@ void wholeDecode(benchmark::State& state, const Picture& picture)
 
 void stockEncode(benchmark::State& state, const Picture& picture)
 {
-    std::vector<unsigned char> file;
-    for (auto _ : state) {
-        file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-        benchmark::DoNotOptimize(file.data());
-    }
-    state.counters["bytes"] = static_cast<double>(file.size());
+    stockEncodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 void stockDecode(benchmark::State& state, const Picture& picture)
 {
-    const std::vector<unsigned char> file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-    for (auto _ : state) {
-        auto decoded = test::stockDecode(file, test::StockTransform::Default);
-        benchmark::DoNotOptimize(decoded->pixels.data());
-    }
+    stockDecodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 /// Prints the usual table, then our times as multiples of libjpeg-turbo's.
