@@ -5,8 +5,9 @@
 // `ChannelCompress` is what the channel then does with a whole screen's stream: zlib at its default level, as one
 // message, on one thread; `bytes` is the stream's length and `compressed` what zlib made of it.
 
+#include "MedianReporter.h"
+#include "StockRuns.h"
 #include "session/codec/BoxTestSupport.h"
-#include "session/codec/StockJpeg.h"
 #include "session/codec/TestPictures.h"
 #include "session/wire/Zip.h"
 
@@ -16,8 +17,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -128,21 +127,12 @@ void channelCompress(benchmark::State& state, const Picture& picture)
 
 void stockEncode(benchmark::State& state, const Picture& picture)
 {
-    std::vector<unsigned char> file;
-    for (auto _ : state) {
-        file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-        benchmark::DoNotOptimize(file.data());
-    }
-    state.counters["bytes"] = static_cast<double>(file.size());
+    stockEncodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 void stockDecode(benchmark::State& state, const Picture& picture)
 {
-    const std::vector<unsigned char> file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-    for (auto _ : state) {
-        auto decoded = test::stockDecode(file, test::StockTransform::Default);
-        benchmark::DoNotOptimize(decoded->pixels.data());
-    }
+    stockDecodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 const VideoFrame& wideText()
@@ -177,23 +167,8 @@ void compareFrames(benchmark::State& state)
 }
 
 /// Prints the usual table, then our times as multiples of the references'.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians.insert(name);
-            if (run.run_type == Run::RT_Iteration ? m_medians.count(name) == 0 : run.aggregate_name == "median") {
-                m_cpu[name] = run.GetAdjustedCPUTime();
-                m_real[name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -213,25 +188,19 @@ public:
             for (const char* coder : {"BoxEncode/", "BoxDecode/"})
                 for (const char* threads : {"2", "4"}) {
                     const std::string prefix = coder + std::string(picture.name) + "/";
-                    const auto many = m_real.find(prefix + threads + "/process_time/real_time");
-                    const auto one = m_real.find(prefix + "1/process_time/real_time");
-                    if (many != m_real.end() && one != m_real.end())
-                        std::printf("  %-16s %s threads  %.2f\n", prefix.c_str(), threads, many->second / one->second);
+                    const auto many =
+                        realRatio(prefix + threads + "/process_time/real_time", prefix + "1/process_time/real_time");
+                    if (many)
+                        std::printf("  %-16s %s threads  %.2f\n", prefix.c_str(), threads, *many);
                 }
     }
 
 private:
     void ratio(const char* what, const std::string& ours, const std::string& reference) const
     {
-        const auto a = m_cpu.find(ours);
-        const auto b = m_cpu.find(reference);
-        if (a != m_cpu.end() && b != m_cpu.end())
-            std::printf("  %-24s %-44s %.2f\n", what, ours.c_str(), a->second / b->second);
+        if (const auto times = cpuRatio(ours, reference))
+            std::printf("  %-24s %-44s %.2f\n", what, ours.c_str(), *times);
     }
-
-    std::map<std::string, double> m_cpu;
-    std::map<std::string, double> m_real;
-    std::set<std::string> m_medians;
 };
 
 } // namespace

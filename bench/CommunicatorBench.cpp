@@ -8,8 +8,6 @@
 #include "session/communicator/TestConnector.h"
 #include "session/wire/MessageIds.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,14 +55,3 @@ void BM_ControlRoundTrip(benchmark::State& state)
 BENCHMARK(BM_ControlRoundTrip)->Arg(16)->Arg(1024)->Arg(64 * 1024)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

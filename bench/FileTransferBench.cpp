@@ -16,7 +16,6 @@
 #include "session/communicator/SessionCommunicatorController.h"
 #include "web/ProxyManager.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -154,12 +153,3 @@ void moveFileThroughServer(benchmark::State& state)
 BENCHMARK(moveFileThroughServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -17,12 +17,9 @@
 #include "server/ServiceClient.h"
 #include "server/SessionClient.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QNetworkDatagram>
 #include <QThread>
 #include <QUdpSocket>
-#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +29,6 @@
 #include <memory>
 #include <thread>
 #include <vector>
-
-#include <zlib.h>
 
 namespace {
 
@@ -46,42 +41,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kParticipants = 10;
 constexpr int kMiB = 1024 * 1024;
 constexpr unsigned char kControlPing = 1;
-
-double megabytes(const ServerProcess& server, const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(const_cast<ServerProcess&>(server).process().processId()));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-QByteArray zlibOfZeros(qint64 count)
-{
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    const QByteArray zeros(kMiB, '\0');
-    QByteArray output;
-    char chunk[65536];
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        if (stream.avail_in == 0 && count > 0) {
-            const qint64 take = std::min<qint64>(count, zeros.size());
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-            stream.avail_in = static_cast<uInt>(take);
-            count -= take;
-        }
-        stream.next_out = reinterpret_cast<Bytef*>(chunk);
-        stream.avail_out = sizeof chunk;
-        status = deflate(&stream, count == 0 ? Z_FINISH : Z_NO_FLUSH);
-        output.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
-    }
-    deflateEnd(&stream);
-    return output;
-}
+/// The packet header's flags of enciphered and of zlib-compressed bytes.
+constexpr unsigned char kAes = 0x80;
+constexpr unsigned char kZlib = 0x40;
 
 struct Meeting {
     ServerProcess server;
@@ -92,9 +54,7 @@ struct Meeting {
         server.addAccount("alice", "alice-password");
         server.start();
         ServiceClient alice(server.webPort(), "alice", "alice-password");
-        const auto created =
-            alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
-        target = {server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}};
+        target = SessionClient::createSession(alice, server.sessionPort(), QStringLiteral("Alice"));
     }
 };
 
@@ -130,7 +90,7 @@ void quiet(benchmark::State& state)
         });
         state.counters["web_slowest_ms"] = slowestWebAnswer(meeting.server, running);
         timer.join();
-        state.counters["server_peak_MiB"] = megabytes(meeting.server, "VmHWM");
+        state.counters["server_peak_MiB"] = meeting.server.memoryMiB("VmHWM");
     }
 }
 BENCHMARK(quiet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -139,7 +99,7 @@ void inflateBombs(benchmark::State& state)
 {
     for (auto _ : state) {
         Meeting meeting;
-        const QByteArray bomb = zlibOfZeros(60 * qint64(kMiB));
+        const QByteArray bomb = SessionClient::zlibOfZeros(60 * qint64(kMiB));
         std::atomic<bool> running = true;
         std::thread attack([&] {
             std::vector<std::unique_ptr<SessionClient>> mallories;
@@ -149,7 +109,7 @@ void inflateBombs(benchmark::State& state)
             }
             for (auto& mallory : mallories) {
                 for (const auto channel : {SessionClient::Control, SessionClient::Screen})
-                    mallory->sendCompressed(channel, bomb, 0x40);
+                    mallory->sendCompressed(channel, bomb, kZlib);
             }
             // They stay while the server holds what it holds.
             QThread::sleep(3);
@@ -157,8 +117,8 @@ void inflateBombs(benchmark::State& state)
         });
         state.counters["web_slowest_ms"] = slowestWebAnswer(meeting.server, running);
         attack.join();
-        state.counters["server_peak_MiB"] = megabytes(meeting.server, "VmHWM");
-        state.counters["server_after_MiB"] = megabytes(meeting.server, "VmRSS");
+        state.counters["server_peak_MiB"] = meeting.server.memoryMiB("VmHWM");
+        state.counters["server_after_MiB"] = meeting.server.memoryMiB("VmRSS");
     }
 }
 BENCHMARK(inflateBombs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -171,20 +131,14 @@ void unfinishedPackets(benchmark::State& state)
         std::atomic<double> heldAt30 = 0;
         std::atomic<double> heldAt55 = 0;
         const auto started = Clock::now();
-        const auto header = [](quint32 length) {
-            QByteArray bytes(8, '\0');
-            bytes[0] = '#';
-            qToBigEndian(length, bytes.data() + 1);
-            bytes[5] = char(0x80);
-            return bytes;
-        };
         // Each participant on a thread of its own, so that all of them send at once.
         std::vector<std::thread> attackers;
         for (int i = 0; i < kParticipants; ++i) {
             attackers.emplace_back([&, i] {
                 SessionClient mallory(meeting.target, QStringLiteral("M%1").arg(i));
                 mallory.join();
-                mallory.sendRaw(SessionClient::Screen, header(64 * kMiB) + QByteArray(64 * kMiB - 1, 'x'));
+                mallory.sendRaw(SessionClient::Screen,
+                                SessionClient::header(64 * kMiB, kAes) + QByteArray(64 * kMiB - 1, 'x'));
                 while (Clock::now() - started < std::chrono::seconds(60)) {
                     QThread::sleep(5);
                     mallory.sendRaw(SessionClient::Screen, "x");
@@ -198,9 +152,9 @@ void unfinishedPackets(benchmark::State& state)
                 QThread::msleep(500);
                 const auto elapsed = Clock::now() - started;
                 if (elapsed >= std::chrono::seconds(30) && heldAt30 == 0)
-                    heldAt30 = megabytes(meeting.server, "VmRSS");
+                    heldAt30 = meeting.server.memoryMiB("VmRSS");
                 if (elapsed >= std::chrono::seconds(55) && heldAt55 == 0)
-                    heldAt55 = megabytes(meeting.server, "VmRSS");
+                    heldAt55 = meeting.server.memoryMiB("VmRSS");
             }
             running = false;
         });
@@ -208,7 +162,7 @@ void unfinishedPackets(benchmark::State& state)
         sampler.join();
         for (std::thread& attacker : attackers)
             attacker.join();
-        state.counters["server_peak_MiB"] = megabytes(meeting.server, "VmHWM");
+        state.counters["server_peak_MiB"] = meeting.server.memoryMiB("VmHWM");
         state.counters["server_at_30s_MiB"] = heldAt30.load();
         state.counters["server_at_55s_MiB"] = heldAt55.load();
     }
@@ -264,18 +218,9 @@ void voiceHellos(benchmark::State& state)
         attack.join();
         state.counters["relay_slowest_ms"] = relaySlowest;
         state.counters["voice_bytes_out_per_in"] = sent > 0 ? double(received) / double(sent) : 0;
-        state.counters["server_peak_MiB"] = megabytes(meeting.server, "VmHWM");
+        state.counters["server_peak_MiB"] = meeting.server.memoryMiB("VmHWM");
     }
 }
 BENCHMARK(voiceHellos)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

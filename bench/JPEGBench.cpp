@@ -2,9 +2,10 @@
 // the same tables. Run: build/bench/codec_jpeg_bench [--benchmark_repetitions=5]. The summary at the end gives our
 // processor time as a multiple of libjpeg-turbo's.
 
+#include "MedianReporter.h"
+#include "StockRuns.h"
 #include "session/codec/JPEGDecoder.h"
 #include "session/codec/JPEGEncoder.h"
-#include "session/codec/StockJpeg.h"
 #include "session/codec/TestPictures.h"
 
 #include <QGuiApplication>
@@ -12,8 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -111,39 +110,17 @@ void wholeDecode(benchmark::State& state, const Picture& picture)
 
 void stockEncode(benchmark::State& state, const Picture& picture)
 {
-    std::vector<unsigned char> file;
-    for (auto _ : state) {
-        file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-        benchmark::DoNotOptimize(file.data());
-    }
-    state.counters["bytes"] = static_cast<double>(file.size());
+    stockEncodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 void stockDecode(benchmark::State& state, const Picture& picture)
 {
-    const std::vector<unsigned char> file = test::stockEncode(picture.pixels.data(), kWidth, kHeight);
-    for (auto _ : state) {
-        auto decoded = test::stockDecode(file, test::StockTransform::Default);
-        benchmark::DoNotOptimize(decoded->pixels.data());
-    }
+    stockDecodeRun(state, picture.pixels, kWidth, kHeight);
 }
 
 /// Prints the usual table, then our times as multiples of libjpeg-turbo's.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians.insert(name);
-            if (run.run_type == Run::RT_Iteration ? m_medians.count(name) == 0 : run.aggregate_name == "median")
-                m_cpu[name] = run.GetAdjustedCPUTime();
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -161,14 +138,9 @@ public:
 private:
     void ratio(const char* what, const std::string& ours, const std::string& stock) const
     {
-        const auto a = m_cpu.find(ours);
-        const auto b = m_cpu.find(stock);
-        if (a != m_cpu.end() && b != m_cpu.end())
-            std::printf("  %-14s %-28s %.2f\n", what, ours.c_str(), a->second / b->second);
+        if (const auto times = cpuRatio(ours, stock))
+            std::printf("  %-14s %-28s %.2f\n", what, ours.c_str(), *times);
     }
-
-    std::map<std::string, double> m_cpu;
-    std::set<std::string> m_medians;
 };
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "session/wire/MessageIds.h"
 #include "web/ProxyManager.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -99,14 +98,3 @@ void BM_ModuleMessageRoundTrip(benchmark::State& state)
 BENCHMARK(BM_ModuleMessageRoundTrip)->Arg(16)->Arg(1024)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

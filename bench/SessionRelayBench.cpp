@@ -11,7 +11,6 @@
 #include "server/ServiceClient.h"
 #include "server/SessionClient.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -50,18 +49,6 @@ double cpuSeconds(qint64 pid, qint64 thread = 0)
     return double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
-double residentMegabytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 /// 200 kB of random bytes, as compressed screen data is to zlib, as one whole stream.
 QByteArray screenUpdate()
 {
@@ -79,17 +66,7 @@ void relayToViewers(benchmark::State& state)
     server.addAccount("alice", "alice-password");
     server.start();
     ServiceClient alice(server.webPort(), "alice", "alice-password");
-    const auto created = alice.post({{"cmd", "CREATE_SESSION"},
-                                     {"protocol_version", "4.0"},
-                                     {"application_id", "1"},
-                                     {"username", ServiceClient::hexText("alice")},
-                                     {"session_key", ""},
-                                     {"session_password", ""},
-                                     {"strict_key", "no"},
-                                     {"show_participants", "1"},
-                                     {"screen_name", ServiceClient::hexText("Alice")}});
-    const SessionClient::Target target{
-        server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}};
+    const SessionClient::Target target = SessionClient::createSession(alice, server.sessionPort(), "Alice");
 
     SessionClient presenter(target, "Presenter");
     if (presenter.join().refusal != 0) {
@@ -130,7 +107,7 @@ void relayToViewers(benchmark::State& state)
     state.counters["updates_per_s"] = updates / wall;
     state.counters["server_cpu_ms_per_update"] = 1000.0 * cpu / updates;
     state.counters["server_cores_at_30_per_s"] = 30.0 * cpu / updates;
-    state.counters["server_rss_MB"] = residentMegabytes(pid);
+    state.counters["server_rss_MB"] = server.memoryMiB("VmRSS");
     state.SetBytesProcessed(state.iterations() * qint64(kUpdateBytes) * kViewers);
 }
 BENCHMARK(relayToViewers)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -160,10 +137,7 @@ void streamAt30PerSecond(benchmark::State& state)
     std::vector<Meeting> meetings(static_cast<std::size_t>(meetingCount));
     std::vector<SessionClient::Target> targets;
     for (Meeting& meeting : meetings) {
-        const auto created =
-            alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
-        targets.push_back(
-            {server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}});
+        targets.push_back(SessionClient::createSession(alice, server.sessionPort(), "Alice"));
         meeting.presenter = std::make_unique<SessionClient>(targets.back(), "Presenter");
         if (meeting.presenter->join().refusal != 0) {
             state.SkipWithError("a presenter could not join");
@@ -257,7 +231,7 @@ void streamAt30PerSecond(benchmark::State& state)
     state.counters["server_cores"] = cpu / wall;
     // The server's own thread, which reads every message and hands out the copies: the one that cannot be shared.
     state.counters["server_main_thread_cores"] = mainThreadCpu / wall;
-    state.counters["server_rss_MB"] = residentMegabytes(pid);
+    state.counters["server_rss_MB"] = server.memoryMiB("VmRSS");
 }
 BENCHMARK(streamAt30PerSecond)
     ->ArgNames({"meetings", "viewers"})
@@ -269,12 +243,3 @@ BENCHMARK(streamAt30PerSecond)
     ->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

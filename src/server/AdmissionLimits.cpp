@@ -74,3 +74,15 @@ QStringList AdmissionLimits::keys()
     keys.append(QString::fromLatin1(kRefusalLogPeriod));
     return keys;
 }
+
+QStringList AdmissionLimits::changedKeys(const AdmissionLimits& other) const
+{
+    QStringList changed;
+    for (const Setting& setting : kSettings) {
+        if (this->*setting.member != other.*setting.member)
+            changed.append(QString::fromLatin1(setting.key));
+    }
+    if (refusalLogPeriod != other.refusalLogPeriod)
+        changed.append(QString::fromLatin1(kRefusalLogPeriod));
+    return changed;
+}

@@ -56,4 +56,6 @@ struct AdmissionLimits {
     static AdmissionLimits read(IniFile& file, QStringList& problems);
     /// The "group/key" names that `read` knows.
     static QStringList keys();
+    /// The "group/key" names whose values differ in `other`.
+    QStringList changedKeys(const AdmissionLimits& other) const;
 };

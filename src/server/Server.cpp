@@ -23,6 +23,8 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include <cerrno>
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +54,25 @@ QString ownershipAdvice(const QString& path)
         .arg(runningUser(), path);
 }
 
+/// Said when the data folder lies on a read-only file system, as every folder but its own does for the service.
+QString readOnlyAdvice()
+{
+    return QStringLiteral("its file system is read-only here; the system service writes only into "
+                          "/var/lib/nevaro-server, unless its override adds the folder with ReadWritePaths=");
+}
+
+/// What to do when the data folder cannot be written into for `reason`, an errno value.
+QString writeAdvice(const QString& path, int reason)
+{
+    if (reason == EROFS)
+        return readOnlyAdvice();
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid == ::geteuid())
+        return QStringLiteral("it belongs to %1, who may not write into it: give %1 the right with: chmod u+rwx %2")
+            .arg(runningUser(), path);
+    return ownershipAdvice(path);
+}
+
 bool prepareFolder(const QString& path, QString* error)
 {
     const QFileInfo info(path);
@@ -60,12 +81,16 @@ bool prepareFolder(const QString& path, QString* error)
         return false;
     }
     if (!info.exists() && (!QDir().mkpath(path) || !QFile::setPermissions(path, kOwnerOnlyFolder))) {
+        const bool readOnly = errno == EROFS;
         *error = QStringLiteral("cannot create the folder %1").arg(path);
+        if (readOnly)
+            *error += QStringLiteral(": ") + readOnlyAdvice();
         return false;
     }
     // The database's journal files are made beside it, so the folder itself must be writable.
     if (::access(QFile::encodeName(path).constData(), R_OK | W_OK | X_OK) != 0) {
-        *error = QStringLiteral("cannot write into %1: %2").arg(path, ownershipAdvice(path));
+        const int reason = errno;
+        *error = QStringLiteral("cannot write into %1: %2").arg(path, writeAdvice(path, reason));
         return false;
     }
     return true;

@@ -258,6 +258,10 @@ ServerConfiguration::Reload ServerConfiguration::reload(const ServerConfiguratio
     consider(&C::packetMinRate, kPacketMinRate, kAtRestart);
     consider(&C::voiceHelloRate, kVoiceHelloRate, kAtRestart);
     consider(&C::voiceHelloBurst, kVoiceHelloBurst, kAtRestart);
-    consider(&C::admission, QStringLiteral("[limits]"), kAtRestart);
+    // The front door's limits are built into the listeners.
+    for (const QString& key : admission.changedKeys(newer.admission)) {
+        if (!result.needRestart.contains(key))
+            result.needRestart.append(key);
+    }
     return result;
 }

@@ -102,20 +102,28 @@ std::unique_ptr<Store> openStore(const ServerOptions& options)
     return store;
 }
 
-/// add-account and set-password: the first adds a login or gives it a new password, the second only the latter.
-int putAccount(const ServerOptions& options)
+/// False, after saying why, when server.ini cannot be read or sets `options.login` as the shared account, which the
+/// account commands leave alone; `why` ends that message.
+bool isOwnAccount(const ServerOptions& options, QStringView why)
 {
     QString error;
     const auto configuration = ServerConfiguration::load(options.dataFolder, &error);
     if (!configuration) {
         say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
-        return kExitFailure;
+        return false;
     }
     if (options.login == configuration->sharedAccountLogin) {
-        say(stderr,
-            QStringLiteral("nevaro-server: %1 is the shared account, which server.ini sets").arg(options.login));
-        return kExitFailure;
+        say(stderr, QStringLiteral("nevaro-server: %1 is the shared account, %2").arg(options.login, why));
+        return false;
     }
+    return true;
+}
+
+/// add-account and set-password: the first adds a login or gives it a new password, the second only the latter.
+int putAccount(const ServerOptions& options)
+{
+    if (!isOwnAccount(options, u"which server.ini sets"))
+        return kExitFailure;
     // add-account asks first, so that a refused password leaves no new folder or database behind; set-password
     // asks only once the account is known.
     std::optional<QString> password;
@@ -143,17 +151,8 @@ int putAccount(const ServerOptions& options)
 
 int removeAccount(const ServerOptions& options)
 {
-    QString error;
-    const auto configuration = ServerConfiguration::load(options.dataFolder, &error);
-    if (!configuration) {
-        say(stderr, QStringLiteral("nevaro-server: %1").arg(error));
+    if (!isOwnAccount(options, u"which the server keeps"))
         return kExitFailure;
-    }
-    if (options.login == configuration->sharedAccountLogin) {
-        say(stderr,
-            QStringLiteral("nevaro-server: %1 is the shared account, which the server keeps").arg(options.login));
-        return kExitFailure;
-    }
     const auto store = openStore(options);
     if (!store)
         return kExitFailure;

@@ -51,21 +51,6 @@ mode_t modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
 }
 
-ServiceClient::Fields plannedMeeting(const QString& login)
-{
-    return {{"cmd", "reservations"},
-            {"rcmd", "new"},
-            {"uid", ServiceClient::hexText(login)},
-            {"session_key", ""},
-            {"session_password", ServiceClient::hexText("pw")},
-            {"start_time", "20300514100000"},
-            {"start_local_time", "20300514120000 (UTC+00:00)"},
-            {"topic", ServiceClient::hexText("Review")},
-            {"organizer", ServiceClient::hexText("Bob")},
-            {"duration", "30"},
-            {"include_call_info", "1"}};
-}
-
 ServiceClient::Fields reservationList(const QString& login)
 {
     return {{"cmd", "reservations"}, {"rcmd", "list"}, {"uid", ServiceClient::hexText(login)}};
@@ -104,7 +89,7 @@ TEST(ServerAdministration, AccountsAreListedGivenNewPasswordsAndRemovedWithAllTh
                         {"id", "0"}})
                   .errorCode(),
               -1);
-    const ServiceAnswer planned = bob.post(plannedMeeting("bob"));
+    const ServiceAnswer planned = bob.post(ServiceClient::plannedMeetingRequest("bob", "Bob"));
     ASSERT_EQ(planned.errorCode(), -1) << planned.text.toStdString();
     const QString key = planned.root().firstChildElement("session").firstChildElement("key").text();
 
@@ -197,7 +182,10 @@ TEST(ServerAdministration, BackupWritesAnOwnerOnlyCopyThatAServerRunsOn)
     ServerProcess server;
     server.addAccount("alice", "alice-password");
     server.start();
-    ASSERT_EQ(ServiceClient(server.webPort(), "alice", "alice-password").post(plannedMeeting("alice")).errorCode(), -1);
+    ASSERT_EQ(ServiceClient(server.webPort(), "alice", "alice-password")
+                  .post(ServiceClient::plannedMeetingRequest("alice", "Bob"))
+                  .errorCode(),
+              -1);
 
     // Taken while the server runs, with the meeting still in its write-ahead log.
     const QTemporaryDir restored;
@@ -247,8 +235,9 @@ TEST(ServerAdministration, SighupReloadsWhatItCanAndTheServerRunsOn)
         ASSERT_TRUE(server.process().waitForOutput(awaited)) << server.process().output().toStdString();
     };
 
-    server.writeFile("server.ini", "[voice]\naddress = 192.0.2.2\nport = 8472\n[limits]\nrequest_timeout = 20\n");
-    hangUp("limits/request_timeout changed, which takes a restart");
+    server.writeFile("server.ini",
+                     "[voice]\naddress = 192.0.2.2\nport = 8472\n[limits]\nrequest_timeout = 20\nmax_tunnels = 10\n");
+    hangUp("limits/request_timeout, limits/max_tunnels changed, which takes a restart");
     EXPECT_TRUE(server.process().output().contains("now in force: voice/address"));
     EXPECT_EQ(voiceAddress(), "192.0.2.2");
 

@@ -26,18 +26,7 @@ protected:
 
     static Fields create(const QString& login, const QString& key, bool strict, const QString& password = {})
     {
-        return {{"cmd", "CREATE_SESSION"},
-                {"protocol_version", "4.0"},
-                {"application_id", "1"},
-                {"username", ServiceClient::hexText(login)},
-                {"session_key", ServiceClient::hexText(key)},
-                {"session_password", ServiceClient::hexText(password)},
-                {"strict_key", strict ? "yes" : "no"},
-                {"show_participants", "1"},
-                {"screen_name", ServiceClient::hexText(login)},
-                {"group", ""},
-                {"screen_width", "1920"},
-                {"screen_height", "1080"}};
+        return ServiceClient::createSessionRequest(login, login, password, key, strict);
     }
     static Fields join(const QString& login, const QString& key)
     {
@@ -146,17 +135,7 @@ TEST_F(Directory, RetriesOfACreateGetTheSameSessionAndOnlyItsCreatorClearsIt)
 
 TEST_F(Directory, APlannedMeetingWaitsForItsOwnerWhateverStrictKeySays)
 {
-    const ServiceAnswer planned = client("alice").post({{"cmd", "reservations"},
-                                                        {"rcmd", "new"},
-                                                        {"uid", ServiceClient::hexText("alice")},
-                                                        {"session_key", ""},
-                                                        {"session_password", ServiceClient::hexText("pw")},
-                                                        {"start_time", "20300514100000"},
-                                                        {"start_local_time", "20300514120000 (UTC+00:00)"},
-                                                        {"topic", ServiceClient::hexText("Review")},
-                                                        {"organizer", ServiceClient::hexText("Alice")},
-                                                        {"duration", "30"},
-                                                        {"include_call_info", "1"}});
+    const ServiceAnswer planned = client("alice").post(ServiceClient::plannedMeetingRequest("alice", "Alice"));
     const QString key = planned.root().firstChildElement("session").firstChildElement("key").text();
     ASSERT_EQ(key.size(), 9) << planned.text.toStdString();
 

@@ -135,11 +135,8 @@ TEST_F(FrontDoor, OneAddressHoldingAThousandSocketsLeavesOthersTheirShare)
     // Someone on another machine creates a session and enters it.
     ServiceClient alice(m_server.webPort(), "alice", "alice-password");
     alice.setLocalAddress(kOtherMachine);
-    const ServiceAnswer created =
-        alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
-    ASSERT_EQ(created.errorCode(), -1) << created.text.toStdString();
-    SessionClient party({m_server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}},
-                        "Alice", kOtherMachine);
+    SessionClient party(SessionClient::createSession(alice, m_server.sessionPort(), QStringLiteral("Alice")), "Alice",
+                        kOtherMachine);
     EXPECT_EQ(party.join().refusal, 0);
 }
 
@@ -148,9 +145,9 @@ TEST_F(FrontDoor, ATunnelledClientCountsForItselfNotForTheServer)
     start("[limits]\nmax_connections_per_source = 4\n");
     ServiceClient alice(m_server.webPort(), "alice", "alice-password");
     alice.setLocalAddress(kOtherMachine);
-    const ServiceAnswer created =
-        alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice")));
-    ASSERT_EQ(created.errorCode(), -1) << created.text.toStdString();
+    const SessionClient::Target target =
+        SessionClient::createSession(alice, m_server.sessionPort(), QStringLiteral("Alice"));
+    ASSERT_FALSE(target.key.isEmpty());
 
     // The server's own address, where every tunnel reaches the session port from, uses up its share.
     std::vector<std::unique_ptr<QTcpSocket>> local;
@@ -165,8 +162,7 @@ TEST_F(FrontDoor, ATunnelledClientCountsForItselfNotForTheServer)
     }));
 
     // A client on another machine that can reach only the web port enters through the tunnel.
-    SessionClient party({m_server.sessionPort(), created.field("session_id").toInt(), created.field("session_key"), {}},
-                        "Alice", kOtherMachine);
+    SessionClient party(target, "Alice", kOtherMachine);
     party.useTunnel(m_server.webPort());
     EXPECT_EQ(party.join().refusal, 0);
 }

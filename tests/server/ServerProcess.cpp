@@ -67,6 +67,18 @@ bool ServerProcess::stop()
     return m_process->stop();
 }
 
+double ServerProcess::memoryMiB(const QByteArray& field) const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 void ServerProcess::kill()
 {
     m_process->kill();

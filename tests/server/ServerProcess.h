@@ -37,6 +37,8 @@ public:
     /// SIGKILL, as a crash would end it.
     void kill();
     test::ChildProcess& process() { return *m_process; }
+    /// The server's memory in MiB from its status in /proc, "VmRSS" now or "VmHWM" at its peak; -1 when unknown.
+    double memoryMiB(const QByteArray& field) const;
 
 private:
     QTemporaryDir m_folder;

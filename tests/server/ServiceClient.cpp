@@ -37,20 +37,35 @@ QByteArray ServiceClient::hexText(const QString& text)
 }
 
 ServiceClient::Fields ServiceClient::createSessionRequest(const QString& login, const QString& screenName,
-                                                          const QString& password)
+                                                          const QString& password, const QString& key, bool strict)
 {
     return {{"cmd", "CREATE_SESSION"},
             {"protocol_version", "4.0"},
             {"application_id", "1"},
             {"username", hexText(login)},
-            {"session_key", ""},
+            {"session_key", hexText(key)},
             {"session_password", hexText(password)},
-            {"strict_key", "no"},
+            {"strict_key", strict ? "yes" : "no"},
             {"show_participants", "1"},
             {"screen_name", hexText(screenName)},
             {"group", ""},
             {"screen_width", "1920"},
             {"screen_height", "1080"}};
+}
+
+ServiceClient::Fields ServiceClient::plannedMeetingRequest(const QString& login, const QString& organizer)
+{
+    return {{"cmd", "reservations"},
+            {"rcmd", "new"},
+            {"uid", hexText(login)},
+            {"session_key", ""},
+            {"session_password", hexText("pw")},
+            {"start_time", "20300514100000"},
+            {"start_local_time", "20300514120000 (UTC+00:00)"},
+            {"topic", hexText("Review")},
+            {"organizer", hexText(organizer)},
+            {"duration", "30"},
+            {"include_call_info", "1"}};
 }
 
 QByteArray ServiceClient::requestXml(const Fields& fields)

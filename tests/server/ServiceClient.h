@@ -60,8 +60,13 @@ public:
     static QByteArray token(const QString& login, const QString& password);
     /// Free text as it travels: four upper-case hexadecimal digits per UTF-16 unit.
     static QByteArray hexText(const QString& text);
-    /// The directory's CREATE_SESSION request as a client sends it for an instant session on a 1920 x 1080 screen.
-    static Fields createSessionRequest(const QString& login, const QString& screenName, const QString& password = {});
+    /// The directory's CREATE_SESSION request as a client sends it for an instant session on a 1920 x 1080 screen:
+    /// under a key the directory chooses, unless it asks for `key`, which with `strict` no other may replace.
+    static Fields createSessionRequest(const QString& login, const QString& screenName, const QString& password = {},
+                                       const QString& key = {}, bool strict = false);
+    /// A planned meeting as the scheduler sends it: 30 minutes from 10:00 UTC on 14 May 2030, password "pw", topic
+    /// "Review".
+    static Fields plannedMeetingRequest(const QString& login, const QString& organizer);
     /// A request document: the root "xml" with one element per field, in order.
     static QByteArray requestXml(const Fields& fields);
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <zlib.h>
@@ -175,14 +176,19 @@ QByteArray SessionClient::packet(const Link& link, const QByteArray& message, un
     return framed(payload, flags, flags == 0 ? 0 : plainPrefix);
 }
 
+QByteArray SessionClient::header(quint32 length, unsigned char flags, quint16 plainPrefix)
+{
+    QByteArray bytes(kHeaderLength, '\0');
+    bytes[0] = '#';
+    qToBigEndian(length, bytes.data() + 1);
+    bytes[5] = static_cast<char>(flags);
+    qToBigEndian(plainPrefix, bytes.data() + 6);
+    return bytes;
+}
+
 QByteArray SessionClient::framed(const QByteArray& payload, unsigned char flags, int plainPrefix)
 {
-    QByteArray header(kHeaderLength, '\0');
-    header[0] = '#';
-    qToBigEndian(static_cast<quint32>(payload.size()), header.data() + 1);
-    header[5] = static_cast<char>(flags);
-    qToBigEndian(static_cast<quint16>(plainPrefix), header.data() + 6);
-    return header + payload;
+    return header(static_cast<quint32>(payload.size()), flags, static_cast<quint16>(plainPrefix)) + payload;
 }
 
 void SessionClient::writeFramed(Link& link, const QByteArray& payload, unsigned char flags, int plainPrefix)
@@ -379,6 +385,39 @@ void SessionClient::abort()
             tunnelPass(link, {}, TunnelRecord::kClose);
         link = Link{};
     }
+}
+
+SessionClient::Target SessionClient::createSession(ServiceClient& creator, std::uint16_t sessionPort,
+                                                   const QString& screenName, const QString& password)
+{
+    const ServiceAnswer answer =
+        creator.post(ServiceClient::createSessionRequest(creator.login(), screenName, password));
+    EXPECT_EQ(answer.errorCode(), -1) << answer.text.toStdString();
+    return {sessionPort, answer.field("session_id").toInt(), answer.field("session_key"), password};
+}
+
+QByteArray SessionClient::zlibOfZeros(qint64 count)
+{
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray output;
+    char chunk[65536];
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        if (stream.avail_in == 0 && count > 0) {
+            const qint64 take = std::min<qint64>(count, zeros.size());
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+            stream.avail_in = static_cast<uInt>(take);
+            count -= take;
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = deflate(&stream, count == 0 ? Z_FINISH : Z_NO_FLUSH);
+        output.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
+    }
+    deflateEnd(&stream);
+    return output;
 }
 
 QByteArray SessionClient::notice(unsigned char command, unsigned char flags, int number)

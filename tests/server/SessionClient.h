@@ -14,6 +14,8 @@
 
 namespace servertest {
 
+class ServiceClient;
+
 /// The two channels of one participant, spoken from the protocol with OpenSSL and zlib directly, so that a fault in
 /// the packet code that client and server share cannot hide: the handshake, the keys, the packets both ways.
 ///
@@ -73,6 +75,17 @@ public:
     bool waitForClose(Channel channel, std::chrono::milliseconds limit = test::kPatience);
     /// Drops both connections without a word, as a network failure would.
     void abort();
+
+    /// The instant session that `creator` makes through the directory, as a creator's client does, to be joined on
+    /// `sessionPort`; a refusal fails the test.
+    static Target createSession(ServiceClient& creator, std::uint16_t sessionPort, const QString& screenName,
+                                const QString& password = {});
+
+    /// A packet's header as it goes before its payload: one that announces `length` bytes, whatever follows it.
+    static QByteArray header(quint32 length, unsigned char flags, quint16 plainPrefix = 0);
+    /// A zlib stream of `count` zero bytes, made a piece at a time: the zeros are never held whole. A small packet
+    /// that inflates to far more than any limit.
+    static QByteArray zlibOfZeros(qint64 count);
 
     /// Notices as the server writes them.
     static QByteArray notice(unsigned char command, unsigned char flags, int number);

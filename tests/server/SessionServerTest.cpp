@@ -6,10 +6,11 @@
 #include <QFile>
 #include <QTcpSocket>
 #include <QThread>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -66,34 +67,10 @@ enum : unsigned char {
 };
 
 constexpr unsigned char kNotify = 0x80;
-/// The packet header's flags of zlib- and LZO-compressed bytes.
+/// The packet header's flags of enciphered, zlib- and LZO-compressed bytes.
+constexpr unsigned char kAesFlag = 0x80;
 constexpr unsigned char kZlibFlag = 0x40;
 constexpr unsigned char kLzoFlag = 0x20;
-
-/// A zlib stream of `count` zero bytes, made a piece at a time: the zeros are never held whole.
-QByteArray zlibOfZeros(qint64 count)
-{
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    const QByteArray zeros(1 << 20, '\0');
-    QByteArray output;
-    char chunk[65536];
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        if (stream.avail_in == 0 && count > 0) {
-            const qint64 take = std::min<qint64>(count, zeros.size());
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-            stream.avail_in = static_cast<uInt>(take);
-            count -= take;
-        }
-        stream.next_out = reinterpret_cast<Bytef*>(chunk);
-        stream.avail_out = sizeof chunk;
-        status = deflate(&stream, count == 0 ? Z_FINISH : Z_NO_FLUSH);
-        output.append(chunk, static_cast<qsizetype>(sizeof chunk - stream.avail_out));
-    }
-    deflateEnd(&stream);
-    return output;
-}
 
 /// An LZO1X stream of `count` zero bytes; calloc leaves the pages of the input unwritten.
 QByteArray lzoOfZeros(qint64 count)
@@ -108,19 +85,6 @@ QByteArray lzoOfZeros(qint64 count)
                      &length, work.data());
     output.truncate(static_cast<qsizetype>(length));
     return output;
-}
-
-/// The server's memory in MiB, from its status in /proc: "VmRSS" now, "VmHWM" at its peak.
-qint64 serverMiB(ServerProcess& server, const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(server.process().processId()));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong() / 1024;
-    }
-    return -1;
 }
 
 QByteArray one(unsigned char command)
@@ -144,10 +108,7 @@ protected:
     SessionClient::Target create(const QString& password = {})
     {
         ServiceClient alice(m_server.webPort(), "alice", "alice-password");
-        const ServiceAnswer answer =
-            alice.post(ServiceClient::createSessionRequest(QStringLiteral("alice"), QStringLiteral("Alice"), password));
-        EXPECT_EQ(answer.errorCode(), -1) << answer.text.toStdString();
-        return {m_server.sessionPort(), answer.field("session_id").toInt(), answer.field("session_key"), password};
+        return SessionClient::createSession(alice, m_server.sessionPort(), QStringLiteral("Alice"), password);
     }
 
     static QByteArray joinedNotice(const SessionClient& party, unsigned char flags)
@@ -155,9 +116,19 @@ protected:
         return SessionClient::notice(Joined, flags, party.partyId()) + ServiceClient::hexText(party.name()) + '\0' +
                SessionClient::featuresXml() + '\0';
     }
-    static QByteArray partyNotice(unsigned char command, const SessionClient& party)
+    static QByteArray partyNotice(unsigned char command, const SessionClient& party, unsigned char flags = kNotify)
     {
-        return SessionClient::notice(command, kNotify, party.partyId()) + ServiceClient::hexText(party.name()) + '\0';
+        return SessionClient::notice(command, flags, party.partyId()) + ServiceClient::hexText(party.name()) + '\0';
+    }
+    /// What the others are told when a lost party is back.
+    static QByteArray returnedNotice(const SessionClient& party)
+    {
+        return joinedNotice(party, kNotify).replace(0, 1, one(Returned));
+    }
+    /// How the log names a meeting: by the key its clients show, in groups of three.
+    static QByteArray meetingInLog(const SessionClient::Target& target)
+    {
+        return "meeting " + (target.key.left(3) + '-' + target.key.mid(3, 3) + '-' + target.key.mid(6)).toLatin1();
     }
 
     /// The creator in, organizer and presenter, as a creator's client sets itself up.
@@ -194,7 +165,37 @@ protected:
         return party;
     }
 
+    /// The creator in, then a joiner of each name in turn, each told of those before it and they of it; the creator
+    /// stays organizer and presenter.
+    template <std::size_t N>
+    std::array<std::unique_ptr<SessionClient>, N + 1> meeting(const SessionClient::Target& target,
+                                                              const char* const (&names)[N])
+    {
+        std::array<std::unique_ptr<SessionClient>, N + 1> parties;
+        parties[0] = creator(target);
+        QList<SessionClient*> present{parties[0].get()};
+        for (std::size_t i = 0; i < N; ++i) {
+            parties[i + 1] = joiner(target, names[i], present, parties[0]->partyId(), parties[0]->partyId());
+            present.append(parties[i + 1].get());
+        }
+        return parties;
+    }
+
     ServerProcess m_server;
+};
+
+/// The text of a server.ini, as a template argument.
+template <std::size_t N>
+struct IniText {
+    constexpr IniText(const char (&text)[N]) { std::copy_n(text, N, value); }
+    char value[N];
+};
+
+/// A fixture whose server starts with `Ini` as its server.ini.
+template <IniText Ini>
+class Configured : public SessionServer {
+protected:
+    void SetUp() override { start(Ini.value); }
 };
 
 TEST_F(SessionServer, HandshakeChecksSessionAndPassword)
@@ -240,8 +241,7 @@ TEST_F(SessionServer, HandshakeChecksSessionAndPassword)
 TEST_F(SessionServer, NobodyTakesOverAnotherPartysChannels)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob] = meeting(target, {"Bob"});
 
     // Everyone knows Bob's id. A fresh SCREEN channel joins only a party that waits for one, and a reconnection
     // displaces a live party only from the party's own address.
@@ -260,15 +260,13 @@ TEST_F(SessionServer, NobodyTakesOverAnotherPartysChannels)
     // From Bob's own address a reconnection replaces both of his channels, even while they look alive.
     ASSERT_EQ(bob->reconnect().refusal, 0);
     EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
-    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+    EXPECT_EQ(alice->nextControl(), returnedNotice(*bob));
 }
 
 TEST_F(SessionServer, ThreePartiesJoinAndLearnOfEachOther)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol] = meeting(target, {"Bob", "Carol"});
     EXPECT_NE(bob->partyId(), carol->partyId());
 
     // Only the organizer or presenter locks; a lock keeps newcomers out and reaches the others.
@@ -290,9 +288,7 @@ TEST_F(SessionServer, ThreePartiesJoinAndLearnOfEachOther)
 TEST_F(SessionServer, ModuleMessagesReachTheirListedRecipientsOnly)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol] = meeting(target, {"Bob", "Carol"});
 
     // Forged sender, then an empty list, then 0 and an unknown id: none of them goes anywhere.
     bob->sendControl(SessionClient::moduleMessage(Chat, alice->partyId(), {carol->partyId()}, "forged"));
@@ -324,20 +320,19 @@ TEST_F(SessionServer, ModuleMessagesReachTheirListedRecipientsOnly)
 TEST_F(SessionServer, APacketThatInflatesPastTheLimitEndsItsSenderAlone)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, mallory] = meeting(target, {"Bob", "Mallory"});
     constexpr qint64 packetLimit = 64 * 1024 * 1024;
     constexpr qint64 messageLimit = 256 * 1024 * 1024;
     // A megabyte at most each, far below the packet limit; what they inflate to is never held whole.
     const std::pair<const char*, std::function<QByteArray()>> bombs[] = {
-        {"zlib, one byte past the packet limit", [] { return zlibOfZeros(packetLimit + 1); }},
-        {"zlib, past the largest message", [] { return zlibOfZeros(messageLimit + 4096); }},
+        {"zlib, one byte past the packet limit", [] { return SessionClient::zlibOfZeros(packetLimit + 1); }},
+        {"zlib, past the largest message", [] { return SessionClient::zlibOfZeros(messageLimit + 4096); }},
         // A stream that breaks off after passing the limit: inflated further, it would end as an unreadable payload,
         // which is dropped alone.
-        {"zlib, cut short past the packet limit", [] { return zlibOfZeros(2 * packetLimit).chopped(8); }},
+        {"zlib, cut short past the packet limit",
+         [] { return SessionClient::zlibOfZeros(2 * packetLimit).chopped(8); }},
         {"LZO, past the largest message", [] { return lzoOfZeros(messageLimit + 4096); }},
     };
-    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
     for (const auto& [what, make] : bombs) {
         SCOPED_TRACE(what);
         const QByteArray bomb = make();
@@ -350,7 +345,7 @@ TEST_F(SessionServer, APacketThatInflatesPastTheLimitEndsItsSenderAlone)
         // The sender may come back like any party whose connection broke.
         ASSERT_EQ(mallory->reconnect().refusal, 0);
         for (SessionClient* other : {alice.get(), bob.get()})
-            EXPECT_EQ(other->nextControl(), joinedNotice(*mallory, kNotify).replace(0, 1, one(Returned)));
+            EXPECT_EQ(other->nextControl(), returnedNotice(*mallory));
         // The meeting goes on for the others, large messages included.
         const QByteArray hello =
             SessionClient::moduleMessage(Chat, bob->partyId(), {alice->partyId()}, QByteArray(1024 * 1024, 'x'));
@@ -366,7 +361,7 @@ TEST_F(SessionServer, TenParticipantsBombingEveryChannelLeaveTheServerSmall)
     auto alice = creator(target);
     // About 61 KB that inflate to 60 MiB: below the largest screen packet, far above what the server reads of a
     // CONTROL message or of a SCREEN message that is not screen data.
-    const QByteArray bomb = zlibOfZeros(60 * 1024 * 1024);
+    const QByteArray bomb = SessionClient::zlibOfZeros(60 * 1024 * 1024);
     ASSERT_LT(bomb.size(), 64 * 1024);
     std::vector<std::unique_ptr<SessionClient>> mallories;
     for (int i = 0; i < 10; ++i) {
@@ -381,7 +376,7 @@ TEST_F(SessionServer, TenParticipantsBombingEveryChannelLeaveTheServerSmall)
         EXPECT_TRUE(mallory->waitForClose(SessionClient::Control));
         EXPECT_TRUE(mallory->waitForClose(SessionClient::Screen));
     }
-    EXPECT_LT(serverMiB(m_server, "VmHWM"), 200) << "not even for a moment";
+    EXPECT_LT(m_server.memoryMiB("VmHWM"), 200) << "not even for a moment";
     // The meeting goes on.
     const QByteArray hello = SessionClient::moduleMessage(Chat, alice->partyId(), {alice->partyId()}, "still here");
     alice->sendControl(hello);
@@ -392,13 +387,6 @@ TEST_F(SessionServer, PacketsLongerThanTheirChannelCarriesAreRefusedAsTheyAreAnn
 {
     const SessionClient::Target target = create();
     auto alice = creator(target);
-    const auto header = [](quint32 length) {
-        QByteArray bytes(8, '\0');
-        bytes[0] = '#';
-        qToBigEndian(length, bytes.data() + 1);
-        bytes[5] = char(0x80);
-        return bytes;
-    };
     const std::pair<SessionClient::Channel, quint32> cases[] = {
         {SessionClient::Control, 64u * 1024 * 1024},
         {SessionClient::Control, 16u * 1024 * 1024 + 32},
@@ -408,24 +396,18 @@ TEST_F(SessionServer, PacketsLongerThanTheirChannelCarriesAreRefusedAsTheyAreAnn
         SCOPED_TRACE(length);
         SessionClient mallory(target, "Mallory");
         ASSERT_EQ(mallory.join().refusal, 0);
-        mallory.sendRaw(channel, header(length) + QByteArray(16, 'x'));
+        mallory.sendRaw(channel, SessionClient::header(length, kAesFlag) + QByteArray(16, 'x'));
         // Long before a packet's time or the silence limit could end it.
         EXPECT_TRUE(mallory.waitForClose(channel, std::chrono::seconds(10)));
     }
 }
 
-class SmallBudget : public SessionServer {
-protected:
-    void SetUp() override { start("[limits]\nmax_buffered_mib = 8\n"); }
-};
+using SmallBudget = Configured<"[limits]\nmax_buffered_mib = 8\n">;
 
 TEST_F(SmallBudget, TheConnectionHoldingTheMostIsCutWhenAllTogetherHoldTooMuch)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
-    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get(), carol.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol, mallory] = meeting(target, {"Bob", "Carol", "Mallory"});
     constexpr int kMiB = 1024 * 1024;
     // Two legitimate CONTROL messages of 2.5 MiB, of which 2 MiB each have come.
     QList<QByteArray> lines;
@@ -450,10 +432,7 @@ TEST_F(SmallBudget, TheConnectionHoldingTheMostIsCutWhenAllTogetherHoldTooMuch)
     EXPECT_EQ(alice->nextControl(), lines[1]);
 }
 
-class SourceBudget : public SessionServer {
-protected:
-    void SetUp() override { start("[limits]\nmax_buffered_mib = 64\nmax_buffered_mib_per_source = 8\n"); }
-};
+using SourceBudget = Configured<"[limits]\nmax_buffered_mib = 64\nmax_buffered_mib_per_source = 8\n">;
 
 TEST_F(SourceBudget, OneSourceBuffersNoMoreThanItsShareWhileTheServerHasRoom)
 {
@@ -480,10 +459,7 @@ TEST_F(SourceBudget, OneSourceBuffersNoMoreThanItsShareWhileTheServerHasRoom)
     EXPECT_TRUE(m_server.process().output().contains("127.0.0.3 refused buffered bytes"));
 }
 
-class FewHandshakes : public SessionServer {
-protected:
-    void SetUp() override { start("[limits]\nmax_unadmitted_per_source = 5\n"); }
-};
+using FewHandshakes = Configured<"[limits]\nmax_unadmitted_per_source = 5\n">;
 
 TEST_F(FewHandshakes, HalfDoneHandshakesOfOneSourceCountAsUnadmittedAndLockNobodyOut)
 {
@@ -498,10 +474,7 @@ TEST_F(FewHandshakes, HalfDoneHandshakesOfOneSourceCountAsUnadmittedAndLockNobod
         socket->connectToHost(QHostAddress::LocalHost, m_server.sessionPort());
         ASSERT_TRUE(socket->waitForConnected());
         // The channel byte, then a packet header that announces 100 bytes, and 10 of them.
-        QByteArray start("##");
-        start += QByteArray(7, '\0');
-        qToBigEndian(quint32(100), start.data() + 2);
-        socket->write(start + QByteArray(10, 'x'));
+        socket->write("#" + SessionClient::header(100, 0) + QByteArray(10, 'x'));
         socket->flush();
         halfDone.push_back(std::move(socket));
     }
@@ -523,17 +496,12 @@ TEST_F(FewHandshakes, HalfDoneHandshakesOfOneSourceCountAsUnadmittedAndLockNobod
     }));
 }
 
-class ImpatientPackets : public SessionServer {
-protected:
-    void SetUp() override { start("[limits]\npacket_timeout = 1\npacket_min_rate = 65536\n"); }
-};
+using ImpatientPackets = Configured<"[limits]\npacket_timeout = 1\npacket_min_rate = 65536\n">;
 
 TEST_F(ImpatientPackets, APacketMustKeepItsPaceHoweverOftenBytesCome)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto mallory = joiner(target, "Mallory", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, mallory] = meeting(target, {"Bob", "Mallory"});
     constexpr int kMiB = 1024 * 1024;
     // A large packet at 640 KiB a second takes longer than one period, and keeps its pace.
     const QByteArray line =
@@ -564,16 +532,14 @@ TEST_F(ImpatientPackets, APacketMustKeepItsPaceHoweverOftenBytesCome)
         EXPECT_TRUE(closed);
         EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *mallory));
         ASSERT_EQ(mallory->reconnect().refusal, 0);
-        EXPECT_EQ(alice->nextControl(), joinedNotice(*mallory, kNotify).replace(0, 1, one(Returned)));
+        EXPECT_EQ(alice->nextControl(), returnedNotice(*mallory));
     }
 }
 
 TEST_F(SessionServer, LeaveAndEndReachEveryone)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol] = meeting(target, {"Bob", "Carol"});
 
     carol->sendControl(one(Leave));
     EXPECT_EQ(carol->nextControl(), one(LeaveOk));
@@ -596,9 +562,7 @@ TEST_F(SessionServer, LeaveAndEndReachEveryone)
 TEST_F(SessionServer, TheOrganizerHandsItsRoleOver)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol] = meeting(target, {"Bob", "Carol"});
 
     carol->sendControl(SessionClient::command(SwitchOrganizer, carol->partyId())); // not the organizer
     alice->sendControl(SessionClient::command(SwitchOrganizer, bob->partyId()));
@@ -616,9 +580,7 @@ TEST_F(SessionServer, TheOrganizerHandsItsRoleOver)
 TEST_F(SessionServer, PresenterSwitchGoesThroughThePresenter)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol] = meeting(target, {"Bob", "Carol"});
 
     // A viewer without the presenter's yes cannot stop the presenter.
     carol->sendControl(one(StopPresenter));
@@ -660,9 +622,7 @@ TEST_F(SessionServer, PresenterSwitchGoesThroughThePresenter)
 TEST_F(SessionServer, AKickedViewerIsToldToLeave)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol] = meeting(target, {"Bob", "Carol"});
 
     bob->sendControl(SessionClient::command(Disconnect, carol->partyId())); // a viewer may not
     alice->sendControl(SessionClient::command(Disconnect, carol->partyId()));
@@ -676,8 +636,7 @@ TEST_F(SessionServer, AKickedViewerIsToldToLeave)
 TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob] = meeting(target, {"Bob"});
 
     bob->abort();
     EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
@@ -686,8 +645,7 @@ TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
     ASSERT_EQ(carol->join().refusal, 0);
     EXPECT_EQ(carol->nextControl(), joinedNotice(*alice, 0));
     EXPECT_EQ(carol->nextControl(), joinedNotice(*bob, 0));
-    EXPECT_EQ(carol->nextControl(),
-              SessionClient::notice(Lost, 0, bob->partyId()) + ServiceClient::hexText("Bob") + '\0');
+    EXPECT_EQ(carol->nextControl(), partyNotice(Lost, *bob, 0));
     EXPECT_EQ(carol->nextControl(), joinedNotice(*carol, 0));
     EXPECT_EQ(carol->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
     EXPECT_EQ(carol->nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
@@ -698,7 +656,7 @@ TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
     // A lock never keeps out a returning party.
     ASSERT_EQ(bob->reconnect().refusal, 0);
     for (SessionClient* other : {alice.get(), carol.get()})
-        EXPECT_EQ(other->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+        EXPECT_EQ(other->nextControl(), returnedNotice(*bob));
     EXPECT_EQ(bob->nextControl(), joinedNotice(*carol, 0));
     EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
     EXPECT_EQ(bob->nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
@@ -708,9 +666,7 @@ TEST_F(SessionServer, ALostPartyReturnsAndIsBroughtUpToDate)
 TEST_F(SessionServer, AParticipantStartedAgainTakesTheLostPlaceOfItsNameAndAddress)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
-    auto carol = joiner(target, "Carol", {alice.get(), bob.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob, carol] = meeting(target, {"Bob", "Carol"});
     bob->abort();
     carol->abort();
     EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
@@ -726,8 +682,7 @@ TEST_F(SessionServer, AParticipantStartedAgainTakesTheLostPlaceOfItsNameAndAddre
         EXPECT_EQ(other.nextControl(), joinedNotice(*bob, 0));
         EXPECT_EQ(other.nextControl(), joinedNotice(*carol, 0));
         for (const SessionClient* lost : {bob.get(), carol.get()})
-            EXPECT_EQ(other.nextControl(),
-                      SessionClient::notice(Lost, 0, lost->partyId()) + ServiceClient::hexText(lost->name()) + '\0');
+            EXPECT_EQ(other.nextControl(), partyNotice(Lost, *lost, 0));
         EXPECT_EQ(other.nextControl(), joinedNotice(other, 0));
         EXPECT_EQ(other.nextControl(), SessionClient::notice(OrganizerInfo, 0, alice->partyId()));
         EXPECT_EQ(other.nextControl(), SessionClient::notice(PresenterInfo, 0, alice->partyId()));
@@ -745,13 +700,12 @@ TEST_F(SessionServer, AParticipantStartedAgainTakesTheLostPlaceOfItsNameAndAddre
     EXPECT_EQ(alice->nextControl(), joinedNotice(*again, kNotify));
     EXPECT_EQ(again->nextControl(), joinedNotice(*alice, 0));
     EXPECT_EQ(again->nextControl(), joinedNotice(*carol, 0));
-    EXPECT_EQ(again->nextControl(),
-              SessionClient::notice(Lost, 0, carol->partyId()) + ServiceClient::hexText("Carol") + '\0');
+    EXPECT_EQ(again->nextControl(), partyNotice(Lost, *carol, 0));
     EXPECT_EQ(again->nextControl(), joinedNotice(*again, 0)) << "no second Bob before its own row";
     EXPECT_EQ(bob->reconnect().refusal, 102) << "the old place is gone";
     // Carol's place waits still: she returns as she would after a lost link.
     ASSERT_EQ(carol->reconnect().refusal, 0);
-    EXPECT_EQ(alice->nextControl(), joinedNotice(*carol, kNotify).replace(0, 1, one(Returned)));
+    EXPECT_EQ(alice->nextControl(), returnedNotice(*carol));
 }
 
 TEST_F(SessionServer, ScreenDataReachesEveryViewerInOrder)
@@ -855,8 +809,7 @@ TEST_F(SessionServer, AViewerArrivingAfterAFullScreenBeganGetsTheNextOne)
 TEST_F(SessionServer, ThePresenterLearnsWhoReallySentPointerAndControlMessages)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob] = meeting(target, {"Bob"});
     const QByteArray bobId = QByteArray::number(bob->partyId()) + '\0';
     const QByteArray forged = QByteArray::number(alice->partyId()) + '\0';
     constexpr char kClickAt[] = "\x01\x02\x03\x04";
@@ -936,10 +889,7 @@ TEST_F(SessionServer, AViewerThatStopsReadingSlowsNobodyAndSkipsToTheNextFullScr
     EXPECT_EQ(request.left(1), one(FullScreen));
 }
 
-class TightLimits : public SessionServer {
-protected:
-    void SetUp() override { start("[session]\nmax_reconnect_time = 1\n[limits]\nrequest_timeout = 1\n"); }
-};
+using TightLimits = Configured<"[session]\nmax_reconnect_time = 1\n[limits]\nrequest_timeout = 1\n">;
 
 TEST_F(SessionServer, EverythingWorksThroughTheTunnelAlone)
 {
@@ -964,7 +914,7 @@ TEST_F(SessionServer, EverythingWorksThroughTheTunnelAlone)
     bob->abort();
     EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
     ASSERT_EQ(bob->reconnect().refusal, 0);
-    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+    EXPECT_EQ(alice->nextControl(), returnedNotice(*bob));
     bob->sendControl(one(Leave));
     EXPECT_EQ(bob->nextControl(), SessionClient::notice(OrganizerInfo, 0, 0));
     EXPECT_EQ(bob->nextControl(), one(Unlock));
@@ -972,41 +922,30 @@ TEST_F(SessionServer, EverythingWorksThroughTheTunnelAlone)
     EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
 }
 
-class SmallSessions : public SessionServer {
-protected:
-    void SetUp() override { start("[session]\nmax_participants = 2\n"); }
-};
+using SmallSessions = Configured<"[session]\nmax_participants = 2\n">;
 
 TEST_F(SmallSessions, AFullSessionRefusesNewcomersButNotReturners)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob] = meeting(target, {"Bob"});
     SessionClient carol(target, "Carol");
     EXPECT_EQ(carol.connectChannel(SessionClient::Control, false).refusal, 104);
     bob->abort();
     EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
     ASSERT_EQ(bob->reconnect().refusal, 0);
-    EXPECT_EQ(alice->nextControl(), joinedNotice(*bob, kNotify).replace(0, 1, one(Returned)));
+    EXPECT_EQ(alice->nextControl(), returnedNotice(*bob));
 }
 
 TEST_F(TightLimits, AMalformedOrSilentChannelEndsAloneAndEarly)
 {
     const SessionClient::Target target = create();
     auto alice = creator(target);
-    const auto header = [](quint32 length, char flags) {
-        QByteArray bytes(8, '\0');
-        bytes[0] = '#';
-        qToBigEndian(length, bytes.data() + 1);
-        bytes[5] = flags;
-        return bytes;
-    };
     const std::pair<const char*, QByteArray> cases[] = {
-        {"oversized", "#" + header(1u << 30, 0x40)},
-        {"wrong start byte", "#" + header(4, 0).replace(0, 1, "$") + "abcd"},
-        {"not the first request", "#" + header(4, 0) + "\x01xyz"},
-        {"undecipherable", "#" + header(16, char(0x80)) + QByteArray(16, 'x')},
-        {"truncated", "#" + header(100, 0) + "short"},
+        {"oversized", "#" + SessionClient::header(1u << 30, kZlibFlag)},
+        {"wrong start byte", "#" + SessionClient::header(4, 0).replace(0, 1, "$") + "abcd"},
+        {"not the first request", "#" + SessionClient::header(4, 0) + "\x01xyz"},
+        {"undecipherable", "#" + SessionClient::header(16, kAesFlag) + QByteArray(16, 'x')},
+        {"truncated", "#" + SessionClient::header(100, 0) + "short"},
         {"silent", "#"},
     };
     for (const auto& [what, bytes] : cases) {
@@ -1029,8 +968,7 @@ TEST_F(TightLimits, AMalformedOrSilentChannelEndsAloneAndEarly)
 TEST_F(TightLimits, APartyThatDoesNotReturnHasLeft)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob] = meeting(target, {"Bob"});
     bob->abort();
     EXPECT_EQ(alice->nextControl(), partyNotice(Lost, *bob));
     EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
@@ -1040,8 +978,7 @@ TEST_F(TightLimits, APartyThatDoesNotReturnHasLeft)
 TEST_F(SessionServer, TheLogFollowsEachMeetingByTheKeyItsClientsShow)
 {
     const SessionClient::Target target = create();
-    auto alice = creator(target);
-    auto bob = joiner(target, "Bob", {alice.get()}, alice->partyId(), alice->partyId());
+    auto [alice, bob] = meeting(target, {"Bob"});
     bob->sendControl(one(Leave));
     EXPECT_EQ(bob->nextControl(), one(LeaveOk));
     EXPECT_EQ(alice->nextControl(), partyNotice(Left, *bob));
@@ -1050,8 +987,7 @@ TEST_F(SessionServer, TheLogFollowsEachMeetingByTheKeyItsClientsShow)
     alice->sendControl(one(Leave));
     EXPECT_EQ(alice->nextControl(), one(LeaveOk));
 
-    const QByteArray meeting =
-        "meeting " + (target.key.left(3) + '-' + target.key.mid(3, 3) + '-' + target.key.mid(6)).toLatin1();
+    const QByteArray meeting = meetingInLog(target);
     const QByteArray bobId = QByteArray::number(bob->partyId());
     ASSERT_TRUE(m_server.process().waitForOutput(meeting + " ended after 0:00:"))
         << m_server.process().output().toStdString();
@@ -1076,8 +1012,7 @@ TEST_F(SessionServer, AStopEndsEachRunningMeetingInTheLog)
 {
     const SessionClient::Target target = create();
     auto alice = creator(target);
-    const QByteArray meeting =
-        "meeting " + (target.key.left(3) + '-' + target.key.mid(3, 3) + '-' + target.key.mid(6)).toLatin1();
+    const QByteArray meeting = meetingInLog(target);
     ASSERT_TRUE(m_server.process().waitForOutput(meeting + ": Alice (participant "));
     EXPECT_TRUE(m_server.stop());
     const QByteArray log = m_server.process().output();
