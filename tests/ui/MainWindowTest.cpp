@@ -573,6 +573,53 @@ TEST_F(MainWindowTest, OnAShortScreenTheWindowMovesUpThenRollsUpTheLowestPanels)
     expectHeightFollowsContent("rolled up to fit");
 }
 
+// What a page reports of its height keeps the window exactly as high as its stack and on the screen: a change told
+// before the page's widget entered the stack is counted once, as the widget enters; a page that grows moves the
+// window up as a page that is shown does. The room a page may take is the screen's, less the frame and the strips.
+TEST_F(MainWindowTest, APagesHeightChangesKeepTheWindowAsHighAsItsStackAndOnTheScreen)
+{
+    offer({{IPanel::PANEL_CHAT, "chat", "Chat", 150}, {IPanel::PANEL_SETTINGS, "settings", "Settings", 150}});
+    start();
+    ApplicationState::setState(ApplicationState::STATE_PRESENTING);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto fits = [&] {
+        QApplication::processEvents();
+        const QRect frame = m_window->frameGeometry();
+        return frame.top() >= area.top() && frame.bottom() <= area.bottom();
+    };
+    const int frameExtra = m_window->frameGeometry().height() - m_window->geometry().height();
+    EXPECT_EQ(m_window->panelHeightLimit(), area.height() - frameExtra - stackedHeight()) << "only strips stacked";
+
+    // A panel about to show whose page shrinks while it is made: the window counts the page once, as it enters.
+    SamplePanel& settings = panel(IPanel::PANEL_SETTINGS);
+    IPanelWidget* page = settings.createWidget(m_window->panelParent());
+    ASSERT_TRUE(page);
+    settings.setPanelVisible(true);
+    const int made = page->getOriginalHeight();
+    page->setFixedHeight(made - 40);
+    page->setOriginalHeight(made - 40);
+    m_window->onPanelHeightChanged(IPanel::PANEL_SETTINGS, made, made - 40);
+    expectHeightFollowsContent("told before it was stacked");
+    settings.setPanelVisible(false);
+
+    click(IPanel::PANEL_CHAT);
+    ASSERT_TRUE(test::waitUntil(fits));
+    expectHeightFollowsContent("chat shown");
+    const int startTop = m_window->frameGeometry().top();
+
+    // The chat grows to nearly all the room there is: the window moves up and stays whole on the screen.
+    IPanelWidget* chat = panel(IPanel::PANEL_CHAT).getWidget();
+    const int before = chat->height();
+    const int grown = m_window->panelHeightLimit() - 10;
+    chat->setFixedHeight(grown);
+    chat->setOriginalHeight(grown);
+    m_window->onPanelHeightChanged(IPanel::PANEL_CHAT, before, grown);
+    ASSERT_TRUE(test::waitUntil(fits)) << m_window->frameGeometry().top() << "+" << m_window->frameGeometry().height();
+    EXPECT_LT(m_window->frameGeometry().top(), startTop);
+    EXPECT_FALSE(panel(IPanel::PANEL_CHAT).isRolledUp()) << "moving up was enough";
+    expectHeightFollowsContent("grown");
+}
+
 TEST_F(MainWindowTest, ShowsTheCompanyLogoBelowThePanelsWhileThereIsAPicture)
 {
     const QString file = QDir::home().filePath(QStringLiteral("logo.png"));

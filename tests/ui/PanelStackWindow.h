@@ -52,6 +52,9 @@ public:
     void hideAllPanels() override;
     void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) override;
     void correctHeight(int delta) override;
+    /// The room a page may take; 0, the default, for no limit.
+    int panelHeightLimit() const override { return m_heightLimit; }
+    void setPanelHeightLimit(int limit) { m_heightLimit = limit; }
     QObject* toolbarButtonFilter() override { return this; }
     void subscribeApplicationState(QObject* receiver, std::function<void(unsigned)> slot) override;
 
@@ -72,6 +75,7 @@ private:
     QSharedPointer<Panel> m_lastShownPanel;
     unsigned m_state = 0;
     int m_contentHeight = 0;
+    int m_heightLimit = 0;
     QStringList m_calls;
 };
 

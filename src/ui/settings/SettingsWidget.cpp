@@ -27,6 +27,7 @@
 #include <QListWidgetItem>
 #include <QNetworkProxy>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTcpSocket>
@@ -219,7 +220,16 @@ void SettingsWidget::buildForm()
     ui.frTitle = new PanelTitle(this);
     ui.frTitle->setFrameShape(QFrame::StyledPanel);
     ui.frTitle->setFrameShadow(QFrame::Raised);
-    ui.tabWidget = new QTabWidget(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("m_scrollPage"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidgetResizable(false);
+    m_body = new QWidget;
+    m_body->setObjectName(QStringLiteral("m_pageBody"));
+    m_scroll->setWidget(m_body);
+    ui.tabWidget = new QTabWidget(m_body);
     ui.tabPreferences = new QWidget;
     ui.tabPreferences->setObjectName(QStringLiteral("tabPreferences"));
     ui.tabWidget->addTab(ui.tabPreferences, QString());
@@ -277,11 +287,11 @@ void SettingsWidget::buildForm()
     ui.editProxyAddr->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     ui.editProxyPort->setInputMethodHints(Qt::ImhDigitsOnly);
 
-    ui.btnCheckForUpdates = new QPushButton(this);
-    ui.line = new QFrame(this);
+    ui.btnCheckForUpdates = new QPushButton(m_body);
+    ui.line = new QFrame(m_body);
     ui.line->setFrameShape(QFrame::HLine);
     ui.line->setFrameShadow(QFrame::Sunken);
-    ui.lblVersion = new QLabel(this);
+    ui.lblVersion = new QLabel(m_body);
     ui.lblVersion->setTextFormat(Qt::RichText);
 
     for (const Form::Placement& placement : ui.placements())
@@ -303,8 +313,14 @@ void SettingsWidget::setupObjectsWithScaleFactorDPI()
 {
     for (const Form::Placement& placement : m_ui->placements())
         placement.widget->setGeometry(DPI::scaled(placement.geometry));
+    // The form places the content in the page; it lies in the scroll area's body, which starts below the title.
+    const int bodyTop = m_ui->frTitle->geometry().bottom() + 1;
+    for (QWidget* widget : m_body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        widget->move(widget->x(), widget->y() - bodyTop);
+    m_scroll->move(0, bodyTop);
     const QSize page = DPI::scaled(kPageSize);
     setFixedSize(page);
+    fitPage(page.height());
     setOriginalHeight(page.height());
     setCurrentHeight(page.height());
     setLabelHeight(m_ui->frTitle->height());
@@ -773,9 +789,20 @@ void SettingsWidget::onAccessProxyManualError()
         m_ui->lblErrManual->show();
 }
 
+int SettingsWidget::fitPage(int full)
+{
+    const int top = m_scroll->y();
+    m_body->setFixedSize(width(), std::max(0, full - top));
+    const int limit = m_panel.host().panelHeightLimit();
+    const int height = limit > 0 ? std::max(std::min(full, limit), top) : full;
+    m_scroll->setFixedSize(width(), height - top);
+    return height;
+}
+
 void SettingsWidget::resizeGUIHeight(int height)
 {
     const int oldHeight = getOriginalHeight();
+    height = fitPage(height);
     setOriginalHeight(height);
     setCurrentHeight(height);
     setFixedHeight(height);

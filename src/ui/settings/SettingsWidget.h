@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTcpSocket;
 class SettingsPanel;
@@ -28,7 +29,8 @@ class SettingsPanel;
 /// There is no save button: each control stores its value in config.ini and applies it the moment it changes (a
 /// pick in a list, a toggle, a text field losing keyboard focus). Loading the controls writes nothing back. The proxy
 /// group shows the automatic or the manual rows, and the page's height follows; a proxy typed by hand is checked for
-/// reachability with a direct TCP connection, one check at a time. GUI thread.
+/// reachability with a direct TCP connection, one check at a time. Below its title strip the page scrolls when the
+/// main window cannot give it its whole height on the screen. GUI thread.
 class SettingsWidget : public IPanelWidget {
     Q_OBJECT
 
@@ -108,10 +110,16 @@ private:
     void onAccessProxyManualConnected();
     void onAccessProxyManualError();
     void resizeGUIHeight(int height);
+    /// Lays the page out for its whole height `full`: its content below the title strip keeps that height and
+    /// scrolls when the window has less room. The height the page takes in the window.
+    int fitPage(int full);
 
     SettingsPanel& m_panel;
     Orv& m_orv;
     std::unique_ptr<Form> m_ui;
+    /// Everything below the title strip, in a scroll area of the page's width.
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_body = nullptr;
     LanguageMenu* m_languageMenu = nullptr;
     int m_zoomPosition = kZoomSteps - 1;
     int m_zoomPercent = kDefaultZoomPercent;

@@ -40,8 +40,12 @@ public:
     virtual void hidePanel(PanelID id) = 0;
     /// Hides every shown panel.
     virtual void hideAllPanels() = 0;
-    /// A shown panel's widget changed its height; ignored while the panel is processing or rolled up.
+    /// A shown panel's widget changed its height; ignored while the panel is processing or rolled up, and while its
+    /// widget is not stacked yet (it is counted at its height then as it enters the stack).
     virtual void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) = 0;
+    /// The tallest a panel's widget may be for the window, with its fixed strips, to stay within the available height
+    /// of its screen; 0 when nothing limits it. A page taller than that scrolls its content.
+    virtual int panelHeightLimit() const { return 0; }
     /// A processing panel's widget shrank by `-delta`: the height the window is heading for shrinks with it.
     virtual void correctHeight(int delta) = 0;
 

@@ -461,16 +461,40 @@ void MainWindow::onPanelHeightChanged(PanelID id, int oldHeight, int newHeight)
     const QSharedPointer<Panel> panel = getPanel(id);
     if (!panel || panel->isProcessing() || panel->isRolledUp())
         return;
+    // A widget that is not stacked yet is counted at the height it has when it enters the stack; counting its
+    // change now as well would leave the window taller or shorter than what it stacks, for good.
+    if (indexOf(panel->getWidget()) < 0)
+        return;
     m_contentHeight += newHeight - oldHeight;
     setFixedHeight(m_contentHeight);
     m_layout->update();
     m_windowHeight = m_contentHeight;
+    // A page that grows keeps the window on the screen as a page that is shown does.
+    if (newHeight > oldHeight)
+        verifyPositionAndHeight();
 }
 
 void MainWindow::correctHeight(int delta)
 {
     m_contentHeight += delta;
     m_windowHeight += delta;
+}
+
+int MainWindow::panelHeightLimit() const
+{
+    const QRect area = availableArea();
+    if (area.isEmpty())
+        return 0;
+    int strips = 0;
+    for (int index = 0; index < m_layout->count(); ++index) {
+        if (index >= firstPanelIndex() && index < panelsEnd())
+            continue;
+        if (const QLayoutItem* item = m_layout->itemAt(index); item && item->widget())
+            strips += item->widget()->height();
+    }
+    // The frame is known once the window manager has framed the window.
+    const int frame = isVisible() ? std::max(0, frameGeometry().height() - geometry().height()) : m_frameExtraHeight;
+    return std::max(1, area.height() - frame - strips);
 }
 
 void MainWindow::verifyPositionAndHeight()

@@ -94,6 +94,7 @@ public:
     void onPanelHeightChanged(PanelID id, int oldHeight, int newHeight) override;
     /// Adds `delta` to the tracked height without resizing the window, for a panel that resizes itself around it.
     void correctHeight(int delta) override;
+    int panelHeightLimit() const override;
     /// Moves the window up, or rolls up its lowest panels, so that it stays within the available area.
     void verifyPositionAndHeight();
     /// What the window's strips and panels add up to.

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -47,10 +49,12 @@ protected:
 
     ConfigurationManager& settings() { return orv->configuration(); }
 
-    /// The page as the user opens it: the panel's tool-bar button in an active window.
-    void open()
+    /// The page as the user opens it: the panel's tool-bar button in an active window, which has `room` for the page
+    /// (0: all it needs).
+    void open(int room = 0)
     {
         m_window = std::make_unique<test::PanelStackWindow>();
+        m_window->setPanelHeightLimit(room);
         m_panel = QSharedPointer<SettingsPanel>::create(*m_window, *orv);
         m_window->addPanel(m_panel);
         m_window->show();
@@ -340,6 +344,37 @@ TEST_F(SettingsPageTest, AnOlderFileWithOnlyAProxyTypeShowsTheProxyByHandAndWrit
     EXPECT_EQ(combo("m_comboProxyType")->shownText(), "SOCKS4");
     EXPECT_EQ(field("m_editProxyPort")->text(), "1080");
     EXPECT_FALSE(stored(proxyKey(Keys::ITEM_WEB_PROXY_SOURCE)).isValid());
+}
+
+// On a screen too short for the whole page, the page takes the room the window has, and what lies below its title
+// scrolls, down to the version line; a proxy given by hand lengthens what scrolls, not the page.
+TEST_F(SettingsPageTest, OnAShortScreenThePageKeepsToTheRoomAndItsContentScrolls)
+{
+    constexpr int kRoom = 400;
+    open(kRoom);
+    EXPECT_EQ(page()->height(), kRoom);
+    EXPECT_EQ(page()->getOriginalHeight(), kRoom);
+    EXPECT_EQ(m_window->contentHeight(), test::PanelStackWindow::kToolbarHeight + kRoom);
+    auto* scroll = child<QScrollArea>("m_scrollPage");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->geometry().bottom() + 1, kRoom);
+    EXPECT_TRUE(child<QWidget>("m_frTitle")->isVisible()) << "the title strip stays";
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int automaticRange = bar->maximum();
+
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const QLabel* version = child<QLabel>("m_lblVersion");
+    const QRect shown(version->mapTo(page(), QPoint(0, 0)), version->size());
+    EXPECT_GE(shown.top(), scroll->y());
+    EXPECT_LE(shown.bottom(), kRoom - 1) << "the version line is reached";
+
+    test::pickRow(*combo("m_comboProxySource"), 1, test::PickBy::Return);
+    EXPECT_TRUE(field("m_editProxyPort")->isVisible());
+    EXPECT_EQ(page()->height(), kRoom);
+    EXPECT_EQ(m_window->contentHeight(), test::PanelStackWindow::kToolbarHeight + kRoom);
+    EXPECT_EQ(bar->maximum() - automaticRange, 46);
 }
 
 TEST_F(SettingsPageTest, PickingASourceStoresItAndRearrangesTheGroupWithThePage)
