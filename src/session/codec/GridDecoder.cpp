@@ -360,7 +360,7 @@ void GridDecoder::place(const VideoFrame& box, int index)
     const int row = index / m_columns;
     const int width = column == m_columns - 1 && m_width % kBoxSide != 0 ? m_width % kBoxSide : kBoxSide;
     const int height = row == m_rows - 1 && m_height % kBoxSide != 0 ? m_height % kBoxSide : kBoxSide;
-    emit boxDecoded(box, column * kBoxSide, row * kBoxSide, width, height);
+    emitBox(box, column * kBoxSide, row * kBoxSide, width, height);
 }
 
 } // namespace session::view::decoder
