@@ -184,7 +184,7 @@ TEST(GridDecoder, DamagedStreamsLeaveTheNextScreenIntact)
     decodeBytes(reference, whole);
 
     GridDecoder decoder;
-    decoder.setDecodingThreads(4);
+    decoder.setDecodingThreads(4, 32);
     DecodedScreen screen(decoder);
     decodeHeader(decoder, kWidth, kHeight);
     test::Random random(7);
