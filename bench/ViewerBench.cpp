@@ -26,11 +26,14 @@ namespace screen = session::communicator::channel::screen;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-enum Picture { Photo, Text };
+/// Made-up text codes mostly through the palette, a page of real text mostly as JPEG boxes.
+enum Picture { Photo, Text, Document };
 
 VideoFrame frameOf(Picture picture)
 {
-    const test::Pixels pixels = picture == Photo ? test::photoLike(kWidth, kHeight) : test::textPage(kWidth, kHeight);
+    const test::Pixels pixels = picture == Photo  ? test::photoLike(kWidth, kHeight)
+                                : picture == Text ? test::textPage(kWidth, kHeight)
+                                                  : test::documentPage(kWidth, kHeight);
     VideoFrame frame;
     frame.setSize(kWidth, kHeight);
     std::memcpy(frame.pixels(), pixels.data(), pixels.size() * 4);
@@ -123,10 +126,12 @@ void fullScreen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(fullScreen)
-    ->ArgNames({"text", "fit"})
+    ->ArgNames({"picture", "fit"}) // 0 photograph, 1 made-up text, 2 real text
     ->Args({Text, 0})
+    ->Args({Document, 0})
     ->Args({Photo, 0})
     ->Args({Text, 1})
+    ->Args({Document, 1})
     ->Args({Photo, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -145,7 +150,13 @@ void decodeOnly(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(decodeOnly)->ArgName("text")->Arg(Text)->Arg(Photo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(decodeOnly)
+    ->ArgName("picture")
+    ->Arg(Text)
+    ->Arg(Document)
+    ->Arg(Photo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void smallChange(benchmark::State& state)
 {

@@ -27,8 +27,6 @@ constexpr int kInitialJpegQuality = 70;
 constexpr std::uint32_t kTints[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
 constexpr std::uint32_t kJpegTint = 0xE0C0A0;
 
-/// Below this many JPEG boxes in a chunk, the calling thread decodes alone: waking the pool would cost more.
-constexpr int kParallelJpegBoxes = 32;
 constexpr int kMaxDecodingThreads = 4;
 /// JPEG boxes that a thread claims at a time.
 constexpr int kJpegGrain = 4;
@@ -126,9 +124,10 @@ GridDecoder::GridDecoder(QObject* parent)
 
 GridDecoder::~GridDecoder() = default;
 
-void GridDecoder::setDecodingThreads(int threads)
+void GridDecoder::setDecodingThreads(int threads, int parallelFrom)
 {
     m_threadLimit = std::clamp(threads, 1, kMaxDecodingThreads);
+    m_parallelFrom = std::max(parallelFrom, 1);
     m_pool.reset();
 }
 
@@ -334,7 +333,7 @@ WorkerPool* GridDecoder::startJpegBoxes(const unsigned char* data, int length)
         if (operation.opcode == OP_X_COLORS_JPEG)
             m_jpegBoxes.push_back({operation.payload, operation.payloadLength, false});
     const int count = static_cast<int>(m_jpegBoxes.size());
-    WorkerPool* workers = count >= kParallelJpegBoxes ? pool() : nullptr;
+    WorkerPool* workers = count >= m_parallelFrom ? pool() : nullptr;
     if (workers == nullptr)
         return nullptr;
 
@@ -360,7 +359,7 @@ void GridDecoder::place(const VideoFrame& box, int index)
     const int row = index / m_columns;
     const int width = column == m_columns - 1 && m_width % kBoxSide != 0 ? m_width % kBoxSide : kBoxSide;
     const int height = row == m_rows - 1 && m_height % kBoxSide != 0 ? m_height % kBoxSide : kBoxSide;
-    emit boxDecoded(box, column * kBoxSide, row * kBoxSide, width, height);
+    emitBox(box, column * kBoxSide, row * kBoxSide, width, height);
 }
 
 } // namespace session::view::decoder

@@ -66,8 +66,15 @@ public:
     /// Gives back the decoded JPEG boxes that the largest chunk left, up to a screen's worth. Between chunks.
     void releaseBuffers();
 
-    /// The most threads that decode JPEG boxes, the calling one included; 1 decodes everything on the calling thread.
-    void setDecodingThreads(int threads);
+    /// Below this many JPEG boxes in a chunk (about 5 ms of decoding on one core), the calling thread decodes alone.
+    /// Spreading them over the pool saves wall time but costs processor time: the threads wake and wait, and every
+    /// box decoded elsewhere reaches the calling thread's cache from another core's. One thread keeps up with a
+    /// 1280 × 720 area of real text changing 60 times a second; a whole screen of it goes to the pool.
+    static constexpr int kParallelJpegBoxes = 4096;
+
+    /// The most threads that decode JPEG boxes, the calling one included (1 decodes everything on the calling
+    /// thread), and from how many JPEG boxes in a chunk they share the work.
+    void setDecodingThreads(int threads, int parallelFrom = kParallelJpegBoxes);
     int decodingThreads() const { return m_threadLimit; }
 
 private:
@@ -106,6 +113,7 @@ private:
     bool m_outline = false;
 
     int m_threadLimit;
+    int m_parallelFrom = kParallelJpegBoxes;
     std::unique_ptr<WorkerPool> m_pool;
     /// One decoder for each thread of the pool; the calling thread uses m_jpeg.
     std::vector<std::unique_ptr<JPEGDecoder>> m_jpegDecoders;

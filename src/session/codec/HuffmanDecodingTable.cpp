@@ -65,17 +65,14 @@ void HuffmanDecodingTable::fillValues()
     }
 }
 
-int HuffmanDecodingTable::decodeLong(BitReader& reader) const
+std::uint32_t HuffmanDecodingTable::decodeLong(std::uint32_t next) const
 {
-    const std::uint32_t next = reader.peek(16);
     for (int length = kLookupBits + 1; length <= 16; ++length) {
         const auto code = static_cast<std::int32_t>(next >> (16 - length));
-        if (code <= m_largest[length]) {
-            reader.skip(length);
-            return m_symbols[code + m_offset[length]];
-        }
+        if (code <= m_largest[length])
+            return static_cast<std::uint32_t>(length) << 8 | m_symbols[code + m_offset[length]];
     }
-    return -1;
+    return 0;
 }
 
 } // namespace jpeg

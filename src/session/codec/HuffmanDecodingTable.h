@@ -41,16 +41,20 @@ public:
     /// The next symbol, or -1 when no code of at most 16 bits matches. The reader must hold at least 16 bits.
     int decode(BitReader& reader) const
     {
-        const std::uint16_t entry = m_lookup[reader.peek(kLookupBits)];
-        if (entry != 0) {
-            reader.skip(entry >> 8);
-            return entry & 0xFF;
+        std::uint32_t entry = m_lookup[reader.peek(kLookupBits)];
+        if (entry == 0) {
+            entry = decodeLong(reader.peek(16));
+            if (entry == 0)
+                return -1;
         }
-        return decodeLong(reader);
+        reader.skip(static_cast<int>(entry >> 8));
+        return static_cast<int>(entry & 0xFF);
     }
 
 private:
-    int decodeLong(BitReader& reader) const;
+    /// The code of 11 … 16 bits that `next` (16 bits) begins with, as its length << 8 | its symbol; 0 when none
+    /// matches. It takes the bits rather than the reader so that the reader never leaves the decoder's registers.
+    std::uint32_t decodeLong(std::uint32_t next) const;
     void fillValues();
 
     /// Indexed by the next 10 bits: the code's length << 8 | its symbol, or 0 when the code is longer.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class VideoFrame;
 
@@ -22,7 +23,9 @@ public:
     /// Decodes one chunk of a box stream, as it arrived.
     virtual void decode(const unsigned char* data, int length) = 0;
 
-    /// Connects the four signals to the listener's slots, directly.
+    /// Connects the listener: it receives every box by a plain call, then the signal goes out as well; the other
+    /// three signals are connected to its slots, directly. A screen's worth of boxes comes many thousand times a
+    /// second, and a call costs a fraction of a signal's dispatch.
     void connectListener(IDecoderListener* listener);
 
 signals:
@@ -37,6 +40,13 @@ signals:
     /// The last chunk of a stream is decoded. The decoder cannot tell which chunk is the last: the screen channel,
     /// which can, emits this.
     void decodeCompleted();
+
+protected:
+    /// Hands a box to the listener and emits `boxDecoded`.
+    void emitBox(const VideoFrame& box, int x, int y, int width, int height);
+
+private:
+    QPointer<IDecoderListener> m_listener;
 };
 
 } // namespace session::view::decoder

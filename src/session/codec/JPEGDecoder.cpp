@@ -216,6 +216,9 @@ void JPEGDecoder::decodeScan(const FrameParameters& frame, const std::uint8_t* d
                 --untilRestart;
             }
 
+            // A chrominance block without AC coefficients has one sample throughout; it is filled in only when the
+            // other one has more, since the colour conversion takes two such blocks as two values.
+            int flatChroma[3] = {-1, -1, -1};
             for (const int index : frame.scanOrder) {
                 const auto& component = frame.components[index];
                 const int blocks = component.horizontal * component.vertical;
@@ -224,13 +227,25 @@ void JPEGDecoder::decodeScan(const FrameParameters& frame, const std::uint8_t* d
                 const float* multipliers = frame.quantisation[component.quantisation].data();
                 for (int block = 0; block < blocks; ++block) {
                     if (decodeBlock(reader, frame.dc[component.dc], frame.ac[component.ac], predictors[index],
-                                    coefficients))
+                                    coefficients)) {
                         m_kernels->inverseDct(coefficients, multipliers, destination[block]);
-                    else // what the transform gives for a lone DC value, without the work
-                        std::fill_n(destination[block], jpeg::kBlockLength,
-                                    jpeg::sampleOf(static_cast<float>(coefficients[0]) * multipliers[0]));
+                        continue;
+                    }
+                    // what the transform gives for a lone DC value, without the work
+                    const std::uint8_t sample = jpeg::sampleOf(static_cast<float>(coefficients[0]) * multipliers[0]);
+                    if (index != FrameParameters::Luma && blocks == 1)
+                        flatChroma[index] = sample;
+                    else
+                        std::fill_n(destination[block], jpeg::kBlockLength, sample);
                 }
             }
+            const bool flat =
+                flatChroma[FrameParameters::BlueChroma] >= 0 && flatChroma[FrameParameters::RedChroma] >= 0;
+            if (!flat)
+                for (const int index : {FrameParameters::BlueChroma, FrameParameters::RedChroma})
+                    if (flatChroma[index] >= 0)
+                        std::fill_n(samples[kBlueSamples + (index - 1)], jpeg::kBlockLength,
+                                    static_cast<std::uint8_t>(flatChroma[index]));
 
             const bool inside = left + mcuWidth <= visibleWidth && top + mcuHeight <= visibleHeight;
             if (!inside && (left >= visibleWidth || top >= visibleHeight))
@@ -239,6 +254,13 @@ void JPEGDecoder::decodeScan(const FrameParameters& frame, const std::uint8_t* d
             const std::ptrdiff_t stride = inside ? target.stride : 16;
             for (int row = 0; row < v; ++row) {
                 for (int column = 0; column < h; ++column) {
+                    if (flat) {
+                        m_kernels->yccToRgbFlat(samples[row * h + column],
+                                                static_cast<std::uint8_t>(flatChroma[FrameParameters::BlueChroma]),
+                                                static_cast<std::uint8_t>(flatChroma[FrameParameters::RedChroma]),
+                                                pixels + row * 8 * stride + column * 8, stride);
+                        continue;
+                    }
                     const std::uint8_t* cb = samples[kBlueSamples];
                     const std::uint8_t* cr = samples[kRedSamples];
                     if (h * v > 1) {

@@ -91,19 +91,33 @@ void yccToRgbPlain(const std::uint8_t* y, const std::uint8_t* cb, const std::uin
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
             const int i = row * 8 + column;
-            const auto blue = static_cast<float>(cb[i] - 128);
-            const auto red = static_cast<float>(cr[i] - 128);
+            const ChromaOffsets offsets = chromaOffsets(cb[i], cr[i]);
             const int luma = y[i];
-            const int r = std::clamp(luma + static_cast<int>(red * 1.402f), 0, 255);
-            const int g = std::clamp(luma + static_cast<int>(blue * -0.34414f - red * 0.71414f), 0, 255);
-            const int b = std::clamp(luma + static_cast<int>(blue * 1.772f), 0, 255);
+            const int r = std::clamp(luma + offsets.red, 0, 255);
+            const int g = std::clamp(luma + offsets.green, 0, 255);
+            const int b = std::clamp(luma + offsets.blue, 0, 255);
             pixels[row * stride + column] = 0xFF000000u | static_cast<std::uint32_t>(r << 16 | g << 8 | b);
         }
     }
 }
 
-constexpr TransformKernels kPlain = {"plain",          rgbToYccPlain,   forwardDctPlain,
-                                     encodeBlockPlain, inverseDctPlain, yccToRgbPlain};
+void yccToRgbFlatPlain(const std::uint8_t* y, std::uint8_t cb, std::uint8_t cr, std::uint32_t* pixels,
+                       std::ptrdiff_t stride)
+{
+    const ChromaOffsets offsets = chromaOffsets(cb, cr);
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const int luma = y[row * 8 + column];
+            const int r = std::clamp(luma + offsets.red, 0, 255);
+            const int g = std::clamp(luma + offsets.green, 0, 255);
+            const int b = std::clamp(luma + offsets.blue, 0, 255);
+            pixels[row * stride + column] = 0xFF000000u | static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+        }
+    }
+}
+
+constexpr TransformKernels kPlain = {"plain",         rgbToYccPlain, forwardDctPlain,  encodeBlockPlain,
+                                     inverseDctPlain, yccToRgbPlain, yccToRgbFlatPlain};
 
 } // namespace
 

@@ -15,6 +15,21 @@ inline std::uint8_t sampleOf(float output)
     return static_cast<std::uint8_t>(std::clamp(((truncated + 4) >> 3) + 128, 0, 255));
 }
 
+/// What colour conversion adds to Y for red, green and blue at chrominance `cb` and `cr`; the pixel is Y plus each,
+/// kept within 0 … 255.
+struct ChromaOffsets {
+    int red;
+    int green;
+    int blue;
+};
+inline ChromaOffsets chromaOffsets(int cb, int cr)
+{
+    const auto blue = static_cast<float>(cb - 128);
+    const auto red = static_cast<float>(cr - 128);
+    return {static_cast<int>(red * 1.402f), static_cast<int>(blue * -0.34414f - red * 0.71414f),
+            static_cast<int>(blue * 1.772f)};
+}
+
 /// One 8 × 8 block of quantised coefficients.
 struct QuantisedBlock {
     /// In column-major order.
@@ -47,6 +62,10 @@ struct TransformKernels {
     /// 8 × 8 samples of Y, Cb and Cr, each in row order, to opaque pixels 0xFFRRGGBB.
     void (*yccToRgb)(const std::uint8_t* y, const std::uint8_t* cb, const std::uint8_t* cr, std::uint32_t* pixels,
                      std::ptrdiff_t stride);
+    /// `yccToRgb` for a block whose Cb and Cr samples all equal `cb` and `cr`, as after blocks of chrominance without
+    /// AC coefficients: grey text and flat colours. Same pixels, without reading chrominance samples.
+    void (*yccToRgbFlat)(const std::uint8_t* y, std::uint8_t cb, std::uint8_t cr, std::uint32_t* pixels,
+                         std::ptrdiff_t stride);
 
     static const TransformKernels& plain();
     /// Null when this processor, or this build, has no AVX2.

@@ -4,6 +4,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 
+#include <algorithm>
 #include <array>
 
 #include <immintrin.h>
@@ -243,8 +244,52 @@ void yccToRgbAvx2(const std::uint8_t* y, const std::uint8_t* cb, const std::uint
     }
 }
 
-constexpr TransformKernels kAvx2 = {"avx2",          rgbToYccAvx2,   forwardDctAvx2,
-                                    encodeBlockAvx2, inverseDctAvx2, yccToRgbAvx2};
+/// `luma` + `offset` for each of 32 samples, kept within 0 … 255, for an offset within ±255.
+[[gnu::always_inline]] inline __m256i addClamped(__m256i luma, int offset)
+{
+    const __m256i up = _mm256_set1_epi8(static_cast<char>(std::max(offset, 0)));
+    const __m256i down = _mm256_set1_epi8(static_cast<char>(std::max(-offset, 0)));
+    return _mm256_subs_epu8(_mm256_adds_epu8(luma, up), down);
+}
+
+/// With one offset for all pixels, the clamped sums are saturating byte additions and subtractions, 32 samples at a
+/// time; the offsets lie within ±255.
+void yccToRgbFlatAvx2(const std::uint8_t* y, std::uint8_t cb, std::uint8_t cr, std::uint32_t* pixels,
+                      std::ptrdiff_t stride)
+{
+    const ChromaOffsets offsets = chromaOffsets(cb, cr);
+    const __m256i opaque = _mm256_set1_epi8(static_cast<char>(0xFF));
+    for (int half = 0; half < 2; ++half) {
+        // Rows 4 × half … 4 × half + 3; each 128-bit lane holds two rows.
+        const __m256i luma = _mm256_load_si256(reinterpret_cast<const __m256i*>(y + half * 32));
+        const __m256i r = addClamped(luma, offsets.red);
+        const __m256i g = addClamped(luma, offsets.green);
+        const __m256i b = addClamped(luma, offsets.blue);
+        const __m256i lowGb = _mm256_unpacklo_epi8(b, g); // lane: the first row of the lane's two
+        const __m256i highGb = _mm256_unpackhi_epi8(b, g);
+        const __m256i lowAr = _mm256_unpacklo_epi8(r, opaque);
+        const __m256i highAr = _mm256_unpackhi_epi8(r, opaque);
+        const __m256i rows[4] = {
+            _mm256_unpacklo_epi16(lowGb, lowAr), _mm256_unpackhi_epi16(lowGb, lowAr), // pixels 0-3, 4-7 of rows 0, 2
+            _mm256_unpacklo_epi16(highGb, highAr), _mm256_unpackhi_epi16(highGb, highAr), // of rows 1, 3
+        };
+        std::uint32_t* out = pixels + half * 4 * stride;
+        for (int lane = 0; lane < 2; ++lane) {
+            for (int row = 0; row < 2; ++row) {
+                const __m128i left =
+                    lane == 0 ? _mm256_castsi256_si128(rows[row * 2]) : _mm256_extracti128_si256(rows[row * 2], 1);
+                const __m128i right = lane == 0 ? _mm256_castsi256_si128(rows[row * 2 + 1])
+                                                : _mm256_extracti128_si256(rows[row * 2 + 1], 1);
+                std::uint32_t* line = out + (lane * 2 + row) * stride;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(line), left);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 4), right);
+            }
+        }
+    }
+}
+
+constexpr TransformKernels kAvx2 = {"avx2",         rgbToYccAvx2, forwardDctAvx2,  encodeBlockAvx2,
+                                    inverseDctAvx2, yccToRgbAvx2, yccToRgbFlatAvx2};
 
 } // namespace
 

@@ -219,14 +219,17 @@ void ViewerScreen::beginDecoderWrite()
 {
     beginWrite(true);
     m_decoderWriting = true;
-    if (!m_pendingSize)
-        return;
-    const QSize size = *std::exchange(m_pendingSize, std::nullopt);
-    m_picture = QImage(size, QImage::Format_RGB32);
-    m_picture.fill(kOpaque);
-    m_changedRows.assign((size.height() + kBoxSide - 1) / kBoxSide, RowSpan{});
-    markChanged(m_picture.rect());
-    m_resized = true;
+    if (m_pendingSize) {
+        const QSize size = *std::exchange(m_pendingSize, std::nullopt);
+        m_picture = QImage(size, QImage::Format_RGB32);
+        m_picture.fill(kOpaque);
+        m_changedRows.assign((size.height() + kBoxSide - 1) / kBoxSide, RowSpan{});
+        markChanged(m_picture.rect());
+        m_resized = true;
+    }
+    // Nothing copies the picture while the write lasts, so one look at its sharing serves every box of the write.
+    m_bits = m_picture.bits();
+    m_stride = m_picture.bytesPerLine();
 }
 
 void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, int height)
@@ -234,18 +237,18 @@ void ViewerScreen::onBoxDecoded(const VideoFrame& box, int x, int y, int width, 
     if (!m_decoderWriting)
         beginDecoderWrite();
     // The decoder does not bound boxes by the screen, and the picture may not have the header's size yet.
-    const QRect placed = QRect(x, y, width, height) & m_picture.rect() & QRect(x, y, box.width(), box.height());
-    if (placed.isEmpty())
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + std::min(width, box.width()), m_picture.width());
+    const int bottom = std::min(y + std::min(height, box.height()), m_picture.height());
+    if (left >= right || top >= bottom)
         return;
-    const int columns = placed.width();
-    // One look at the picture's sharing for the whole box: every scanLine() call would check it again.
-    uchar* const bits = m_picture.bits();
-    const qsizetype stride = m_picture.bytesPerLine();
-    for (int row = 0; row < placed.height(); ++row) {
-        const unsigned int* source = box.pixels() + (placed.top() - y + row) * box.width() + (placed.left() - x);
-        copyOpaque(reinterpret_cast<QRgb*>(bits + (placed.top() + row) * stride) + placed.left(), source, columns);
+    const int columns = right - left;
+    for (int row = top; row < bottom; ++row) {
+        const unsigned int* source = box.pixels() + (row - y) * box.width() + (left - x);
+        copyOpaque(reinterpret_cast<QRgb*>(m_bits + row * m_stride) + left, source, columns);
     }
-    markChanged(placed);
+    markChanged(QRect(left, top, columns, bottom - top));
 }
 
 void ViewerScreen::onDecodePassCompleted()

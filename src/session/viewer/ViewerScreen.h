@@ -155,6 +155,9 @@ private:
     bool m_resized = false;
     // Written only within a write, read only within a reading.
     QImage m_picture;
+    /// The picture's pixels and row length during the decoder's write. Screen thread.
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
     std::vector<RowSpan> m_changedRows;
     bool m_hasChanges = false;
 

@@ -14,6 +14,7 @@ using session::view::decoder::GridDecoder;
 using session::view::decoder::IDecoderListener;
 using session::view::encoder::GridEncoder;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -71,11 +72,17 @@ TEST(GridDecoder, PlacesRunsOnTheGrid)
     // 8 columns, 3 rows; the last column is 4 pixels wide and the last row 8 pixels high.
     GridDecoder decoder;
     SignalLog log(decoder);
+    // The listener takes boxes by a call; the signal still reaches anyone else, and nobody gets a box twice.
+    std::vector<std::tuple<int, int, int, int>> signalled;
+    QObject::connect(&decoder, &GridDecoder::boxDecoded, [&](const VideoFrame&, int x, int y, int width, int height) {
+        signalled.emplace_back(x, y, width, height);
+    });
     decodeHeader(decoder, 7 * 16 + 4, 2 * 16 + 8);
     ASSERT_THAT(log.dimensions, ElementsAre(std::pair{116, 40}));
 
     decodeBytes(decoder, {201, 0, 200, 20, 10, 41, 1, 2, 3, 5, 21});
     ASSERT_EQ(log.placed.size(), 6u);
+    EXPECT_THAT(log.placed, ElementsAreArray(signalled));
     EXPECT_THAT(log.placed, ElementsAre(at(32, 16), at(48, 16), at(64, 16), at(80, 16), at(96, 16), at(112, 16, 4)));
     for (const auto& placed : log.placed) {
         EXPECT_EQ(placed.frame, log.placed.front().frame) << "a run hands out one frame";
@@ -177,7 +184,7 @@ TEST(GridDecoder, DamagedStreamsLeaveTheNextScreenIntact)
     decodeBytes(reference, whole);
 
     GridDecoder decoder;
-    decoder.setDecodingThreads(4);
+    decoder.setDecodingThreads(4, 32);
     DecodedScreen screen(decoder);
     decodeHeader(decoder, kWidth, kHeight);
     test::Random random(7);

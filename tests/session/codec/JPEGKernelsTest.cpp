@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -185,6 +186,30 @@ TEST(JPEGKernels, ColourConversionsFollowTheirFormulas)
             EXPECT_NEAR(pixel & 0xFF, clamp(yValue + std::trunc(cbValue * 1.772)), 1.0);
         }
         EXPECT_EQ(decoded[8], 0x12345678u) << "the kernel writes only eight pixels per row";
+    }
+}
+
+TEST(JPEGKernels, FlatChromaGivesThePixelsOfConstantChromaSamples)
+{
+    // Luma from 0 to 255 and every chrominance pair, so that every clamp at both ends is met.
+    AlignedSamples luma;
+    for (int i = 0; i < kBlock; ++i)
+        luma.values[i] = static_cast<std::uint8_t>(i == 0 ? 0 : i == 1 ? 255 : i * 37 % 256);
+    for (const TransformKernels* kernels : allKernels()) {
+        for (int cb = 0; cb < 256; ++cb) {
+            for (int cr = 0; cr < 256; ++cr) {
+                AlignedSamples blue;
+                AlignedSamples red;
+                std::fill_n(blue.values, kBlock, static_cast<std::uint8_t>(cb));
+                std::fill_n(red.values, kBlock, static_cast<std::uint8_t>(cr));
+                std::vector<std::uint32_t> expected(8 * 12, 0x12345678);
+                std::vector<std::uint32_t> flat(8 * 12, 0x12345678);
+                TransformKernels::plain().yccToRgb(luma.values, blue.values, red.values, expected.data(), 12);
+                kernels->yccToRgbFlat(luma.values, static_cast<std::uint8_t>(cb), static_cast<std::uint8_t>(cr),
+                                      flat.data(), 12);
+                ASSERT_EQ(flat, expected) << kernels->name << ", Cb " << cb << ", Cr " << cr;
+            }
+        }
     }
 }
 
