@@ -1,7 +1,7 @@
 // Linked into every test program of a thread-sanitizer build (tests/support/CMakeLists.txt). Qt is built without the
 // sanitizer, which therefore sees neither the way QProcess starts a child, nor the lock of Qt's event queues, nor a
-// QRecursiveMutex, nor the end of a QThread; the functions here stand in for those of the C library, GLib and Qt, and
-// tell the sanitizer what they do.
+// QRecursiveMutex, nor the start and end of a QThread; the functions here stand in for those of the C library, GLib
+// and Qt, and tell the sanitizer what they do.
 
 #include "support/ThreadSanitizerSupport.h"
 
@@ -98,6 +98,19 @@ extern "C" void g_main_context_pop_thread_default(void* context)
     static const auto glibPop = next<Pop>("g_main_context_pop_thread_default");
     __tsan_release(QThread::currentThread());
     glibPop(context);
+}
+
+// An event posted to a thread wakes that thread's GLib main context, and so is seen (above), only once the thread has
+// its event dispatcher, which the new thread makes itself as it begins. A call queued between the start and then
+// would wait unseen, to be taken at the first turn of the thread's loop. A start returns here only once the thread
+// has its dispatcher, or has already ended; what was posted before the start is seen through the thread's creation.
+void QThread::start(Priority priority)
+{
+    using Start = void (*)(QThread*, Priority);
+    static const auto qtStart = next<Start>("_ZN7QThread5startENS_8PriorityE");
+    qtStart(this, priority);
+    while (eventDispatcher() == nullptr && isRunning())
+        yieldCurrentThread();
 }
 
 bool QThread::wait(QDeadlineTimer deadline)
