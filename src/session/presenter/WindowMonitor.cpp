@@ -48,21 +48,23 @@ QRect WindowMonitor::getWindowGeometry(long window)
     }
 }
 
-std::unique_lock<std::timed_mutex> WindowMonitor::use()
+WindowMonitor::Use WindowMonitor::use()
 {
     using namespace std::chrono_literals;
     std::unique_lock lock(m_useMutex, std::try_to_lock);
     // A thread waiting for damage holds the capture: waking it makes it let go. The wake is repeated, since the
-    // waiter may have opened another capture after it was woken.
+    // waiter may have opened another capture after it was woken; a release told before this wait began is caught
+    // by the next attempt.
     while (!lock.owns_lock()) {
         {
-            std::lock_guard guard(m_mutex);
+            std::unique_lock guard(m_mutex);
             if (m_capture != nullptr)
                 m_capture->wake();
+            m_released.wait_for(guard, 10ms);
         }
-        lock.try_lock_for(10ms);
+        lock.try_lock();
     }
-    return lock;
+    return {*this, std::move(lock)};
 }
 
 void WindowMonitor::replaceCapture(std::unique_ptr<platform::WindowCapture> capture)

@@ -16,8 +16,9 @@ namespace session::view {
 ///
 /// The selected window is set on the GUI thread and read by the screen thread, under the monitor's mutex. Any thread
 /// may capture, ask for the area, or wait: the window's capture is used by one of them at a time, and one that waits
-/// for damage lets go of it when another asks for it. A shared window that closes makes the selection "nothing" (-1), never the whole screen; so does one whose title the
-/// session's rules no longer let through, from the first capture after the display took the new title.
+/// for damage lets go of it when another asks for it. A shared window that closes makes the selection "nothing" (-1),
+/// never the whole screen; so does one whose title the session's rules no longer let through, from the first capture
+/// after the display took the new title.
 class WindowMonitor : public FrameProducer {
 public:
     static constexpr long kNothing = -1;
@@ -54,8 +55,29 @@ public:
     bool showsWindowsAbove() const override { return false; }
 
 private:
+    /// The right to use the capture; letting go of it tells the threads that wait for it.
+    class Use {
+    public:
+        Use(WindowMonitor& monitor, std::unique_lock<std::mutex> lock)
+            : m_monitor(monitor)
+            , m_lock(std::move(lock))
+        {
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        ~Use()
+        {
+            m_lock.unlock();
+            m_monitor.m_released.notify_all();
+        }
+
+    private:
+        WindowMonitor& m_monitor;
+        std::unique_lock<std::mutex> m_lock;
+    };
+
     /// The right to use the capture, taken from a thread that waits for damage by waking it.
-    std::unique_lock<std::timed_mutex> use();
+    Use use();
     /// The capture of the selected window, opened when the selection changed. Only with the use of it held.
     platform::WindowCapture* current();
     void replaceCapture(std::unique_ptr<platform::WindowCapture> capture);
@@ -63,7 +85,9 @@ private:
     bool mayShare(platform::WindowCapture& capture, long selected);
 
     /// Held while the capture is opened, replaced, or used, and while the last size is read or written.
-    std::timed_mutex m_useMutex;
+    std::mutex m_useMutex;
+    /// Told, without a lock, when the use of the capture is let go.
+    std::condition_variable m_released;
     /// Guards the selection, the wake flag, and the capture pointer against `wake()`; the capture is replaced only
     /// with the use of it held.
     mutable std::mutex m_mutex;
