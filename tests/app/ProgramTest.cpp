@@ -168,7 +168,7 @@ TEST_F(ProgramTest, ExitInTheWindowsMenuEndsTheProgramWithTheShutdownLines)
     }));
     m_display.run(QStringLiteral("xdotool"), {"key", "Up", "Return"});
     ASSERT_TRUE(m_program->waitForFinished(int(std::chrono::milliseconds(test::kPatience).count())));
-    EXPECT_EQ(m_program->exitCode(), 0);
+    EXPECT_EQ(m_program->exitCode(), 0) << m_program->output().toStdString();
     expectInOrder(log(), {"Application::isAboutToQuit", "AppExitThread::run SessionCommunicator Exit",
                           "AppExitThread::run SessionWorkerThread Exit"});
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <sys/socket.h>
 
 namespace {
@@ -29,10 +31,30 @@ using session::communicator::SessionCommunicator;
 /// Large enough that the cut lands while chunks still flow.
 constexpr qsizetype kFileSize = 24 * 1024 * 1024 + 7;
 
+/// Records as its base does and, once asked, cuts the CONTROL channel's connection as a network that drops it would.
+/// The socket belongs to the relay thread, which runs the relay loop throughout the transfer; the cut is made there,
+/// as the next file-transfer message arrives (a chunk on the receiving side, its acknowledgement on the sending one).
+class CuttingListener : public test::RecordingListener {
+public:
+    using RecordingListener::RecordingListener;
+
+    void onSysModuleMessage(int sender, unsigned char id, const unsigned char* data, int size) override
+    {
+        if (cutRequested.exchange(false))
+            ::shutdown(communicator->controlChannel().socket(), SHUT_RDWR);
+        RecordingListener::onSysModuleMessage(sender, id, data, size);
+    }
+
+    /// Set before the communicator's thread starts.
+    SessionCommunicator* communicator = nullptr;
+    std::atomic<bool> cutRequested = false;
+};
+
 struct Participant {
     Participant(const QString& login, const QString& directory)
         : login(login)
     {
+        listener.communicator = &session();
         session().setEventListener(&listener);
         session().addServerUrl(directory);
         engine().setFileSendListener(&recorder.sendListener());
@@ -51,12 +73,11 @@ struct Participant {
     {
         return QString::fromLatin1(servertest::ServiceClient::token(login, login + QStringLiteral("-password")));
     }
-    /// Cuts the CONTROL channel's connection under the communicator, as a network that drops it would.
-    void cutLink() { ::shutdown(session().controlChannel().socket(), SHUT_RDWR); }
+    void cutLink() { listener.cutRequested = true; }
 
     QString login;
     test::EventLog log;
-    test::RecordingListener listener{log};
+    CuttingListener listener{log};
     test::TransferRecorder recorder;
     session::communicator::SessionCommunicatorController controller;
 };

@@ -1,7 +1,7 @@
 // Linked into every test program of a thread-sanitizer build (tests/support/CMakeLists.txt). Qt is built without the
 // sanitizer, which therefore sees neither the way QProcess starts a child, nor the lock of Qt's event queues, nor a
-// QRecursiveMutex, nor the end of a QThread; the functions here stand in for those of the C library, GLib and Qt, and
-// tell the sanitizer what they do.
+// QRecursiveMutex, nor the start and end of a QThread, nor a function queued to another thread; the functions here
+// stand in for those of the C library, GLib and Qt, and tell the sanitizer what they do.
 
 #include "support/ThreadSanitizerSupport.h"
 
@@ -33,6 +33,13 @@ template <typename Function>
 Function loaded(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+/// The address that stands for `thread`'s event queue: one byte into the thread object, whose own address stands
+/// for its end.
+void* queueOf(QThread* thread)
+{
+    return reinterpret_cast<char*>(thread) + 1;
 }
 
 } // namespace
@@ -100,6 +107,35 @@ extern "C" void g_main_context_pop_thread_default(void* context)
     glibPop(context);
 }
 
+// An event posted to a thread wakes that thread's GLib main context, and so is seen (above), only once the thread has
+// its event dispatcher, which the new thread makes itself as it begins. An event posted between the start and then
+// would wait unseen, to be taken at the first turn of the thread's loop. A start returns here only once the thread
+// has its dispatcher, or has already ended; what was posted before the start is seen through the thread's creation.
+void QThread::start(Priority priority)
+{
+    using Start = void (*)(QThread*, Priority);
+    static const auto qtStart = next<Start>("_ZN7QThread5startENS_8PriorityE");
+    qtStart(this, priority);
+    while (eventDispatcher() == nullptr && isRunning())
+        yieldCurrentThread();
+}
+
+// A function queued to an object's thread (QMetaObject::invokeMethod) goes into that thread's event queue, which the
+// thread may take it from before the wake-up above: a thread already busy with its events takes the ones that come
+// meanwhile in the same pass. What the queuing thread wrote, the function object included, is released here before
+// Qt queues it, to the address that stands for the receiving thread's queue, which each delivery on that thread
+// acquires (test::takeOverPostedEvents).
+bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type,
+                                   void* ret)
+{
+    using Invoke = bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*);
+    static const auto qtInvoke = next<Invoke>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    if (QThread* thread = object != nullptr ? object->thread() : nullptr)
+        __tsan_release(queueOf(thread));
+    return qtInvoke(object, slot, type, ret);
+}
+
 bool QThread::wait(QDeadlineTimer deadline)
 {
     using Wait = bool (*)(QThread*, QDeadlineTimer);
@@ -142,6 +178,7 @@ void takeOverPostedEvents()
     // Qt's threads other than the main one each push a context of their own; the main thread runs the default one.
     void* context = threadDefault();
     __tsan_acquire(context != nullptr ? context : processDefault());
+    __tsan_acquire(queueOf(QThread::currentThread()));
 }
 
 } // namespace test

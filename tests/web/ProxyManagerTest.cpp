@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -315,13 +318,22 @@ public:
     {
     }
 
+    /// Waits as a blocking queued call would, but for an answer handed back under a lock of ours.
     Credentials askProxyAuthenticationInfo(const QString&, quint16, ProxyInfo::ProxyType, bool) override
     {
         m_waiting = true;
-        Credentials answer;
+        std::optional<Credentials> answer;
         QMetaObject::invokeMethod(
-            &m_gui, [&] { answer = m_answer; }, Qt::BlockingQueuedConnection);
-        return answer;
+            &m_gui,
+            [this, &answer] {
+                const std::lock_guard lock(m_mutex);
+                answer = m_answer;
+                m_answered.notify_one();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock lock(m_mutex);
+        m_answered.wait(lock, [&answer] { return answer.has_value(); });
+        return *answer;
     }
     void proxyAuthenticationFailed() override {}
 
@@ -330,6 +342,8 @@ public:
 private:
     QObject m_gui;
     Credentials m_answer;
+    std::mutex m_mutex;
+    std::condition_variable m_answered;
 };
 
 TEST_F(ManagerTest, GuiThreadWaitingForTheDetectionLockStillAnswersAWorkersQuestion)
