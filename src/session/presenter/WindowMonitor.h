@@ -16,8 +16,9 @@ namespace session::view {
 ///
 /// The selected window is set on the GUI thread and read by the screen thread, under the monitor's mutex. Any thread
 /// may capture, ask for the area, or wait: the window's capture is used by one of them at a time, and one that waits
-/// for damage lets go of it when another asks for it. A shared window that closes makes the selection "nothing" (-1), never the whole screen; so does one whose title the
-/// session's rules no longer let through, from the first capture after the display took the new title.
+/// for damage lets go of it when another asks for it. A shared window that closes makes the selection "nothing" (-1),
+/// never the whole screen; so does one whose title the session's rules no longer let through, from the first capture
+/// after the display took the new title.
 class WindowMonitor : public FrameProducer {
 public:
     static constexpr long kNothing = -1;
