@@ -7,8 +7,9 @@
 /// stream ends and how many bytes it holds.
 ///
 /// The channel's compression joins streams made apart into one, and must clear each one's final flag; deflate does
-/// not say where its last block begins, and inflating the whole stream only to learn it costs several times more
-/// than this walk. Input is read within its bounds only; anything that is not one whole stream gives nothing.
+/// not say where its last block begins. Inflating each stream to learn it wrote bytes that nobody reads: the walk
+/// takes about three quarters of that time. Input is read within its bounds only; anything that is not one whole
+/// stream gives nothing.
 class DeflateBlocks {
 public:
     struct Walk {
