@@ -29,6 +29,8 @@ tigervnc-viewer). Its server's figures print as the presenter's, its viewer's as
 
 With --profile FOLDER, `perf record` samples each client while the window scrolls (FOLDER/presenter.data and
 FOLDER/guest.data; read them with `perf report -i`). Sampling costs a little: measure processor use without it.
+Each client's processor time is also given per frame shown, which compares across runs better than its share of
+a core when the frame rates differ.
 
 The machine's load shows in every figure; compare figures of one run, or runs on an otherwise idle machine.
 """
@@ -512,10 +514,13 @@ def run(arguments, work, children, displays):
         profiler.send_signal(signal.SIGINT)
     for profiler in profilers:
         profiler.wait()
-    use = ", ".join(f"{name} {100 * (cpu_seconds(pid) - before[name]) / elapsed:.0f} %"
-                    for name, pid in programs.items())
+    used = {name: cpu_seconds(pid) - before[name] for name, pid in programs.items()}
+    use = ", ".join(f"{name} {100 * used[name] / elapsed:.0f} %" for name in programs)
     print(f"bench: scrolling {arguments.content} {SCROLL[2]} x {SCROLL[3]}: painted {painted:.1f} frames/s, "
           f"the viewer's display showed {seen:.1f} frames/s; processor use {use} of a core")
+    frames = max(seen * elapsed, 1)
+    per_frame = ", ".join(f"{name} {1000 * used[name] / frames:.2f} ms" for name in clients)
+    print(f"bench: processor time per frame shown: {per_frame}")
     if arguments.soak:
         samples = {name: [] for name in clients}
         start = time.monotonic()

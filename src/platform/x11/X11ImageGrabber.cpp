@@ -36,14 +36,28 @@ int bitsPerPixelOfDepth(Display* display, int depth)
     return bits;
 }
 
+/// Eight pixels at a time: the build targets the processors' common base, where the compiler leaves a loop of
+/// unknown length unvectorised, and a whole screen's copy is a few million words a frame.
+typedef std::uint32_t PixelLanes __attribute__((vector_size(32)));
+constexpr int kLanePixels = sizeof(PixelLanes) / sizeof(std::uint32_t);
+
 // The display's words carry undefined bits, often all ones, above the colour.
 void convertRows(const XImage& image, const PixelTarget& target, int width, int height)
 {
+    constexpr PixelLanes colourBits = {kColourBits, kColourBits, kColourBits, kColourBits,
+                                       kColourBits, kColourBits, kColourBits, kColourBits};
     for (int y = 0; y < height; ++y) {
         const auto* source =
             reinterpret_cast<const std::uint32_t*>(image.data + std::ptrdiff_t{y} * image.bytes_per_line);
         std::uint32_t* row = target.row(y);
-        for (int x = 0; x < width; ++x)
+        int x = 0;
+        for (; x + kLanePixels <= width; x += kLanePixels) {
+            PixelLanes lanes;
+            std::memcpy(&lanes, source + x, sizeof lanes);
+            lanes &= colourBits;
+            std::memcpy(row + x, &lanes, sizeof lanes);
+        }
+        for (; x < width; ++x)
             row[x] = source[x] & kColourBits;
     }
 }

@@ -48,7 +48,7 @@ public:
     }
 
     /// The low `count` bits of `bits` (1 … 32); the bits above them must be 0.
-    void writeBits(std::uint32_t bits, int count)
+    [[gnu::always_inline]] void writeBits(std::uint32_t bits, int count)
     {
         m_free -= count;
         if (m_free > 0) {

@@ -67,6 +67,57 @@ void copyEdgeBlock(ConstPixelSpan image, int x, int y, std::uint32_t* block)
     }
 }
 
+/// What coding the scan's blocks takes from the coder.
+struct ScanTables {
+    const jpeg::TransformKernels& kernels;
+    const float* luminanceDivisors;
+    const float* chrominanceDivisors;
+    const std::array<HuffmanEncodingTable, 2>& dc;
+    const std::array<HuffmanEncodingTable, 2>& ac;
+};
+
+/// The blocks of the scan, left to right and top to bottom, each as Y, Cb and Cr.
+[[gnu::always_inline]] inline void writeBlocks(BitWriter& writer, ConstPixelSpan image, const ScanTables& tables)
+{
+    alignas(32) std::uint32_t edge[jpeg::kBlockLength];
+    jpeg::QuantisedBlock blocks[3];
+    int predictors[3] = {};
+
+    for (int top = 0; top < image.height; top += 8) {
+        for (int left = 0; left < image.width; left += 8) {
+            writer.reserve(3 * BitWriter::kMaxBlockBytes);
+            const std::uint32_t* pixels = image.row(top) + left;
+            std::ptrdiff_t stride = image.stride;
+            if (left + 8 > image.width || top + 8 > image.height) {
+                copyEdgeBlock(image, left, top, edge);
+                pixels = edge;
+                stride = 8;
+            }
+            tables.kernels.encodeBlock(pixels, stride, tables.luminanceDivisors, tables.chrominanceDivisors, blocks);
+            writer = writeBlock(writer, blocks[0], predictors[0], tables.dc[0], tables.ac[0]);
+            writer = writeBlock(writer, blocks[1], predictors[1], tables.dc[1], tables.ac[1]);
+            writer = writeBlock(writer, blocks[2], predictors[2], tables.dc[1], tables.ac[1]);
+        }
+    }
+}
+
+void writeBlocksPlain(BitWriter& writer, ConstPixelSpan image, const ScanTables& tables)
+{
+    writeBlocks(writer, image, tables);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The entropy coder counts bits and shifts by variable amounts at every coefficient. The program is built for the
+// processors' common base, where a bit count takes a branch and a shift must go through one register; the same
+// loop compiled for the instructions that do both directly, taken only where the processor has them. The bytes
+// are the same either way.
+[[gnu::target("bmi,bmi2,lzcnt")]] void writeBlocksWithBitInstructions(BitWriter& writer, ConstPixelSpan image,
+                                                                      const ScanTables& tables)
+{
+    writeBlocks(writer, image, tables);
+}
+#endif
+
 } // namespace
 
 JPEGEncoder::JPEGEncoder()
@@ -218,24 +269,16 @@ void JPEGEncoder::writeHeaders(BitWriter& writer, int width, int height, std::st
 
 void JPEGEncoder::writeScan(BitWriter& writer, ConstPixelSpan image) const
 {
-    alignas(32) std::uint32_t edge[jpeg::kBlockLength];
-    jpeg::QuantisedBlock blocks[3];
-    int predictors[3] = {};
-
-    for (int top = 0; top < image.height; top += 8) {
-        for (int left = 0; left < image.width; left += 8) {
-            writer.reserve(3 * BitWriter::kMaxBlockBytes);
-            const std::uint32_t* pixels = image.row(top) + left;
-            std::ptrdiff_t stride = image.stride;
-            if (left + 8 > image.width || top + 8 > image.height) {
-                copyEdgeBlock(image, left, top, edge);
-                pixels = edge;
-                stride = 8;
-            }
-            m_kernels->encodeBlock(pixels, stride, m_divisors[0].data(), m_divisors[1].data(), blocks);
-            writer = writeBlock(writer, blocks[0], predictors[0], m_dc[0], m_ac[0]);
-            writer = writeBlock(writer, blocks[1], predictors[1], m_dc[1], m_ac[1]);
-            writer = writeBlock(writer, blocks[2], predictors[2], m_dc[1], m_ac[1]);
-        }
+    const ScanTables tables{*m_kernels, m_divisors[0].data(), m_divisors[1].data(), m_dc, m_ac};
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool bitInstructions = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt");
+    }();
+    if (bitInstructions) {
+        writeBlocksWithBitInstructions(writer, image, tables);
+        return;
     }
+#endif
+    writeBlocksPlain(writer, image, tables);
 }

@@ -106,6 +106,7 @@ void SessionChannel::clearSendQueue()
 {
     const std::lock_guard lock(m_sendMutex);
     m_sendQueue.clear();
+    m_sparePacket.freeAllMemory();
 }
 
 void SessionChannel::emptySendQueue()
@@ -188,6 +189,8 @@ bool SessionChannel::sendQueue()
             std::rethrow_exception(next->failure);
         if (built) {
             m_sendBuffer.swap(next->packet);
+            const std::lock_guard lock(m_sendMutex);
+            m_sparePacket.swap(next->packet);
         } else {
             // Compression and encryption happen here, once per message, without the queue's lock.
             m_packet.prepareSendBuffer(next->message->data(), next->message->length(), m_sendBuffer);
@@ -244,8 +247,9 @@ void SessionChannel::pack(std::stop_token stop)
             prepareFilter(packet, m_key);
             keyed = connection;
         }
-        lock.unlock();
         ByteArray built;
+        built.swap(m_sparePacket);
+        lock.unlock();
         std::exception_ptr failure;
         try {
             packet.prepareSendBuffer(job->message->data(), job->message->length(), built);

@@ -152,6 +152,9 @@ private:
 
     ByteArray m_sendBuffer;
     int m_written = 0;
+    /// The storage of a packet sent before, which the next packer writes into: a large packet's buffer would
+    /// otherwise come fresh from the system, page by page, for every message. Under the send mutex.
+    ByteArray m_sparePacket;
 };
 
 } // namespace session::communicator::channel

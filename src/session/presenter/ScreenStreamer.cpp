@@ -42,12 +42,9 @@ ScreenStreamer::ScreenStreamer(communicator::ISessionCommunicator& session, Fram
     , m_filter(filter)
 {
     QObject::connect(&m_encoder, &encoder::IEncoder::dataEncoded, [this](const unsigned char* data, int length) {
-        const QByteArray message =
-            ScreenResponse::toBytes(m_firstChunk ? screen::RESP_SCREEN_DATA_START : screen::RESP_SCREEN_DATA, m_echo,
-                                    QByteArrayView(reinterpret_cast<const char*>(data), length));
+        m_session.sendScreen(m_messages.make(m_firstChunk ? screen::RESP_SCREEN_DATA_START : screen::RESP_SCREEN_DATA,
+                                             m_echo, data, length));
         m_firstChunk = false;
-        m_session.sendScreen(reinterpret_cast<const unsigned char*>(message.constData()),
-                             static_cast<int>(message.size()));
     });
     QObject::connect(&m_encoder, &encoder::IEncoder::encodingEnd, [this](const unsigned char* data, int length) {
         if (m_firstChunk && !m_mustSend && m_encoder.changedBoxes() == 0) {
@@ -55,11 +52,8 @@ ScreenStreamer::ScreenStreamer(communicator::ISessionCommunicator& session, Fram
             m_sentNothing = true;
             return;
         }
-        const QByteArray message =
-            ScreenResponse::toBytes(m_firstChunk ? screen::RESP_SCREEN_DATA_START_END : screen::RESP_SCREEN_DATA_END,
-                                    m_echo, QByteArrayView(reinterpret_cast<const char*>(data), length));
-        m_session.sendScreen(reinterpret_cast<const unsigned char*>(message.constData()),
-                             static_cast<int>(message.size()));
+        m_session.sendScreen(m_messages.make(
+            m_firstChunk ? screen::RESP_SCREEN_DATA_START_END : screen::RESP_SCREEN_DATA_END, m_echo, data, length));
     });
 }
 
@@ -317,6 +311,7 @@ void ScreenStreamer::releaseWhenStill()
     // A large stream's buffers are as large as a screen, and the heap keeps what it freed; a still screen needs
     // neither, and the next change allocates what it needs again.
     m_encoder.releaseBuffers();
+    m_messages.release();
     base::releaseFreeMemory();
     m_released = true;
 }

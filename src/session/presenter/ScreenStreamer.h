@@ -4,6 +4,7 @@
 #include "session/codec/VideoFrame.h"
 #include "session/presenter/FrameFilter.h"
 #include "session/presenter/FrameProducer.h"
+#include "session/presenter/MessageRecycler.h"
 
 #include <QRect>
 #include <QSize>
@@ -116,6 +117,8 @@ private:
 
     // The thread's own.
     encoder::GridEncoder m_encoder;
+    /// The stream's messages, in buffers that the ones sent before gave back.
+    MessageRecycler m_messages;
     VideoFrame m_raw;
     /// What the capture ahead found changed, for the next answer.
     QList<QRect> m_carried;

@@ -1,5 +1,7 @@
 #include "session/wire/ParallelZip.h"
 
+#include "session/wire/DeflateBlocks.h"
+
 #include <algorithm>
 #include <climits>
 #include <condition_variable>
@@ -19,7 +21,6 @@ constexpr int kHeaderLength = 2;
 constexpr int kTrailerLength = 4;
 /// zlib's default level, on the scale that libdeflate shares with it.
 constexpr int kDefaultLevel = 6;
-constexpr int kRawWindowBits = -15;
 /// An empty stored block's length fields, after its three header bits and the padding to a byte boundary.
 constexpr unsigned char kEmptyStoredLengths[] = {0x00, 0x00, 0xFF, 0xFF};
 constexpr int kStoredHeaderBits = 3;
@@ -65,69 +66,16 @@ libdeflate_compressor* compressorAt(int level)
     return compressor.at(level);
 }
 
-/// A raw inflate stream that each thread keeps, to find where a piece's blocks begin and end.
-class BlockReader {
-public:
-    BlockReader() { m_ready = inflateInit2(&m_stream, kRawWindowBits) == Z_OK; }
-    BlockReader(const BlockReader&) = delete;
-    BlockReader& operator=(const BlockReader&) = delete;
-    ~BlockReader()
-    {
-        if (m_ready)
-            inflateEnd(&m_stream);
-    }
-
-    /// A stream with nothing in it yet; null when zlib cannot set one up.
-    z_stream* start() { return m_ready && inflateReset(&m_stream) == Z_OK ? &m_stream : nullptr; }
-
-private:
-    z_stream m_stream{};
-    bool m_ready = false;
-};
-
-/// The bit where `stream` stands in its input: the bits it took less those it holds unused.
-qint64 bitPosition(const z_stream& stream)
-{
-    constexpr int kHeldBitsMask = 0x3F;
-    return static_cast<qint64>(stream.total_in) * 8 - (stream.data_type & kHeldBitsMask);
-}
-
 /// Makes a whole raw deflate stream one that goes on: its last block loses the final flag, and an empty stored block
-/// after it brings the end to a byte boundary, where the next piece's first block can start. zlib's inflate walks
-/// the piece block by block to find both places, and so also checks that it holds exactly the piece's bytes.
+/// after it brings the end to a byte boundary, where the next piece's first block can start. The walk through the
+/// piece's blocks finds both places, and also checks that it holds exactly the piece's bytes.
 bool continueStream(Piece& piece)
 {
-    thread_local BlockReader reader;
-    thread_local ByteArray scratch;
-    z_stream* stream = reader.start();
-    if (stream == nullptr)
+    const std::optional<DeflateBlocks::Walk> walk = DeflateBlocks::walk(piece.out.items(), piece.out.count());
+    if (!walk || walk->produced != piece.length)
         return false;
-    scratch.setCount(piece.length);
-    stream->next_in = piece.out.items();
-    stream->avail_in = static_cast<uInt>(piece.out.count());
-    stream->next_out = scratch.items();
-    stream->avail_out = static_cast<uInt>(piece.length);
-    // Inflate stops after each block's end code, flagging whether that block was the final one; once past the
-    // final block, it drops the bits that fill the last byte.
-    constexpr int kBlockEnded = 128;
-    constexpr int kFinalBlock = 64;
-    qint64 lastBlock = 0;
-    qint64 end = -1;
-    for (;;) {
-        const int status = inflate(stream, Z_BLOCK);
-        if (status == Z_STREAM_END)
-            break;
-        if (status != Z_OK)
-            return false;
-        if ((stream->data_type & kBlockEnded) == 0)
-            continue;
-        if ((stream->data_type & kFinalBlock) != 0)
-            end = bitPosition(*stream);
-        else
-            lastBlock = bitPosition(*stream);
-    }
-    if (end < 0 || stream->total_out != static_cast<uLong>(piece.length) || stream->avail_in != 0)
-        return false;
+    const qint64 lastBlock = walk->finalBlock;
+    const qint64 end = walk->end;
 
     // The final flag is the first bit of the block's header; deflate fills bytes from their lowest bit.
     piece.out[static_cast<int>(lastBlock / 8)] &= static_cast<unsigned char>(~(1u << (lastBlock % 8)));
