@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>لا يمكن مشاركة شاشتك: %1
 تنتهي الجلسة.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>انتهت الجلسة.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>غادر المشارك الجلسة.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Екранът ви не може да бъде споделен: %1
 Сесията приключва.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сесията приключи.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Участникът напусна сесията.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

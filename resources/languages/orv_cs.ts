@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Vaši obrazovku nelze sdílet: %1
 Relace končí.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Relace byla ukončena.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Účastník opustil relaci.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

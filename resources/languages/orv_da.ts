@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Din skærm kan ikke deles: %1
 Sessionen afsluttes.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sessionen er afsluttet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Deltageren har forladt sessionen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Ihr Bildschirm kann nicht freigegeben werden: %1
 Die Sitzung endet.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Die Sitzung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Der Teilnehmer hat die Sitzung verlassen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Δεν είναι δυνατή η κοινή χρήση της οθόνης σας: %1
 Η συνεδρία τερματίζεται.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Η συνεδρία έληξε.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Ο συμμετέχων αποχώρησε από τη συνεδρία.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1130,6 +1130,14 @@ Nothing has been shared, and the session ends.</source>
 The session ends.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>No se puede compartir su pantalla: %1
 La sesión termina.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>La sesión ha finalizado.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>El participante ha abandonado la sesión.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

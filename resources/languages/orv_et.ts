@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Teie ekraani ei saa jagada: %1
 Seanss lõpeb.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Seanss on lõppenud.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Osaleja lahkus seansist.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

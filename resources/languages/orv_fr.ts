@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Votre écran ne peut pas être partagé&#xa0;: %1
 La session se termine.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>La session est terminée.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Le participant a quitté la session.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>A képernyője nem osztható meg: %1
 A munkamenet véget ér.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>A munkamenet véget ért.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>A résztvevő kilépett a munkamenetből.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

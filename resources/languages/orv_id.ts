@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Layar Anda tidak dapat dibagikan: %1
 Sesi berakhir.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesi telah berakhir.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Peserta telah meninggalkan sesi.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

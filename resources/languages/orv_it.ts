@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Impossibile condividere lo schermo: %1
 La sessione termina.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>La sessione è terminata.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Il partecipante ha lasciato la sessione.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>画面を共有できません: %1
 セッションは終了します。</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>セッションは終了しました。</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>参加者はセッションから退出しました。</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

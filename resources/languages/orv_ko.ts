@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>화면을 공유할 수 없습니다: %1
 세션이 종료됩니다.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>세션이 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>참가자가 세션에서 나갔습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Jūsu ekrānu nevar koplietot: %1
 Sesija beidzas.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesija ir beigusies.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Dalībnieks ir pametis sesiju.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Skrin anda tidak dapat dikongsi: %1
 Sesi tamat.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesi telah tamat.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Peserta telah meninggalkan sesi.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>L-iskrin tiegħek ma jistax jinqasam: %1
 Is-sessjoni tintemm.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Is-sessjoni ntemmet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Il-parteċipant ħalla s-sessjoni.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Uw scherm kan niet worden gedeeld: %1
 De sessie wordt beëindigd.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>De sessie is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>De deelnemer heeft de sessie verlaten.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

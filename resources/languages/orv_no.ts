@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Skjermen din kan ikke deles: %1
 Økten avsluttes.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Økten er avsluttet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Deltakeren har forlatt økten.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

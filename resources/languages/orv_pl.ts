@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Nie można udostępnić ekranu: %1
 Sesja się kończy.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesja została zakończona.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Uczestnik opuścił sesję.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Não é possível partilhar o seu ecrã: %1
 A sessão termina.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>A sessão terminou.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>O participante saiu da sessão.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Ecranul dvs. nu poate fi partajat: %1
 Sesiunea se încheie.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesiunea s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Participantul a părăsit sesiunea.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Не удаётся показать ваш экран: %1
 Сеанс завершается.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершён.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Участник покинул сеанс.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

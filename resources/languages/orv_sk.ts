@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Vašu obrazovku nemožno zdieľať: %1
 Relácia sa končí.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Relácia sa skončila.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Účastník opustil reláciu.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

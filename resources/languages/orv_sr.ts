@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Vaš ekran ne može da se deli: %1
 Sesija se završava.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesija je završena.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Učesnik je napustio sesiju.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

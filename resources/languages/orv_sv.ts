@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Din skärm kan inte delas: %1
 Sessionen avslutas.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sessionen har avslutats.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Deltagaren har lämnat sessionen.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>ไม่สามารถแชร์หน้าจอของคุณ: %1
 เซสชันสิ้นสุดลง</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>เซสชันสิ้นสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>ผู้เข้าร่วมออกจากเซสชันแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Ekranınız paylaşılamıyor: %1
 Oturum sona eriyor.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Oturum sona erdi.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Katılımcı oturumdan ayrıldı.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

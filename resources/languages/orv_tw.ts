@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>無法共享您的螢幕：%1
 會議即將結束。</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>會議已結束。</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>參與者已離開會議。</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Не вдається показати ваш екран: %1
 Сеанс завершується.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершено.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Учасник залишив сеанс.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>Không thể chia sẻ màn hình của bạn: %1
 Phiên kết thúc.</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Phiên đã kết thúc.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Người tham gia đã rời khỏi phiên.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>

@@ -1178,6 +1178,14 @@ The session ends.</source>
         <translation>无法共享您的屏幕：%1
 会话即将结束。</translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>会话已结束。</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>参与者已离开会话。</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
