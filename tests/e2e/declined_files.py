@@ -18,6 +18,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
@@ -85,19 +86,38 @@ class Desktop:
         return [body for body in self.shown() if "files" in body]
 
 
+def again_until(action, condition, what, every=5.0):
+    """Does `action` until `condition` holds, again every `every` seconds: a click that came while the window was not
+    ready yet does nothing, and each of these clicks does nothing once its effect is there."""
+    def done():
+        action()
+        deadline = time.monotonic() + every
+        while time.monotonic() < deadline:
+            if result := condition():
+                return result
+            time.sleep(0.1)
+        return None
+
+    return wait_until(done, what)
+
+
 def send(sender, guest, source):
-    """Adds the file on the sender's file transfer panel, sends it, and waits for the guest's question."""
+    """Adds the file on the sender's file transfer panel, sends it, and waits for the guest's question. Sending
+    empties the panel's list of files, so that a repeated click on Send offers nothing more."""
     window = sender.main_window()
-    sender.display.xdotool("windowactivate", "--sync", window)
-    sender.display.xdotool("mousemove", "--window", window, *ADD_BUTTON, "click", "1")
-    chooser = wait_until(lambda: sender.display.windows("--name", "^Select files$"), "the file chooser")[0]
+
+    def click(offset):
+        sender.display.xdotool("windowactivate", "--sync", window)
+        sender.display.xdotool("mousemove", "--window", window, *offset, "click", "1")
+
+    chooser = again_until(lambda: click(ADD_BUTTON), lambda: sender.display.windows("--name", "^Select files$"),
+                          "the file chooser")[0]
     sender.display.xdotool("windowactivate", "--sync", chooser)
     sender.display.xdotool("type", "--delay", "20", str(source))
     sender.display.xdotool("key", "Return")
     wait_until(lambda: not sender.display.windows("--name", "^Select files$"), "the file chooser to close")
-    sender.display.xdotool("windowactivate", "--sync", window)
-    sender.display.xdotool("mousemove", "--window", window, *SEND_BUTTON, "click", "1")
-    return wait_until(lambda: guest.display.windows("--name", QUESTION), "the guest's question")[0]
+    return again_until(lambda: click(SEND_BUTTON), lambda: guest.display.windows("--name", QUESTION),
+                       "the guest's question")[0]
 
 
 def run(arguments, work, children, displays, out):
@@ -127,25 +147,31 @@ def run(arguments, work, children, displays, out):
     question = send(presenter, guest, source)
     guest.display.screenshot(out / "question-guest.png")
     _, _, width, height = guest.display.geometry(question)
-    guest.display.xdotool("mousemove", "--window", question, str(width - DECLINE_FROM_CORNER[0]),
-                          str(height - DECLINE_FROM_CORNER[1]), "click", "1")
-    wait_until(lambda: not guest.display.windows("--name", QUESTION), "the question to close after Decline")
+    again_until(lambda: guest.display.xdotool("mousemove", "--window", question, str(width - DECLINE_FROM_CORNER[0]),
+                                              str(height - DECLINE_FROM_CORNER[1]), "click", "1"),
+                lambda: not guest.display.windows("--name", QUESTION), "the question to close after Decline")
     # The log says when a notice went out; what the desktop showed is what counts.
     wait_until(lambda: presenter.count(DECLINED) or presenter.count(COMPLETED),
                "the presenter to be told of the refusal")
     presenter.display.screenshot(out / "declined-presenter.png")
-    told = desktop.file_notices()
+    told = wait_until(desktop.file_notices, "the notice on the presenter's desktop")
     if told != [DECLINED]:
         raise Failure(f"after the refusal the presenter's desktop showed {told}, not {[DECLINED]}")
 
     # Accepted: the file arrives, and only now is sending complete.
     send(presenter, guest, source)
-    guest.display.xdotool("windowactivate", "--sync", guest.display.windows("--name", QUESTION)[0], "key", "Return")
     arrived = work / "guest" / "Documents" / "Nevaro" / "Files" / FILE_NAME
-    wait_until(lambda: arrived.exists() and arrived.read_bytes() == CONTENT, "the guest's copy of the file")
+
+    def accept():
+        # Enter takes the default button, Accept; a key that comes before the question has the focus goes elsewhere.
+        for shown in guest.display.windows("--name", QUESTION):
+            guest.display.xdotool("windowactivate", "--sync", shown, "key", "Return")
+
+    again_until(accept, lambda: arrived.exists() and arrived.read_bytes() == CONTENT, "the guest's copy of the file")
     wait_until(lambda: presenter.count(COMPLETED), "the presenter to be told that sending completed")
     presenter.display.screenshot(out / "completed-presenter.png")
-    told = desktop.file_notices()
+    told = wait_until(lambda: (lambda shown: shown if len(shown) > 1 else None)(desktop.file_notices()),
+                      "the second notice on the presenter's desktop")
     if told != [DECLINED, COMPLETED]:
         raise Failure(f"the presenter's desktop showed {told}, not {[DECLINED, COMPLETED]}")
     print(f"declined files: the presenter's desktop showed {told}, in that order")
