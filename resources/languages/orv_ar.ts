@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>لا تتم مشاركة أي شيء. اختر نافذة أو شاشتك أعلاه.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>لا تتم مشاركة أي شيء. اختر نافذة أعلاه.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>لم تُرسل: انقطع الاتصال بالخادم. جارٍ محاولة استعادته.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>لم يسلّم %1 دور المقدّم.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>أنت المقدّم الآن. لا يرى الآخرون شيئًا بعد:
+اختر ما تريد مشاركته في معاينة المشاركة.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>لم يُحدَّد أي عرض X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>تعذّر الوصول إلى عرض X ‏%1.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>هذا سطح مكتب Wayland، ولا يستطيع البرنامج التقاط شاشته.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>يعمل البرنامج على منصة %1، وليس على X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>يفتقر عرض X إلى الامتداد %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>تنسيق البكسل لعرض X ‏(%1) غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>قواعد الجلسة التي تحدد النوافذ المسموح بمشاركتها غير صالحة.
+لم تتم مشاركة أي شيء، وتنتهي الجلسة.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>لا يمكن مشاركة شاشتك: %1
+تنتهي الجلسة.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>انتهت الجلسة.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>غادر المشارك الجلسة.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>لا يشارك المقدّم أي شيء في الوقت الحالي.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>حدث الخطأ التالي: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>لم يُعثر على المضيف. يُرجى التحقق من إعدادات اسم المضيف والمنفذ.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>خطأ في مقبس IPC</translation>
     </message>
 </context>
 </TS>

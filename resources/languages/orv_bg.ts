@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Нищо не се споделя. Изберете по-горе прозорец или екрана си.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Нищо не се споделя. Изберете прозорец по-горе.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>Прати</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Не е изпратено: връзката със сървъра е прекъсната. Опит за възстановяване.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 не предаде ролята на водещ.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Сега вие сте водещ. Другите все още не виждат нищо:
+изберете какво да споделите в Контролен монитор.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>не е зададен X дисплей.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X дисплеят %1 е недостъпен.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>това е работен плот с Wayland, чийто екран програмата не може да заснеме.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>програмата работи на платформата %1, а не на X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>на X дисплея липсва разширението %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>пикселният формат на X дисплея (%1) не се поддържа.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Правилата на сесията за това кои прозорци могат да се споделят са невалидни.
+Нищо не е споделено и сесията приключва.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Екранът ви не може да бъде споделен: %1
+Сесията приключва.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сесията приключи.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Участникът напусна сесията.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>В момента водещият не споделя нищо.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Възникна следната грешка: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Хостът не е открит. Проверете името на хоста и порта.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Грешка в IPC сокет</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nic není sdíleno. Vyberte výše okno nebo svou obrazovku.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nic není sdíleno. Vyberte výše okno.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Souhlasíte?</translation>
     <message>
         <source>Send</source>
         <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Neodesláno: spojení se serverem bylo ztraceno. Probíhá obnova.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Toto je poslední přijatý obraz.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 nepředal(a) roli prezentujícího.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Nyní jste prezentující. Ostatní zatím nic nevidí:
+v Kontrolním monitoru vyberte, co chcete sdílet.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>není nastaven žádný displej X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>displej X %1 není dostupný.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>toto je pracovní prostředí Wayland, jehož obrazovku program nedokáže zachytit.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>program běží na platformě %1, nikoli na X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>displeji X chybí rozšíření %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>formát pixelů displeje X (%1) není podporován.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Pravidla relace určující, která okna lze sdílet, jsou neplatná.
+Nic nebylo sdíleno a relace končí.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Vaši obrazovku nelze sdílet: %1
+Relace končí.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Relace byla ukončena.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Účastník opustil relaci.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ jakmile organizátor relaci zahájí.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Prezentující momentálně nic nesdílí.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Probíhá obnova.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Došlo k této chybě: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hostitel nebyl nalezen. Zkontrolujte název hostitele a port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Chyba soketu IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Der deles ikke noget. Vælg et vindue eller din skærm ovenfor.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Der deles ikke noget. Vælg et vindue ovenfor.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Accepterer du?</translation>
     <message>
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Ikke sendt: forbindelsen til serveren blev afbrudt. Forsøger at genoprette den.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Dette er det senest modtagne billede.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 overdrog ikke præsentatorrollen.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Du er nu præsentator. De andre ser endnu ikke noget:
+vælg, hvad du vil dele, i Kontrolskærm.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>der er ikke angivet nogen X-skærm.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X-skærmen %1 kan ikke nås.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>dette er et Wayland-skrivebord, hvis skærm programmet ikke kan optage.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>programmet kører på platformen %1, ikke på X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X-skærmen mangler udvidelsen %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X-skærmens pixelformat (%1) understøttes ikke.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Sessionens regler for, hvilke vinduer der må deles, er ugyldige.
+Intet er blevet delt, og sessionen afsluttes.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Din skærm kan ikke deles: %1
+Sessionen afsluttes.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sessionen er afsluttet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Deltageren har forladt sessionen.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ når arrangøren starter sessionen.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Præsentatoren deler ikke noget i øjeblikket.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Forsøger at genoprette den.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Følgende fejl opstod: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Værten blev ikke fundet. Kontrollér værtsnavn og port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC-socketfejl</translation>
     </message>
 </context>
 </TS>

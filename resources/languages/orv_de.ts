@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Es wird nichts freigegeben. Wählen Sie oben ein Fenster oder Ihren Bildschirm.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Es wird nichts freigegeben. Wählen Sie oben ein Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Nehmen Sie an?</translation>
     <message>
         <source>Send</source>
         <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Nicht gesendet: Die Verbindung zum Server wurde unterbrochen. Sie wird wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Dieses Bild ist das zuletzt empfangene.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 hat die Präsentatorrolle nicht abgegeben.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Sie sind jetzt Präsentator. Die anderen sehen noch nichts:
+Wählen Sie im Kontrollmonitor, was Sie freigeben.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>Es ist kein X-Display eingestellt.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>Das X-Display %1 ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>Dies ist ein Wayland-Desktop, dessen Bildschirm das Programm nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>Das Programm läuft auf der Plattform %1, nicht unter X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>Dem X-Display fehlt die Erweiterung %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>Das Pixelformat des X-Displays (%1) wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Die Regeln der Sitzung, welche Fenster freigegeben werden dürfen, sind ungültig.
+Es wurde nichts freigegeben, und die Sitzung endet.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Ihr Bildschirm kann nicht freigegeben werden: %1
+Die Sitzung endet.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Die Sitzung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Der Teilnehmer hat die Sitzung verlassen.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ sobald der Organisator die Sitzung startet.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Der Präsentator gibt im Moment nichts frei.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Sie wird wiederhergestellt.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Der folgende Fehler ist aufgetreten: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Der Host wurde nicht gefunden. Bitte prüfen Sie die Einstellungen für Hostname und Port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC-Socketfehler</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Δεν γίνεται κοινή χρήση. Επιλέξτε παραπάνω ένα παράθυρο ή την οθόνη σας.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Δεν γίνεται κοινή χρήση. Επιλέξτε παραπάνω ένα παράθυρο.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>Αποστολή</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Δεν στάλθηκε: η σύνδεση με τον διακομιστή χάθηκε. Γίνεται προσπάθεια αποκατάστασης.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1: δεν παραδόθηκε ο ρόλος του παρουσιαστή.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Είστε πλέον ο παρουσιαστής. Οι άλλοι δεν βλέπουν ακόμη τίποτα:
+επιλέξτε τι θα μοιραστείτε στην Οθόνη ελέγχου.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>δεν έχει οριστεί οθόνη X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>η οθόνη X %1 δεν είναι προσβάσιμη.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>αυτή είναι μια επιφάνεια εργασίας Wayland, της οποίας την οθόνη το πρόγραμμα δεν μπορεί να καταγράψει.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>το πρόγραμμα εκτελείται στην πλατφόρμα %1, όχι σε X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>στην οθόνη X λείπει η επέκταση %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>η μορφή εικονοστοιχείων της οθόνης X (%1) δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Οι κανόνες της συνεδρίας για τα παράθυρα που επιτρέπεται να μοιραστούν δεν είναι έγκυροι.
+Δεν έγινε κοινή χρήση και η συνεδρία τερματίζεται.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Δεν είναι δυνατή η κοινή χρήση της οθόνης σας: %1
+Η συνεδρία τερματίζεται.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Η συνεδρία έληξε.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Ο συμμετέχων αποχώρησε από τη συνεδρία.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Ο παρουσιαστής δεν μοιράζεται τίποτα αυτή τη στιγμή.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Παρουσιάστηκε το εξής σφάλμα: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Δεν βρέθηκε ο κεντρικός υπολογιστής. Ελέγξτε το όνομα και τη θύρα.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Σφάλμα υποδοχής IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -329,6 +333,10 @@ Do you accept?</source>
     </message>
     <message>
         <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1081,6 +1089,53 @@ This picture is the last one received.</source>
     </message>
     <message>
         <source>%1 did not hand the presenter role over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3774,6 +3829,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3898,14 +3960,6 @@ Trying to restore it.</source>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

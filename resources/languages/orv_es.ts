@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>No se comparte nada. Elija una ventana o su pantalla arriba.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>No se comparte nada. Elija una ventana arriba.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>No enviado: se ha perdido la conexión con el servidor. Intentando restablecerla.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Esta es la última imagen recibida.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 no ha cedido el papel de presentador.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Ahora es el presentador. Los demás aún no ven nada:
+elija qué compartir en el Monitor de control.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>no hay ninguna pantalla X configurada.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>no se puede acceder a la pantalla X %1.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>este es un escritorio Wayland, cuya pantalla el programa no puede capturar.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>el programa se ejecuta en la plataforma %1, no en X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>a la pantalla X le falta la extensión %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>el formato de píxel de la pantalla X (%1) no es compatible.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Las reglas de la sesión sobre qué ventanas se pueden compartir no son válidas.
+No se ha compartido nada y la sesión termina.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>No se puede compartir su pantalla: %1
+La sesión termina.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>La sesión ha finalizado.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>El participante ha abandonado la sesión.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ cuando el organizador inicie la sesión.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>En este momento el presentador no comparte nada.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Intentando restablecerla.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Se produjo el siguiente error: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>No se encontró el host. Compruebe el nombre de host y el puerto.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Error de socket IPC</translation>
     </message>
 </context>
 </TS>

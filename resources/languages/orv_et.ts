@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Midagi ei jagata. Valige ülalt aken või oma ekraan.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Midagi ei jagata. Valige ülalt aken.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Kas nõustute?</translation>
     <message>
         <source>Send</source>
         <translation>Saada</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Ei saadetud: ühendus serveriga katkes. Proovitakse taastada.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ See on viimane vastuvõetud pilt.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 ei andnud esitaja rolli üle.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Nüüd olete esitaja. Teised ei näe veel midagi:
+valige Kontrollmonitoris, mida jagada.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>X-kuva pole määratud.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X-kuva %1 pole kättesaadav.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>see on Waylandi töölaud, mille ekraani programm ei saa jäädvustada.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>programm töötab platvormil %1, mitte X11-s.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X-kuval puudub laiendus %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X-kuva pikslivormingut (%1) ei toetata.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Seansi reeglid selle kohta, milliseid aknaid tohib jagada, on vigased.
+Midagi ei jagatud ja seanss lõpeb.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Teie ekraani ei saa jagada: %1
+Seanss lõpeb.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Seanss on lõppenud.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Osaleja lahkus seansist.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ kui korraldaja seansi alustab.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Esitaja ei jaga praegu midagi.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Proovitakse taastada.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Ilmnes järgmine tõrge: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hosti ei leitud. Kontrollige hostinime ja porti.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC sokli tõrge</translation>
     </message>
 </context>
 </TS>

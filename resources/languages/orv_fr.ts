@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Mot de passe oublié&#xa0;?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Rien n&apos;est partagé. Choisissez une fenêtre ou votre écran ci-dessus.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Rien n&apos;est partagé. Choisissez une fenêtre ci-dessus.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -73,7 +77,7 @@
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Essayez de rejoindre à nouveau la conférence audio en cliquant sur « Réessayer ».</translation>
+        <translation>Essayez de rejoindre à nouveau la conférence audio en cliquant sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -164,7 +168,7 @@
     </message>
     <message>
         <source>Select conference mode:</source>
-        <translation>Mode de conférence :</translation>
+        <translation>Mode de conférence&#xa0;:</translation>
     </message>
     <message>
         <source>Telephone</source>
@@ -205,13 +209,13 @@
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation>Problème audio :
+        <translation>Problème audio&#xa0;:
  aucun micro ni haut-parleur détecté.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation>Problème audio :
+        <translation>Problème audio&#xa0;:
  aucun haut-parleur détecté.</translation>
     </message>
 </context>
@@ -261,14 +265,14 @@ Une sensibilité négative filtre les bruits de fond, mais vous devrez peut-êtr
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Une nouvelle version est disponible ! Elle contient d&apos;importantes nouveautés qui exigent une mise à jour.
+        <translation>Une nouvelle version est disponible&#xa0;! Elle contient d&apos;importantes nouveautés qui exigent une mise à jour.
 [app_name] se fermera si vous annulez la mise à jour.</translation>
     </message>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>Une nouvelle version est disponible !
-Voulez-vous mettre à jour maintenant ?</translation>
+        <translation>Une nouvelle version est disponible&#xa0;!
+Voulez-vous mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -293,17 +297,17 @@ Voulez-vous mettre à jour maintenant ?</translation>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>On vous demande de devenir présentateur 
-et d&apos;autoriser le contrôle à distance. Acceptez-vous ?</translation>
+et d&apos;autoriser le contrôle à distance. Acceptez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
         <translation>On vous demande de devenir présentateur.
-Acceptez-vous ?</translation>
+Acceptez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Avant d&apos;accepter en cliquant sur « Oui », fermez toutes les fenêtres confidentielles.</translation>
+        <translation>Avant d&apos;accepter en cliquant sur «&#xa0;Oui&#xa0;», fermez toutes les fenêtres confidentielles.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -337,11 +341,15 @@ Acceptez-vous ?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Send</source>
         <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Non envoyé&#xa0;: la connexion au serveur a été perdue. Tentative de rétablissement.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +397,7 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 &lt;br&gt;&lt;br&gt;
 Si vous utilisez un pare-feu personnel sur votre ordinateur, vérifiez que [app_name] y est autorisé à se connecter à Internet.
 &lt;br&gt;&lt;br&gt;
-Pour savoir comment autoriser [app_name] dans votre pare-feu personnel, consultez le site suivant :
+Pour savoir comment autoriser [app_name] dans votre pare-feu personnel, consultez le site suivant&#xa0;:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
@@ -466,7 +474,7 @@ Si la connexion échoue toujours, cherchez une solution dans la rubrique Assista
     <name>EndTelcoDialog</name>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Les informations de la conférence audio seront fermées pour vous et pour tous les participants. Vous pourrez les rouvrir à tout moment. Voulez-vous vraiment continuer ?</translation>
+        <translation>Les informations de la conférence audio seront fermées pour vous et pour tous les participants. Vous pourrez les rouvrir à tout moment. Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -485,7 +493,7 @@ Si la connexion échoue toujours, cherchez une solution dans la rubrique Assista
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Voulez-vous vraiment terminer la conférence audio pour tous les participants ?</translation>
+        <translation>Voulez-vous vraiment terminer la conférence audio pour tous les participants&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -526,7 +534,7 @@ Si la connexion échoue toujours, cherchez une solution dans la rubrique Assista
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
         <translation>%1 veut transférer %2 fichier(s) sur votre ordinateur.
-Taille totale des fichiers : %3</translation>
+Taille totale des fichiers&#xa0;: %3</translation>
     </message>
     <message>
         <source>Folder selected.</source>
@@ -535,12 +543,12 @@ Taille totale des fichiers : %3</translation>
     <message>
         <source>The files cannot be saved in &quot;%1&quot;.
 Please choose another folder.</source>
-        <translation>Impossible d&apos;enregistrer les fichiers dans « %1 ».
+        <translation>Impossible d&apos;enregistrer les fichiers dans «&#xa0;%1&#xa0;».
 Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation> Des fichiers portant le même nom existent déjà à cet emplacement. Voulez-vous les remplacer ?</translation>
+        <translation> Des fichiers portant le même nom existent déjà à cet emplacement. Voulez-vous les remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -548,14 +556,14 @@ Choisissez un autre dossier.</translation>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation>Envoi du fichier : %1  %2%
-Progression totale : %3%</translation>
+        <translation>Envoi du fichier&#xa0;: %1  %2%
+Progression totale&#xa0;: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation>Réception du fichier : %1 %2%
-Progression totale : %3%</translation>
+        <translation>Réception du fichier&#xa0;: %1 %2%
+Progression totale&#xa0;: %3%</translation>
     </message>
     <message>
         <source>%1 declined the files.</source>
@@ -672,7 +680,7 @@ Progression totale : %3%</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
@@ -680,7 +688,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>View only: </source>
-        <translation>Affichage seul : </translation>
+        <translation>Affichage seul&#xa0;: </translation>
     </message>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
@@ -788,11 +796,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Voulez-vous vraiment quitter la session ?</translation>
+        <translation>Voulez-vous vraiment quitter la session&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Voulez-vous vraiment terminer la session ?</translation>
+        <translation>Voulez-vous vraiment terminer la session&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -851,7 +859,7 @@ dans 10 minutes.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>Que voulez-vous faire ?</translation>
+        <translation>Que voulez-vous faire&#xa0;?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
@@ -882,7 +890,7 @@ dans 10 minutes.</translation>
     <name>Orv</name>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation>Échec de l&apos;authentification proxy : nom d&apos;utilisateur ou mot de passe incorrect.</translation>
+        <translation>Échec de l&apos;authentification proxy&#xa0;: nom d&apos;utilisateur ou mot de passe incorrect.</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
@@ -1056,7 +1064,7 @@ Le présentateur vous a déconnecté.</translation>
     </message>
     <message>
         <source>Audio Server was shutdown!</source>
-        <translation>Le serveur audio a été arrêté !</translation>
+        <translation>Le serveur audio a été arrêté&#xa0;!</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
@@ -1127,6 +1135,56 @@ Cette image est la dernière reçue.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 n&apos;a pas cédé le rôle de présentateur.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Vous êtes maintenant le présentateur. Les autres ne voient encore rien&#xa0;:
+choisissez ce que vous partagez dans l&apos;Écran de contrôle.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>aucun affichage X n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>l&apos;affichage X %1 est inaccessible.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>il s&apos;agit d&apos;un bureau Wayland, dont le programme ne peut pas capturer l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>le programme s&apos;exécute sur la plateforme %1, et non sur X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>il manque à l&apos;affichage X l&apos;extension %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>le format de pixel de l&apos;affichage X (%1) n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Les règles de la session qui indiquent les fenêtres pouvant être partagées ne sont pas valides.
+Rien n&apos;a été partagé et la session se termine.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Votre écran ne peut pas être partagé&#xa0;: %1
+La session se termine.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>La session est terminée.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Le participant a quitté la session.</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1304,7 @@ Cette image est la dernière reçue.</translation>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <translation>Voulez-vous vraiment déconnecter 
- &lt;participant&gt; ?</translation>
+ &lt;participant&gt;&#xa0;?</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1379,7 +1437,7 @@ Cette image est la dernière reçue.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation>Voulez-vous vraiment supprimer le profil : &lt;profile&gt;</translation>
+        <translation>Voulez-vous vraiment supprimer le profil&#xa0;: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>New Applications</source>
@@ -1485,7 +1543,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1496,7 +1554,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     <name>QCoreApplication</name>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation>Le champ « [lbl_title] » est vide.[n][app_name] utilisera votre nom de connexion au système.</translation>
+        <translation>Le champ «&#xa0;[lbl_title]&#xa0;» est vide.[n][app_name] utilisera votre nom de connexion au système.</translation>
     </message>
 </context>
 <context>
@@ -2532,7 +2590,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation>Pour rejoindre la conférence téléphonique, composez l&apos;un des numéros ci-dessous et saisissez le code d&apos;accès suivant lorsqu&apos;il vous est demandé :
+        <translation>Pour rejoindre la conférence téléphonique, composez l&apos;un des numéros ci-dessous et saisissez le code d&apos;accès suivant lorsqu&apos;il vous est demandé&#xa0;:
 &lt;session_key&gt;</translation>
     </message>
     <message>
@@ -2545,27 +2603,27 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
-        <translation>Sujet : &lt;topic&gt;</translation>
+        <translation>Sujet&#xa0;: &lt;topic&gt;</translation>
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation>Date et heure : &lt;day&gt;/&lt;month&gt;/&lt;year&gt; à &lt;hour&gt;:&lt;minute&gt;</translation>
+        <translation>Date et heure&#xa0;: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; à &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation>Durée : &lt;duration&gt;</translation>
+        <translation>Durée&#xa0;: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation>Cliquez sur le lien suivant pour télécharger un guide rapide pour les participants :</translation>
+        <translation>Cliquez sur le lien suivant pour télécharger un guide rapide pour les participants&#xa0;:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation>Pour en savoir plus sur &lt;app_name&gt; : &lt;url_product&gt; .</translation>
+        <translation>Pour en savoir plus sur &lt;app_name&gt;&#xa0;: &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation>Si le lien ci-dessus ne fonctionne pas, vous pouvez aussi rejoindre la session ainsi :</translation>
+        <translation>Si le lien ci-dessus ne fonctionne pas, vous pouvez aussi rejoindre la session ainsi&#xa0;:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
@@ -2573,7 +2631,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation>2. Saisissez l&apos;ID de session : &lt;session_key&gt;</translation>
+        <translation>2. Saisissez l&apos;ID de session&#xa0;: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
@@ -2581,15 +2639,15 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Cliquez sur « Rejoindre la session »</translation>
+        <translation>4. Cliquez sur «&#xa0;Rejoindre la session&#xa0;»</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation>&lt;pwd_line_beg&gt;5. Saisissez le mot de passe de la session : &lt;session_password&gt;</translation>
+        <translation>&lt;pwd_line_beg&gt;5. Saisissez le mot de passe de la session&#xa0;: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Cliquez sur « Rejoindre la session »&lt;pwd_line_end&gt;</translation>
+        <translation>6. Cliquez sur «&#xa0;Rejoindre la session&#xa0;»&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2608,7 +2666,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation>[participant_name] ?</translation>
+        <translation>[participant_name]&#xa0;?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
@@ -2677,7 +2735,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Titulaire du compte :</translation>
+        <translation>Titulaire du compte&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2831,7 +2889,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Échec de la mise à jour : la session a été supprimée.</translation>
+        <translation>Échec de la mise à jour&#xa0;: la session a été supprimée.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
@@ -2839,11 +2897,11 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Échec de la mise à jour : la session est en cours.</translation>
+        <translation>Échec de la mise à jour&#xa0;: la session est en cours.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Échec de la suppression : la session est en cours.</translation>
+        <translation>Échec de la suppression&#xa0;: la session est en cours.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -2851,7 +2909,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>Are you sure you want to delete this scheduled session?</source>
-        <translation>Voulez-vous vraiment supprimer cette session planifiée ?</translation>
+        <translation>Voulez-vous vraiment supprimer cette session planifiée&#xa0;?</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
@@ -2910,7 +2968,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     <name>SessionDialogs</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Voulez-vous vraiment quitter la session ?</translation>
+        <translation>Voulez-vous vraiment quitter la session&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2974,7 +3032,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Demandez à vos invités d&apos;ouvrir l&apos;adresse de connexion et de saisir l&apos;ID de session à 9 chiffres, ou cliquez sur l&apos;icône suivante pour inviter des participants :[newline][icon1].[newline][newline]Pour changer de présentateur, ouvrez le menu déroulant et choisissez le nouveau présentateur. Pour autoriser le contrôle à distance, ouvrez le menu déroulant et choisissez le participant qui pourra contrôler votre clavier et votre souris.[newline][newline]La barre de contrôle de la session permet de mettre en pause, d&apos;enregistrer et de verrouiller la session.[newline][newline]La barre de menu principale donne accès à d&apos;autres fonctions : tableau blanc, chat et transfert de fichiers.[newline]</translation>
+        <translation>Demandez à vos invités d&apos;ouvrir l&apos;adresse de connexion et de saisir l&apos;ID de session à 9 chiffres, ou cliquez sur l&apos;icône suivante pour inviter des participants&#xa0;:[newline][icon1].[newline][newline]Pour changer de présentateur, ouvrez le menu déroulant et choisissez le nouveau présentateur. Pour autoriser le contrôle à distance, ouvrez le menu déroulant et choisissez le participant qui pourra contrôler votre clavier et votre souris.[newline][newline]La barre de contrôle de la session permet de mettre en pause, d&apos;enregistrer et de verrouiller la session.[newline][newline]La barre de menu principale donne accès à d&apos;autres fonctions&#xa0;: tableau blanc, chat et transfert de fichiers.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2994,7 +3052,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation>Titulaire du compte :</translation>
+        <translation>Titulaire du compte&#xa0;:</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
@@ -3413,7 +3471,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;[url]&quot;&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Mot de passe oublié&#xa0;?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -3428,7 +3486,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>Pour démarrer une session, choisissez le type de session dans le menu déroulant, puis cliquez sur « Démarrer ».</translation>
+        <translation>Pour démarrer une session, choisissez le type de session dans le menu déroulant, puis cliquez sur «&#xa0;Démarrer&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3656,7 +3714,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>View only: %1</source>
-        <translation>Affichage seul : %1</translation>
+        <translation>Affichage seul&#xa0;: %1</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
@@ -3672,7 +3730,7 @@ Saisissez le nom et le mot de passe avec lesquels vous vous connectez à Interne
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>« aucun spectateur »</translation>
+        <translation>«&#xa0;aucun spectateur&#xa0;»</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
@@ -3700,21 +3758,21 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
     </message>
     <message>
         <source>Password: %1</source>
-        <translation>Mot de passe : %1</translation>
+        <translation>Mot de passe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Session ID: %1 %2
 Participants: %3</source>
-        <translation>ID de session : %1 %2
-Participants : %3</translation>
+        <translation>ID de session&#xa0;: %1 %2
+Participants&#xa0;: %3</translation>
     </message>
     <message>
         <source>Presenter Name: %1
 Your Name: %2
 Session ID: %3</source>
-        <translation>Nom du présentateur : %1
-Votre nom : %2
-ID de session : %3</translation>
+        <translation>Nom du présentateur&#xa0;: %1
+Votre nom&#xa0;: %2
+ID de session&#xa0;: %3</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by %1.
@@ -3733,7 +3791,7 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
         <translation>Le présentateur vous a envoyé le lien suivant.
-Voulez-vous l&apos;ouvrir dans votre navigateur ?</translation>
+Voulez-vous l&apos;ouvrir dans votre navigateur&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3796,31 +3854,31 @@ dès que l&apos;organisateur démarrera la session.</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation>Sujet :</translation>
+        <translation>Sujet&#xa0;:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation>Organisateur :</translation>
+        <translation>Organisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation>Participant :</translation>
+        <translation>Participant&#xa0;:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation>Fuseau horaire :</translation>
+        <translation>Fuseau horaire&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation>ID de session :</translation>
+        <translation>ID de session&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3828,6 +3886,13 @@ dès que l&apos;organisateur démarrera la session.</translation>
     <message>
         <source>Whiteboard</source>
         <translation>Tableau blanc</translation>
+    </message>
+</context>
+<context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Le présentateur ne partage rien pour le moment.</translation>
     </message>
 </context>
 <context>
@@ -3894,7 +3959,7 @@ Tentative de rétablissement.</translation>
     <name>session::view::file::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation>Pour transférer des fichiers aux participants, cliquez sur « Ajouter », choisissez le ou les fichiers et le ou les destinataires, puis cliquez sur « Envoyer ».[newline][newline]</translation>
+        <translation>Pour transférer des fichiers aux participants, cliquez sur «&#xa0;Ajouter&#xa0;», choisissez le ou les fichiers et le ou les destinataires, puis cliquez sur «&#xa0;Envoyer&#xa0;».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
@@ -3956,15 +4021,7 @@ Tentative de rétablissement.</translation>
     </message>
     <message>
         <source>The following error occurred: %1.</source>
-        <translation>L&apos;erreur suivante s&apos;est produite : %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hôte introuvable. Vérifiez le nom d&apos;hôte et le port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Erreur de socket IPC</translation>
+        <translation>L&apos;erreur suivante s&apos;est produite&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

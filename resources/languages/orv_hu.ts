@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nincs megosztva semmi. Válasszon fent egy ablakot vagy a képernyőjét.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nincs megosztva semmi. Válasszon fent egy ablakot.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Elfogadja?</translation>
     <message>
         <source>Send</source>
         <translation>Küldés</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Nincs elküldve: megszakadt a kapcsolat a kiszolgálóval. Helyreállítás folyamatban.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Ez az utoljára kapott kép.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 nem adta át az előadó szerepét.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Most Ön az előadó. A többiek még semmit sem látnak:
+az Ellenőrző monitorban válassza ki, mit oszt meg.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>nincs beállítva X-megjelenítő.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>a(z) %1 X-megjelenítő nem érhető el.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>ez egy Wayland-asztal, amelynek képernyőjét a program nem tudja rögzíteni.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>a program a(z) %1 platformon fut, nem X11-en.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>az X-megjelenítőből hiányzik a(z) %1 kiterjesztés.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>az X-megjelenítő képpontformátuma (%1) nem támogatott.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>A munkamenet szabályai arról, hogy mely ablakok oszthatók meg, érvénytelenek.
+Semmi sem lett megosztva, és a munkamenet véget ér.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>A képernyője nem osztható meg: %1
+A munkamenet véget ér.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>A munkamenet véget ért.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>A résztvevő kilépett a munkamenetből.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ amikor a szervező elindítja a munkamenetet.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Az előadó jelenleg semmit sem oszt meg.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Helyreállítás folyamatban.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>A következő hiba történt: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>A gazdagép nem található. Ellenőrizze a gazdagép nevét és portját.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC-szoftvercsatorna hiba</translation>
     </message>
 </context>
 </TS>

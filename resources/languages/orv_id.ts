@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Tidak ada yang dibagikan. Pilih jendela atau layar Anda di atas.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Tidak ada yang dibagikan. Pilih jendela di atas.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Terima?</translation>
     <message>
         <source>Send</source>
         <translation>Kirim</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Tidak terkirim: koneksi ke server terputus. Mencoba memulihkannya.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Gambar ini adalah yang terakhir diterima.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 tidak menyerahkan peran presenter.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Anda sekarang presenter. Peserta lain belum melihat apa pun:
+pilih apa yang akan dibagikan di Monitor Kontrol.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>tidak ada layar X yang diatur.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>layar X %1 tidak dapat dijangkau.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>ini adalah desktop Wayland, yang layarnya tidak dapat ditangkap oleh program.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>program berjalan di platform %1, bukan di X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>layar X tidak memiliki ekstensi %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>format piksel layar X (%1) tidak didukung.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Aturan sesi tentang jendela yang boleh dibagikan tidak valid.
+Tidak ada yang dibagikan, dan sesi berakhir.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Layar Anda tidak dapat dibagikan: %1
+Sesi berakhir.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesi telah berakhir.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Peserta telah meninggalkan sesi.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ saat penyelenggara memulai sesi.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Presenter sedang tidak membagikan apa pun.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Mencoba memulihkannya.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Terjadi kesalahan berikut: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Host tidak ditemukan. Periksa nama host dan pengaturan port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Kesalahan soket IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nessuna condivisione. Scegli una finestra o lo schermo qui sopra.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nessuna condivisione. Scegli una finestra qui sopra.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Accetti?</translation>
     <message>
         <source>Send</source>
         <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Non inviato: connessione con il server persa. Tentativo di ripristino.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Questa è l&apos;ultima immagine ricevuta.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 non ha ceduto il ruolo di relatore.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Ora sei il relatore. Gli altri non vedono ancora nulla:
+scegli cosa condividere nel Monitor di controllo.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>non è impostato alcun display X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>il display X %1 non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>questo è un desktop Wayland, il cui schermo il programma non può catturare.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>il programma è in esecuzione sulla piattaforma %1, non su X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>al display X manca l&apos;estensione %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>il formato dei pixel del display X (%1) non è supportato.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Le regole della sessione su quali finestre si possono condividere non sono valide.
+Non è stato condiviso nulla e la sessione termina.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Impossibile condividere lo schermo: %1
+La sessione termina.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>La sessione è terminata.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Il partecipante ha lasciato la sessione.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ quando l&apos;organizzatore avvierà la sessione.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Al momento il relatore non condivide nulla.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Tentativo di ripristino.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Si è verificato il seguente errore: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Host non trovato. Controlla nome host e porta.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Errore del socket IPC</translation>
     </message>
 </context>
 </TS>

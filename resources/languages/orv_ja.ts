@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>何も共有されていません。上でウィンドウまたは画面を選択してください。</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>何も共有されていません。上でウィンドウを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>送信</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>送信されませんでした: サーバーとの接続が失われました。復元しています。</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 さんはプレゼンターの役割を引き渡しませんでした。</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>あなたがプレゼンターになりました。他の参加者にはまだ何も表示されていません:
+確認用モニターで共有する内容を選択してください。</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>X ディスプレイが設定されていません。</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X ディスプレイ %1 に接続できません。</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>これは Wayland デスクトップで、その画面をプログラムはキャプチャできません。</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>プログラムは X11 ではなく %1 プラットフォームで動作しています。</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X ディスプレイに %1 拡張機能がありません。</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X ディスプレイのピクセル形式 (%1) はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>共有できるウィンドウに関するセッションの規則が無効です。
+何も共有されず、セッションは終了します。</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>画面を共有できません: %1
+セッションは終了します。</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>セッションは終了しました。</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>参加者はセッションから退出しました。</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>プレゼンターは現在何も共有していません。</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>次のエラーが発生しました：%1。</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>ホストが見つかりませんでした。ホスト名とポートの設定を確認してください。</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC ソケット エラー</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>공유 중인 항목이 없습니다. 위에서 창이나 화면을 선택하십시오.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>공유 중인 항목이 없습니다. 위에서 창을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>보내지 못했습니다: 서버 연결이 끊어졌습니다. 복원하는 중입니다.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 님이 발표자 역할을 넘기지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>이제 발표자입니다. 다른 참가자에게는 아직 아무것도 보이지 않습니다:
+확인용 모니터에서 공유할 항목을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>X 디스플레이가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X 디스플레이 %1에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>Wayland 데스크톱이므로 프로그램이 화면을 캡처할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>프로그램이 X11이 아닌 %1 플랫폼에서 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X 디스플레이에 %1 확장이 없습니다.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X 디스플레이의 픽셀 형식(%1)은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>공유할 수 있는 창에 대한 세션 규칙이 잘못되었습니다.
+아무것도 공유되지 않았으며 세션이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>화면을 공유할 수 없습니다: %1
+세션이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>세션이 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>참가자가 세션에서 나갔습니다.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>발표자가 현재 아무것도 공유하지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>다음 오류가 발생했습니다: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>호스트를 찾을 수 없습니다. 호스트 이름과 포트 설정을 확인하십시오.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC 소켓 오류</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nekas netiek koplietots. Augšā izvēlieties logu vai savu ekrānu.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nekas netiek koplietots. Augšā izvēlieties logu.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Vai piekrītat?</translation>
     <message>
         <source>Send</source>
         <translation>Sūtīt</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Nav nosūtīts: savienojums ar serveri ir zudis. Notiek atjaunošana.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 nenodeva prezentētāja lomu.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Tagad jūs esat prezentētājs. Citi vēl neko neredz:
+Kontroles monitorā izvēlieties, ko koplietot.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>nav iestatīts X displejs.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X displejs %1 nav sasniedzams.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>šī ir Wayland darbvirsma, kuras ekrānu programma nevar uztvert.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>programma darbojas platformā %1, nevis X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X displejam trūkst paplašinājuma %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X displeja pikseļu formāts (%1) netiek atbalstīts.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Sesijas noteikumi par to, kurus logus drīkst koplietot, ir nederīgi.
+Nekas nav koplietots, un sesija beidzas.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Jūsu ekrānu nevar koplietot: %1
+Sesija beidzas.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesija ir beigusies.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Dalībnieks ir pametis sesiju.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ kad organizators sāks sesiju.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Prezentētājs pašlaik neko nekoplieto.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Notiek atjaunošana.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Radās šāda kļūda: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Resursdators netika atrasts. Pārbaudiet resursdatora nosaukumu un portu.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC ligzdas kļūda</translation>
     </message>
 </context>
 </TS>

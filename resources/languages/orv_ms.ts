@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Tiada apa-apa yang dikongsi. Pilih tetingkap atau skrin anda di atas.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Tiada apa-apa yang dikongsi. Pilih tetingkap di atas.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Terima?</translation>
     <message>
         <source>Send</source>
         <translation>Hantar</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Tidak dihantar: sambungan ke pelayan terputus. Mencuba memulihkannya.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Gambar ini ialah yang terakhir diterima.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 tidak menyerahkan peranan penyampai.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Anda penyampai sekarang. Peserta lain belum melihat apa-apa:
+pilih perkara yang hendak dikongsi dalam Monitor Kontrol.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>tiada paparan X ditetapkan.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>paparan X %1 tidak dapat dicapai.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>ini desktop Wayland, yang skrinnya tidak dapat ditangkap oleh program.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>program berjalan pada platform %1, bukan pada X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>paparan X tidak mempunyai sambungan %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>format piksel paparan X (%1) tidak disokong.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Peraturan sesi tentang tetingkap yang boleh dikongsi tidak sah.
+Tiada apa-apa yang dikongsi, dan sesi tamat.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Skrin anda tidak dapat dikongsi: %1
+Sesi tamat.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesi telah tamat.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Peserta telah meninggalkan sesi.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ saat penganjur memulakan sesi.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Penyampai tidak berkongsi apa-apa pada masa ini.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Mencoba memulihkannya.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Terjadi ralat berikut: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hos tidak ditemukan. Semak nama hos dan tetapan port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Ralat soket IPC</translation>
     </message>
 </context>
 </TS>

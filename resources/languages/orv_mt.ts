@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Xejn mhu qed jinqasam. Agħżel tieqa jew l-iskrin tiegħek hawn fuq.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Xejn mhu qed jinqasam. Agħżel tieqa hawn fuq.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Taċċetta?</translation>
     <message>
         <source>Send</source>
         <translation>Ibgħat</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Ma ntbagħatx: il-kollegament mas-server intilef. Qed jipprova jerġa&apos; jġibu.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Din hija l-aħħar stampa li waslet.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 ma għaddiex ir-rwol ta&apos; preżentatur.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Issa inti l-preżentatur. L-oħrajn għadhom ma jaraw xejn:
+agħżel x&apos;se taqsam fil-Monitor tal-kontroll.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>ma ġie ssettjat l-ebda wiri X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>il-wiri X %1 ma jistax jintlaħaq.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>dan huwa desktop Wayland, li l-programm ma jistax jaqbad l-iskrin tiegħu.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>il-programm qed jaħdem fuq il-pjattaforma %1, mhux fuq X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>il-wiri X m&apos;għandux l-estensjoni %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>il-format tal-pixels tal-wiri X (%1) mhuwiex appoġġjat.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Ir-regoli tas-sessjoni dwar liema twieqi jistgħu jinqasmu mhumiex validi.
+Xejn ma nqasam, u s-sessjoni tintemm.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>L-iskrin tiegħek ma jistax jinqasam: %1
+Is-sessjoni tintemm.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Is-sessjoni ntemmet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Il-parteċipant ħalla s-sessjoni.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Il-preżentatur mhu qed jaqsam xejn bħalissa.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Qed jipprova jerġa&apos; jġibu.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Seħħ dan l-iżball: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Il-host ma nstabx. Iċċekkja l-isem tal-host u l-port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Żball fis-socket tal-IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Er wordt niets gedeeld. Kies hierboven een venster of uw scherm.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Er wordt niets gedeeld. Kies hierboven een venster.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Accepteert u dit?</translation>
     <message>
         <source>Send</source>
         <translation>Sturen</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Niet verzonden: de verbinding met de server is verbroken. Bezig met herstellen.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Dit is het laatst ontvangen beeld.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 heeft de presentatorrol niet overgedragen.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>U bent nu de presentator. De anderen zien nog niets:
+kies in de Controlemonitor wat u deelt.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>er is geen X-display ingesteld.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>het X-display %1 is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>dit is een Wayland-bureaublad, waarvan het programma het scherm niet kan vastleggen.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>het programma draait op het platform %1, niet op X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>het X-display mist de extensie %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>de pixelindeling van het X-display (%1) wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>De regels van de sessie voor welke vensters gedeeld mogen worden, zijn ongeldig.
+Er is niets gedeeld en de sessie wordt beëindigd.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Uw scherm kan niet worden gedeeld: %1
+De sessie wordt beëindigd.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>De sessie is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>De deelnemer heeft de sessie verlaten.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ zodra de organisator de sessie start.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>De presentator deelt op dit moment niets.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Bezig met herstellen.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>De volgende fout is opgetreden: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>De host is niet gevonden. Controleer hostnaam en poort.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC-socketfout</translation>
     </message>
 </context>
 </TS>

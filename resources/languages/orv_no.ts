@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Ingenting deles. Velg et vindu eller skjermen din ovenfor.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Ingenting deles. Velg et vindu ovenfor.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Godtar du?</translation>
     <message>
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Ikke sendt: tilkoblingen til serveren ble brutt. Prøver å gjenopprette den.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Dette er det sist mottatte bildet.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 overlot ikke presentatørrollen.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Du er nå presentatør. De andre ser ingenting ennå:
+velg hva du vil dele, i Kontrollskjerm.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>ingen X-skjerm er angitt.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X-skjermen %1 kan ikke nås.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>dette er et Wayland-skrivebord, og programmet kan ikke ta opp skjermen.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>programmet kjører på plattformen %1, ikke på X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X-skjermen mangler utvidelsen %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X-skjermens pikselformat (%1) støttes ikke.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Øktens regler for hvilke vinduer som kan deles, er ugyldige.
+Ingenting er delt, og økten avsluttes.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Skjermen din kan ikke deles: %1
+Økten avsluttes.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Økten er avsluttet.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Deltakeren har forlatt økten.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ når arrangøren starter økten.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Presentatøren deler ingenting for øyeblikket.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Prøver å gjenopprette den.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Denne feilen oppstod: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Fant ikke verten. Kontroller vertsnavn og port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC-socketfeil</translation>
     </message>
 </context>
 </TS>

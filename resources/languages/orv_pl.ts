@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nic nie jest udostępniane. Wybierz powyżej okno lub swój ekran.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nic nie jest udostępniane. Wybierz powyżej okno.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Czy akceptujesz?</translation>
     <message>
         <source>Send</source>
         <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Nie wysłano: utracono połączenie z serwerem. Trwa przywracanie.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ To ostatni odebrany obraz.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 nie przekazał(a) roli prezentera.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Jesteś teraz prezenterem. Pozostali jeszcze nic nie widzą:
+wybierz w Monitorze podglądu, co chcesz udostępnić.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>nie ustawiono ekranu X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>ekran X %1 jest nieosiągalny.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>to jest pulpit Wayland, którego ekranu program nie może przechwycić.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>program działa na platformie %1, a nie w X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>ekranowi X brakuje rozszerzenia %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>format pikseli ekranu X (%1) nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Reguły sesji określające, które okna można udostępniać, są nieprawidłowe.
+Nic nie zostało udostępnione, a sesja się kończy.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Nie można udostępnić ekranu: %1
+Sesja się kończy.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesja została zakończona.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Uczestnik opuścił sesję.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ gdy organizator rozpocznie sesję.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Prezenter w tej chwili niczego nie udostępnia.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trwa przywracanie.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Wystąpił błąd: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Nie znaleziono hosta. Sprawdź nazwę hosta i port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Błąd gniazda IPC</translation>
     </message>
 </context>
 </TS>

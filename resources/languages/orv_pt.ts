@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nada está sendo compartilhado. Escolha uma janela ou sua tela acima.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nada está sendo compartilhado. Escolha uma janela acima.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Aceita?</translation>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Não enviado: a conexão com o servidor foi perdida. Tentando restaurá-la.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Esta é a última imagem recebida.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 não passou a função de apresentador.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Agora você é o apresentador. Os outros ainda não veem nada:
+escolha o que compartilhar no Monitor de controle.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>nenhuma tela X está definida.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>a tela X %1 não pode ser acessada.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>esta é uma área de trabalho Wayland, cuja tela o programa não consegue capturar.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>o programa está sendo executado na plataforma %1, não no X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>falta à tela X a extensão %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>o formato de pixel da tela X (%1) não é suportado.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>As regras da sessão sobre quais janelas podem ser compartilhadas são inválidas.
+Nada foi compartilhado, e a sessão termina.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Não é possível compartilhar sua tela: %1
+A sessão termina.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>A sessão foi encerrada.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>O participante saiu da sessão.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ quando o organizador iniciar a sessão.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>No momento, o apresentador não está compartilhando nada.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Tentando restaurá-la.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Ocorreu o seguinte erro: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Host não encontrado. Verifique o nome do host e a porta.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Erro de soquete IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nada está a ser partilhado. Escolha uma janela ou o seu ecrã acima.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nada está a ser partilhado. Escolha uma janela acima.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Aceita?</translation>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Não enviado: a ligação ao servidor foi perdida. A tentar restabelecê-la.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Esta é a última imagem recebida.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 não passou a função de apresentador.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Agora é o apresentador. Os outros ainda não veem nada:
+escolha o que partilhar no Monitor de controlo.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>não está definido nenhum ecrã X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>não é possível aceder ao ecrã X %1.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>este é um ambiente de trabalho Wayland, cujo ecrã o programa não consegue capturar.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>o programa está a ser executado na plataforma %1, não no X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>falta ao ecrã X a extensão %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>o formato de píxeis do ecrã X (%1) não é suportado.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>As regras da sessão sobre as janelas que podem ser partilhadas são inválidas.
+Nada foi partilhado, e a sessão termina.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Não é possível partilhar o seu ecrã: %1
+A sessão termina.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>A sessão terminou.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>O participante saiu da sessão.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ quando o organizador iniciar a sessão.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Neste momento, o apresentador não está a partilhar nada.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ A tentar restabelecê-la.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Ocorreu o seguinte erro: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Anfitrião não encontrado. Verifique o nome do anfitrião e a porta.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Erro de socket IPC</translation>
     </message>
 </context>
 </TS>

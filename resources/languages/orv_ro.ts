@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nu se partajează nimic. Alegeți mai sus o fereastră sau ecranul.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nu se partajează nimic. Alegeți mai sus o fereastră.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Acceptați?</translation>
     <message>
         <source>Send</source>
         <translation>Trimite</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Netrimis: conexiunea cu serverul s-a pierdut. Se încearcă restabilirea.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Aceasta este ultima imagine primită.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 nu a predat rolul de prezentator.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Acum sunteți prezentatorul. Ceilalți nu văd încă nimic:
+alegeți în Monitorul de control ce partajați.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>nu este setat niciun afișaj X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>afișajul X %1 nu poate fi accesat.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>acesta este un desktop Wayland, al cărui ecran programul nu îl poate captura.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>programul rulează pe platforma %1, nu pe X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>afișajului X îi lipsește extensia %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>formatul de pixeli al afișajului X (%1) nu este acceptat.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Regulile sesiunii privind ferestrele care pot fi partajate sunt nevalide.
+Nu s-a partajat nimic, iar sesiunea se încheie.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Ecranul dvs. nu poate fi partajat: %1
+Sesiunea se încheie.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesiunea s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Participantul a părăsit sesiunea.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ de îndată ce organizatorul începe sesiunea.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Prezentatorul nu partajează nimic în acest moment.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Se încearcă restabilirea.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>A apărut următoarea eroare: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Gazda nu a fost găsită. Verificați numele gazdei și portul.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Eroare de socket IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Ничего не демонстрируется. Выберите окно или экран выше.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Ничего не демонстрируется. Выберите окно выше.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>Послать</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Не отправлено: соединение с сервером потеряно. Идёт восстановление.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 не передал роль ведущего.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Теперь вы ведущий. Остальные пока ничего не видят:
+выберите, что показывать, в Контрольном мониторе.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>дисплей X не задан.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>дисплей X %1 недоступен.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>это рабочий стол Wayland, экран которого программа не может захватить.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>программа работает на платформе %1, а не в X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>у дисплея X нет расширения %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>формат пикселей дисплея X (%1) не поддерживается.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Правила сеанса о том, какие окна можно демонстрировать, недействительны.
+Ничего не показано, и сеанс завершается.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Не удаётся показать ваш экран: %1
+Сеанс завершается.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершён.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Участник покинул сеанс.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Сейчас ведущий ничего не демонстрирует.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Произошла ошибка: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Узел не найден. Проверьте имя узла и порт.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Ошибка сокета IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Nič sa nezdieľa. Vyberte vyššie okno alebo svoju obrazovku.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Nič sa nezdieľa. Vyberte vyššie okno.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Súhlasíte?</translation>
     <message>
         <source>Send</source>
         <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Neodoslané: spojenie so serverom sa prerušilo. Prebieha obnova.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Toto je posledný prijatý obraz.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 neodovzdal(-la) rolu prezentujúceho.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Teraz ste prezentujúci. Ostatní zatiaľ nič nevidia:
+v Kontrolnom monitore vyberte, čo chcete zdieľať.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>nie je nastavený žiadny displej X.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>displej X %1 nie je dostupný.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>toto je pracovné prostredie Wayland, ktorého obrazovku program nedokáže zachytiť.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>program beží na platforme %1, nie na X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>displeju X chýba rozšírenie %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>formát pixelov displeja X (%1) nie je podporovaný.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Pravidlá relácie určujúce, ktoré okná možno zdieľať, sú neplatné.
+Nič sa nezdieľalo a relácia sa končí.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Vašu obrazovku nemožno zdieľať: %1
+Relácia sa končí.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Relácia sa skončila.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Účastník opustil reláciu.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ keď organizátor začne reláciu.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Prezentujúci momentálne nič nezdieľa.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Prebieha obnova.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Vyskytla sa táto chyba: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Hostiteľ sa nenašiel. Skontrolujte názov hostiteľa a port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Chyba soketu IPC</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Ništa se ne deli. Izaberite gore prozor ili svoj ekran.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Ništa se ne deli. Izaberite prozor gore.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Prihvatate li?</translation>
     <message>
         <source>Send</source>
         <translation>Pošalji</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Nije poslato: veza sa serverom je prekinuta. Pokušava se obnavljanje.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Ovo je poslednja primljena slika.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 nije predao ulogu prezentera.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Sada ste vi prezenter. Ostali još ništa ne vide:
+izaberite šta ćete deliti u Kontrolnom monitoru.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>X ekran nije podešen.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X ekran %1 nije dostupan.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>ovo je Wayland radna površina, čiji ekran program ne može da snimi.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>program radi na platformi %1, a ne na X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X ekranu nedostaje proširenje %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>format piksela X ekrana (%1) nije podržan.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Pravila sesije o tome koji prozori smeju da se dele nisu važeća.
+Ništa nije podeljeno i sesija se završava.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Vaš ekran ne može da se deli: %1
+Sesija se završava.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesija je završena.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Učesnik je napustio sesiju.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ kada organizator započne sesiju.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Prezenter trenutno ništa ne deli.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Pokušava se obnavljanje.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Došlo je do sledeće greške: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Host nije pronađen. Proverite ime hosta i port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Greška IPC soketa</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Inget delas. Välj ett fönster eller din skärm ovan.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Inget delas. Välj ett fönster ovan.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Godkänner du?</translation>
     <message>
         <source>Send</source>
         <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Inte skickat: anslutningen till servern bröts. Försöker återställa den.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Detta är den senast mottagna bilden.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 lämnade inte över presentatörsrollen.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Du är nu presentatör. De andra ser inget ännu:
+välj vad du vill dela i Kontrollskärm.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>ingen X-skärm är angiven.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>X-skärmen %1 kan inte nås.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>detta är ett Wayland-skrivbord, vars skärm programmet inte kan fånga.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>programmet körs på plattformen %1, inte på X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X-skärmen saknar tillägget %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X-skärmens pixelformat (%1) stöds inte.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Sessionens regler för vilka fönster som får delas är ogiltiga.
+Inget har delats, och sessionen avslutas.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Din skärm kan inte delas: %1
+Sessionen avslutas.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sessionen har avslutats.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Deltagaren har lämnat sessionen.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ när organisatören startar sessionen.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Presentatören delar inget för tillfället.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Försöker återställa den.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Följande fel inträffade: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Värden hittades inte. Kontrollera värdnamn och port.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC-socketfel</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>ไม่มีการแชร์ เลือกหน้าต่างหรือหน้าจอของคุณด้านบน</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>ไม่มีการแชร์ เลือกหน้าต่างด้านบน</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>ไม่ได้ส่ง: การเชื่อมต่อกับเซิร์ฟเวอร์ขาดหาย กำลังพยายามกู้คืน</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 ไม่ได้ส่งมอบบทบาทผู้นำเสนอ</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>ตอนนี้คุณเป็นผู้นำเสนอ ผู้อื่นยังไม่เห็นอะไรเลย:
+เลือกสิ่งที่จะแชร์ในจอตรวจสอบ</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>ไม่ได้ตั้งค่าจอแสดงผล X</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>ไม่สามารถเข้าถึงจอแสดงผล X %1</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>นี่คือเดสก์ท็อป Wayland ซึ่งโปรแกรมไม่สามารถจับภาพหน้าจอได้</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>โปรแกรมทำงานบนแพลตฟอร์ม %1 ไม่ใช่ X11</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>จอแสดงผล X ไม่มีส่วนขยาย %1</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>ไม่รองรับรูปแบบพิกเซลของจอแสดงผล X (%1)</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>กฎของเซสชันเกี่ยวกับหน้าต่างที่แชร์ได้ไม่ถูกต้อง
+ไม่มีการแชร์สิ่งใด และเซสชันสิ้นสุดลง</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>ไม่สามารถแชร์หน้าจอของคุณ: %1
+เซสชันสิ้นสุดลง</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>เซสชันสิ้นสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>ผู้เข้าร่วมออกจากเซสชันแล้ว</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>ขณะนี้ผู้นำเสนอไม่ได้แชร์สิ่งใด</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>เกิดข้อผิดพลาดต่อไปนี้: %1</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>ไม่พบโฮสต์ โปรดตรวจสอบการตั้งค่าชื่อโฮสต์และพอร์ต</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>ข้อผิดพลาดของซ็อกเก็ต IPC</translation>
     </message>
 </context>
 </TS>

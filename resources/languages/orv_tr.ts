@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Hiçbir şey paylaşılmıyor. Yukarıdan bir pencere veya ekranınızı seçin.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Hiçbir şey paylaşılmıyor. Yukarıdan bir pencere seçin.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Kabul ediyor musunuz?</translation>
     <message>
         <source>Send</source>
         <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Gönderilmedi: sunucuyla bağlantı kesildi. Yeniden kurulmaya çalışılıyor.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ Bu, alınan son resimdir.</translation>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 sunumcu rolünü devretmedi.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Artık sunumcu sizsiniz. Diğerleri henüz bir şey görmüyor:
+neyi paylaşacağınızı Kontrol Monitörü&apos;nde seçin.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>hiçbir X ekranı ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>%1 X ekranına ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>bu bir Wayland masaüstü; programın ekranını yakalayamadığı bir ortam.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>program X11&apos;de değil, %1 platformunda çalışıyor.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X ekranında %1 uzantısı eksik.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>X ekranının piksel biçimi (%1) desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Oturumun hangi pencerelerin paylaşılabileceğine ilişkin kuralları geçersiz.
+Hiçbir şey paylaşılmadı ve oturum sona eriyor.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Ekranınız paylaşılamıyor: %1
+Oturum sona eriyor.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Oturum sona erdi.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Katılımcı oturumdan ayrıldı.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ otomatik olarak bağlanacaksınız.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Sunumcu şu anda hiçbir şey paylaşmıyor.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Yeniden kurulmaya çalışılıyor.</translation>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Şu hata oluştu: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Ana bilgisayar bulunamadı. Lütfen ana bilgisayar adı ve bağlantı noktası ayarlarını kontrol edin.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC yuva hatası</translation>
     </message>
 </context>
 </TS>

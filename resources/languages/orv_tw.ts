@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>未共享任何內容。請在上方選擇一個視窗或您的螢幕。</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>未共享任何內容。請在上方選擇一個視窗。</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>傳送</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>未傳送：與伺服器的連線已斷開。正在嘗試恢復。</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 未移交簡報者角色。</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>您現在是簡報者。其他人目前還看不到任何內容：
+請在監看螢幕中選擇要共享的內容。</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>未設定 X 顯示器。</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>無法連線到 X 顯示器 %1。</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>這是 Wayland 桌面，程式無法擷取其畫面。</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>程式在 %1 平台上執行，而非 X11。</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>X 顯示器缺少 %1 擴充功能。</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>不支援 X 顯示器的像素格式 (%1)。</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>會議中關於可共享哪些視窗的規則無效。
+未共享任何內容，會議即將結束。</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>無法共享您的螢幕：%1
+會議即將結束。</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>會議已結束。</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>參與者已離開會議。</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>簡報者目前未共享任何內容。</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>發生以下錯誤：%1。</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>未找到主機。請檢查主機名稱和連接埠設定。</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>IPC 通訊端錯誤</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Нічого не демонструється. Виберіть вікно або екран вище.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Нічого не демонструється. Виберіть вікно вище.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Do you accept?</source>
     <message>
         <source>Send</source>
         <translation>Послати</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Не надіслано: з&apos;єднання із сервером втрачено. Триває відновлення.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 не передав роль ведучого.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Тепер ви ведучий. Інші поки нічого не бачать:
+виберіть, що показувати, у Контрольному моніторі.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>дисплей X не задано.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>дисплей X %1 недоступний.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>це робочий стіл Wayland, екран якого програма не може захопити.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>програма працює на платформі %1, а не в X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>дисплею X бракує розширення %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>формат пікселів дисплея X (%1) не підтримується.</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Правила сеансу щодо того, які вікна можна демонструвати, недійсні.
+Нічого не показано, і сеанс завершується.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Не вдається показати ваш екран: %1
+Сеанс завершується.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершено.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Учасник залишив сеанс.</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3889,13 @@ when the organizer starts the session.</source>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Зараз ведучий нічого не демонструє.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Сталася помилка: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Вузол не знайдено. Перевірте ім&apos;я вузла та порт.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Помилка сокета IPC</translation>
     </message>
 </context>
 </TS>

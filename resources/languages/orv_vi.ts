@@ -64,6 +64,10 @@
         <source>Nothing is shared. Choose a window or your screen above.</source>
         <translation>Không có gì được chia sẻ. Hãy chọn một cửa sổ hoặc màn hình ở trên.</translation>
     </message>
+    <message>
+        <source>Nothing is shared. Choose a window above.</source>
+        <translation>Không có gì được chia sẻ. Hãy chọn một cửa sổ ở trên.</translation>
+    </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
@@ -342,6 +346,10 @@ Bạn có đồng ý không?</translation>
     <message>
         <source>Send</source>
         <translation>Gửi</translation>
+    </message>
+    <message>
+        <source>Not sent: the connection with the server is lost. Trying to restore it.</source>
+        <translation>Chưa gửi: mất kết nối với máy chủ. Đang thử khôi phục.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1135,56 @@ This picture is the last one received.</source>
     <message>
         <source>%1 did not hand the presenter role over.</source>
         <translation>%1 đã không chuyển giao vai trò người trình bày.</translation>
+    </message>
+    <message>
+        <source>You are the presenter now. The others see nothing yet:
+choose what to share in the Back Monitor.</source>
+        <translation>Bây giờ bạn là người trình bày. Những người khác chưa thấy gì:
+hãy chọn nội dung chia sẻ trong Màn hình kiểm tra.</translation>
+    </message>
+    <message>
+        <source>no X display is set.</source>
+        <translation>chưa đặt màn hình X nào.</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be reached.</source>
+        <translation>không thể kết nối tới màn hình X %1.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, whose screen the program cannot capture.</source>
+        <translation>đây là màn hình nền Wayland, chương trình không thể chụp màn hình của nó.</translation>
+    </message>
+    <message>
+        <source>the program runs on the %1 platform, not on X11.</source>
+        <translation>chương trình đang chạy trên nền tảng %1, không phải X11.</translation>
+    </message>
+    <message>
+        <source>the X display lacks the %1 extension.</source>
+        <translation>màn hình X thiếu phần mở rộng %1.</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format (%1) is not supported.</source>
+        <translation>không hỗ trợ định dạng điểm ảnh của màn hình X (%1).</translation>
+    </message>
+    <message>
+        <source>The session&apos;s rules for which windows may be shared are invalid.
+Nothing has been shared, and the session ends.</source>
+        <translation>Quy tắc của phiên về những cửa sổ được phép chia sẻ không hợp lệ.
+Không có gì được chia sẻ và phiên kết thúc.</translation>
+    </message>
+    <message>
+        <source>Your screen cannot be shared: %1
+The session ends.</source>
+        <translation>Không thể chia sẻ màn hình của bạn: %1
+Phiên kết thúc.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Phiên đã kết thúc.</translation>
+    </message>
+    <message>
+        <source>The participant has left the session.</source>
+        <translation>Người tham gia đã rời khỏi phiên.</translation>
     </message>
 </context>
 <context>
@@ -2803,7 +2861,7 @@ Hãy nhập tên và mật khẩu bạn dùng để kết nối Internet hoặc 
     <name>SchedulerSessionsList</name>
     <message>
         <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
-        <translation>Thứ Hai Thứ Ba Thứ Tư Thứ Năm Thứ Sáu Thứ Bảy Chủ Nhật</translation>
+        <translation>Thứ&#xa0;Hai Thứ&#xa0;Ba Thứ&#xa0;Tư Thứ&#xa0;Năm Thứ&#xa0;Sáu Thứ&#xa0;Bảy Chủ&#xa0;Nhật</translation>
     </message>
     <message>
         <source>min</source>
@@ -3831,6 +3889,13 @@ khi người tổ chức bắt đầu phiên.</translation>
     </message>
 </context>
 <context>
+    <name>controller::SharingSelection</name>
+    <message>
+        <source>The presenter is not sharing anything at the moment.</source>
+        <translation>Hiện tại người trình bày không chia sẻ gì.</translation>
+    </message>
+</context>
+<context>
     <name>session::view::FullScreenHeader</name>
     <message>
         <source>Actual size</source>
@@ -3957,14 +4022,6 @@ Trying to restore it.</source>
     <message>
         <source>The following error occurred: %1.</source>
         <translation>Đã xảy ra lỗi sau: %1.</translation>
-    </message>
-    <message>
-        <source>The host was not found. Please check the host name and port settings.</source>
-        <translation>Không tìm thấy máy chủ. Hãy kiểm tra tên máy chủ và cổng.</translation>
-    </message>
-    <message>
-        <source>IPC socket error</source>
-        <translation>Lỗi socket IPC</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,12 @@ constexpr std::array kReasons{
                                            "are connected to the Internet and join the meeting again.")},
 };
 
+// Refusals whose code our server gives to more than one case: its texts, which are shown in the user's language.
+constexpr std::array kServerTexts{
+    QT_TRANSLATE_NOOP("Orv", "The session has ended."),
+    QT_TRANSLATE_NOOP("Orv", "The participant has left the session."),
+};
+
 // The session directory's error codes.
 constexpr std::array kDirectoryErrors{
     CodeText{1, QT_TRANSLATE_NOOP("Orv", "The server could not understand the request. Please try again.")},
@@ -79,8 +85,12 @@ QString getBrandTitle()
 
 QString reasonText(int code, const QString& serverText)
 {
-    const char* text = find(kReasons, code);
-    return text ? translate(text).replace(QLatin1StringView("<app_name>"), applicationName()) : serverText;
+    if (const char* text = find(kReasons, code))
+        return translate(text).replace(QLatin1StringView("<app_name>"), applicationName());
+    for (const char* text : kServerTexts)
+        if (serverText == QLatin1StringView(text))
+            return translate(text);
+    return serverText;
 }
 
 QString directoryErrorText(int code)

@@ -89,6 +89,14 @@ QString html(const char* text)
     return QString::fromUtf8(text).toHtmlEscaped();
 }
 
+/// The install text with its command set as code, which the style keeps on one line, isolated left to right so that
+/// a right-to-left page shows it as it is typed.
+QString installText(const char* text)
+{
+    const QString command = QStringLiteral("sudo apt install ./nevaro_*.deb").toHtmlEscaped();
+    return html(text).replace(command, QStringLiteral("<code dir=\"ltr\">%1</code>").arg(command));
+}
+
 } // namespace
 
 namespace JoinPage {
@@ -163,7 +171,8 @@ WebAnswer answer(const WebRequest& request)
     } else if (!guide) {
         body += QStringLiteral("<p>%1</p>\n").arg(html(texts.noKey));
     }
-    body += QStringLiteral("<p>%1</p>\n<p>%2</p>\n</body></html>\n").arg(html(texts.install), html(texts.byHand));
+    body +=
+        QStringLiteral("<p>%1</p>\n<p>%2</p>\n</body></html>\n").arg(installText(texts.install), html(texts.byHand));
 
     WebAnswer page = WebAnswer::ok("text/html; charset=utf-8", body.toUtf8());
     page.headers.append({QByteArray("Content-Language"), code.toLatin1()});

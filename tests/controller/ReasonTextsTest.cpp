@@ -94,6 +94,41 @@ TEST(ReasonTextsTest, TheProductsNameIsTranslatedAsTheTitlesAre)
     EXPECT_EQ(getBrandTitle(), QStringLiteral("Nevaro")) << "the log's title is never translated";
 }
 
+// Our server's texts for a refusal that its code alone does not name are shown in the user's language; other texts
+// of a server stay as they came.
+TEST(ReasonTextsTest, TheServersKnownTextsAreTranslated)
+{
+    class German : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "Orv") != 0)
+                return {};
+            if (qstrcmp(source, "The session has ended.") == 0)
+                return QStringLiteral("Die Sitzung ist beendet.");
+            if (qstrcmp(source, "The participant has left the session.") == 0)
+                return QStringLiteral("Der Teilnehmer hat die Sitzung verlassen.");
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    struct Case {
+        int code;
+        const char* serverText;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {102, "The session has ended.", "Die Sitzung ist beendet."},
+        {102, "The participant has left the session.", "Der Teilnehmer hat die Sitzung verlassen."},
+        {102, "The session has ended", "The session has ended"},
+        {42, "Something else happened.", "Something else happened."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reasonText(c.code, QString::fromUtf8(c.serverText)), QString::fromUtf8(c.shown)) << c.serverText;
+    QCoreApplication::removeTranslator(&german);
+}
+
 // The session layer's calls for viewers of another kind come from no server of ours: each leaves a line in the log,
 // with a peer's text made printable, and changes nothing.
 TEST(ReasonTextsTest, ExtendedViewerCallsAreLoggedAsUnexpected)

@@ -82,6 +82,8 @@ TEST_F(JoinPage, TheLanguageFollowsTheBrowserWithEnglishAsTheDefault)
         EXPECT_TRUE(reply.body.contains("lang=\"" + c.code + "\"")) << reply.body.toStdString();
         EXPECT_TRUE(reply.body.contains("<h1>" + c.title + "</h1>")) << reply.body.toStdString();
         EXPECT_EQ(reply.body.contains("dir=\"rtl\""), c.code == "ar");
+        EXPECT_TRUE(reply.body.contains("<code dir=\"ltr\">sudo apt install ./nevaro_*.deb</code>"))
+            << "the command whole and left to right";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "settings/UserFeatures.h"
 #include "ui/session/ParticipantRowMenu.h"
 #include "ui/session/ParticipantSigns.h"
+#include "ui/session/ParticipantsListCustomDelegate.h"
 #include "ui/shell/QCustomComboBox.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -509,6 +512,84 @@ TEST_F(ParticipantList, TheDisconnectQuestionIsTranslatedByItsKey)
     widget->disconnectParticipant(2);
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(question, QStringLiteral("Bob %1 trennen?"));
+}
+
+} // namespace
+
+namespace {
+
+class ShownDelegate : public ParticipantsListCustomDelegate {
+public:
+    QStyleOptionViewItem optionFor(const QModelIndex& index, Qt::LayoutDirection direction) const
+    {
+        QStyleOptionViewItem option;
+        option.direction = direction;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        initStyleOption(&option, index);
+        return option;
+    }
+};
+
+// Right to left, a Latin name is laid out left to right at the cell's right edge, so that one cut short ends in its
+// ellipsis on the right; an Arabic name and a left-to-right list keep the list's own direction.
+TEST(ParticipantListDelegate, ANameKeepsItsOwnDirectionInARightToLeftList)
+{
+    QStandardItemModel model(1, 1);
+    ShownDelegate delegate;
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection list;
+        Qt::LayoutDirection drawn;
+        Qt::Alignment alignment;
+    };
+    const Case cases[] = {
+        {"Margarethe Oberhauser-Kowalczyk", Qt::RightToLeft, Qt::LeftToRight, Qt::AlignRight | Qt::AlignAbsolute},
+        {"مارغريت", Qt::RightToLeft, Qt::RightToLeft, Qt::AlignLeft},
+        {"Margarethe Oberhauser-Kowalczyk", Qt::LeftToRight, Qt::LeftToRight, Qt::AlignLeft},
+    };
+    for (const Case& c : cases) {
+        model.setData(model.index(0, 0), QString::fromUtf8(c.name));
+        const QStyleOptionViewItem option = delegate.optionFor(model.index(0, 0), c.list);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(option.direction, c.drawn);
+        EXPECT_EQ(option.displayAlignment & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), c.alignment);
+        EXPECT_TRUE(option.displayAlignment & Qt::AlignVCenter);
+    }
+}
+
+// The grid is closed on the list's outer sides only: the colour's cell on the side the rows begin, the menu's on the
+// side they end, which swap right to left.
+TEST(ParticipantListDelegate, TheGridClosesTheOuterSidesInBothDirections)
+{
+    QStandardItemModel model(1, ParticipantListWidget::ColumnCount);
+    ParticipantsListCustomDelegate delegate;
+    const QColor grid(230, 230, 230);
+    struct Case {
+        int column;
+        Qt::LayoutDirection direction;
+        bool leftClosed;
+    };
+    const Case cases[] = {
+        {ParticipantListWidget::ColColor, Qt::LeftToRight, true},
+        {ParticipantListWidget::ColColor, Qt::RightToLeft, false},
+        {ParticipantListWidget::ColMenu, Qt::LeftToRight, false},
+        {ParticipantListWidget::ColMenu, Qt::RightToLeft, true},
+    };
+    for (const Case& c : cases) {
+        QImage cell(40, 20, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.rect = cell.rect();
+        option.direction = c.direction;
+        {
+            QPainter painter(&cell);
+            delegate.paint(&painter, option, model.index(0, c.column));
+        }
+        SCOPED_TRACE(testing::Message() << c.column << (c.direction == Qt::RightToLeft ? " right to left" : ""));
+        EXPECT_EQ(cell.pixelColor(0, 5) == grid, c.leftClosed);
+        EXPECT_EQ(cell.pixelColor(39, 5) == grid, !c.leftClosed);
+        EXPECT_EQ(cell.pixelColor(20, 19), grid) << "the line under the cell";
+    }
 }
 
 } // namespace
