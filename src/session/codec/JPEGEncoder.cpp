@@ -8,6 +8,10 @@
 #include <limits>
 #include <new>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 using jpeg::BitWriter;
 using jpeg::HuffmanEncodingTable;
 using jpeg::Marker;
@@ -273,7 +277,10 @@ void JPEGEncoder::writeScan(BitWriter& writer, ConstPixelSpan image) const
 #if defined(__x86_64__) || defined(__i386__)
     static const bool bitInstructions = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt");
+        // Not every compiler names the leading-zero count to __builtin_cpu_supports: its bit is read itself.
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        const bool lzcnt = __get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_LZCNT) != 0;
+        return lzcnt && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
     }();
     if (bitInstructions) {
         writeBlocksWithBitInstructions(writer, image, tables);
