@@ -11,6 +11,7 @@
 #include "session/wire/Text.h"
 #include "settings/AccountAuthInfo.h"
 #include "settings/ConfigurationManager.h"
+#include "support/Unshared.h"
 #include "support/Wait.h"
 #include "ui/start/SSTodayWidget.h"
 #include "ui/start/StartSessionInstantSessionsWidget.h"
@@ -78,7 +79,7 @@ public:
         QList<QByteArray> bodies;
         {
             const std::lock_guard lock(m_mutex);
-            bodies = m_bodies;
+            bodies = test::unshared(m_bodies);
         }
         QList<Elements> found;
         for (const QByteArray& body : bodies) {

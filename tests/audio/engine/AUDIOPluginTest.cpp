@@ -3,6 +3,7 @@
 #include "StandInResources.h"
 #include "base/Log.h"
 #include "base/LogGroup.h"
+#include "support/Unshared.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ public:
     QStringList lines() const
     {
         const QMutexLocker lock(&m_mutex);
-        return m_lines;
+        return test::unshared(m_lines);
     }
 
 protected:

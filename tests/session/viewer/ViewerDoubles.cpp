@@ -2,6 +2,7 @@
 
 #include "session/codec/ScreenHeader.h"
 #include "session/wire/MessageIds.h"
+#include "support/Unshared.h"
 
 #include <QImage>
 
@@ -50,19 +51,19 @@ int FakeSession::screenQueued() const
 QList<QByteArray> FakeSession::sentControl() const
 {
     std::lock_guard lock(m_mutex);
-    return m_sentControl;
+    return test::unshared(m_sentControl);
 }
 
 QList<QByteArray> FakeSession::sentScreen() const
 {
     std::lock_guard lock(m_mutex);
-    return m_sentScreen;
+    return test::unshared(m_sentScreen);
 }
 
 QList<FakeSession::ModuleSent> FakeSession::sentModules() const
 {
     std::lock_guard lock(m_mutex);
-    return m_sentModules;
+    return test::unshared(m_sentModules);
 }
 
 void FakeSession::sendModuleMessage(unsigned char id, int to, const unsigned char* data, int size, int)
